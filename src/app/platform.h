@@ -1,0 +1,15 @@
+#pragma once
+// The platform layers a client runs on; tests hand in fakes where allowed.
+class Clock;
+class EventLog;
+class HallLink;
+class Notifier;
+class Process;
+
+struct Platform {
+    Clock& clock;
+    Process& process;
+    HallLink& hall;
+    Notifier& notifier;
+    const EventLog& log;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// Server command dispatch.
+#include "connection/frame.h"
+#include "dispatch/player_detail.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class Client;
+
+class Dispatch {
+public:
+    explicit Dispatch(Client& client);
+    void DispatchServerCommand(MsgInfo& info);
+
+    Client& client;
+    std::array<PlayerDetail, 4> Detail;
+    uint8_t g_prompt_tag = 0;
+    bool g_seats_assigned = false;
+    int32_t g_seat_wealth_mult[4] = {0, 0, 0, 0};
+    int32_t g_wealth_mult = 0;
+    int16_t g_in_session = 0;
+    int16_t g_hand_running = 0;
+    int16_t g_waiting_continue = 0;
+    int16_t g_arrival_counting = 0;
+    int16_t g_arrival_count = 0;
+    int16_t g_settle_count = 0;
+    int16_t g_must_discard = 0;
+    int16_t g_table_prepared = 0;
+    int16_t g_wild_tile = -1;
+    int32_t g_user_id = 0;
+    std::array<std::string, 4> g_seat_voice;
+    int16_t g_countdown_anim_on = 0;
+    std::array<int16_t, 4> g_vip_anim{};
+    std::array<int16_t, 4> g_vip_shown{};
+    int16_t g_vip_any = 0;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// A player's record from command 20, one per screen position.
+#include <cstdint>
+#include <string>
+
+struct PlayerDetail {
+    std::string username;
+    std::string avatar;
+    uint8_t sex = 0;
+    std::string location;
+    double score = 0;
+    double member = 0;
+    double ucoin = 0;
+    double spare1 = 0;
+    std::string levelname;
+    double spare2 = 0;
+    double spare3 = 0;
+    double roominfo = 0;
+    int32_t logins = 0;
+    int32_t drops = 0;
+    int32_t wins = 0;
+    int32_t losses = 0;
+    std::string account;
+    std::string title;
+    std::string voice_group;
+    std::string voice_set;
+    uint8_t voice_tone = 0;
+    int16_t hand_visible = 0;
+    double uid = 0;
+    int16_t vip = 0;
+};

@@ -1,0 +1,166 @@
+#pragma once
+// Thin controls over Qt widgets: geometry in (fractional) pixels of the
+// container, visibility, enabled state, z-order and the picture id shown.
+// Text handed to a control is GBK bytes, as the game keeps it.
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QListWidget;
+class QLineEdit;
+
+class Control {
+public:
+    Control(QWidget* widget, std::string name);
+    virtual ~Control();
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    const std::string& Name() const { return name_; }
+    QWidget* Widget() const { return widget_; }
+
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    double Width() const { return width_; }
+    double Height() const { return height_; }
+    void SetLeft(double v);
+    void SetTop(double v);
+    void SetWidth(double v);
+    void SetHeight(double v);
+    void Move(double left, double top, double width, double height);
+
+    bool Visible() const;
+    void SetVisible(bool on);
+    bool Enabled() const;
+    void SetEnabled(bool on);
+    // 0 brings the control to the front of its siblings, 1 sends it behind them.
+    void ZOrder(int position);
+
+    // Resource id of the picture shown, -1 none.
+    int Picture() const { return picture_; }
+    virtual void SetPicture(int id, const QImage& image);
+    void ClearPicture() { SetPicture(-1, QImage()); }
+
+protected:
+    virtual void Place();
+    QImage image_;
+
+private:
+    QPointer<QWidget> widget_;
+    std::string name_;
+    double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+    int picture_ = -1;
+};
+
+// Name of element i of a control array, as "MJ_Image(5)".
+std::string ArrayName(const std::string& name, int index);
+
+// A container whose picture is drawn as its background (stretched when asked).
+class PictureBox : public Control {
+public:
+    PictureBox(QWidget* parent, std::string name);
+    void SetStretch(bool on);
+
+private:
+    class Surface;
+};
+
+// A picture; without Stretch it takes the size of each picture loaded into it.
+class Image : public Control {
+public:
+    Image(QWidget* parent, std::string name);
+    bool Stretch() const { return stretch_; }
+    void SetStretch(bool on);
+    void SetPicture(int id, const QImage& image) override;
+
+private:
+    void Place() override;
+    QLabel* label_;
+    bool stretch_ = false;
+};
+
+class Label : public Control {
+public:
+    Label(QWidget* parent, std::string name);
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& gbk);
+    double FontSize() const { return font_size_; }
+    void SetFontSize(double points);
+    // Colours are &H00BBGGRR values.
+    void SetForeColor(uint32_t bgr);
+    uint32_t ForeColor() const { return fore_color_; }
+    void SetBackColor(uint32_t bgr);
+    void SetTransparent(bool on);
+    // 0 left, 1 right, 2 centre.
+    void SetAlignment(int alignment);
+
+private:
+    QLabel* label_;
+    std::string caption_;
+    double font_size_ = 9;
+    uint32_t fore_color_ = 0;
+};
+
+class ListBox : public Control {
+public:
+    ListBox(QWidget* parent, std::string name);
+    void AddItem(const std::string& gbk);
+    void Clear();
+    int ListCount() const;
+    std::string List(int index) const;
+    int TopIndex() const;
+    void SetTopIndex(int index);
+    void SetFontSize(double points);
+    double FontSize() const { return font_size_; }
+    void SetColors(uint32_t fore_bgr, uint32_t back_bgr);
+
+private:
+    QListWidget* list_;
+    std::vector<std::string> items_;
+    double font_size_ = 9;
+};
+
+class TextBox : public Control {
+public:
+    TextBox(QWidget* parent, std::string name);
+    std::string Text() const;
+    void SetText(const std::string& gbk);
+    bool SetFocus();
+
+private:
+    QLineEdit* edit_;
+};
+
+// A top-level window.
+class Form : public Control {
+public:
+    enum WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+    explicit Form(std::string name);
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& gbk);
+    void Show();
+    void Hide();
+    int State() const;
+    void SetState(int state);
+    // Opacity 0..255 of a layered window.
+    void SetOpacity(int alpha);
+    void SetTopmost(bool on);
+    bool Topmost() const { return topmost_; }
+    void CentreOver(const Form& other);
+    void SetFrameless(bool on);
+
+private:
+    std::string caption_;
+    bool topmost_ = false;
+    int state_ = Normal;
+};
+
+// Text for a widget from the GBK bytes the game keeps.
+QString DisplayText(const std::string& gbk);
+// &H00BBGGRR to a Qt colour.
+QColor BgrColor(uint32_t bgr);

@@ -1,0 +1,17 @@
+#pragma once
+// Observation of the client from outside, on only when MJTABLE_LOG names a
+// file: one tab-separated line per event, UTF-8.
+#include <string>
+#include <vector>
+
+class EventLog {
+public:
+    explicit EventLog(std::string path);
+    static EventLog FromEnvironment();
+    bool On() const { return !path_.empty(); }
+    // Fields are UTF-8; tabs and line breaks inside them become spaces.
+    void Write(const std::vector<std::string>& fields) const;
+
+private:
+    std::string path_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Hand play: tile moves, claims and the local player's input.
+#include <array>
+#include <cstdint>
+
+class Client;
+
+class Play {
+public:
+    explicit Play(Client& client) : client(client) {}
+    void Pic1_KeyDown(int16_t key, int16_t shift) { (void)key, (void)shift; }
+    void HideZhahu() {}
+
+    Client& client;
+    int16_t g_zhahu_open = 0;
+    std::array<int16_t, 9> g_toolbar_state{};
+    std::array<int16_t, 9> g_toolbar_state2{};
+    int16_t g_claim_marker = -1;
+    int16_t g_last_discard = 0;
+    int16_t g_last_discard_img = -1;
+    int16_t g_discard_lock = 0;
+    int16_t g_locked_discard = 0;
+    int16_t g_winner_pos = -1;
+    int16_t g_reveal_tiles[3][18] = {};
+    std::array<int16_t, 24> g_side_discards{};
+    int16_t g_side_discard_count = 0;
+    int16_t g_special_imgs[4][12] = {};
+};

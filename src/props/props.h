@@ -1,0 +1,22 @@
+#pragma once
+// Props plug-in bridge.
+#include <cstdint>
+
+class Client;
+
+class Props {
+public:
+    explicit Props(Client& client) : client(client) {}
+    void ExitPropPlugin(int16_t reason) { (void)reason; }
+    void rec_state(int16_t kind, bool flag) { (void)kind, (void)flag; }
+    void SetKeyDown(int16_t key) { (void)key; }
+    void FixBuffPos() {}
+    void Rec_MSG() {}
+    // The main tick's feed; true when the tick ends early.
+    bool FeedStep() { return false; }
+
+    Client& client;
+    int16_t Prop_GameDllState = 0;
+    int16_t Prop_swicth = 0;
+    bool g_prop_buffer_on = false;
+};

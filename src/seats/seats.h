@@ -1,0 +1,11 @@
+#pragma once
+// Seat views of a watched table and the automatic play.
+class Client;
+
+class Seats {
+public:
+    explicit Seats(Client& client) : client(client) {}
+    void AutoPlayTurn() {}
+    void AutoPlayTimeout() {}
+    Client& client;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// Settlement and results.
+#include <array>
+#include <cstdint>
+
+class Client;
+
+class Settlement {
+public:
+    explicit Settlement(Client& client) : client(client) {}
+    void ShowRoundResult() {}
+    void ShowDrawHandResult() {}
+
+    Client& client;
+    int16_t g_round_result[4][41] = {};
+    std::array<double, 4> g_hand_score{};
+    std::array<double, 4> g_running_total{};
+};

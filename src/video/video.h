@@ -1,0 +1,16 @@
+#pragma once
+// Video chat, switched off by the start-up.
+#include <cstdint>
+
+class Client;
+
+class Video {
+public:
+    explicit Video(Client& client) : client(client) {}
+    void HideP2PSocket() {}
+    void Shutdown() {}
+
+    Client& client;
+    int16_t g_video_on = 0;
+    int16_t g_own_camera_ok = 0;
+};

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test. MJ_SANITIZE=1 builds with
+# AddressSanitizer and UndefinedBehaviorSanitizer (in build-asan/).
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/setup.sh
+build=build
+flags=()
+if [ "${MJ_SANITIZE:-0}" = 1 ]; then
+  build=build-asan
+  flags+=(-DMJ_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug)
+else
+  flags+=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+fi
+cmake -S . -B "$build" -G Ninja "${flags[@]}" >/dev/null
+cmake --build "$build"
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=detect_leaks=0
+cd "$build" && ctest --output-on-failure -j "$(nproc)"

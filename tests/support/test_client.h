@@ -1,0 +1,33 @@
+#pragma once
+// A client on fake time in a temp program folder, for tests that drive its
+// routines and handlers directly. Ending the process throws ProcessEnded.
+#include "app/client.h"
+#include "fake_clock.h"
+#include "platform/event_log.h"
+#include "platform/hall_link.h"
+#include "platform/notifier.h"
+#include "platform/process.h"
+#include "platform/runtime_error.h"
+
+#include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct TestClient {
+    explicit TestClient(const QString& command_line = {});
+    ~TestClient();
+
+    QTemporaryDir folder;
+    FakeClock clock;
+    EventLog log{""};
+    HallLink hall;
+    Notifier notifier{log};
+    std::unique_ptr<Process> process;
+    std::unique_ptr<Platform> platform;
+    std::unique_ptr<Client> client;
+    // Message boxes shown, as "title|text" in UTF-8.
+    std::vector<std::string> boxes;
+
+    std::string Path(const std::string& name) const;
+};
