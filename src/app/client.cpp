@@ -1,0 +1,28 @@
+#include "app/client.h"
+
+#include "platform/hall_link.h"
+
+Client::Client(Platform& platform)
+    : platform(platform),
+      media(*this),
+      table(*this),
+      panels(*this),
+      connection(*this),
+      dispatch(*this),
+      play(*this),
+      seats(*this),
+      settlement(*this),
+      matches(*this),
+      rewards(*this),
+      props(*this),
+      video(*this),
+      windowEvents(*this) {
+    connection.Winsock1.onDataArrival = [this](int n) { connection.Winsock1_DataArrival(n); };
+    connection.Winsock1.onClose = [this] { connection.Winsock1_Close(); };
+}
+
+// The hall link outlives the client in tests; its orders must not reach a
+// destroyed client.
+Client::~Client() {
+    platform.hall.onMessage = nullptr;
+}

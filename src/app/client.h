@@ -2,6 +2,7 @@
 // The client: every subsystem and the table window, one instance per process.
 #include "app/main_form.h"
 #include "app/platform.h"
+#include "app/window_events.h"
 #include "connection/connection.h"
 #include "dispatch/dispatch.h"
 #include "matches/matches.h"
@@ -36,4 +37,5 @@ public:
     Rewards rewards;
     Props props;
     Video video;
+    WindowEvents windowEvents;
 };

@@ -1,0 +1,9 @@
+#include "app/main_form.h"
+
+MainForm::MainForm()
+    : Form("MainForm"), Pic1(Widget(), "Pic1"), Pic2(Widget(), "Pic2") {
+    SetFrameless(true);
+    Move(0, 0, 1024, 768);
+    Pic1.Move(0, 0, 1024, 768);
+    Pic2.SetVisible(false);
+}

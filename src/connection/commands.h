@@ -1,6 +1,7 @@
 #pragma once
 // Every command number of the game protocol (frame byte 3), listed once.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 enum : int16_t {

@@ -3,17 +3,22 @@
 // the frame rings, the 50 ms main tick, login and keep-alive, and the game
 // hall's messages.
 #include "connection/frame.h"
+#include "connection/other_exit_form.h"
 #include "connection/rings.h"
 #include "platform/tcp_link.h"
 #include "platform/timer.h"
 
+#include <QString>
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <string>
 
 class Client;
+struct PlayerDetail;
 
 enum : int16_t { PROXY_NONE = 0, PROXY_SOCKS5 = 5 };
+constexpr int PROXY_BUFFER_SIZE = 1024;
 
 class Connection {
 public:
@@ -26,8 +31,8 @@ public:
     static bool Is_File_Exist(const std::string& path, const std::string& name);
 
     // --- command line ----------------------------------------------------
-    // Returns false for an empty line (after its message box and the end of
-    // the process in production); raises RuntimeError for a malformed one.
+    // An empty line ends the process after its message box; a malformed one
+    // raises RuntimeError.
     void ParseCommandLine();
 
     // --- frames and rings ------------------------------------------------
@@ -60,6 +65,13 @@ public:
     // --- leaving (minimal until the leaving routes are built) ------------
     void LeaveTable();
     void ResetToIdle();
+    void ShowOtherExit(const std::string& text);
+    void UnloadOtherExit();
+
+    // --- SOCKS5 proxy and reconnection -------------------------------------
+    void ConnectViaProxy() {}
+    void OnProxyReply() {}
+    void LoadReconnectWindow() {}
 
     Client& client;
 
@@ -67,6 +79,7 @@ public:
     Timer TimerBong;
     Timer TimerKeepAlive;
     Timer TimerShuffle;
+    std::unique_ptr<OtherExitForm> frmOtherExit;
 
     // Command line.
     std::string g_launch_user;
@@ -101,6 +114,9 @@ public:
     std::array<std::string, 4> g_seat_names;
     int16_t g_chat_blink = 0;
     int16_t g_direct_socket = -1;
+    std::array<uint8_t, PROXY_BUFFER_SIZE> g_proxy_buffer{};
+    int32_t g_proxy_read = 0;
+    int32_t g_proxy_write = 0;
 
     // Main tick switches and counters.
     bool g_login_pending = false, g_send_pending = false, g_data_arrived = false, g_blink_on = false,
@@ -152,25 +168,47 @@ public:
     int16_t g_hand_count = 0;
     int16_t g_blink_prev_img = -1;
     std::string g_ad_url;
-    std::array<double, 4> g_prop_scores{};
 
 private:
+    void RunStartUp();
     void FitWindowToScreen();
+    void ChooseScale();
+    void ShowRoomText(const QString& room);
     void ReadVideoSetting();
     void ConnectAtStartUp();
+    void ConnectDirect();
+    void QueueFrame(Frame& frame);
+    void StoreProxyBytes(const uint8_t* data, size_t size);
+    void SendLoginFrame();
+    void AcceptLogin(const FrameReader& frame);
+    void ShowSysLines(const char* line0, const char* line1);
+    void ModuleTicks();
     void LoginStep();
     void SendStep();
+    void SendOrHoldFrame(const Frame& frame);
     void ReceiveStep();
+    void ReceiveFrame();
     void LinkWatchdog();
     void BlinkStep();
+    void BlinkDiscard();
+    void FlashChatButton();
+    bool SecondPassed(double& last);
+    void ShowCountdownValue();
+    void HideCountdown();
     void TurnCountdownStep();
+    void TurnTimedOut();
     void StartCountdownStep();
+    void StartCountdownEnded();
+    void StartSeatShuffle();
     void LinkCheckStep();
+    void LinkLost();
     void BubbleStep();
     void EmoticonResetStep();
     void BadgeStep();
-    bool SecondPassed(double& last);
-    void ShowCountdownValue(bool with_sound);
-    void ConnectDirect();
+    void SendHallCommand(uint32_t command);
     void LeaveAtHallsRequest();
+    void ReconnectAtHallsOrder();
+    void StopMainTickSwitches();
+    void StopSeatShuffle();
+    static void ClearPlayerDetail(PlayerDetail& detail);
 };

@@ -1,0 +1,122 @@
+// Login, the server's closing notice and the keep-alive.
+#include "app/client.h"
+#include "app/game_name.h"
+#include "connection/commands.h"
+#include "connection/hall_messages.h"
+#include "platform/clock.h"
+#include "platform/process.h"
+#include "platform/gbk.h"
+#include "platform/runtime_error.h"
+
+namespace {
+constexpr int LOGIN_NAME_AT = 16;
+constexpr int LOGIN_KEY_AT = 32;
+constexpr int LOGIN_KEY_END = 260;
+
+// Writes single-byte text into the frame; a double-byte character or a text
+// running past `end` cannot be sent.
+void WriteSingleByteText(Frame& frame, int at, int end, const std::string& text, const char* what) {
+    if (gbk::Length(text) != static_cast<int>(text.size()))
+        throw RuntimeError(std::string(what) + " holds a double-byte character");
+    if (at + static_cast<int>(text.size()) > end) throw RuntimeError(std::string(what) + " too long for the login frame");
+    std::copy(text.begin(), text.end(), frame.begin() + at);
+}
+}  // namespace
+
+// Bytes 3 = 18, 14 = 1, the user name from 16 and the login key from 32; the
+// echo tag goes into 260-261 just before each send. A name over 16 bytes would
+// be overwritten by the key, so such a line is malformed.
+void Connection::BuildLoginFrame() {
+    g_login_frame.fill(0);
+    g_login_frame[3] = CMD_LOGIN;
+    g_login_frame[14] = 1;
+    WriteSingleByteText(g_login_frame, LOGIN_NAME_AT, LOGIN_KEY_AT, g_launch_user, "user name");
+    WriteSingleByteText(g_login_frame, LOGIN_KEY_AT, LOGIN_KEY_END, g_launch_key, "login key");
+}
+
+void Connection::SendLoginFrame() {
+    g_login_frame[260] = g_echo_tag[0];
+    g_login_frame[261] = g_echo_tag[1];
+    Winsock1.SendData(g_login_frame.data(), g_login_frame.size());
+}
+
+void Connection::ReceiveLoginReply() {
+    g_hold_deferred = g_hold_deferred2 = false;
+    g_continue_flags[1] = 0;
+    client.matches.g_match_flags[0] = 0;
+    g_deferred_frame1.fill(0);
+    g_deferred_frame2.fill(0);
+    g_settling = 0;
+    g_hand_dealt = 0;
+    client.settlement.g_running_total.fill(0);
+    TimerKeepAlive.SetEnabled(true);
+    UnloadOtherExit();
+    g_logged_in = 0;
+    g_hand_count = 0;
+    g_entered_ok = -1;
+
+    const FrameReader frame(Msg);
+    const uint8_t result = frame.Byte(15);
+    if (result == LOGIN_OK) {
+        AcceptLogin(frame);
+        return;
+    }
+    PostToHall(WM_GAME_NOT_LOGGED_IN);
+    ShowSysLines(result == LOGIN_START_FAILED ? "启动游戏失败，请重新在大厅就座后进入游戏！" : "验证错误，请重新登陆游戏！", "");
+    RestoreHallWindow();
+    client.platform.process.End(0);
+}
+
+void Connection::AcceptLogin(const FrameReader& frame) {
+    ShowSysLines("连接服务器成功！", (std::string("欢迎来到") + GAME_NAME + "！").c_str());
+    Panels& panels = client.panels;
+    panels.g_private_target = 0;
+    panels.g_private_prefix.clear();
+    panels.Chat->SetText("");
+    client.matches.initMatchData();
+    client.matches.HideMatchPanels();
+    PostToHall(WM_GAME_CONNECTED);
+    g_table_active = -1;
+    g_countdown_secs = g_fast_mode ? 1 : (frame.Byte(11) & 15);
+    g_timeouts_before_auto = frame.Byte(9);
+    g_reconnect_allowed = -1;
+    const std::string ad = frame.Text(16, 116);
+    if (!ad.empty()) {
+        g_ad_url = ad + ".gamead";
+        client.panels.OpenAdPage(ad);
+    }
+}
+
+// Clears both lines of the system-message box and writes the given lines.
+void Connection::ShowSysLines(const char* line0, const char* line1) {
+    for (int i = 0; i < 2; ++i) client.table.Sysmsg[i]->Clear();
+    client.table.Sysmsg[0]->AddItem(gbk::FromUtf8(line0));
+    if (*line1) client.table.Sysmsg[1]->AddItem(gbk::FromUtf8(line1));
+}
+
+void Connection::ReceiveServerClose() {
+    g_link_watch_on = false;
+    g_start_countdown_on = false;
+    client.dispatch.g_in_session = 0;
+    client.platform.clock.SleepSeconds(2);
+    Winsock1.Close();
+    const std::string text = FrameReader(Msg).Text(16, 216);
+    for (auto& tou : client.table.Tou) tou->ClearPicture();
+    ShowOtherExit(text);
+    LeaveTable();
+    TimerBong.SetEnabled(false);
+    g_start_countdown_on = false;
+    g_link_watch_on = false;
+    g_link_watch_ticks = 0;
+    client.dispatch.g_in_session = 0;
+    g_leaving = -1;
+    client.dispatch.g_table_prepared = 0;
+    client.rewards.g_start_buy_flg = 0;
+}
+
+void Connection::TimerKeepAlive_Timer() {
+    MsgInfo msg;
+    msg.cmd = CMD_KEEPALIVE;
+    msg.seat = client.table.custom[0].seat;
+    SendGameMessage(msg);
+}

@@ -1,0 +1,345 @@
+// The 50 ms main tick: one pass of every periodic step, in a fixed order.
+#include "app/client.h"
+#include "connection/commands.h"
+#include "connection/hall_messages.h"
+#include "connection/utilities.h"
+#include "platform/clock.h"
+#include "platform/gbk.h"
+#include "platform/process.h"
+
+namespace {
+constexpr uint32_t COLOR_RED = 0xFF;
+constexpr uint32_t COLOR_GREEN = 0xFF00;
+constexpr int SOUND_TISHI = 6;
+constexpr int16_t KEY_F1 = 112;
+
+// Counter of a periodic step: set back to 0 once it reached its period.
+void Wrap(int16_t& counter, int16_t period) {
+    if (counter >= period) counter = 0;
+}
+}  // namespace
+
+void Connection::TimerBong_Timer() {
+    // Off while the tick runs, so a wait inside it never starts a second tick.
+    TimerBong.SetEnabled(false);
+    for (int16_t* counter : {&g_send_ticks, &g_recv_ticks, &g_login_ticks, &g_blink_ticks, &g_link_watch_ticks,
+                             &g_turn_countdown_ticks, &g_start_countdown_ticks, &g_bubble_ticks})
+        ++*counter;
+    ModuleTicks();
+    LoginStep();
+    SendStep();
+    ReceiveStep();
+    BlinkStep();
+    TurnCountdownStep();
+    StartCountdownStep();
+    LinkCheckStep();
+    BubbleStep();
+    if (!client.props.g_prop_buffer_on || !client.props.FeedStep()) {
+        EmoticonResetStep();
+        BadgeStep();
+    }
+    TimerBong.SetEnabled(true);
+}
+
+void Connection::ModuleTicks() {
+    Rewards& rewards = client.rewards;
+    client.matches.refreshLeftTime();
+    if (rewards.g_draw_running) rewards.UpdateLotteryDraw();
+    if (rewards.g_jade_tick_on) rewards.UpdateJadeRewardDisplay();
+    if (rewards.g_jade_tick2_on) rewards.UpdateHandEndDisplay();
+    if (rewards.g_jade_tick3_on) rewards.AdvanceRewardSequence();
+    ++client.panels.DBQS_Num;
+    if (rewards.g_pool_rolling) rewards.UpdateJackpotDigits();
+}
+
+void Connection::LoginStep() {
+    if (g_login_pending && g_login_ticks >= 4 && RingWaiting(g_recv_read, g_recv_write) == 0) {
+        PostToHall(WM_GAME_NOT_LOGGED_IN);
+        if (Winsock1.State() == TcpLink::StateConnected) {
+            g_logged_in = -1;
+            SendLoginFrame();
+            g_link_watch_on = true;
+            g_link_watch_ticks = 0;
+            g_login_pending = false;
+            g_login_ticks = 0;
+            if (client.props.Prop_GameDllState > 0) client.props.rec_state(3, true);
+        }
+    }
+    Wrap(g_login_ticks, 4);
+}
+
+void Connection::SendStep() {
+    if (g_send_pending && g_send_ticks >= 1) {
+        if (RingHasFrame(g_send_read, g_send_write) && Winsock1.State() == TcpLink::StateConnected) {
+            SendOrHoldFrame(RingTakeFrame(g_send_ring, g_send_read));
+        } else {
+            g_send_pending = false;
+        }
+        g_send_ticks = 0;
+    }
+    Wrap(g_send_ticks, 1);
+}
+
+// Props frames of the cigarette purchase are parked while a settlement is
+// received; the dispatcher sends them when the next hand starts.
+void Connection::SendOrHoldFrame(const Frame& frame) {
+    const int sub = ((frame[8] << 8) | frame[9]) / 8;
+    if (frame[3] == CMD_PROP_USE && g_hold_deferred && sub == PROP_SUB_SMOKE) {
+        g_hold_deferred = false;
+        g_deferred_frame1 = frame;
+    } else if (frame[3] == CMD_PROP_USE && !client.dispatch.g_in_session && g_hold_deferred2 &&
+               sub == PROP_SUB_SMOKE_SHOW) {
+        g_hold_deferred2 = false;
+        g_deferred_frame2 = frame;
+    } else {
+        Winsock1.SendData(frame.data(), frame.size());
+    }
+}
+
+void Connection::ReceiveStep() {
+    if (g_data_arrived && g_recv_ticks >= 2) {
+        if (client.dispatch.g_in_session) LinkWatchdog();
+        if (RingHasFrame(g_recv_read, g_recv_write)) ReceiveFrame();
+        g_recv_ticks = RingHasFrame(g_recv_read, g_recv_write) ? 1 : 0;
+    }
+    Wrap(g_recv_ticks, 2);
+}
+
+void Connection::ReceiveFrame() {
+    const int32_t before = g_recv_read;
+    ReadPacket();
+    if (g_settling && info.cmd == CMD_PLAYER_LEFT) {
+        // Held at the head of the ring until the settlement is shown.
+        g_recv_read = before;
+        if ((info.seat & 15) != client.table.custom[0].seat && !TimerKeepAlive.Enabled())
+            TimerKeepAlive.SetEnabled(true);
+        return;
+    }
+    if (client.dispatch.g_in_session) g_no_frame_count = 0;
+    client.dispatch.DispatchServerCommand(info);
+}
+
+void Connection::LinkWatchdog() {
+    if (++g_no_frame_count < 2400) return;
+    g_no_frame_count = 0;
+    if (!HallWindowExists()) client.platform.process.End(0);
+    if (client.props.Prop_GameDllState > 0) client.props.ExitPropPlugin(0);
+    client.mainForm.SetState(Form::Minimized);
+    RestoreHallWindow();
+    client.dispatch.g_table_prepared = 0;
+    ResetToIdle();
+    client.table.ResetSeatRecords();
+    client.table.ResetTableForNewHand();
+    client.table.Sysmsg[0]->Clear();
+    client.table.Sysmsg[0]->AddItem(gbk::FromUtf8("已经与服务器断开连接，请重新入座！"));
+}
+
+void Connection::BlinkStep() {
+    if (g_blink_on && g_blink_ticks >= 8) {
+        BlinkDiscard();
+        FlashChatButton();
+        g_blink_ticks = 0;
+    }
+    Wrap(g_blink_ticks, 8);
+}
+
+void Connection::BlinkDiscard() {
+    auto& images = client.table.MJ_Image;
+    const int16_t last = client.play.g_last_discard_img;
+    auto image = [&](int16_t index) -> Image* {
+        return index >= 0 && index < static_cast<int>(images.size()) ? images[index].get() : nullptr;
+    };
+    if (g_blink_count > 0) {
+        --g_blink_count;
+        if (Image* img = image(last)) img->SetVisible(!img->Visible());
+        if (g_blink_prev_img != last)
+            if (Image* prev = image(g_blink_prev_img)) prev->SetVisible(true);
+        g_blink_prev_img = last;
+    } else if (Image* img = image(last)) {
+        img->SetVisible(true);
+    }
+}
+
+void Connection::FlashChatButton() {
+    Image& button = *client.table.AnNiu[1];
+    int entry = 2;
+    if (g_chat_blink > 0) {
+        --g_chat_blink;
+        entry = g_chat_blink % 2 ? 2 : 3;
+    }
+    client.media.LoadResPicture(button, client.media.g_toolbar_gifs[entry]);
+}
+
+// One step a second by the seconds-since-midnight clock; a negative difference
+// means midnight passed and counts as a second.
+bool Connection::SecondPassed(double& last) {
+    const double now = client.platform.clock.SecondsSinceMidnight();
+    const double elapsed = now - last;
+    if (elapsed < 1 && elapsed >= 0) return false;
+    last = now;
+    return true;
+}
+
+void Connection::ShowCountdownValue() {
+    Label& number = *client.table.Number;
+    number.SetCaption(std::to_string(g_countdown_left));
+    number.SetForeColor(g_countdown_left <= 5 ? COLOR_RED : COLOR_GREEN);
+}
+
+void Connection::HideCountdown() {
+    client.table.Time_Img->SetVisible(false);
+    client.table.Number->SetVisible(false);
+}
+
+void Connection::TurnCountdownStep() {
+    if (g_table_active && g_turn_countdown_on && SecondPassed(g_turn_tick_time)) {
+        if (g_countdown_left > 0) {
+            --g_countdown_left;
+            ShowCountdownValue();
+            if (g_countdown_left <= 5 && client.media.g_sound_on == -1) {
+                client.media.PlaySoundFile(client.media.SoundPath(SOUND_TISHI), 0);
+                client.media.SetSoundVolume(3000);
+            }
+        }
+        if (g_countdown_left <= 0) {
+            if (!g_my_turn) {
+                HideCountdown();
+                g_countdown_left = g_countdown_secs;
+                g_turn_countdown_on = false;
+            } else if (g_turn_state < 2) {
+                TurnTimedOut();
+            }
+        }
+        g_turn_countdown_ticks = 0;
+    }
+    Wrap(g_turn_countdown_ticks, 20);
+}
+
+void Connection::TurnTimedOut() {
+    g_turn_state = 3;
+    if (!g_auto_play) {
+        ++g_timeout_count;
+        if (g_timeouts_before_auto > 0 && g_timeout_count >= g_timeouts_before_auto) {
+            if (client.props.Prop_GameDllState > 0) client.props.SetKeyDown(KEY_F1);
+            client.play.Pic1_KeyDown(KEY_F1, 0);
+        }
+    }
+    if (client.play.g_zhahu_open) client.play.HideZhahu();
+    HideCountdown();
+    g_countdown_left = g_countdown_secs;
+    g_turn_countdown_on = false;
+    if (g_fast_mode)
+        client.seats.AutoPlayTurn();
+    else
+        client.seats.AutoPlayTimeout();
+}
+
+void Connection::StartCountdownStep() {
+    if (g_table_active && g_start_countdown_on && SecondPassed(g_start_tick_time)) {
+        if (g_countdown_left > 0) {
+            --g_countdown_left;
+            ShowCountdownValue();
+        } else {
+            StartCountdownEnded();
+        }
+        g_start_countdown_ticks = 0;
+    }
+    Wrap(g_start_countdown_ticks, 20);
+}
+
+void Connection::StartCountdownEnded() {
+    HideCountdown();
+    if (!client.dispatch.g_table_prepared) {
+        client.media.LoadResPicture(*client.table.AnNiu[2], client.media.g_toolbar_gifs[6]);
+        client.play.g_toolbar_state[2] = -1;
+        client.table.ClearTable();
+        client.table.ResetTableForNewHand();
+        client.table.ResetSeats();
+        client.dispatch.g_table_prepared = -1;
+    }
+    if (client.rewards.g_bet_fixed)
+        client.rewards.g_bet_fixed = 0;
+    else
+        client.rewards.ApplyDefaultBet(-1);
+    MsgInfo ready;
+    ready.cmd = CMD_CONTINUE;
+    ready.seat = client.table.custom[0].seat;
+    ready.Value[3] = CONT_READY;
+    SendGameMessage(ready);
+    if (g_shuffle_on && g_continue_flags[0]) StartSeatShuffle();
+    g_start_countdown_on = false;
+}
+
+void Connection::StartSeatShuffle() {
+    Table& table = client.table;
+    for (auto& seat : table.custom) seat.seat = 0;
+    table.ImgShuffle->SetVisible(true);
+    table.ImgShuffle->ZOrder(0);
+    table.LblShuffle->SetVisible(true);
+    table.LblShuffle->ZOrder(0);
+    TimerShuffle.SetInterval(300);
+    TimerShuffle.SetEnabled(true);
+    table.LblShuffle->SetCaption(g_shuffle_texts[0]);
+    client.panels.ShowShufflePage(g_ad_url);
+    g_shuffle_shown = -1;
+    g_shuffle_step = 0;
+    g_shuffle_on = 0;
+}
+
+void Connection::LinkCheckStep() {
+    if (g_link_watch_on && g_link_watch_ticks >= 40) {
+        if (Winsock1.State() != TcpLink::StateConnected) LinkLost();
+        g_link_watch_ticks = 0;
+    }
+    Wrap(g_link_watch_ticks, 40);
+}
+
+void Connection::LinkLost() {
+    if (client.props.Prop_GameDllState > 0) client.props.rec_state(3, false);
+    if (!HallWindowExists()) client.platform.process.End(0);
+    if (!g_reconnect_allowed) return;
+    g_table_active = 0;
+    g_link_watch_on = false;
+    g_link_watch_ticks = 0;
+    LoadReconnectWindow();
+}
+
+void Connection::BubbleStep() {
+    if (g_bubble_on && g_bubble_ticks >= 40) {
+        Table& table = client.table;
+        if (g_bubble_var >= 0 && g_bubble_var < static_cast<int>(table.Speak.size()))
+            table.Speak[g_bubble_var]->SetVisible(false);
+        table.Words->SetVisible(false);
+        g_bubble_ticks = 0;
+        g_bubble_on = false;
+    }
+    Wrap(g_bubble_ticks, 40);
+}
+
+void Connection::EmoticonResetStep() {
+    Panels& panels = client.panels;
+    if (panels.DBQS_flag && panels.DBQS_Num >= 60) {
+        panels.ClearEmoticons();
+        panels.DBQS_flag = false;
+    }
+    if (panels.DBQS_Num >= 60) panels.DBQS_Num = 0;
+}
+
+void Connection::BadgeStep() {
+    Dispatch& dispatch = client.dispatch;
+    if (!dispatch.g_vip_any) return;
+    for (int i = 0; i < 4; ++i) {
+        Image& badge = *client.table.img_vip[i];
+        if (!badge.Visible() || ++dispatch.g_vip_anim[i] < 10) continue;
+        dispatch.g_vip_shown[i] = ((dispatch.g_vip_shown[i] + 1) % 4) + 1;
+        const double level = dispatch.Detail[i].vip;
+        if (level < 1 || level > 6) {
+            badge.SetVisible(false);
+        } else {
+            badge.SetVisible(true);
+            client.media.LoadResPicture(badge, 906 + 4 * static_cast<int>(level) + dispatch.g_vip_shown[i]);
+            badge.ZOrder(0);
+        }
+        dispatch.g_vip_anim[i] = 0;
+    }
+}

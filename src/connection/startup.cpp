@@ -1,0 +1,253 @@
+// Start-up, minimise/restore and shutdown of the table window.
+#include "app/client.h"
+#include "connection/number_text.h"
+#include "media/ini_file.h"
+#include "platform/gbk.h"
+#include "platform/hall_link.h"
+#include "platform/notifier.h"
+#include "platform/process.h"
+#include "platform/runtime_error.h"
+
+#include <filesystem>
+
+namespace {
+constexpr int TWIPS = 15;
+}
+
+void Connection::MainForm_Load() {
+    try {
+        RunStartUp();
+    } catch (const RuntimeError&) {
+        RestoreHallWindow();
+        client.platform.process.End(1);
+    }
+}
+
+void Connection::RunStartUp() {
+    ResetNetBuffers();
+    if (client.platform.process.PrevInstance()) {
+        client.platform.notifier.MsgBox(gbk::FromUtf8("KelmorVarro皮麻将游戏已经运行！"), gbk::FromUtf8("警告"));
+        RestoreHallWindow();
+        client.platform.process.End(0);
+    }
+    g_fast_mode = 0;
+    g_countdown_secs = 8;
+    g_settling = 0;
+    client.panels.HideShufflePage();
+    g_entered_ok = -1;
+    client.panels.g_caption_pics_normal = -1;
+
+    FitWindowToScreen();
+    ChooseScale();
+
+    client.video.HideP2PSocket();
+    g_web_state = 0;
+    g_send_pending = g_data_arrived = g_login_pending = g_blink_on = false;
+    g_link_watch_on = g_turn_countdown_on = g_start_countdown_on = g_bubble_on = false;
+    g_link_watch_ticks = 0;
+    client.panels.g_chat_allowed = -1;
+    g_logged_in = 0;
+
+    Media& media = client.media;
+    media.g_sound_volume = -1;
+    media.g_music_on = -1;
+    media.g_sound_on = -1;
+    media.InitSoundPaths();
+    media.InitDirectSound();
+    media.StopSound();
+    media.PlaySoundFile(media.SoundPath(1), -1);
+    media.SetSoundVolume(3000);
+
+    g_reconnect_allowed = 0;
+    g_last_table_names.fill("");
+    g_changed_players[0] = 0;
+    g_shuffle_step = 0;
+    TimerShuffle.SetEnabled(false);
+    client.table.LblShuffle->SetVisible(false);
+    client.table.ImgShuffle->SetVisible(false);
+    g_shuffle_on = 0;
+    g_shuffle_shown = 0;
+    g_shuffle_texts = {gbk::FromUtf8("正在随机换座中.."), gbk::FromUtf8("正在随机换座中..."),
+                       gbk::FromUtf8("正在随机换座中...."), gbk::FromUtf8("正在随机换座中.....")};
+
+    client.dispatch.g_table_prepared = 0;
+    g_no_frame_count = 0;
+    g_chat_blink = 0;
+    g_other_player_count = 0;
+    g_hand_dealt = 0;
+    g_ready_pressed = 0;
+
+    g_init_busy = -1;
+    media.InitResourceIds();
+    client.table.InitTableLayout();
+    g_init_busy = 0;
+
+    g_hand_count = 0;
+    client.dispatch.g_hand_running = 0;
+    client.play.g_last_discard_img = -1;
+    g_blink_prev_img = -1;
+
+    client.matches.initMatchData();
+    client.rewards.InitSmokeBetPanel();
+    client.matches.G_MatchType = 0;
+    client.rewards.g_can_buy_flg = 0;
+    client.rewards.g_buy_smoke_num = 0;
+    client.rewards.g_start_buy_flg = 0;
+    g_alt_mode = 0;
+
+    ParseCommandLine();
+    ReadVideoSetting();
+
+    ListBox& line0 = *client.table.Sysmsg[0];
+    line0.Clear();
+    line0.AddItem(gbk::FromUtf8("正在连接服务器..."));
+    TimerBong.SetEnabled(false);
+    g_direct_socket = -1;
+
+    BuildLoginFrame();
+    ConnectAtStartUp();
+
+    client.mainForm.SetState(Form::Minimized);
+    client.mainForm.Show();
+
+    if (g_alt_mode) {
+        client.mainForm.SetCaption(g_alt_caption);
+        g_countdown_secs = 2;
+        g_fast_mode = -1;
+    } else {
+        g_hall_title = "Revizuz";
+    }
+
+    client.table.InitTablePanels();
+    client.rewards.InitJadeTask();
+
+    client.table.custom[0].seat = 0;
+    g_table_active2 = 0;
+    g_leaving = 0;
+    if (g_watch_mode) g_hand_count = 0;
+
+    // From here on the hall's orders arrive.
+    client.platform.hall.onMessage = [this](uint32_t message) { WindowProc(message); };
+    client.platform.hall.Exists(g_hall_title);
+}
+
+void Connection::FitWindowToScreen() {
+    const QSize screen = client.platform.process.ScreenSize();
+    MainForm& form = client.mainForm;
+    if (screen.height() > 768) {
+        form.SetTop(0);
+        form.SetHeight(11940.0 / TWIPS);
+        client.panels.DrawWindowSkin();
+        form.Pic1.SetTop(300.0 / TWIPS);
+        form.Pic1.SetHeight(form.Height() - 420.0 / TWIPS);
+    } else {
+        form.SetTop(0);
+        form.SetHeight(screen.height());
+        form.Pic1.SetTop(0);
+        form.Pic1.SetHeight(form.Height());
+    }
+    if (screen.width() > 1024) {
+        form.SetLeft(0);
+        form.SetWidth(15600.0 / TWIPS);
+        client.panels.DrawWindowSkin();
+        form.Pic1.SetLeft(120.0 / TWIPS);
+        form.Pic1.SetWidth(form.Width() - 240.0 / TWIPS);
+    } else {
+        form.SetLeft(0);
+        form.SetWidth(screen.width());
+        form.Pic1.SetLeft(0);
+        form.Pic1.SetWidth(form.Width());
+    }
+}
+
+void Connection::ChooseScale() {
+    const QSize screen = client.platform.process.ScreenSize();
+    if (screen.height() >= 768 && screen.width() >= 1024) {
+        g_scale_x = g_scale_y = 1.0f;
+        return;
+    }
+    g_scale_y = 600.0f / 768;
+    g_scale_x = 800.0f / 1024;
+    MainForm& form = client.mainForm;
+    form.Pic1.SetPicture(form.Pic2.Picture(), form.Pic2.PictureImage());
+    form.Pic1.ZOrder(1);
+    Table& table = client.table;
+    table.Host->SetLeft(6);
+    table.Host->SetTop(193 * g_scale_y);
+    table.Zhuang->SetLeft(45);
+    table.Zhuang->SetTop(193 * g_scale_y);
+    table.Sysmsg[0]->SetFontSize(8);
+    table.Sysmsg[1]->SetFontSize(8);
+}
+
+void Connection::ReadVideoSetting() {
+    const std::string folder = client.platform.process.ProgramFolder();
+    classIniFile ini;
+    ini.INIFileName = folder + "/vidiosetting.ini";
+    if (Is_File_Exist(folder, "vidiosetting.ini")) {
+        const auto value = ParseNumber(gbk::ToQString(ini.GetIniKey("vidiosetting", "vidiovalue")));
+        if (!value) throw RuntimeError("vidiosetting.ini: vidiovalue is not a number");
+        client.video.g_video_on = *value != 0 ? -1 : 0;
+    } else {
+        ini.WriteIniKey("vidiosetting", "vidiovalue", "1");
+        client.video.g_video_on = -1;
+    }
+    // The client always runs without video, whatever the file says.
+    client.video.g_video_on = 0;
+}
+
+void Connection::ConnectAtStartUp() {
+    if (g_proxy_type == PROXY_NONE) {
+        ConnectDirect();
+    } else if (g_proxy_type == PROXY_SOCKS5) {
+        g_login_pending = false;
+        ConnectViaProxy();
+    }
+}
+
+void Connection::ConnectDirect() {
+    Winsock1.RemoteHost = g_server_host;
+    Winsock1.RemotePort = static_cast<uint16_t>(g_server_port);
+    Winsock1.Connect();
+    TimerBong.SetEnabled(true);
+    g_login_pending = true;
+    g_login_ticks = 0;
+}
+
+bool Connection::Is_File_Exist(const std::string& path, const std::string& name) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(path, error)) {
+        if (entry.is_regular_file(error) && entry.path().filename().string() == name) return true;
+    }
+    return false;
+}
+
+void Connection::MainForm_Resize() {
+    Form& form = client.mainForm;
+    if (form.State() == Form::Minimized) {
+        client.play.HideZhahu();
+        client.panels.HideSpeechBubbles();
+        client.panels.HideBombAnimation();
+        return;
+    }
+    form.SetTopmost(true);
+    form.SetTopmost(false);
+    if (g_auto_play) {
+        g_auto_play = 0;
+        g_countdown_secs = g_fast_mode ? 1 : 8;
+    }
+    MinimizeHallWindow();
+    g_timeout_count = 0;
+    if (client.props.Prop_GameDllState > 0) client.props.FixBuffPos();
+    if (g_hand_count > 0) client.panels.HideBubblesAfterRestore();
+}
+
+void Connection::MainForm_Unload() {
+    client.platform.hall.onMessage = nullptr;
+    client.video.CloseAllPeers();
+    if (client.media.g_sound_on) client.media.StopSound();
+    client.video.Shutdown();
+    client.panels.UnloadSpeechBubbles();
+    if (client.props.Prop_GameDllState > 0) client.props.ExitPropPlugin(1);
+    client.platform.process.End(0);
+}

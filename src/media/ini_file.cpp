@@ -1,0 +1,30 @@
+#include "ini_file.h"
+
+#include "platform/profile.h"
+
+#include <string>
+
+namespace {
+
+constexpr int kBufferSize = 1024;
+
+// The value as it sits in the reader's buffer of spaces after its zero
+// terminator: trimming stops at that terminator, so only spaces at the value's
+// start and the buffer's padding go; then every zero character is dropped.
+std::string FromBuffer(const std::string& value) {
+    std::string buffer = value + '\0' + std::string(kBufferSize - 1 - value.size(), ' ');
+    const auto first = buffer.find_first_not_of(' ');
+    buffer = buffer.substr(first, buffer.find_last_not_of(' ') - first + 1);
+    std::erase(buffer, '\0');
+    return buffer;
+}
+
+}  // namespace
+
+std::string classIniFile::GetIniKey(const std::string& section, const std::string& key) const {
+    return FromBuffer(profile::Get(INIFileName, section, key, "", kBufferSize));
+}
+
+void classIniFile::WriteIniKey(const std::string& section, const std::string& key, const std::string& value) const {
+    profile::Write(INIFileName, section, key, value);
+}

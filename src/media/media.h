@@ -25,6 +25,8 @@ public:
 
     // The two-line system-message box and the chat history.
     void ShowSysMsg(std::string text);
+    // A line into the box as received chat and ShowSysMsg place it.
+    void PushSysLine(const std::string& line);
 
     Client& client;
     int16_t g_sound_on = -1;

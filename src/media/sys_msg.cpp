@@ -1,0 +1,32 @@
+// The two-line system-message box; every line also goes to the chat history.
+#include "app/client.h"
+#include "connection/utilities.h"
+#include "platform/gbk.h"
+
+void Media::ShowSysMsg(std::string text) {
+    if (text.find_first_not_of(' ') == std::string::npos) return;
+    ListBox& history = *client.panels.Text1;
+    AddWrappedText(history, text, 44);
+    if (history.ListCount() > 0) history.SetTopIndex(history.ListCount() - 1);
+    PushSysLine(gbk::Left(text, 45));
+}
+
+// The box fills from the top; once both lines are used the lower line moves
+// up and the new text takes its place.
+void Media::PushSysLine(const std::string& line) {
+    ListBox& upper = *client.table.Sysmsg[0];
+    ListBox& lower = *client.table.Sysmsg[1];
+    if (lower.ListCount() > 0) {
+        const std::string moved = lower.List(0);
+        upper.Clear();
+        upper.AddItem(moved);
+        lower.Clear();
+        lower.AddItem(line);
+    } else if (upper.ListCount() > 0) {
+        lower.Clear();
+        lower.AddItem(line);
+    } else {
+        upper.Clear();
+        upper.AddItem(line);
+    }
+}

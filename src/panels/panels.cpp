@@ -1,0 +1,14 @@
+#include "panels/panels.h"
+
+#include "app/client.h"
+
+Panels::Panels(Client& client) : client(client) {
+    Talk = std::make_unique<Form>("Talk");
+    Text1 = std::make_unique<ListBox>(Talk->Widget(), "Text1");
+    Talk->Move(0, 0, 360, 420);
+    Text1->Move(0, 0, 360, 420);
+    Chat = std::make_unique<TextBox>(client.mainForm.Pic1.Widget(), "Chat");
+    Chat->Move(420, 720, 300, 22);
+}
+
+Panels::~Panels() = default;

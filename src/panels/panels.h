@@ -15,6 +15,8 @@ public:
     void DrawWindowSkin() {}
     void OpenAdPage(const std::string& url) { (void)url; }
     void ShowShufflePage(const std::string& url) { (void)url; }
+    void HideShufflePage() {}
+    void HideBombAnimation() {}
     void ClearEmoticons() {}
     void HideSpeechBubbles() {}
     void HideBubblesAfterRestore() {}

@@ -1,0 +1,353 @@
+#include "platform/controls.h"
+
+#include "platform/gbk.h"
+#include "platform/runtime_error.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWindow>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int Pixels(double v) { return static_cast<int>(std::lround(v)); }
+
+void SetPointSize(QWidget* widget, double points) {
+    QFont font = widget->font();
+    font.setPointSizeF(points);
+    widget->setFont(font);
+}
+
+void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, uint32_t bgr) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, BgrColor(bgr));
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+QString DisplayText(const std::string& gbk) {
+    QString text = gbk::ToQString(gbk);
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text;
+}
+
+QColor BgrColor(uint32_t bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+std::string ArrayName(const std::string& name, int index) {
+    return name + "(" + std::to_string(index) + ")";
+}
+
+// ---------------------------------------------------------------- Control
+
+Control::Control(QWidget* widget, std::string name) : widget_(widget), name_(std::move(name)) {
+    // What an inspector from outside looks for.
+    widget->setObjectName(QString::fromStdString(name_));
+    widget->setProperty("mjControl", true);
+    widget->setProperty("mjPicture", picture_);
+    Control::Place();
+    // Controls start visible, as on a form; a window waits for Show.
+    if (widget->parentWidget()) widget->show();
+}
+
+Control::~Control() {
+    // A parent deleted first has already taken the widget with it.
+    delete widget_.data();
+}
+
+void Control::SetLeft(double v) { Move(v, top_, width_, height_); }
+void Control::SetTop(double v) { Move(left_, v, width_, height_); }
+void Control::SetWidth(double v) { Move(left_, top_, v, height_); }
+void Control::SetHeight(double v) { Move(left_, top_, width_, v); }
+
+void Control::Move(double left, double top, double width, double height) {
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    Place();
+}
+
+void Control::Place() {
+    if (widget_) widget_->setGeometry(Pixels(left_), Pixels(top_), Pixels(width_), Pixels(height_));
+}
+
+// The control's own flag: a control inside a hidden container still reads visible.
+bool Control::Visible() const { return widget_ && !widget_->isHidden(); }
+
+void Control::SetVisible(bool on) {
+    if (widget_) widget_->setVisible(on);
+}
+
+// The control's own flag, not inherited from a disabled container.
+bool Control::Enabled() const { return widget_ && !widget_->testAttribute(Qt::WA_ForceDisabled); }
+
+void Control::SetEnabled(bool on) {
+    if (widget_) widget_->setEnabled(on);
+}
+
+void Control::ZOrder(int position) {
+    if (!widget_) return;
+    if (position == 0)
+        widget_->raise();
+    else
+        widget_->lower();
+}
+
+void Control::SetPicture(int id, const QImage& image) {
+    picture_ = id;
+    image_ = image;
+    if (!widget_) return;
+    widget_->setProperty("mjPicture", id);
+    widget_->update();
+}
+
+// ---------------------------------------------------------------- PictureBox
+
+class PictureBox::Surface : public QWidget {
+public:
+    Surface(const PictureBox* owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
+    bool stretch = false;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        const QImage& image = owner_->image_;
+        if (image.isNull()) return;
+        QPainter painter(this);
+        if (stretch)
+            painter.drawImage(rect(), image);
+        else
+            painter.drawImage(0, 0, image);
+    }
+
+private:
+    const PictureBox* owner_;
+};
+
+PictureBox::PictureBox(QWidget* parent, std::string name) : Control(new Surface(this, parent), std::move(name)) {}
+
+void PictureBox::SetStretch(bool on) {
+    auto* surface = static_cast<Surface*>(Widget());
+    if (!surface) return;
+    surface->stretch = on;
+    surface->update();
+}
+
+// ---------------------------------------------------------------- Image
+
+Image::Image(QWidget* parent, std::string name) : Control(new QLabel(parent), std::move(name)) {
+    label_ = static_cast<QLabel*>(Widget());
+}
+
+namespace {
+void ShowPicture(QLabel* label, const QImage& image, bool stretch) {
+    if (image.isNull())
+        label->clear();
+    else if (stretch)
+        label->setPixmap(QPixmap::fromImage(image.scaled(label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    else
+        label->setPixmap(QPixmap::fromImage(image));
+}
+}  // namespace
+
+void Image::SetStretch(bool on) {
+    stretch_ = on;
+    SetPicture(Picture(), image_);
+}
+
+void Image::SetPicture(int id, const QImage& image) {
+    Control::SetPicture(id, image);
+    if (!Widget()) return;
+    ShowPicture(label_, image_, stretch_);
+    if (!stretch_ && !image_.isNull()) Move(Left(), Top(), image_.width(), image_.height());
+}
+
+// Only a stretched picture depends on the box.
+void Image::Place() {
+    Control::Place();
+    if (stretch_ && Widget()) ShowPicture(label_, image_, true);
+}
+
+// ---------------------------------------------------------------- Label
+
+Label::Label(QWidget* parent, std::string name) : Control(new QLabel(parent), std::move(name)) {
+    label_ = static_cast<QLabel*>(Widget());
+    label_->setTextFormat(Qt::PlainText);
+    label_->setWordWrap(true);
+    SetAlignment(0);
+    SetFontSize(font_size_);
+    SetForeColor(fore_color_);
+}
+
+void Label::SetCaption(const std::string& gbk) {
+    caption_ = gbk;
+    if (Widget()) label_->setText(DisplayText(gbk));
+}
+
+void Label::SetFontSize(double points) {
+    font_size_ = points;
+    if (Widget()) SetPointSize(label_, points);
+}
+
+void Label::SetForeColor(uint32_t bgr) {
+    fore_color_ = bgr;
+    if (Widget()) SetPaletteColor(label_, QPalette::WindowText, bgr);
+}
+
+void Label::SetBackColor(uint32_t bgr) {
+    if (Widget()) SetPaletteColor(label_, QPalette::Window, bgr);
+}
+
+// A label over a picture is transparent until told otherwise.
+void Label::SetTransparent(bool on) {
+    if (Widget()) label_->setAutoFillBackground(!on);
+}
+
+void Label::SetAlignment(int alignment) {
+    static constexpr Qt::AlignmentFlag kHorizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
+    const Qt::AlignmentFlag horizontal = alignment >= 0 && alignment <= 2 ? kHorizontal[alignment] : Qt::AlignLeft;
+    if (Widget()) label_->setAlignment(horizontal | Qt::AlignTop);
+}
+
+// ---------------------------------------------------------------- ListBox
+
+ListBox::ListBox(QWidget* parent, std::string name) : Control(new QListWidget(parent), std::move(name)) {
+    list_ = static_cast<QListWidget*>(Widget());
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    SetFontSize(font_size_);
+}
+
+void ListBox::AddItem(const std::string& gbk) {
+    items_.push_back(gbk);
+    if (Widget()) list_->addItem(DisplayText(gbk));
+}
+
+void ListBox::Clear() {
+    items_.clear();
+    if (Widget()) list_->clear();
+}
+
+int ListBox::ListCount() const { return static_cast<int>(items_.size()); }
+
+// As the list property: one past the end reads empty, a negative index is an error.
+std::string ListBox::List(int index) const {
+    if (index < 0) throw RuntimeError("list index " + std::to_string(index));
+    return index < ListCount() ? items_[index] : std::string();
+}
+
+int ListBox::TopIndex() const {
+    if (!Widget() || items_.empty()) return 0;
+    list_->doItemsLayout();
+    return list_->verticalScrollBar()->value();
+}
+
+void ListBox::SetTopIndex(int index) {
+    if (!Widget() || index < 0 || index >= ListCount()) return;
+    // Items are laid out lazily; the scroll range must know them all first.
+    list_->doItemsLayout();
+    list_->verticalScrollBar()->setValue(index);
+}
+
+void ListBox::SetFontSize(double points) {
+    font_size_ = points;
+    if (Widget()) SetPointSize(list_, points);
+}
+
+void ListBox::SetColors(uint32_t fore_bgr, uint32_t back_bgr) {
+    if (!Widget()) return;
+    SetPaletteColor(list_, QPalette::Text, fore_bgr);
+    SetPaletteColor(list_, QPalette::Base, back_bgr);
+}
+
+// ---------------------------------------------------------------- TextBox
+
+TextBox::TextBox(QWidget* parent, std::string name) : Control(new QLineEdit(parent), std::move(name)) {
+    edit_ = static_cast<QLineEdit*>(Widget());
+}
+
+std::string TextBox::Text() const { return Widget() ? gbk::FromQString(edit_->text()) : std::string(); }
+
+void TextBox::SetText(const std::string& gbk) {
+    if (Widget()) edit_->setText(DisplayText(gbk));
+}
+
+// A hidden or disabled box cannot take the focus.
+bool TextBox::SetFocus() {
+    if (!Widget() || !edit_->isVisible() || !edit_->isEnabled()) return false;
+    edit_->setFocus();
+    return true;
+}
+
+// ---------------------------------------------------------------- Form
+
+namespace {
+// Changes a window flag of a shown window without hiding it, as setting the
+// flags through the widget would.
+void SetWindowFlag(QWidget* window, Qt::WindowType flag, bool on) {
+    if (window->windowFlags().testFlag(flag) == on) return;
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(flag, on);
+    if (window->windowHandle()) {
+        window->overrideWindowFlags(flags);
+        window->windowHandle()->setFlags(flags);
+    } else {
+        window->setWindowFlags(flags);
+    }
+}
+}  // namespace
+
+Form::Form(std::string name) : Control(new QWidget(nullptr), std::move(name)) {}
+
+void Form::SetCaption(const std::string& gbk) {
+    caption_ = gbk;
+    if (Widget()) Widget()->setWindowTitle(DisplayText(gbk));
+}
+
+void Form::Show() {
+    if (Widget()) Widget()->show();
+}
+
+void Form::Hide() {
+    if (Widget()) Widget()->hide();
+}
+
+// The window's own state, so that a window the user restored reads normal.
+int Form::State() const {
+    if (!Widget()) return state_;
+    const Qt::WindowStates states = Widget()->windowState();
+    if (states & Qt::WindowMinimized) return Minimized;
+    if (states & Qt::WindowMaximized) return Maximized;
+    return Normal;
+}
+
+void Form::SetState(int state) {
+    state_ = state == Minimized || state == Maximized ? state : Normal;
+    if (!Widget()) return;
+    Qt::WindowStates states = Widget()->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized);
+    if (state_ == Minimized) states |= Qt::WindowMinimized;
+    if (state_ == Maximized) states |= Qt::WindowMaximized;
+    Widget()->setWindowState(states);
+}
+
+void Form::SetOpacity(int alpha) {
+    if (Widget()) Widget()->setWindowOpacity(std::clamp(alpha, 0, 255) / 255.0);
+}
+
+void Form::SetTopmost(bool on) {
+    topmost_ = on;
+    if (Widget()) SetWindowFlag(Widget(), Qt::WindowStaysOnTopHint, on);
+}
+
+void Form::SetFrameless(bool on) {
+    if (Widget()) SetWindowFlag(Widget(), Qt::FramelessWindowHint, on);
+}
+
+void Form::CentreOver(const Form& other) {
+    Move(other.Left() + (other.Width() - Width()) / 2, other.Top() + (other.Height() - Height()) / 2, Width(), Height());
+}

@@ -43,6 +43,7 @@ public:
 
     // Resource id of the picture shown, -1 none.
     int Picture() const { return picture_; }
+    const QImage& PictureImage() const { return image_; }
     virtual void SetPicture(int id, const QImage& image);
     void ClearPicture() { SetPicture(-1, QImage()); }
 

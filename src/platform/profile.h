@@ -8,7 +8,8 @@ namespace profile {
 std::string Get(const std::string& path, const std::string& section, const std::string& key,
                 const std::string& fallback, int size = 1024);
 // Refuses (false) a section holding CR, LF, NUL or ']' and a key holding CR,
-// LF, NUL or '='; CR, LF and NUL in the value become spaces.
+// LF, NUL or '=' or starting with '[' or ';'; CR, LF and NUL in the value
+// become spaces.
 bool Write(const std::string& path, const std::string& section, const std::string& key,
            const std::string& value);
 }  // namespace profile

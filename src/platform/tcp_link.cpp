@@ -1,0 +1,131 @@
+#include "tcp_link.h"
+
+#include <QSignalBlocker>
+#include <QTcpSocket>
+#include <utility>
+
+struct TcpLink::Impl {
+    explicit Impl(TcpLink& link);
+    ~Impl();
+
+    void Abort();
+    template <class... Args>
+    void Raise(const std::function<void(Args...)>& handler, Args... args);
+    void OnReadyRead();
+    void OnConnected();
+    void OnDisconnected();
+    void OnError();
+
+    TcpLink& link;
+    // Owns calls queued for later, so they die with the link.
+    QObject context;
+    QTcpSocket* socket = new QTcpSocket;
+    // Set once the connection stood, so its loss raises Close and not Error.
+    bool connected = false;
+    // A connect attempt failed; State() reports 9 until the next Close or Connect.
+    bool failed = false;
+    // While a handler runs inside a socket signal: set when the handler
+    // destroyed the link, so nothing touches it afterwards.
+    bool* destroyed = nullptr;
+};
+
+TcpLink::Impl::Impl(TcpLink& owner) : link(owner) {
+    QObject::connect(socket, &QTcpSocket::readyRead, socket, [this] { OnReadyRead(); });
+    QObject::connect(socket, &QTcpSocket::connected, socket, [this] { OnConnected(); });
+    QObject::connect(socket, &QTcpSocket::disconnected, socket, [this] { OnDisconnected(); });
+    QObject::connect(socket, &QTcpSocket::errorOccurred, socket, [this] { OnError(); });
+}
+
+// A socket inside one of its own signals must outlive it: deleted later then.
+TcpLink::Impl::~Impl() {
+    socket->disconnect();
+    socket->abort();
+    if (destroyed) {
+        *destroyed = true;
+        socket->deleteLater();
+    } else {
+        delete socket;
+    }
+}
+
+void TcpLink::Impl::Abort() {
+    connected = false;
+    failed = false;
+    const QSignalBlocker quiet(socket);
+    socket->abort();
+}
+
+// The handler is copied and called last: it may destroy the link.
+template <class... Args>
+void TcpLink::Impl::Raise(const std::function<void(Args...)>& handler, Args... args) {
+    if (!handler) return;
+    const auto call = handler;
+    bool gone = false;
+    bool* const outer = std::exchange(destroyed, &gone);
+    call(args...);
+    if (gone) {
+        if (outer) *outer = true;
+        return;
+    }
+    destroyed = outer;
+}
+
+void TcpLink::Impl::OnReadyRead() { Raise(link.onDataArrival, static_cast<int>(socket->bytesAvailable())); }
+
+void TcpLink::Impl::OnConnected() {
+    connected = true;
+    Raise(link.onConnect);
+}
+
+void TcpLink::Impl::OnDisconnected() {
+    if (!connected) return;
+    connected = false;
+    Raise(link.onClose);
+}
+
+void TcpLink::Impl::OnError() {
+    if (connected) return;  // a lost connection: Close follows from disconnected
+    failed = true;
+    Raise(link.onError);
+}
+
+TcpLink::TcpLink() : impl_(std::make_unique<Impl>(*this)) {}
+TcpLink::~TcpLink() = default;
+
+void TcpLink::Connect() {
+    impl_->Abort();
+    if (RemotePort < 1 || RemotePort > 65535) {
+        // Fails as an unreachable address does: later, from the event loop.
+        impl_->failed = true;
+        QMetaObject::invokeMethod(
+            &impl_->context,
+            [impl = impl_.get()] {
+                if (impl->failed) impl->Raise(impl->link.onError);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    impl_->socket->connectToHost(QString::fromStdString(RemoteHost), static_cast<quint16>(RemotePort));
+}
+
+void TcpLink::Close() { impl_->Abort(); }
+
+void TcpLink::SendData(const uint8_t* data, size_t size) {
+    if (impl_->socket->state() != QAbstractSocket::ConnectedState) return;
+    impl_->socket->write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    impl_->socket->flush();
+}
+
+std::vector<uint8_t> TcpLink::GetData() {
+    const QByteArray bytes = impl_->socket->readAll();
+    return {bytes.begin(), bytes.end()};
+}
+
+int TcpLink::State() const {
+    switch (impl_->socket->state()) {
+    case QAbstractSocket::HostLookupState: return StateResolving;
+    case QAbstractSocket::ConnectingState: return StateConnecting;
+    case QAbstractSocket::ConnectedState: return StateConnected;
+    default: return impl_->failed ? StateError : StateClosed;
+    }
+}

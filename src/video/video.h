@@ -9,6 +9,8 @@ public:
     explicit Video(Client& client) : client(client) {}
     void HideP2PSocket() {}
     void Shutdown() {}
+    void CloseAllPeers() {}
+    void LeaveVideoPeers() {}
 
     Client& client;
     int16_t g_video_on = 0;

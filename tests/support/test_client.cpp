@@ -18,3 +18,10 @@ TestClient::~TestClient() = default;
 std::string TestClient::Path(const std::string& name) const {
     return folder.path().toStdString() + "/" + name;
 }
+
+QString HallLine(uint16_t port, std::initializer_list<std::pair<int, QString>> fields) {
+    QStringList values = {"alice", "KEY123", "127.0.0.1", QString::number(port), "新手房", "0", "", "0", "", "",
+                          "0", "", "", "1", "0"};
+    for (const auto& [number, value] : fields) values[number - 1] = value;
+    return values.join('$') + '$';
+}

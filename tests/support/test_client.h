@@ -30,4 +30,8 @@ struct TestClient {
     std::vector<std::string> boxes;
 
     std::string Path(const std::string& name) const;
+    Connection& connection() { return client->connection; }
 };
+
+// A hall command line of fifteen fields; `fields` replaces fields by number.
+QString HallLine(uint16_t port, std::initializer_list<std::pair<int, QString>> fields = {});

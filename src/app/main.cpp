@@ -1,0 +1,30 @@
+// The table client: started by the game hall with its command line.
+#include "app/client.h"
+#include "platform/clock.h"
+#include "platform/event_log.h"
+#include "platform/hall_link.h"
+#include "platform/inspect.h"
+#include "platform/notifier.h"
+#include "platform/process.h"
+
+#include <QApplication>
+#include <QFont>
+#include <memory>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
+    const EventLog log = EventLog::FromEnvironment();
+    Process process(QCoreApplication::applicationDirPath().toStdString(),
+                    Process::JoinArguments(argc, argv), log);
+    SystemClock clock;
+    HallLink hall;
+    Notifier notifier(log);
+    Platform platform{clock, process, hall, notifier, log};
+    const auto inspector = Inspector::InstallFromEnvironment();
+
+    auto client = std::make_unique<Client>(platform);
+    client->connection.MainForm_Load();
+    return app.exec();
+}

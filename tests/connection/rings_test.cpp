@@ -1,0 +1,125 @@
+#include "connection/rings.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int32_t kLastIndex = RING_SIZE - 1;  // 139,263
+
+Frame Numbered(int n) {
+    Frame frame;
+    for (int i = 0; i < FRAME_SIZE; ++i) frame[i] = static_cast<uint8_t>(n + i);
+    return frame;
+}
+
+class Rings : public testing::Test {
+protected:
+    bool Store(size_t count, uint8_t value = 0xAB) {
+        const std::vector<uint8_t> bytes(count, value);
+        return RingStore(ring, write, read, bytes.data(), bytes.size());
+    }
+
+    Ring ring{};
+    int32_t read = 0;
+    int32_t write = 0;
+};
+
+TEST_F(Rings, WholeFrameWaitsAt272Bytes) {
+    ASSERT_TRUE(Store(FRAME_SIZE - 1));
+    EXPECT_FALSE(RingHasFrame(read, write));
+    ASSERT_TRUE(Store(1));
+    EXPECT_TRUE(RingHasFrame(read, write));
+}
+
+TEST_F(Rings, WaitingCountWrapsWithTheIndices) {
+    EXPECT_EQ(RingWaiting(0, 0), 0);
+    EXPECT_EQ(RingWaiting(kLastIndex, 0), 1);
+    EXPECT_EQ(RingWaiting(1, 0), kLastIndex);
+    EXPECT_EQ(RingWaiting(100, 372), 272);
+}
+
+TEST_F(Rings, StoredBytesWrapPastTheLastIndex) {
+    read = 1000;
+    write = kLastIndex;
+    const uint8_t bytes[] = {1, 2, 3};
+    ASSERT_TRUE(RingStore(ring, write, read, bytes, 3));
+    EXPECT_EQ(ring[kLastIndex], 1);
+    EXPECT_EQ(ring[0], 2);
+    EXPECT_EQ(ring[1], 3);
+    EXPECT_EQ(write, 2);
+}
+
+TEST_F(Rings, AcceptsRingSizeLessOneBytesAndOverflowsOnTheNext) {
+    ASSERT_TRUE(Store(kLastIndex));
+    EXPECT_EQ(RingWaiting(read, write), kLastIndex);
+    EXPECT_FALSE(Store(1));
+    EXPECT_EQ(write, read);
+}
+
+TEST_F(Rings, OverflowStoresNothingAfterTheOverflowingByte) {
+    read = 500;
+    write = 498;
+    const uint8_t bytes[] = {1, 2, 3, 4};
+    EXPECT_FALSE(RingStore(ring, write, read, bytes, 4));
+    EXPECT_EQ(ring[498], 1);
+    EXPECT_EQ(ring[499], 2);
+    EXPECT_EQ(ring[500], 0);
+    EXPECT_EQ(write, 500);
+}
+
+TEST_F(Rings, FrameQueuedAtTheLastSlotEndsTheRing) {
+    read = 1000;
+    write = RING_SIZE - FRAME_SIZE;  // 138,992
+    ASSERT_TRUE(RingQueueFrame(ring, write, read, Numbered(7)));
+    EXPECT_EQ(write, 0);
+    EXPECT_EQ(ring[138992], 7);
+    EXPECT_EQ(ring[kLastIndex], static_cast<uint8_t>(7 + 271));
+    EXPECT_EQ(ring[0], 0);
+}
+
+TEST_F(Rings, QueuesFramesInOrderAcrossTheEnd) {
+    read = write = RING_SIZE - 2 * FRAME_SIZE;
+    for (int n = 0; n < 4; ++n) ASSERT_TRUE(RingQueueFrame(ring, write, read, Numbered(n)));
+    for (int n = 0; n < 4; ++n) {
+        ASSERT_TRUE(RingHasFrame(read, write));
+        EXPECT_EQ(RingTakeFrame(ring, read), Numbered(n));
+    }
+    EXPECT_EQ(read, write);
+    EXPECT_EQ(read, 2 * FRAME_SIZE);
+}
+
+TEST_F(Rings, Refuses512thUnsentFrameAndKeepsTheRing) {
+    read = write = 10 * FRAME_SIZE;
+    for (int n = 0; n < 511; ++n) ASSERT_TRUE(RingQueueFrame(ring, write, read, Numbered(n))) << n;
+    const auto before = std::make_unique<Ring>(ring);
+    const int32_t write_before = write;
+
+    EXPECT_FALSE(RingQueueFrame(ring, write, read, Numbered(511)));
+    EXPECT_EQ(write, write_before);
+    EXPECT_EQ(ring, *before);
+
+    // Every queued frame is still there, in order.
+    for (int n = 0; n < 511; ++n) ASSERT_EQ(RingTakeFrame(ring, read), Numbered(n)) << n;
+    EXPECT_EQ(read, write);
+}
+
+TEST_F(Rings, DropPartialTailKeepsWholeFrames) {
+    struct Case {
+        int32_t read, waiting, kept;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{0, 100, 0}, Case{0, 2 * FRAME_SIZE + 100, 2 * FRAME_SIZE},
+                          Case{0, 3 * FRAME_SIZE, 3 * FRAME_SIZE},
+                          // The partial frame lies across the end of the ring.
+                          Case{RING_SIZE - FRAME_SIZE, FRAME_SIZE + 5, FRAME_SIZE},
+                          Case{FRAME_SIZE, kLastIndex, kLastIndex - (FRAME_SIZE - 1)}}) {
+        SCOPED_TRACE(testing::Message() << "read " << c.read << " waiting " << c.waiting);
+        int32_t drop_write = (c.read + c.waiting) % RING_SIZE;
+        RingDropPartialTail(c.read, drop_write);
+        EXPECT_EQ(drop_write, (c.read + c.kept) % RING_SIZE);
+    }
+}
+
+}  // namespace

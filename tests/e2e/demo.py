@@ -1,0 +1,100 @@
+#!/usr/bin/env python3
+"""Starts the table client against the scripted game server (accepting the
+login) and a stand-in game hall, and prints what passes between them.
+
+    python3 tests/e2e/demo.py build/app/mjtable [--key KEY]
+
+Runs until the client ends or Ctrl-C.
+"""
+import argparse
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from fake_hall import FakeHall  # noqa: E402
+from game_server import GameServer, LoginReply  # noqa: E402
+from harness import HALL_TITLE, hall_line  # noqa: E402
+
+
+def say(line):
+    print(time.strftime("%H:%M:%S"), line, flush=True)
+
+
+def runtime_folder(scratch):
+    """The user's runtime folder when it is private, else one in scratch."""
+    folder = os.environ.get("XDG_RUNTIME_DIR")
+    if folder and os.path.isdir(folder) and os.stat(folder).st_mode & 0o077 == 0:
+        return folder
+    folder = os.path.join(scratch, "run")
+    os.mkdir(folder, 0o700)
+    return folder
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Table client demo")
+    parser.add_argument("client", help="path of the built client (build/app/mjtable)")
+    parser.add_argument("--key", default=os.environ.get("MJTABLE_DEMO_KEY", "DEMO-KEY-0001"),
+                        help="login key put on the command line (or MJTABLE_DEMO_KEY)")
+    args = parser.parse_args()
+    with tempfile.TemporaryDirectory(prefix="mjdemo-") as scratch:
+        run(args, scratch)
+
+
+def run(args, scratch):
+    log_path = os.path.join(scratch, "events.log")
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime_folder(scratch), MJTABLE_LOG=log_path)
+    if os.environ.get("DISPLAY"):
+        env.setdefault("QT_QPA_PLATFORM", "xcb")
+    else:
+        env["QT_QPA_PLATFORM"] = "offscreen"
+        say("no DISPLAY: the client runs offscreen, no window will appear")
+
+    server = GameServer(LoginReply(echo=(0x12, 0x34)), log=say).start()
+    hall = FakeHall(HALL_TITLE, env["XDG_RUNTIME_DIR"], log=say).start()
+    line = hall_line(user="alice", key=args.key, port=server.port, room="新手房")
+    say("game server on 127.0.0.1:%d, hall %r; starting the client with %s" % (server.port, HALL_TITLE, line))
+    client = subprocess.Popen([os.path.abspath(args.client), line], env=env)
+    say("the table window starts minimised: restore it from the taskbar")
+    seen = 0
+    try:
+        while client.poll() is None:
+            time.sleep(0.2)
+            seen = show_events(log_path, seen)
+        show_events(log_path, seen)
+        say("client ended with status %d" % client.returncode)
+    except KeyboardInterrupt:
+        say("stopping")
+    finally:
+        stop(client)
+        hall.stop()
+        server.stop()
+
+
+def stop(client):
+    if client.poll() is not None:
+        return
+    client.terminate()
+    try:
+        client.wait(5)
+    except (subprocess.TimeoutExpired, KeyboardInterrupt):
+        client.kill()
+        client.wait()
+
+
+def show_events(path, seen):
+    """Prints the client's event-log lines after the first `seen`."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            lines = f.readlines()
+    except FileNotFoundError:
+        return seen
+    for line in lines[seen:]:
+        say("client event: " + line.rstrip("\n").replace("\t", "  "))
+    return len(lines)
+
+
+if __name__ == "__main__":
+    main()

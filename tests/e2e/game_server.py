@@ -1,0 +1,366 @@
+#!/usr/bin/env python3
+"""Scripted game server for driving the table client.
+
+Listens on 127.0.0.1, takes one client connection at a time (a new one
+replaces the old), records every 272-byte frame received with its arrival
+time, answers the login frame (command 18, or the reconnect command 28) with
+a configurable reply, and sends frames on request or at scripted moments.
+
+Run alone for manual tries:  python3 game_server.py --port 20001
+"""
+import argparse
+import random
+import selectors
+import socket
+import threading
+import time
+from dataclasses import dataclass, field
+
+FRAME_SIZE = 272
+CMD_LOGIN = 18
+CMD_SERVER_CLOSE = 22
+CMD_KEEPALIVE = 24
+CMD_RECONNECT = 28
+# Hall command-line numbers are 16-bit signed, so a usable port is at most 32767.
+PORT_RANGE = (20000, 32767)
+
+
+def build_frame(cmd, seat=0, values=(0, 0, 0, 0), payload=None, echo=(0, 0), b5=0, tag=0):
+    """A frame as the server sends it: big-endian command and values,
+    payload bytes placed at their offsets, echo tag in bytes 260-261."""
+    frame = bytearray(FRAME_SIZE)
+    frame[2:4] = (cmd & 0xFFFF).to_bytes(2, "big")
+    frame[5], frame[6], frame[7] = b5, seat, tag
+    for i, value in enumerate(values):
+        frame[8 + 2 * i:10 + 2 * i] = (value & 0xFFFF).to_bytes(2, "big")
+    for offset, data in (payload or {}).items():
+        if offset + len(data) > FRAME_SIZE:
+            raise ValueError(f"payload at {offset} runs past the frame")
+        frame[offset:offset + len(data)] = data
+    frame[260], frame[261] = echo
+    return bytes(frame)
+
+
+def command(frame):
+    return frame[3]
+
+
+def echo_tag(frame):
+    return (frame[260], frame[261])
+
+
+@dataclass
+class LoginReply:
+    """The server's answer to a login: result 1 accepts, 2 start failed,
+    anything else a verification error."""
+    result: int = 1
+    countdown: int = 8
+    timeouts: int = 0
+    ad: bytes = b""
+    echo: tuple = (0, 0)
+
+    def frame(self):
+        return build_frame(CMD_LOGIN, values=(self.timeouts, self.countdown, 0, self.result),
+                           payload={16: self.ad[:100]}, echo=self.echo)
+
+
+@dataclass
+class Received:
+    conn: int
+    time: float
+    frame: bytes
+
+    @property
+    def cmd(self):
+        return command(self.frame)
+
+
+@dataclass
+class ConnEvent:
+    conn: int
+    time: float
+    what: str  # "open", "closed by client", "closed by server"
+
+
+@dataclass
+class _Conn:
+    id: int
+    sock: socket.socket
+    pending: bytearray = field(default_factory=bytearray)
+
+
+class GameServer:
+    def __init__(self, reply=None, port=None, log=None):
+        """reply: the LoginReply for every login frame, or None to stay silent.
+        log: optional callable taking one line of text per event."""
+        self.reply = reply
+        self.log = log or (lambda line: None)
+        self.port = port
+        self.frames = []
+        self.events = []
+        self.sent = []  # (conn, time, frame)
+        self._cond = threading.Condition(threading.RLock())
+        self._actions = []  # (due time, callable) run on the server thread
+        self._conn = None
+        self._next_id = 1
+        self._stop = False
+        self._thread = None
+
+    # --- life cycle -------------------------------------------------------
+    def start(self):
+        self._listener = self._bind()
+        self._listener.listen(4)
+        self._listener.setblocking(False)
+        self._wake_r, self._wake_w = socket.socketpair()
+        self._wake_r.setblocking(False)
+        self._sel = selectors.DefaultSelector()
+        self._sel.register(self._listener, selectors.EVENT_READ, "accept")
+        self._sel.register(self._wake_r, selectors.EVENT_READ, "wake")
+        self._thread = threading.Thread(target=self._run, name="game-server", daemon=True)
+        self._thread.start()
+        return self
+
+    def stop(self):
+        if not self._thread:
+            return
+        with self._cond:
+            self._stop = True
+        self._wake()
+        self._thread.join(5)
+        self._thread = None
+        for sock in (self._listener, self._wake_r, self._wake_w):
+            sock.close()
+        self._sel.close()
+
+    def __enter__(self):
+        return self.start()
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def _bind(self):
+        if self.port:
+            sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+            sock.bind(("127.0.0.1", self.port))
+            return sock
+        for _ in range(200):
+            port = random.randint(*PORT_RANGE)
+            sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+            try:
+                sock.bind(("127.0.0.1", port))
+            except OSError:
+                sock.close()
+                continue
+            self.port = port
+            return sock
+        raise RuntimeError("no free port in %d-%d" % PORT_RANGE)
+
+    # --- requests from other threads ---------------------------------------
+    def send(self, frame):
+        """Sends one frame to the current client; returns the time it left."""
+        if len(frame) != FRAME_SIZE:
+            raise ValueError("a frame is %d bytes" % FRAME_SIZE)
+        sent = self._call(lambda: self._write(bytes(frame)))
+        if sent is None:
+            raise ConnectionError("no client connected")
+        return sent
+
+    def send_frame(self, cmd, seat=0, values=(0, 0, 0, 0), payload=None, echo=(0, 0)):
+        return self.send(build_frame(cmd, seat, values, payload, echo))
+
+    def close_client(self):
+        """Closes the current connection from the server's side."""
+        self._call(lambda: self._conn and self._drop(self._conn, "closed by server"))
+
+    def schedule(self, delay, action):
+        """Runs action (a frame to send, or a callable taking the server)
+        delay seconds from now on the server thread."""
+        def run():
+            if isinstance(action, (bytes, bytearray)):
+                self._write(bytes(action))
+            else:
+                action(self)
+        self._post(run, time.monotonic() + delay)
+
+    def wait_for(self, predicate, timeout):
+        """Waits until predicate() is truthy; returns its value, or the last
+        falsy value on timeout."""
+        deadline = time.monotonic() + timeout
+        with self._cond:
+            while True:
+                value = predicate()
+                left = deadline - time.monotonic()
+                if value or left <= 0:
+                    return value
+                self._cond.wait(min(left, 0.1))
+
+    # --- queries -----------------------------------------------------------
+    def frames_with(self, cmd, conn=None):
+        with self._cond:
+            return [r for r in self.frames if r.cmd == cmd and (conn is None or r.conn == conn)]
+
+    def connections(self):
+        with self._cond:
+            return [e for e in self.events if e.what == "open"]
+
+    def closes(self, what=None):
+        with self._cond:
+            return [e for e in self.events if e.what != "open" and (what is None or e.what == what)]
+
+    # --- server thread -----------------------------------------------------
+    def _call(self, action):
+        """Runs action on the server thread and returns its result."""
+        if threading.current_thread() is self._thread:
+            return action()
+        done = threading.Event()
+        result = []
+        self._post(lambda: (result.append(action()), done.set()))
+        if not done.wait(5):
+            raise TimeoutError("the server thread did not answer")
+        return result[0]
+
+    def _post(self, action, due=0.0):
+        with self._cond:
+            self._actions.append((due, action))
+        self._wake()
+
+    def _wake(self):
+        try:
+            self._wake_w.send(b"x")
+        except OSError:
+            pass
+
+    def _run(self):
+        while True:
+            with self._cond:
+                if self._stop:
+                    break
+                now = time.monotonic()
+                due = [a for a in self._actions if a[0] <= now]
+                self._actions = [a for a in self._actions if a[0] > now]
+                next_due = min((a[0] for a in self._actions), default=now + 0.5)
+            for _, action in due:
+                action()
+            ready = self._sel.select(max(0.0, min(0.5, next_due - time.monotonic())))
+            # Reads first: a client that closes and reconnects at once is seen in that order.
+            for key, _ in sorted(ready, key=lambda k: k[0].data == "accept"):
+                if key.data == "accept":
+                    self._accept()
+                elif key.data == "wake":
+                    try:
+                        self._wake_r.recv(4096)
+                    except BlockingIOError:
+                        pass
+                elif key.data is self._conn:
+                    self._read(self._conn)
+        if self._conn:
+            self._drop(self._conn, "closed by server")
+
+    def _accept(self):
+        try:
+            sock, _ = self._listener.accept()
+        except BlockingIOError:
+            return
+        if self._conn:
+            self._drop(self._conn, "closed by server")
+        sock.setblocking(True)
+        conn = _Conn(self._next_id, sock)
+        self._next_id += 1
+        self._conn = conn
+        self._sel.register(sock, selectors.EVENT_READ, conn)
+        self._record_event(conn.id, "open")
+
+    def _read(self, conn):
+        try:
+            data = conn.sock.recv(65536)
+        except OSError:
+            data = b""
+        if not data:
+            self._drop(conn, "closed by client")
+            return
+        conn.pending += data
+        while len(conn.pending) >= FRAME_SIZE:
+            frame = bytes(conn.pending[:FRAME_SIZE])
+            del conn.pending[:FRAME_SIZE]
+            self._received(conn, frame)
+
+    def _received(self, conn, frame):
+        with self._cond:
+            self.frames.append(Received(conn.id, time.monotonic(), frame))
+            self._cond.notify_all()
+        self.log("client -> server  conn %d  %s" % (conn.id, describe(frame)))
+        if command(frame) in (CMD_LOGIN, CMD_RECONNECT) and self.reply:
+            self._write(self.reply.frame())
+
+    def _write(self, frame):
+        conn = self._conn
+        if not conn:
+            return None
+        try:
+            conn.sock.sendall(frame)
+        except OSError:
+            self._drop(conn, "closed by client")
+            return None
+        now = time.monotonic()
+        with self._cond:
+            self.sent.append((conn.id, now, frame))
+            self._cond.notify_all()
+        self.log("server -> client  conn %d  %s" % (conn.id, describe(frame, from_client=False)))
+        return now
+
+    def _drop(self, conn, what):
+        self._sel.unregister(conn.sock)
+        conn.sock.close()
+        if self._conn is conn:
+            self._conn = None
+        if conn.pending:
+            self.log("conn %d left %d bytes of a partial frame" % (conn.id, len(conn.pending)))
+        self._record_event(conn.id, what)
+
+    def _record_event(self, conn_id, what):
+        with self._cond:
+            self.events.append(ConnEvent(conn_id, time.monotonic(), what))
+            self._cond.notify_all()
+        self.log("conn %d %s" % (conn_id, what))
+
+
+NAMES = {16: "continue/leave", 18: "login", 19: "chat", 22: "server close", 24: "keep-alive",
+         28: "reconnect"}
+
+
+def describe(frame, from_client=True):
+    cmd = command(frame)
+    values = [int.from_bytes(frame[8 + 2 * i:10 + 2 * i], "big") for i in range(4)]
+    text = "cmd %d (%s) seat %d values %s echo %02x %02x" % (
+        cmd, NAMES.get(cmd, "?"), frame[6], values, frame[260], frame[261])
+    if from_client and cmd in (CMD_LOGIN, CMD_RECONNECT):
+        text += " user %r key %r" % (_cstr(frame[16:32]), _cstr(frame[32:260]))
+    return text
+
+
+def _cstr(data):
+    return data.split(b"\0", 1)[0].decode("latin-1")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--port", type=int, help="port to listen on (default: a free one)")
+    parser.add_argument("--result", type=int, default=1, help="login result (1 accepts)")
+    parser.add_argument("--countdown", type=int, default=8, help="turn countdown seconds")
+    parser.add_argument("--echo", type=int, nargs=2, default=(0x12, 0x34), help="echo tag bytes")
+    parser.add_argument("--ad", default="", help="advertisement address in the login reply")
+    args = parser.parse_args()
+    reply = LoginReply(args.result, args.countdown, 0, args.ad.encode("latin-1"), tuple(args.echo))
+    server = GameServer(reply, args.port, log=lambda line: print(line, flush=True)).start()
+    print("game server on 127.0.0.1:%d (Ctrl-C ends)" % server.port, flush=True)
+    try:
+        while True:
+            time.sleep(1)
+    except KeyboardInterrupt:
+        pass
+    finally:
+        server.stop()
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,210 @@
+#include "platform/controls.h"
+#include "platform/gbk.h"
+#include "platform/runtime_error.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+QImage Filled(int w, int h, Qt::GlobalColor color) {
+    QImage image(w, h, QImage::Format_ARGB32);
+    image.fill(color);
+    return image;
+}
+
+// A window with a table surface, as controls live in.
+class ControlsTest : public ::testing::Test {
+protected:
+    ControlsTest() { pic.Move(0, 0, 400, 300); }
+    Form form{"frmTest"};
+    PictureBox pic{form.Widget(), "Pic1"};
+};
+
+}  // namespace
+
+TEST_F(ControlsTest, GeometryKeepsFractionsAndPlacesRounded) {
+    Image image(pic.Widget(), "Img");
+    struct Case {
+        double value;
+        int pixels;
+    };
+    for (const Case c : {Case{10.0, 10}, Case{10.4, 10}, Case{10.5, 11}, Case{10.6, 11}, Case{-2.6, -3}}) {
+        image.Move(c.value, c.value + 1, c.value + 100, c.value + 50);
+        EXPECT_EQ(image.Left(), c.value);
+        EXPECT_EQ(image.Top(), c.value + 1);
+        EXPECT_EQ(image.Width(), c.value + 100);
+        EXPECT_EQ(image.Height(), c.value + 50);
+        EXPECT_EQ(image.Widget()->geometry(), QRect(c.pixels, c.pixels + 1, c.pixels + 100, c.pixels + 50)) << c.value;
+    }
+    image.SetLeft(7.25);
+    EXPECT_EQ(image.Left(), 7.25);
+    EXPECT_EQ(image.Top(), -1.6);
+    EXPECT_EQ(image.Widget()->x(), 7);
+}
+
+TEST_F(ControlsTest, ControlIsFoundByNameAndPicture) {
+    Image image(pic.Widget(), ArrayName("MJ_Image", 5));
+    image.SetPicture(301, Filled(4, 4, Qt::red));
+    EXPECT_EQ(image.Widget()->parentWidget(), pic.Widget());
+    EXPECT_EQ(image.Widget()->objectName(), "MJ_Image(5)");
+    EXPECT_TRUE(image.Widget()->property("mjControl").toBool());
+    EXPECT_EQ(image.Widget()->property("mjPicture").toInt(), 301);
+    image.ClearPicture();
+    EXPECT_EQ(image.Picture(), -1);
+    EXPECT_EQ(image.Widget()->property("mjPicture").toInt(), -1);
+}
+
+TEST_F(ControlsTest, ImageTakesTheSizeOfEachPictureUnlessStretched) {
+    Image image(pic.Widget(), "Img");
+    image.Move(3.5, 4, 100, 100);
+    image.SetPicture(1, Filled(30, 20, Qt::red));
+    EXPECT_EQ(image.Width(), 30);
+    EXPECT_EQ(image.Height(), 20);
+    EXPECT_EQ(image.Left(), 3.5);
+    image.SetPicture(2, Filled(12, 8, Qt::blue));
+    EXPECT_EQ(image.Widget()->size(), QSize(12, 8));
+    image.ClearPicture();  // no picture: the box stays
+    EXPECT_EQ(image.Widget()->size(), QSize(12, 8));
+
+    image.SetStretch(true);
+    image.Move(0, 0, 100, 50);
+    image.SetPicture(3, Filled(30, 20, Qt::red));
+    EXPECT_EQ(image.Width(), 100);
+    EXPECT_EQ(image.Height(), 50);
+    EXPECT_EQ(static_cast<QLabel*>(image.Widget())->pixmap().size(), QSize(100, 50));
+    image.SetHeight(60);
+    EXPECT_EQ(static_cast<QLabel*>(image.Widget())->pixmap().size(), QSize(100, 60));
+}
+
+TEST_F(ControlsTest, PictureBoxDrawsItsPictureStretchedWhenAsked) {
+    pic.SetPicture(7, Filled(2, 2, Qt::red));
+    EXPECT_EQ(pic.Widget()->grab().toImage().pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_NE(pic.Widget()->grab().toImage().pixelColor(200, 200), QColor(Qt::red));
+    pic.SetStretch(true);
+    EXPECT_EQ(pic.Widget()->grab().toImage().pixelColor(200, 200), QColor(Qt::red));
+}
+
+TEST_F(ControlsTest, VisibleIsTheControlsOwnFlag) {
+    Image image(pic.Widget(), "Img");
+    EXPECT_TRUE(image.Visible());  // though its window is not shown
+    EXPECT_FALSE(form.Visible());
+    pic.SetVisible(false);
+    EXPECT_TRUE(image.Visible());
+    image.SetVisible(false);
+    EXPECT_FALSE(image.Visible());
+    image.SetVisible(true);
+    EXPECT_TRUE(image.Visible());
+
+    pic.SetEnabled(false);
+    EXPECT_TRUE(image.Enabled());
+    image.SetEnabled(false);
+    EXPECT_FALSE(image.Enabled());
+}
+
+TEST_F(ControlsTest, ZOrderRaisesAndLowers) {
+    Image a(pic.Widget(), "A"), b(pic.Widget(), "B");
+    const auto top = [&] { return pic.Widget()->children().last(); };
+    EXPECT_EQ(top(), b.Widget());
+    a.ZOrder(0);
+    EXPECT_EQ(top(), a.Widget());
+    a.ZOrder(1);
+    EXPECT_EQ(top(), b.Widget());
+    EXPECT_EQ(pic.Widget()->children().first(), a.Widget());
+}
+
+TEST_F(ControlsTest, ListBoxKeepsBytesAndScrollsToTopIndex) {
+    ListBox list(pic.Widget(), "Sysmsg");
+    list.Move(0, 0, 200, 60);
+    for (int i = 0; i < 40; ++i) list.AddItem(gbk::FromUtf8("系统消息 " + std::to_string(i)));
+    auto* widget = static_cast<QListWidget*>(list.Widget());
+    EXPECT_EQ(list.ListCount(), 40);
+    EXPECT_EQ(list.List(3), gbk::FromUtf8("系统消息 3"));
+    EXPECT_EQ(widget->item(3)->text(), QString::fromUtf8("系统消息 3"));
+    EXPECT_EQ(list.List(40), "");
+    EXPECT_THROW(list.List(-1), RuntimeError);
+
+    EXPECT_EQ(list.TopIndex(), 0);
+    list.SetTopIndex(20);
+    EXPECT_EQ(list.TopIndex(), 20);
+    EXPECT_EQ(widget->indexAt(QPoint(5, 2)).row(), 20);
+
+    list.Clear();
+    EXPECT_EQ(list.ListCount(), 0);
+    EXPECT_EQ(widget->count(), 0);
+}
+
+TEST_F(ControlsTest, LabelShowsCaptionFontAndColours) {
+    Label label(pic.Widget(), "LbProp");
+    label.SetCaption(gbk::FromUtf8("请出牌\r\n5"));
+    label.SetFontSize(13.5);
+    label.SetForeColor(0x0000FF);  // &H000000FF: red
+    auto* widget = static_cast<QLabel*>(label.Widget());
+    EXPECT_EQ(label.Caption(), gbk::FromUtf8("请出牌\r\n5"));
+    EXPECT_EQ(widget->text(), QString::fromUtf8("请出牌\n5"));
+    EXPECT_EQ(widget->font().pointSizeF(), 13.5);
+    EXPECT_EQ(widget->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    label.SetAlignment(2);
+    EXPECT_TRUE(widget->alignment() & Qt::AlignHCenter);
+}
+
+TEST(Colours, BgrValuesMapToRgb) {
+    EXPECT_EQ(BgrColor(0x00FF8040), QColor(0x40, 0x80, 0xFF));
+    EXPECT_EQ(BgrColor(0), QColor(0, 0, 0));
+}
+
+TEST_F(ControlsTest, TextBoxConvertsTextBothWays) {
+    TextBox box(pic.Widget(), "Chat");
+    box.SetText(gbk::FromUtf8("你好"));
+    EXPECT_EQ(static_cast<QLineEdit*>(box.Widget())->text(), QString::fromUtf8("你好"));
+    static_cast<QLineEdit*>(box.Widget())->setText(QString::fromUtf8("再见"));
+    EXPECT_EQ(box.Text(), gbk::FromUtf8("再见"));
+    EXPECT_FALSE(box.SetFocus());  // its window is not shown
+}
+
+TEST(Form, WindowStateFlagsAndPlacement) {
+    Form main("MainForm"), dialog("frmDialog");
+    main.Move(100, 50, 800, 600);
+    dialog.Move(0, 0, 301, 200);
+    dialog.CentreOver(main);
+    EXPECT_EQ(dialog.Left(), 349.5);
+    EXPECT_EQ(dialog.Top(), 250);
+    EXPECT_EQ(dialog.Widget()->geometry(), QRect(350, 250, 301, 200));
+
+    main.SetCaption(gbk::FromUtf8("麻将"));
+    EXPECT_EQ(main.Widget()->windowTitle(), QString::fromUtf8("麻将"));
+    main.Show();
+    EXPECT_TRUE(main.Visible());
+    EXPECT_TRUE(main.Widget()->isWindow());
+    main.SetState(Form::Minimized);
+    EXPECT_EQ(main.State(), Form::Minimized);
+    main.SetState(Form::Normal);
+    EXPECT_EQ(main.State(), Form::Normal);
+
+    main.SetTopmost(true);
+    EXPECT_TRUE(main.Topmost());
+    EXPECT_TRUE(main.Widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(main.Visible());  // changing a flag does not hide a shown window
+    main.SetTopmost(false);
+    EXPECT_FALSE(main.Widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+    main.SetFrameless(true);
+    EXPECT_TRUE(main.Widget()->windowFlags() & Qt::FramelessWindowHint);
+
+    main.SetOpacity(200);
+    EXPECT_NEAR(main.Widget()->windowOpacity(), 200 / 255.0, 0.01);
+    main.Hide();
+    EXPECT_FALSE(main.Visible());
+}
+
+TEST(Form, ControlsOutlivedByTheirWindowAreSafe) {
+    auto form = std::make_unique<Form>("frmGone");
+    Image image(form->Widget(), "Img");
+    form.reset();
+    EXPECT_EQ(image.Widget(), nullptr);
+    image.Move(1, 2, 3, 4);
+    image.SetPicture(5, Filled(2, 2, Qt::red));
+    EXPECT_EQ(image.Width(), 3);
+    EXPECT_FALSE(image.Visible());
+}

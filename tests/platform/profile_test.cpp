@@ -1,0 +1,163 @@
+#include "platform/profile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+class ProfileTest : public ::testing::Test {
+protected:
+    void Put(const std::string& bytes) const {
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    }
+    std::string Contents() const {
+        QFile file(QString::fromStdString(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<missing>";
+    }
+
+    QTemporaryDir dir;
+    std::string path = dir.filePath("test.ini").toStdString();
+};
+
+const std::string kFile =
+    "; comment=not a key\r\n"
+    "top=before any section\r\n"
+    "[User]\r\n"
+    "Name = alice \r\n"
+    "\tchip\t=\t5\t\n"
+    "quoted=\"  spaced  \"\r\n"
+    "single='x'\r\n"
+    "mixed=\"x'\r\n"
+    "lonely=\"\r\n"
+    "empty=\r\n"
+    "novalue\r\n"
+    ";skip=1\r\n"
+    "dup=first\r\n"
+    "dup=second\r\n"
+    "eq=a=b\r\n"
+    "long=0123456789\r\n"
+    "\xD5\xC5=\xC8\xFD\r\n"
+    "  [ Other ]  trailing\r\n"
+    "name=bob\r\n"
+    "[\xB4\xF3\xCC\x5D]\r\n"
+    "k=gbk section\r\n"
+    "[user]\r\n"
+    "late=second user section\r\n"
+    "[last]\n"
+    "k=no final line break";
+
+TEST_F(ProfileTest, ReadsByTheWindowsRules) {
+    Put(kFile);
+    struct Case {
+        std::string section, key, want;
+        int size = 1024;
+    };
+    const std::vector<Case> cases = {
+        {"User", "Name", "alice"},
+        {"USER", "name", "alice"},  // names without case
+        {" user ", "\tNAME ", "alice"},
+        {"user", "chip", "5"},                  // tabs trimmed, "\n" line end
+        {"user", "quoted", "  spaced  "},       // quotes go, spaces inside stay
+        {"user", "single", "x"},
+        {"user", "mixed", "\"x'"},              // unmatched quotes stay
+        {"user", "lonely", "\""},
+        {"user", "empty", ""},
+        {"user", "novalue", "fallback"},        // no '=': not a key
+        {"user", ";skip", "fallback"},          // a comment
+        {"user", "dup", "first"},
+        {"user", "eq", "a=b"},
+        {"user", "late", "fallback"},           // only the first section of a name counts
+        {"user", "name", "alice"},
+        {"other", "name", "bob"},               // header trimmed, text after ']' ignored
+        {"user", "\xD5\xC5", "\xC8\xFD"},       // GBK bytes kept
+        {"\xB4\xF3\xCC\x5D", "k", "gbk section"},  // 0x5D closes no header inside a GBK pair
+        {"last", "k", "no final line break"},
+        {"user", "long", "012345678", 10},      // at most size - 1 bytes
+        {"user", "long", "0123456789", 11},
+        {"user", "long", "", 1},
+        {"user", "missing", "fallback"},
+        {"missing", "name", "fallback"},
+        {"", "top", "fallback"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section + "/" + c.key + " size " + std::to_string(c.size));
+        EXPECT_EQ(profile::Get(path, c.section, c.key, "fallback", c.size), c.want);
+    }
+}
+
+TEST_F(ProfileTest, MissingFileGivesTheFallbackCut) {
+    EXPECT_EQ(profile::Get(path, "a", "b", "fallback"), "fallback");
+    EXPECT_EQ(profile::Get(path, "a", "b", "fallback", 4), "fal");
+    EXPECT_EQ(profile::Get(dir.path().toStdString(), "a", "b", "x"), "x");  // a folder
+}
+
+TEST_F(ProfileTest, WriteCreatesFileSectionAndKey) {
+    ASSERT_TRUE(profile::Write(path, "user", "num", "1"));
+    EXPECT_EQ(Contents(), "[user]\r\nnum=1\r\n");
+    ASSERT_TRUE(profile::Write(path, "user", "username1", "\xD5\xC5\xC8\xFD"));
+    ASSERT_TRUE(profile::Write(path, " other ", " k ", "v"));
+    EXPECT_EQ(Contents(), "[user]\r\nnum=1\r\nusername1=\xD5\xC5\xC8\xFD\r\n[other]\r\nk=v\r\n");
+    EXPECT_EQ(profile::Get(path, "USER", "USERNAME1", ""), "\xD5\xC5\xC8\xFD");
+}
+
+TEST_F(ProfileTest, WriteReplacesOrAppendsAndKeepsEveryOtherLine) {
+    const std::string before =
+        "; settings\n"
+        "[a]\r\n"
+        "  Key = old value \t\r\n"
+        "key=second\r\n"
+        "x = 1\n"
+        "\r\n"
+        "[b]\n"
+        "y=2";
+    Put(before);
+    ASSERT_TRUE(profile::Write(path, "A", "KEY", "new"));
+    ASSERT_TRUE(profile::Write(path, "a", "added", "3"));
+    ASSERT_TRUE(profile::Write(path, "b", "z", "4"));
+    EXPECT_EQ(Contents(),
+              "; settings\n"
+              "[a]\r\n"
+              "  Key =new\r\n"
+              "key=second\r\n"
+              "x = 1\n"
+              "added=3\r\n"
+              "\r\n"
+              "[b]\n"
+              "y=2\r\n"
+              "z=4\r\n");
+}
+
+TEST_F(ProfileTest, LineBreaksInAValueBecomeSpaces) {
+    ASSERT_TRUE(profile::Write(path, "s", "k", std::string("a\r\n[evil]\0x=1", 13)));
+    EXPECT_EQ(Contents(), "[s]\r\nk=a  [evil] x=1\r\n");
+    EXPECT_EQ(profile::Get(path, "evil", "x", "none"), "none");
+}
+
+TEST_F(ProfileTest, NamesThatWouldChangeTheFileAreRefused) {
+    Put("[s]\r\nk=v\r\n");
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"s]x", "k"}, {"s\r\n[t", "k"}, {"s\n", "k"}, {std::string("s\0", 2), "k"},
+        {"s", "k=v"}, {"s", "k\r\nx"}, {"s", std::string("k\0", 2)}, {"s", "[t]"}, {"s", " ;k"},
+    };
+    for (const auto& [section, key] : refused) {
+        SCOPED_TRACE(section + "/" + key);
+        EXPECT_FALSE(profile::Write(path, section, key, "x"));
+    }
+    EXPECT_EQ(Contents(), "[s]\r\nk=v\r\n");
+}
+
+TEST_F(ProfileTest, FailedWriteLeavesTheFileAsItWas) {
+    EXPECT_FALSE(profile::Write(dir.path().toStdString(), "s", "k", "v"));  // a folder
+    if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+    Put("[s]\r\nk=v\r\n");
+    ASSERT_EQ(chmod(dir.path().toLocal8Bit().constData(), 0500), 0);
+    EXPECT_FALSE(profile::Write(path, "s", "k", "new"));
+    chmod(dir.path().toLocal8Bit().constData(), 0700);
+    EXPECT_EQ(Contents(), "[s]\r\nk=v\r\n");
+}
+
+}  // namespace

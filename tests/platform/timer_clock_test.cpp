@@ -1,0 +1,84 @@
+#include "platform/clock.h"
+#include "platform/timer.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+TEST(Timer, FireCallsTheHandlerWhateverTheState) {
+    int fired = 0;
+    Timer timer([&] { ++fired; }, 50);
+    EXPECT_FALSE(timer.Enabled());
+    timer.Fire();
+    EXPECT_EQ(fired, 1);
+}
+
+TEST(Timer, IntervalsBelowSixteenMillisecondsRunAtSixteen) {
+    int fired = 0;
+    Timer timer([&] { ++fired; }, 1);
+    EXPECT_EQ(timer.Interval(), 1);
+    timer.SetEnabled(true);
+    EXPECT_TRUE(timer.Enabled());
+    SystemClock().WaitSeconds(0.1);
+    timer.SetEnabled(false);
+    // At 1 ms this would be near 100; load can only make it fewer.
+    EXPECT_GE(fired, 1);
+    EXPECT_LE(fired, 8);
+    const int before = fired;
+    SystemClock().WaitSeconds(0.05);
+    EXPECT_EQ(fired, before);
+}
+
+TEST(Timer, ZeroIntervalNeverRuns) {
+    int fired = 0;
+    Timer timer([&] { ++fired; }, 0);
+    timer.SetEnabled(true);
+    SystemClock().WaitSeconds(0.05);
+    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(timer.Enabled());
+}
+
+TEST(SystemClock, WaitHandlesQueuedEventsAndLastsLongEnough) {
+    SystemClock clock;
+    bool handled = false;
+    QTimer::singleShot(0, [&] { handled = true; });
+    const uint64_t start = clock.TickCount();
+    clock.WaitSeconds(0.02);
+    EXPECT_TRUE(handled);
+    EXPECT_GE(clock.TickCount() - start, 20u);
+}
+
+TEST(SystemClock, SleepHandlesNoEvents) {
+    SystemClock clock;
+    bool handled = false;
+    QTimer::singleShot(0, [&] { handled = true; });
+    const uint64_t start = clock.TickCount();
+    clock.SleepSeconds(0.02);
+    EXPECT_FALSE(handled);
+    EXPECT_GE(clock.TickCount() - start, 20u);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(handled);
+}
+
+TEST(SystemClock, RndIsSeededAndInUnitInterval) {
+    SystemClock a, b;
+    a.Randomize(42);
+    b.Randomize(42);
+    double sum = 0;
+    for (int i = 0; i < 1000; ++i) {
+        const double x = a.Rnd();
+        ASSERT_EQ(x, b.Rnd());
+        ASSERT_GE(x, 0.0);
+        ASSERT_LT(x, 1.0);
+        sum += x;
+    }
+    EXPECT_NEAR(sum / 1000, 0.5, 0.05);
+    b.Randomize(43);
+    EXPECT_NE(a.Rnd(), b.Rnd());
+}
+
+TEST(SystemClock, SecondsSinceMidnightIsWithinADay) {
+    const double s = SystemClock().SecondsSinceMidnight();
+    EXPECT_GE(s, 0.0);
+    EXPECT_LT(s, 86400.0);
+}
