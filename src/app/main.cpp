@@ -6,6 +6,7 @@
 #include "platform/inspect.h"
 #include "platform/notifier.h"
 #include "platform/process.h"
+#include "platform/sound_out.h"
 
 #include <QApplication>
 #include <QFont>
@@ -21,7 +22,8 @@ int main(int argc, char** argv) {
     SystemClock clock;
     HallLink hall;
     Notifier notifier(log);
-    Platform platform{clock, process, hall, notifier, log};
+    SystemSoundOut sound;
+    Platform platform{clock, process, hall, notifier, log, sound};
     const auto inspector = Inspector::InstallFromEnvironment();
 
     auto client = std::make_unique<Client>(platform);

@@ -5,6 +5,7 @@ class EventLog;
 class HallLink;
 class Notifier;
 class Process;
+class SoundOut;
 
 struct Platform {
     Clock& clock;
@@ -12,4 +13,5 @@ struct Platform {
     HallLink& hall;
     Notifier& notifier;
     const EventLog& log;
+    SoundOut& sound;
 };

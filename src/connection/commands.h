@@ -59,6 +59,7 @@ enum : int16_t {
     CHAT_KIND_EMOTICON = 3,
     LOGIN_OK = 1,
     LOGIN_START_FAILED = 2,
+    RECONNECT_OK = 1,     // command 29, byte 15: the game goes on
     PROP_SUB_SMOKE = 129,
     PROP_SUB_SMOKE_SHOW = 386,
 };

@@ -6,5 +6,7 @@ Connection::Connection(Client& client)
     : client(client),
       TimerBong([this] { TimerBong_Timer(); }, 50),
       TimerKeepAlive([this] { TimerKeepAlive_Timer(); }, 5000),
-      TimerShuffle([] {}, 300),
-      frmOtherExit(std::make_unique<OtherExitForm>()) {}
+      TimerShuffle([] {}, 300) {
+    Winsock1.onConnect = [this] { Winsock1_Connect(); };
+    Winsock1.onError = [this] { Winsock1_Error(); };
+}

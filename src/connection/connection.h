@@ -1,9 +1,11 @@
 #pragma once
 // Connection and transport: start-up and shutdown, the hall's command line,
-// the frame rings, the 50 ms main tick, login and keep-alive, and the game
-// hall's messages.
+// the frame rings, the 50 ms main tick, login and keep-alive, the game hall's
+// messages, leaving the table, the SOCKS5 proxy and the reconnection.
+#include "connection/exit_form.h"
 #include "connection/frame.h"
 #include "connection/other_exit_form.h"
+#include "connection/reconnect_form.h"
 #include "connection/rings.h"
 #include "platform/tcp_link.h"
 #include "platform/timer.h"
@@ -13,12 +15,15 @@
 #include <memory>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Client;
 struct PlayerDetail;
 
 enum : int16_t { PROXY_NONE = 0, PROXY_SOCKS5 = 5 };
 constexpr int PROXY_BUFFER_SIZE = 1024;
+// The whole proxy handshake, from the connect to the CONNECT answer.
+constexpr int PROXY_TIME_LIMIT_MS = 10000;
 
 class Connection {
 public:
@@ -62,16 +67,33 @@ public:
     // The hall's orders.
     int32_t WindowProc(uint32_t message);
 
-    // --- leaving (minimal until the leaving routes are built) ------------
+    // --- leaving ---------------------------------------------------------
     void LeaveTable();
     void ResetToIdle();
+    ExitForm& LoadExitForm();
+    void UnloadExitForm();
+    // The exit dialog's confirmation.
+    void ConfirmExit();
     void ShowOtherExit(const std::string& text);
     void UnloadOtherExit();
+    // The notice window's OK and Cancel.
+    void AcceptNotice();
+    void CancelNotice();
 
-    // --- SOCKS5 proxy and reconnection -------------------------------------
-    void ConnectViaProxy() {}
-    void OnProxyReply() {}
-    void LoadReconnectWindow() {}
+    // --- SOCKS5 proxy --------------------------------------------------------
+    void ConnectViaProxy();
+    void OnProxyReply();
+    void ResetProxyBuffer();
+    void SendProxyStep(uint8_t& step);
+    void Winsock1_Connect();
+    void Winsock1_Error();
+    void TimerProxy_Timer();
+
+    // --- reconnection --------------------------------------------------------
+    void LoadReconnectWindow();
+    void UnloadReconnectWindow();
+    void ReconnectServer(Frame& frame);
+    void ReceiveReconnectState();
 
     Client& client;
 
@@ -79,7 +101,10 @@ public:
     Timer TimerBong;
     Timer TimerKeepAlive;
     Timer TimerShuffle;
+    Timer TimerProxy{[this] { TimerProxy_Timer(); }, PROXY_TIME_LIMIT_MS};
+    std::unique_ptr<ExitForm> frmExit;
     std::unique_ptr<OtherExitForm> frmOtherExit;
+    std::unique_ptr<ReconnectForm> frmReconnect;
 
     // Command line.
     std::string g_launch_user;
@@ -117,6 +142,7 @@ public:
     std::array<uint8_t, PROXY_BUFFER_SIZE> g_proxy_buffer{};
     int32_t g_proxy_read = 0;
     int32_t g_proxy_write = 0;
+    uint8_t g_proxy_step = 0;
 
     // Main tick switches and counters.
     bool g_login_pending = false, g_send_pending = false, g_data_arrived = false, g_blink_on = false,
@@ -156,6 +182,8 @@ public:
     int16_t g_table_active = 0;
     int16_t g_table_active2 = 0;
     int16_t g_leaving = 0;
+    int16_t g_reconnect_attempts = 0;
+    int16_t g_reconnect_countdown = 0;
     std::array<std::string, 3> g_last_table_names;
     std::array<int16_t, 1> g_changed_players{};
     std::array<int16_t, 2> g_continue_flags{};
@@ -211,4 +239,14 @@ private:
     void StopMainTickSwitches();
     void StopSeatShuffle();
     static void ClearPlayerDetail(PlayerDetail& detail);
+    void ClearTableToIdle();
+    void ReturnToHall();
+    void StopCountdownAnimation();
+    int32_t ProxyWaiting() const;
+    uint8_t ProxyByte(int32_t k) const;
+    void StartProxyHandshake();
+    std::vector<uint8_t> ConnectRequest() const;
+    int32_t ConnectReplyLength() const;
+    void ProxyOpened(int32_t reply_length);
+    void RefuseProxy(const char* text);
 };

@@ -1,6 +1,7 @@
 // Messages with the game hall.
 #include "app/client.h"
 #include "connection/hall_messages.h"
+#include "platform/event_log.h"
 #include "platform/hall_link.h"
 #include "platform/process.h"
 
@@ -16,7 +17,8 @@ bool Connection::HallWindowExists() {
 
 void Connection::PostToHall(uint32_t message) {
     if (Blank(g_hall_title)) return;
-    client.platform.hall.Post(g_hall_title, message);
+    if (client.platform.hall.Post(g_hall_title, message))
+        client.platform.log.Write({"hall-post", std::to_string(message)});
 }
 
 void Connection::RestoreHallWindow() {
@@ -31,6 +33,7 @@ void Connection::MinimizeHallWindow() {
 void Connection::SendHallCommand(uint32_t command) {
     if (Blank(g_hall_title)) return;
     if (!client.platform.hall.Exists(g_hall_title)) client.platform.process.End(0);
+    client.platform.log.Write({"hall-sys", command == HallLink::SC_RESTORE ? "restore" : "minimise"});
     client.platform.hall.SysCommand(g_hall_title, command);
 }
 

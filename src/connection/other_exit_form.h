@@ -1,14 +1,26 @@
 #pragma once
-// The notice window shown when the table breaks up.
+// The notice window shown when the table breaks up, loaded at its first use
+// and unloaded when it closes.
+#include "connection/dialog_button.h"
 #include "platform/controls.h"
+
+class Connection;
 
 class OtherExitForm : public Form {
 public:
-    OtherExitForm() : Form("frmOtherExit"), Label1(Widget(), "Label1") {
-        SetFrameless(true);
-        Move(0, 0, 300, 160);
-        Label1.Move(20, 30, 260, 60);
-        SetOpacity(200);
-    }
+    explicit OtherExitForm(Connection& connection);
+
+    void imgOK_Click();
+    void imgCancel_Click();
+
     Label Label1;
+    Image imgOK;
+    Image imgCancel;
+
+private:
+    void Form_Load();
+
+    Connection& connection_;
+    DialogButton okMouse_;
+    DialogButton cancelMouse_;
 };

@@ -38,7 +38,7 @@ std::vector<std::string> WrapText(const std::string& text, int width) {
         at += char_size;
         // A double-byte character that passes the width stays on its line.
         if (columns >= width || at == size) {
-            lines.push_back(" " + text.substr(line_start, at - line_start));
+            lines.push_back(std::string(1, ' ').append(text, line_start, at - line_start));
             line_start = at;
             columns = 0;
         }

@@ -22,6 +22,9 @@ void Dispatch::DispatchServerCommand(MsgInfo& info) {
     case CMD_SERVER_CLOSE:
         connection.ReceiveServerClose();
         return;
+    case CMD_RECONNECT_STATE:
+        connection.ReceiveReconnectState();
+        return;
     default:
         return;
     }

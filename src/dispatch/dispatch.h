@@ -29,6 +29,13 @@ public:
     int16_t g_must_discard = 0;
     int16_t g_table_prepared = 0;
     int16_t g_wild_tile = -1;
+    int16_t g_pi_tile = 0;
+    int16_t g_pi_tile2 = 0;
+    int16_t g_rule_variant = 0;  // 2 red-dragon rule, 3 pi rule
+    // Tail tiles of the reveal and the wall positions they came from.
+    std::array<int16_t, 5> g_tail_tiles{};
+    std::array<int16_t, 5> g_tail_pos{};
+    uint8_t g_tail_count = 0;
     int32_t g_user_id = 0;
     std::array<std::string, 4> g_seat_voice;
     int16_t g_countdown_anim_on = 0;

@@ -108,6 +108,10 @@ void Control::SetPicture(int id, const QImage& image) {
     widget_->update();
 }
 
+void Control::SetToolTip(const std::string& gbk) {
+    if (widget_) widget_->setToolTip(DisplayText(gbk));
+}
+
 // ---------------------------------------------------------------- PictureBox
 
 class PictureBox::Surface : public QWidget {
@@ -193,6 +197,14 @@ void Label::SetCaption(const std::string& gbk) {
 void Label::SetFontSize(double points) {
     font_size_ = points;
     if (Widget()) SetPointSize(label_, points);
+}
+
+void Label::SetFontBold(bool on) {
+    font_bold_ = on;
+    if (!Widget()) return;
+    QFont font = label_->font();
+    font.setBold(on);
+    label_->setFont(font);
 }
 
 void Label::SetForeColor(uint32_t bgr) {

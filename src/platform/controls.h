@@ -47,6 +47,10 @@ public:
     virtual void SetPicture(int id, const QImage& image);
     void ClearPicture() { SetPicture(-1, QImage()); }
 
+    void SetToolTip(const std::string& gbk);
+    // Free text a handler keeps with the control, as a form's Tag.
+    std::string Tag;
+
 protected:
     virtual void Place();
     QImage image_;
@@ -92,6 +96,8 @@ public:
     void SetCaption(const std::string& gbk);
     double FontSize() const { return font_size_; }
     void SetFontSize(double points);
+    bool FontBold() const { return font_bold_; }
+    void SetFontBold(bool on);
     // Colours are &H00BBGGRR values.
     void SetForeColor(uint32_t bgr);
     uint32_t ForeColor() const { return fore_color_; }
@@ -104,6 +110,7 @@ private:
     QLabel* label_;
     std::string caption_;
     double font_size_ = 9;
+    bool font_bold_ = false;
     uint32_t fore_color_ = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>

@@ -25,4 +25,9 @@ public:
     std::array<int16_t, 24> g_side_discards{};
     int16_t g_side_discard_count = 0;
     int16_t g_special_imgs[4][12] = {};
+    // Concealed kongs of the other seats: image, tile, screen position.
+    std::array<int16_t, 16> g_hand_tab1{};
+    std::array<int16_t, 16> g_hand_tab2{};
+    std::array<uint8_t, 16> g_hand_tab3{};
+    uint8_t g_hand_tab_count = 0;
 };

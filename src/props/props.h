@@ -10,6 +10,7 @@ public:
     void ExitPropPlugin(int16_t reason) { (void)reason; }
     void rec_state(int16_t kind, bool flag) { (void)kind, (void)flag; }
     void SetKeyDown(int16_t key) { (void)key; }
+    void UpdataMyProp(bool flag) { (void)flag; }
     void FixBuffPos() {}
     void Rec_MSG() {}
     // The main tick's feed; true when the tick ends early.
@@ -19,4 +20,8 @@ public:
     int16_t Prop_GameDllState = 0;
     int16_t Prop_swicth = 0;
     bool g_prop_buffer_on = false;
+    int16_t g_prop_end_pending = 0;
+    int16_t g_prop_show_end = 0;
+    int16_t g_prop_show_next = 0;
+    int16_t g_prop_flag = 0;
 };

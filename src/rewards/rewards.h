@@ -27,4 +27,6 @@ public:
     bool g_jade_tick2_on = false;
     bool g_jade_tick3_on = false;
     bool g_pool_rolling = false;
+    double g_room_base = 0;
+    int16_t g_net_direction = 0;
 };

@@ -1,10 +1,11 @@
 #pragma once
-// Table layout and new hand: the seat records and the controls of the table
-// surface.
+// Table layout and new hand: the seat records, the controls of the table
+// surface, the wall, the dice, the seat draw and the wind compass.
 #include "platform/controls.h"
 #include "table/seat_record.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -14,31 +15,104 @@ class Table {
 public:
     explicit Table(Client& client);
     ~Table();
+    // The pictures stored with the window design, the table surface's among
+    // them; the constructor loads them.
+    void LoadWindowDesignPictures();
 
+    // Seat records.
     void ResetSeatRecords();
     void ResetSeats() { ResetSeatRecords(); }
+
+    // The table window, laid out once by the start-up.
     void InitTableLayout();
     void InitTablePanels();
+    void LayoutPlayerLabels();
+
+    // Tile pictures and hand order.
+    void ShowTileImage(int16_t image, int16_t entry);
+    void SortHandTiles(uint8_t position, int16_t count);
+    bool HandHasTile(int16_t image) const;
+    int16_t FindHandTile(int16_t image) const;
+
+    // Between hands and at the start of a hand.
     void ClearTable();
     void ResetTableForNewHand();
+    void ShowWall();
+
+    // Animations of the seating and of the hand start.
+    void RollDice(std::array<int16_t, 4>& values);
+    void AnimateSeatDraw(int seat_index);
+    void ShowWindCompass();
 
     Client& client;
     std::array<SeatRecord, 4> custom;
+    // Tile size of each side for the display that runs now.
+    std::array<int16_t, 4> g_tile_w{};
+    std::array<int16_t, 4> g_tile_h{};
 
-    // Controls of the table surface Pic1.
+    // Controls of the table surface Pic1. Arrays of the window design whose
+    // element 0 does not exist hold null there (ImgKuang, vshow).
     std::array<std::unique_ptr<ListBox>, 2> Sysmsg;
+    std::unique_ptr<Label> Lbchat;
     std::unique_ptr<Label> Location;
+    std::unique_ptr<Image> imgLocation;
+    std::unique_ptr<Image> imgword1;
+    std::unique_ptr<Image> imgword2;
     std::unique_ptr<Label> Number;
     std::unique_ptr<Image> Time_Img;
     std::array<std::unique_ptr<Image>, 9> AnNiu;
     std::array<std::unique_ptr<Image>, 4> Tou;
+    std::array<std::unique_ptr<Label>, 4> Nid;
+    std::array<std::unique_ptr<Label>, 4> Cash;
+    std::array<std::unique_ptr<Label>, 4> Level;
+    std::array<std::unique_ptr<Label>, 4> lbl_score;
+    std::array<std::unique_ptr<Label>, 4> lbl_sort;
+    std::unique_ptr<Label> lbl_matchtime;
+    std::array<std::unique_ptr<Image>, 4> OK;
     std::vector<std::unique_ptr<Image>> MJ_Image;
+    std::array<std::unique_ptr<Image>, 5> Operation;
     std::array<std::unique_ptr<Image>, 4> img_vip;
+    std::unique_ptr<Image> img_vipshow;
+    std::unique_ptr<Image> img_buyvip;
+    std::unique_ptr<Image> img_vipclose;
     std::array<std::unique_ptr<Image>, 4> Speak;
     std::unique_ptr<Image> Words;
     std::unique_ptr<Image> ImgShuffle;
     std::unique_ptr<Label> LblShuffle;
     std::unique_ptr<Image> Host;
     std::unique_ptr<Label> Zhuang;
+    std::unique_ptr<Image> Img_bg;
+    std::unique_ptr<Image> Varro;
+    std::unique_ptr<Image> VR_Image;
+    std::array<std::unique_ptr<Image>, 2> imgPiZi;
+    std::unique_ptr<Image> ImgJadeExch;
+    std::unique_ptr<Image> ImgJadeTask;
+    std::array<std::unique_ptr<Image>, 4> ImgKuang;
+    std::array<std::unique_ptr<PictureBox>, 4> PicLocal;
+    std::array<std::unique_ptr<Image>, 16> ImCmd;
+    std::array<std::unique_ptr<PictureBox>, 4> vshow;
+    std::unique_ptr<PictureBox> zara1;
+    std::array<std::unique_ptr<Image>, 4> ImgShow;
+    std::unique_ptr<Label> Proponeself;
+    std::unique_ptr<Image> Bank;
+    std::unique_ptr<Image> Bird;
+    std::unique_ptr<Image> ZhiNan;
+    std::array<std::unique_ptr<Image>, 2> Sai_Image;
+    std::unique_ptr<Image> imgBeishu;
+    std::unique_ptr<Label> lblDifen;
+    std::unique_ptr<Image> Imgwealth;
     std::unique_ptr<Label> lbwealth;
+    std::array<std::unique_ptr<Image>, 2> imgsezi;
+    std::array<std::unique_ptr<Label>, 3> lbfont;
+    // Dice picture holders on MainForm itself, beneath the table surface.
+    std::array<std::unique_ptr<Image>, 16> SZ_Image;
+
+private:
+    void CreateWindowDesign();
+    void SetWallTileSizes();
+    void LayOutWall();
+    void WriteSeatOrigins();
+    void RollOnce(int16_t die0, int16_t die1);
+    void ShowDie(int die, int holder);
+    void ShowFace(int die, int16_t face);
 };

@@ -4,15 +4,17 @@ and its inspect dump, and a test case base that wires the client to the
 scripted game server and the stand-in hall."""
 import json
 import os
+import random
 import shutil
 import signal
+import socket
 import subprocess
 import tempfile
 import time
 import unittest
 
 from fake_hall import FakeHall, POSTED, GAME_CONNECTED
-from game_server import GameServer, LoginReply, describe
+from game_server import PORT_RANGE, GameServer, LoginReply, describe
 
 BIN_ENV = "MJTABLE_BIN"
 HALL_TITLE = "Revizuz"
@@ -47,6 +49,29 @@ def poll(predicate, timeout, interval=0.05):
         if value or time.monotonic() >= deadline:
             return value
         time.sleep(interval)
+
+
+def _port_free(port):
+    with socket.socket(socket.AF_INET, socket.SOCK_STREAM) as probe:
+        try:
+            probe.bind(("127.0.0.1", port))
+        except OSError:
+            return False
+    return True
+
+
+def _listening(port):
+    try:
+        socket.create_connection(("127.0.0.1", port), timeout=0.2).close()
+        return True
+    except OSError:
+        return False
+
+
+def _stop(proc):
+    if proc.poll() is None:
+        proc.kill()
+    proc.wait()
 
 
 def _place(source, target):
@@ -209,6 +234,24 @@ class ClientTestCase(unittest.TestCase):
         if self.client is None:
             self.client = client
         return client
+
+    def start_microsocks(self, user, password):
+        """A SOCKS5 proxy on 127.0.0.1 asking for this user name and password;
+        returns its port. Skips the test when microsocks is not installed."""
+        program = shutil.which("microsocks")
+        if not program:
+            self.skipTest("microsocks is not installed")
+        for _ in range(20):
+            port = random.randint(*PORT_RANGE)
+            if not _port_free(port):
+                continue
+            proc = subprocess.Popen([program, "-i", "127.0.0.1", "-p", str(port), "-u", user, "-P", password],
+                                    stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if poll(lambda: proc.poll() is not None or _listening(port), 5) and proc.poll() is None:
+                self.addCleanup(_stop, proc)
+                return port
+            _stop(proc)
+        raise RuntimeError("microsocks found no free port")
 
     def start_logged_in(self, reply=None, **line):
         """Server accepting the login, hall, and a client that got in."""

@@ -9,7 +9,7 @@ TestClient::TestClient(const QString& command_line) {
     notifier.onBox = [this](const std::string& text, const std::string& title) {
         boxes.push_back(gbk::ToUtf8(title) + "|" + gbk::ToUtf8(text));
     };
-    platform = std::make_unique<Platform>(Platform{clock, *process, hall, notifier, log});
+    platform = std::make_unique<Platform>(Platform{clock, *process, hall, notifier, log, sound});
     client = std::make_unique<Client>(*platform);
 }
 

@@ -3,6 +3,7 @@
 // routines and handlers directly. Ending the process throws ProcessEnded.
 #include "app/client.h"
 #include "fake_clock.h"
+#include "fake_sound_out.h"
 #include "platform/event_log.h"
 #include "platform/hall_link.h"
 #include "platform/notifier.h"
@@ -23,6 +24,7 @@ struct TestClient {
     EventLog log{""};
     HallLink hall;
     Notifier notifier{log};
+    FakeSoundOut sound;
     std::unique_ptr<Process> process;
     std::unique_ptr<Platform> platform;
     std::unique_ptr<Client> client;

@@ -1,0 +1,53 @@
+#pragma once
+// The mouse of a small dialog's picture button: the pointer entering and
+// leaving it switches a highlighted picture on and off (when the button has
+// one), and a click runs the window's handler once control is back in the
+// event loop, since a handler may unload the window that owns the button.
+#include "platform/controls.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <utility>
+
+class DialogButton : public QObject {
+public:
+    DialogButton(Control& button, std::function<void(bool over)> hover, std::function<void()> click)
+        : hover_(std::move(hover)), click_(std::move(click)) {
+        button.Widget()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::Leave:
+            if (hover_) hover_(event->type() == QEvent::Enter);
+            break;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) QueueClick();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void QueueClick() {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [button = QPointer<DialogButton>(this)] {
+                if (!button) return;
+                // A copy: the handler may destroy this button.
+                const auto click = button->click_;
+                click();
+            },
+            Qt::QueuedConnection);
+    }
+
+    std::function<void(bool)> hover_;
+    std::function<void()> click_;
+};

@@ -1,0 +1,74 @@
+// Picture resources and their three loaders. The bytes are decoded in memory:
+// no file is written, so a read-only program folder loads as well.
+#include "media/media.h"
+#include "platform/controls.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr int kFirstId = 101;
+constexpr int kLastId = 978;
+
+// The loaders take GIF and JPEG only; the PNG sprite sheets have a reader of
+// their own.
+const char* FormatOf(const QByteArray& bytes) {
+    if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a")) return "GIF";
+    if (bytes.startsWith("\xFF\xD8\xFF")) return "JPEG";
+    return nullptr;
+}
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+PictureSource::PictureSource(QString root) : root_(std::move(root)) {}
+
+QByteArray PictureSource::Bytes(int id) const {
+    if (id < kFirstId || id > kLastId) return {};
+    for (const char* extension : {"gif", "jpg", "png"}) {
+        const QString path = QStringLiteral("%1/pictures/%2.%3").arg(root_).arg(id).arg(extension);
+        if (QFile::exists(path)) return ReadAll(path);
+    }
+    return {};
+}
+
+QImage PictureSource::Picture(int id) {
+    if (const auto found = decoded_.find(id); found != decoded_.end()) return found->second;
+    const QByteArray bytes = Bytes(id);
+    const char* format = FormatOf(bytes);
+    QImage image = format ? QImage::fromData(bytes, format) : QImage();
+    decoded_.emplace(id, image);
+    return image;
+}
+
+// Element n of a control array, "Image1(0)", is stored as "Image1_0".
+QImage PictureSource::FormPicture(const std::string& form, const std::string& control) const {
+    QString name = QString::fromStdString(control);
+    if (name.endsWith(')') && name.contains('(')) name = name.chopped(1).replace('(', '_');
+    const QString path = QStringLiteral("%1/forms/%2_%3.png").arg(root_, QString::fromStdString(form), name);
+    return QImage(path);
+}
+
+bool Media::LoadResPicture(Control& control, int id) {
+    const QImage image = pictures.Picture(id);
+    if (image.isNull()) return false;
+    control.SetPicture(id, image);
+    return true;
+}
+
+bool Media::LoadResPictureTo(Control& control, int id) { return LoadResPicture(control, id); }
+
+QImage Media::LoadResPictureObject(int id) { return pictures.Picture(id); }
+
+QByteArray Media::ReadGifResource(int id) { return pictures.Bytes(id); }
+
+bool Media::LoadFormPicture(Control& control, const std::string& form) {
+    const QImage image = pictures.FormPicture(form, control.Name());
+    if (image.isNull()) return false;
+    control.SetPicture(-1, image);
+    return true;
+}

@@ -1,0 +1,27 @@
+#pragma once
+// Where the pictures come from: the program's own resources by default,
+// ":/pictures/<id>.gif" (or .jpg, .png) and ":/forms/<Form>_<Control>.png";
+// tests point it at a folder laid out the same way. Each resource is decoded
+// once: pictures never change while the client runs.
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <string>
+#include <unordered_map>
+
+class PictureSource {
+public:
+    explicit PictureSource(QString root = ":");
+
+    // The stored bytes of resource `id`, empty when there is none.
+    QByteArray Bytes(int id) const;
+    // The picture of a resource holding GIF or JPEG data, recognised by its
+    // content; a null picture for anything else.
+    QImage Picture(int id);
+    // A window-design picture, null when there is none.
+    QImage FormPicture(const std::string& form, const std::string& control) const;
+
+private:
+    QString root_;
+    std::unordered_map<int, QImage> decoded_;
+};

@@ -1,0 +1,251 @@
+// The game hall's orders and the client's answers and notices, over the hall
+// link to a fake hall.
+#include "connection/commands.h"
+#include "connection/hall_messages.h"
+#include "fake_hall.h"
+#include "game_server.h"
+#include "test_client.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Not a message of the game: posted to find where the client's posts end.
+constexpr uint32_t kMarker = 0xBEEF;
+
+// A client of the hall "Revizuz"; a direct session connects to the test server,
+// otherwise proxy type 3 leaves the socket closed.
+struct HallSession {
+    explicit HallSession(bool direct = false) : t(direct ? HallLine(server.Port()) : HallLine(1, {{6, "3"}})) {}
+
+    bool Start() {
+        try {
+            c.MainForm_Load();
+        } catch (const ProcessEnded&) {
+            return false;
+        }
+        c.TimerBong.SetEnabled(false);
+        if (c.g_proxy_type == PROXY_NONE &&
+            !QTest::qWaitFor([&] { return c.Winsock1.State() == TcpLink::StateConnected; }))
+            return false;
+        // The marker's arrival also shows the hall has taken the connection.
+        return NewPosts().empty();
+    }
+
+    // The messages the client posted since the last call. Records keep their
+    // order on the link, so once the marker arrived nothing is in flight.
+    std::vector<uint32_t> NewPosts() {
+        c.PostToHall(kMarker);
+        const bool arrived = QTest::qWaitFor([&] {
+            const auto posted = hall.Posted();
+            return posted.size() > seen && posted.back() == kMarker;
+        });
+        if (!arrived) {
+            ADD_FAILURE() << "the hall never got the marker";
+            return {};
+        }
+        const auto posted = hall.Posted();
+        std::vector<uint32_t> fresh(posted.begin() + static_cast<long>(seen), posted.end() - 1);
+        seen = posted.size();
+        return fresh;
+    }
+
+    // Ticks run only here; TimerBong is off again afterwards so that waiting
+    // for the hall runs none.
+    void Tick(int count) {
+        for (int i = 0; i < count; ++i) {
+            c.TimerBong_Timer();
+            c.TimerBong.SetEnabled(false);
+        }
+    }
+
+    FakeHall hall;
+    TestGameServer server;
+    TestClient t;
+    Connection& c = t.connection();
+    Table& table = t.client->table;
+    Dispatch& dispatch = t.client->dispatch;
+    size_t seen = 0;
+};
+
+using Posts = std::vector<uint32_t>;
+
+TEST(HallOrders, StatusQueryAnswersByTheHandInProgress) {
+    HallSession s;
+    ASSERT_TRUE(s.Start());
+    for (const auto& [in_session, answer] : {std::pair<int16_t, uint32_t>{-1, WM_GAME_IN_HAND}, {0, WM_GAME_IDLE}}) {
+        s.dispatch.g_in_session = in_session;
+        s.hall.Post(WM_HALL_QUERY);
+        ASSERT_TRUE(s.hall.WaitForPost(answer));
+        EXPECT_EQ(s.NewPosts(), Posts{answer});
+    }
+}
+
+TEST(HallOrders, CloseRequestLeavesOnlyAnIdleClient) {
+    struct Case {
+        int16_t logged_in, in_session;
+        uint32_t answer;
+        bool resets;
+    };
+    const Case cases[] = {
+        {-1, 0, WM_GAME_LOGIN_PENDING, false},
+        {-1, -1, WM_GAME_LOGIN_PENDING, false},
+        {0, -1, WM_GAME_IN_HAND, false},
+        {0, 0, WM_GAME_IDLE, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.logged_in << "/" << row.in_session);
+        HallSession s;
+        ASSERT_TRUE(s.Start());
+        s.c.g_logged_in = row.logged_in;
+        s.dispatch.g_in_session = row.in_session;
+        s.table.custom[1].name = "bob";
+        const double waited = s.t.clock.waited;
+        EXPECT_EQ(s.c.WindowProc(WM_HALL_CLOSE_REQUEST), 0);
+        EXPECT_EQ(s.NewPosts(), Posts{row.answer});
+        EXPECT_EQ(s.table.custom[1].name, row.resets ? "" : "bob");
+        EXPECT_EQ(s.dispatch.g_in_session, row.resets ? 0 : row.in_session);
+        EXPECT_EQ(s.t.clock.waited, waited) << "left the table without a connection";
+    }
+}
+
+TEST(HallOrders, ForcedLeaveSendsOneLeaveFrame) {
+    HallSession s(true);
+    ASSERT_TRUE(s.Start());
+    ASSERT_TRUE(s.server.WaitForClient());
+    s.dispatch.g_in_session = -1;
+    s.c.g_logged_in = -1;
+    s.c.g_echo_tag = {9, 9};
+    s.table.custom[0].seat = 2;
+    EXPECT_EQ(s.c.WindowProc(WM_HALL_FORCE_LEAVE), 0);
+    EXPECT_EQ(s.NewPosts(), Posts{WM_GAME_IDLE});
+    EXPECT_EQ(s.dispatch.g_in_session, 0);
+    EXPECT_EQ(s.c.Winsock1.State(), TcpLink::StateClosed);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.server.Socket()->state() == QAbstractSocket::UnconnectedState; }));
+    ASSERT_EQ(s.server.frames.size(), 1u);
+    EXPECT_EQ(s.server.frames[0], MakeFrame(CMD_CONTINUE, {{6, 2}}));
+}
+
+TEST(HallOrders, WithoutTheHallOnlyTheForcedLeaveActs) {
+    HallSession s;
+    ASSERT_TRUE(s.Start());
+    s.hall.Close();
+    s.table.custom[1].name = "bob";
+    EXPECT_EQ(s.c.WindowProc(WM_HALL_QUERY), 0);
+    EXPECT_EQ(s.c.WindowProc(WM_HALL_CLOSE_REQUEST), 0);
+    EXPECT_EQ(s.table.custom[1].name, "bob");
+    EXPECT_EQ(s.c.WindowProc(WM_HALL_FORCE_LEAVE), 0);
+    EXPECT_EQ(s.table.custom[1].name, "");
+}
+
+// The start button, the clock picture and the digits change on every route.
+void ExpectStartButtonFreed(HallSession& s) {
+    EXPECT_EQ(s.t.client->play.g_toolbar_state[2], 0);
+    EXPECT_EQ(s.table.AnNiu[2]->Picture(), s.t.client->media.g_toolbar_gifs[4]);
+    EXPECT_FALSE(s.table.Time_Img->Visible());
+    EXPECT_FALSE(s.table.Number->Visible());
+}
+
+void BlockStartButton(HallSession& s) {
+    s.t.client->play.g_toolbar_state[2] = -1;
+    s.table.AnNiu[2]->ClearPicture();
+    s.table.Time_Img->SetVisible(true);
+    s.table.Number->SetVisible(true);
+    // A one-pixel picture for the start button's normal picture, read instead
+    // of the built-in resource.
+    const QByteArray gif = QByteArray::fromHex("47494638396101000100800000000000ffffff2c00000000010001000002024401003b");
+    const QString root = s.t.folder.path() + "/resources";
+    QDir().mkpath(root + "/pictures");
+    QFile file(QStringLiteral("%1/pictures/%2.gif").arg(root).arg(s.t.client->media.g_toolbar_gifs[4]));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(gif) == gif.size());
+    s.t.client->media.pictures = PictureSource(root);
+}
+
+TEST(HallOrders, ReconnectWhileConnectedConnectsAgainAndLogsIn) {
+    HallSession s(true);
+    ASSERT_TRUE(s.Start());
+    ASSERT_TRUE(s.server.WaitForClient());
+    Connection& c = s.c;
+    QTcpSocket* const first = s.server.Socket();
+    BlockStartButton(s);
+    c.g_login_pending = false;
+    c.g_direct_socket = 0;
+    const uint8_t stray = 1;
+    c.StoreReceivedBytes(&stray, 1);
+    MsgInfo queued;
+    queued.cmd = CMD_PLAYER_READY;
+    c.SendGameMessage(queued);
+
+    EXPECT_EQ(c.WindowProc(WM_HALL_RECONNECT), 0);
+    EXPECT_TRUE(c.TimerBong.Enabled());
+    c.TimerBong.SetEnabled(false);
+    EXPECT_TRUE(c.g_login_pending);
+    EXPECT_EQ(c.g_login_ticks, 0);
+    EXPECT_EQ(c.g_logged_in, -1);
+    EXPECT_EQ(c.g_direct_socket, -1);
+    EXPECT_EQ(RingWaiting(c.g_recv_read, c.g_recv_write), 0);
+    EXPECT_EQ(RingWaiting(c.g_send_read, c.g_send_write), 0);
+    ExpectStartButtonFreed(s);
+    EXPECT_EQ(s.NewPosts(), Posts{}) << "the order is not answered";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return s.server.Socket() != first; }));
+    EXPECT_EQ(first->state(), QAbstractSocket::UnconnectedState);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.Winsock1.State() == TcpLink::StateConnected; }));
+    s.Tick(4);
+    ASSERT_TRUE(s.server.WaitForFrames(1));
+    EXPECT_EQ(s.server.frames.back()[3], CMD_LOGIN);
+}
+
+TEST(HallOrders, ReconnectWithAnUnknownProxyTypeOnlyResetsFlags) {
+    HallSession s;
+    ASSERT_TRUE(s.Start());
+    Connection& c = s.c;
+    BlockStartButton(s);
+    c.g_direct_socket = 0;
+    c.g_logged_in = 0;
+    EXPECT_EQ(c.WindowProc(WM_HALL_RECONNECT), 0);
+    EXPECT_EQ(c.g_direct_socket, -1);
+    EXPECT_EQ(c.g_logged_in, -1);
+    ExpectStartButtonFreed(s);
+    EXPECT_EQ(c.Winsock1.State(), TcpLink::StateClosed);
+    EXPECT_FALSE(c.TimerBong.Enabled());
+    EXPECT_FALSE(c.g_login_pending);
+    EXPECT_EQ(s.NewPosts(), Posts{});
+    c.WindowProc(WM_HALL_CLOSE_REQUEST);
+    EXPECT_EQ(s.NewPosts(), Posts{WM_GAME_LOGIN_PENDING});
+}
+
+TEST(HallNotices, NotLoggedInEveryFourthTickUntilConnected) {
+    HallSession s;
+    ASSERT_TRUE(s.Start());
+    s.c.g_login_pending = true;
+    s.c.g_login_ticks = 0;
+    s.Tick(3);
+    EXPECT_EQ(s.NewPosts(), Posts{});
+    s.Tick(1);
+    EXPECT_EQ(s.NewPosts(), Posts{WM_GAME_NOT_LOGGED_IN});
+    s.Tick(8);
+    EXPECT_EQ(s.NewPosts(), (Posts{WM_GAME_NOT_LOGGED_IN, WM_GAME_NOT_LOGGED_IN}));
+    EXPECT_TRUE(s.c.g_login_pending);
+}
+
+TEST(HallWindow, RestoreAndMinimiseNeedTheHall) {
+    for (auto request : {&Connection::RestoreHallWindow, &Connection::MinimizeHallWindow}) {
+        HallSession s;
+        ASSERT_TRUE(s.Start());
+        (s.c.*request)();
+        const uint32_t command = request == &Connection::RestoreHallWindow ? 0xF120 : 0xF020;
+        EXPECT_EQ(s.hall.Commands(), Posts{command});
+
+        s.c.g_hall_title = "   ";
+        s.hall.Close();
+        EXPECT_NO_THROW((s.c.*request)());
+        s.c.g_hall_title = "Revizuz";
+        EXPECT_THROW((s.c.*request)(), ProcessEnded);
+    }
+}
+
+}  // namespace

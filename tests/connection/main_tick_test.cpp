@@ -1,0 +1,439 @@
+// The 50 ms main tick, driven tick by tick on a fake clock.
+#include "connection/commands.h"
+#include "fake_hall.h"
+#include "game_server.h"
+#include "platform/gbk.h"
+#include "test_client.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A line whose proxy type 3 never connects: ticks run without a socket.
+QString Unconnected() { return HallLine(1, {{6, "3"}}); }
+
+// Runs the start-up; true when it ended the process. The tick then runs only
+// when a test calls it.
+bool Load(TestClient& t) {
+    try {
+        t.client->connection.MainForm_Load();
+    } catch (const ProcessEnded&) {
+        return true;
+    }
+    t.client->connection.TimerBong.SetEnabled(false);
+    return false;
+}
+
+// Every tick ends with TimerBong switched on again, whatever it switched off.
+// It is switched off afterwards so that waiting for a socket runs no tick.
+void Tick(Connection& c, int count = 1) {
+    for (int i = 0; i < count; ++i) {
+        c.TimerBong.SetEnabled(false);
+        c.TimerBong_Timer();
+        EXPECT_TRUE(c.TimerBong.Enabled()) << "TimerBong off after a tick";
+        c.TimerBong.SetEnabled(false);
+    }
+}
+
+// One-pixel pictures under the given resource ids, read by the client's
+// loaders instead of its built-in resources.
+void ProvidePictures(TestClient& t, std::initializer_list<int> ids) {
+    const QByteArray gif = QByteArray::fromHex("47494638396101000100800000000000ffffff2c00000000010001000002024401003b");
+    const QString root = t.folder.path() + "/resources";
+    QDir().mkpath(root + "/pictures");
+    for (int id : ids) {
+        QFile file(QStringLiteral("%1/pictures/%2.gif").arg(root).arg(id));
+        if (!file.open(QIODevice::WriteOnly) || file.write(gif) != gif.size()) ADD_FAILURE() << "picture " << id;
+    }
+    t.client->media.pictures = PictureSource(root);
+}
+
+void Store(Connection& c, const Frame& frame) { c.StoreReceivedBytes(frame.data(), frame.size()); }
+
+bool WaitConnected(Connection& c) {
+    return QTest::qWaitFor([&] { return c.Winsock1.State() == TcpLink::StateConnected; });
+}
+
+TEST(MainTick, LoginFrameWaitsForAnEmptyReceiveRing) {
+    TestGameServer server;
+    TestClient t(HallLine(server.Port()));
+    ASSERT_FALSE(Load(t));
+    Connection& c = t.connection();
+    ASSERT_TRUE(WaitConnected(c));
+    const uint8_t stray = 7;
+    c.StoreReceivedBytes(&stray, 1);
+    c.g_echo_tag = {0xAB, 0xCD};
+
+    Tick(c, 6);  // the fourth tick passes while the byte waits
+    EXPECT_TRUE(c.g_login_pending);
+    c.g_recv_read = c.g_recv_write;
+    Tick(c);
+    EXPECT_TRUE(c.g_login_pending) << "sent before the eighth tick";
+    Tick(c);
+    EXPECT_FALSE(c.g_login_pending);
+    EXPECT_EQ(c.g_logged_in, -1);
+    EXPECT_TRUE(c.g_link_watch_on);
+
+    ASSERT_TRUE(server.WaitForFrames(1));
+    Frame login = MakeFrame(CMD_LOGIN, {{14, 1}, {260, 0xAB}, {261, 0xCD}});
+    std::memcpy(&login[16], "alice", 5);
+    std::memcpy(&login[32], "KEY123", 6);
+    EXPECT_EQ(server.frames[0], login);
+}
+
+TEST(MainTick, OneQueuedFrameLeavesPerTick) {
+    TestGameServer server;
+    TestClient t(HallLine(server.Port()));
+    ASSERT_FALSE(Load(t));
+    Connection& c = t.connection();
+    ASSERT_TRUE(WaitConnected(c));
+    c.g_login_pending = false;
+    for (int16_t command : {CMD_PLAYER_READY, CMD_KEEPALIVE}) {
+        MsgInfo msg;
+        msg.cmd = command;
+        c.SendGameMessage(msg);
+    }
+    Tick(c);
+    EXPECT_EQ(RingWaiting(c.g_send_read, c.g_send_write), FRAME_SIZE);
+    Tick(c);
+    EXPECT_EQ(RingWaiting(c.g_send_read, c.g_send_write), 0);
+    EXPECT_TRUE(c.g_send_pending);
+    Tick(c);
+    EXPECT_FALSE(c.g_send_pending);
+    ASSERT_TRUE(server.WaitForFrames(2));
+    EXPECT_EQ(server.frames[0][3], CMD_PLAYER_READY);
+    EXPECT_EQ(server.frames[1][3], CMD_KEEPALIVE);
+}
+
+// The same props frame is queued twice: a held one is parked once and its
+// hold flag cleared, so the second copy goes out.
+TEST(MainTick, CigaretteFramesParkedWhileHeld) {
+    struct Case {
+        bool hold1, hold2;
+        int16_t in_session;
+        int16_t value;  // bytes 8-9
+        int parked;     // 0 sent, else the parking frame
+    };
+    const Case cases[] = {
+        {true, false, 0, 129 * 8, 1},     {true, false, -1, 129 * 8 + 7, 1}, {true, false, 0, 130 * 8, 0},
+        {false, false, 0, 129 * 8, 0},    {false, true, 0, 386 * 8, 2},      {false, true, -1, 386 * 8, 0},
+        {false, true, 0, 129 * 8, 0},     {true, true, 0, 386 * 8 + 3, 2},
+    };
+    TestGameServer server;
+    TestClient t(HallLine(server.Port()));
+    ASSERT_FALSE(Load(t));
+    Connection& c = t.connection();
+    ASSERT_TRUE(WaitConnected(c));
+    c.g_login_pending = false;
+    c.g_echo_tag = {1, 2};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.value);
+        c.g_hold_deferred = row.hold1;
+        c.g_hold_deferred2 = row.hold2;
+        c.g_deferred_frame1.fill(0);
+        c.g_deferred_frame2.fill(0);
+        t.client->dispatch.g_in_session = row.in_session;
+        MsgInfo props;
+        props.cmd = CMD_PROP_USE;
+        props.Value[0] = row.value;
+        MsgInfo end;
+        end.cmd = CMD_KEEPALIVE;
+        for (MsgInfo* msg : {&props, &props, &end}) c.SendGameMessage(*msg);
+        server.frames.clear();
+        Tick(c, 3);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !server.frames.empty() && server.frames.back()[3] == CMD_KEEPALIVE; }));
+        EXPECT_EQ(server.frames.size(), row.parked ? 2u : 3u);
+
+        const auto high = static_cast<uint8_t>(row.value >> 8), low = static_cast<uint8_t>(row.value & 255);
+        const Frame expected = MakeFrame(CMD_PROP_USE, {{8, high}, {9, low}, {260, 1}, {261, 2}});
+        EXPECT_EQ(server.frames[0], expected);
+        EXPECT_EQ(c.g_deferred_frame1, row.parked == 1 ? expected : Frame{});
+        EXPECT_EQ(c.g_deferred_frame2, row.parked == 2 ? expected : Frame{});
+        EXPECT_EQ(c.g_hold_deferred, row.hold1 && row.parked != 1);
+        EXPECT_EQ(c.g_hold_deferred2, row.hold2 && row.parked != 2);
+    }
+}
+
+TEST(MainTick, PlayerLeftWaitsAtTheRingHeadWhileSettling) {
+    for (uint8_t leaver : {2, 1}) {
+        SCOPED_TRACE(leaver);
+        TestClient t(Unconnected());
+        ASSERT_FALSE(Load(t));
+        Connection& c = t.connection();
+        t.client->table.custom[0].seat = 1;
+        c.g_settling = -1;
+        Store(c, MakeFrame(CMD_PLAYER_LEFT, {{6, leaver}, {260, 1}}));
+        Store(c, MakeFrame(CMD_PLAYER_READY, {{260, 2}}));
+        Tick(c);
+        for (int step = 0; step < 3; ++step) {
+            c.info = MsgInfo{};
+            Tick(c);
+            EXPECT_EQ(c.info.cmd, CMD_PLAYER_LEFT) << "not read again at step " << step;
+            EXPECT_EQ(c.g_recv_read, 0);
+            EXPECT_EQ(c.g_echo_tag[0], 0) << "dispatched";
+        }
+        EXPECT_EQ(c.TimerKeepAlive.Enabled(), leaver != 1);
+        c.TimerKeepAlive.SetEnabled(false);
+
+        c.g_settling = 0;
+        Tick(c);
+        EXPECT_EQ(c.g_echo_tag[0], 1);
+        Tick(c);
+        EXPECT_EQ(c.g_echo_tag[0], 2);
+    }
+}
+
+TEST(MainTick, SilentLinkWhileSeatedResetsTheTable) {
+    FakeHall hall;
+    TestClient t(Unconnected());
+    ASSERT_FALSE(Load(t));
+    Connection& c = t.connection();
+    Dispatch& dispatch = t.client->dispatch;
+    Table& table = t.client->table;
+
+    // A dispatched frame starts the count again.
+    dispatch.g_in_session = -1;
+    c.g_no_frame_count = 2000;
+    Store(c, MakeFrame(CMD_PLAYER_READY));
+    Tick(c, 2);
+    EXPECT_EQ(c.g_no_frame_count, 0);
+
+    c.g_no_frame_count = 2398;
+    c.g_recv_ticks = 1;
+    table.custom[1].name = "bob";
+    table.Sysmsg[1]->AddItem("old");
+    Tick(c);
+    EXPECT_EQ(c.g_no_frame_count, 2399);
+    EXPECT_EQ(dispatch.g_in_session, -1);
+    Tick(c, 2);
+    EXPECT_EQ(c.g_no_frame_count, 0);
+    EXPECT_EQ(dispatch.g_in_session, 0);
+    EXPECT_EQ(table.custom[1].name, "");
+    ASSERT_EQ(table.Sysmsg[0]->ListCount(), 1);
+    EXPECT_EQ(gbk::ToUtf8(table.Sysmsg[0]->List(0)), "已经与服务器断开连接，请重新入座！");
+    EXPECT_EQ(table.Sysmsg[1]->ListCount(), 0);
+    EXPECT_EQ(hall.Commands(), std::vector<uint32_t>{0xF120});
+}
+
+TEST(MainTick, SilentLinkWithTheHallGoneEnds) {
+    FakeHall hall;
+    TestClient t(Unconnected());
+    ASSERT_FALSE(Load(t));
+    hall.Close();
+    Connection& c = t.connection();
+    t.client->dispatch.g_in_session = -1;
+    c.g_data_arrived = true;
+    c.g_no_frame_count = 2399;
+    c.g_recv_ticks = 1;
+    EXPECT_THROW(Tick(c), ProcessEnded);
+}
+
+struct Countdown : TestClient {
+    Countdown() : TestClient(Unconnected()) {}
+    bool Start() {
+        if (Load(*this)) return false;
+        c.g_table_active = -1;
+        c.g_countdown_secs = 8;
+        c.g_turn_tick_time = clock.seconds;
+        c.g_start_tick_time = clock.seconds;
+        client->table.Number->SetVisible(true);
+        client->table.Time_Img->SetVisible(true);
+        return true;
+    }
+    Connection& c = client->connection;
+};
+
+TEST(MainTick, TurnCountdownStepsBySeconds) {
+    Countdown t;
+    ASSERT_TRUE(t.Start());
+    Connection& c = t.c;
+    Label& number = *t.client->table.Number;
+    c.g_turn_countdown_on = true;
+    c.g_countdown_left = 7;
+
+    Tick(c, 25);
+    EXPECT_EQ(c.g_countdown_left, 7) << "ticks alone count no second";
+    t.clock.Advance(1);
+    Tick(c);
+    EXPECT_EQ(c.g_countdown_left, 6);
+    EXPECT_EQ(number.Caption(), "6");
+    EXPECT_EQ(number.ForeColor(), 0xFF00u);
+    t.clock.Advance(0.5);
+    Tick(c);
+    EXPECT_EQ(c.g_countdown_left, 6);
+    t.clock.Advance(0.5);
+    Tick(c);
+    EXPECT_EQ(c.g_countdown_left, 5);
+    EXPECT_EQ(number.ForeColor(), 0xFFu);
+
+    t.clock.seconds = 86399.75;
+    c.g_turn_tick_time = t.clock.seconds;
+    t.clock.Advance(0.5);  // 00:00:00.25
+    Tick(c);
+    EXPECT_EQ(c.g_countdown_left, 4) << "midnight";
+}
+
+TEST(MainTick, TurnCountdownAtZero) {
+    struct Case {
+        int16_t my_turn, turn_state;
+        int16_t state_after;
+        bool stops;
+        int16_t timeouts;
+    };
+    const Case cases[] = {
+        {-1, 0, 3, true, 1},  // timed out
+        {-1, 1, 3, true, 1},
+        {-1, 2, 2, false, 0},  // answered: the countdown stays at 0
+        {0, 0, 0, true, 0},    // another seat's turn
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.my_turn << "/" << row.turn_state);
+        Countdown t;
+        ASSERT_TRUE(t.Start());
+        Connection& c = t.c;
+        Table& table = t.client->table;
+        c.g_turn_countdown_on = true;
+        c.g_countdown_left = 0;
+        c.g_my_turn = row.my_turn;
+        c.g_turn_state = row.turn_state;
+        table.Number->SetCaption("0");
+        t.clock.Advance(1);
+        Tick(c);
+        EXPECT_EQ(c.g_turn_state, row.state_after);
+        EXPECT_EQ(c.g_turn_countdown_on, !row.stops);
+        EXPECT_EQ(c.g_countdown_left, row.stops ? 8 : 0);
+        EXPECT_EQ(table.Number->Visible(), !row.stops);
+        EXPECT_EQ(table.Time_Img->Visible(), !row.stops);
+        EXPECT_EQ(table.Number->Caption(), "0");
+        EXPECT_EQ(c.g_timeout_count, row.timeouts);
+    }
+}
+
+TEST(MainTick, StartCountdownQueuesOneReadyFrame) {
+    for (int16_t prepared : {0, -1}) {
+        SCOPED_TRACE(prepared);
+        Countdown t;
+        ASSERT_TRUE(t.Start());
+        Connection& c = t.c;
+        Table& table = t.client->table;
+        const int continue_picture = t.client->media.g_toolbar_gifs[6];
+        ProvidePictures(t, {continue_picture});
+        t.client->play.g_toolbar_state[2] = 0;
+        c.g_start_countdown_on = true;
+        c.g_countdown_left = 1;
+        table.custom[0].seat = 4;
+        table.custom[1].meld_index = 99;
+        table.AnNiu[2]->ClearPicture();
+        t.client->dispatch.g_table_prepared = prepared;
+        t.client->rewards.g_bet_fixed = -1;
+
+        t.clock.Advance(1);
+        Tick(c);
+        EXPECT_EQ(c.g_countdown_left, 0);
+        EXPECT_TRUE(c.g_start_countdown_on);
+        EXPECT_EQ(RingWaiting(c.g_send_read, c.g_send_write), 0);
+        t.clock.Advance(1);
+        Tick(c);
+        EXPECT_FALSE(c.g_start_countdown_on);
+        EXPECT_FALSE(table.Number->Visible());
+        EXPECT_FALSE(table.Time_Img->Visible());
+        EXPECT_EQ(t.client->rewards.g_bet_fixed, 0);
+        EXPECT_EQ(t.client->dispatch.g_table_prepared, -1);
+        EXPECT_EQ(table.AnNiu[2]->Picture(), prepared ? -1 : continue_picture);
+        EXPECT_EQ(t.client->play.g_toolbar_state[2], prepared ? 0 : -1);
+        EXPECT_EQ(table.custom[1].meld_index, prepared ? 99 : 4);
+
+        t.clock.Advance(1);
+        Tick(c);
+        ASSERT_EQ(RingWaiting(c.g_send_read, c.g_send_write), FRAME_SIZE);
+        int32_t read = c.g_send_read;
+        EXPECT_EQ(RingTakeFrame(c.g_send_ring, read), MakeFrame(CMD_CONTINUE, {{6, 4}, {15, CONT_READY}}));
+    }
+}
+
+TEST(MainTick, ChatButtonFlashesFourTimes) {
+    TestClient t(Unconnected());
+    ASSERT_FALSE(Load(t));
+    Connection& c = t.connection();
+    const int plain = t.client->media.g_toolbar_gifs[2], lit = t.client->media.g_toolbar_gifs[3];
+    ASSERT_NE(plain, lit);
+    ProvidePictures(t, {plain, lit});
+    Image& chat = *t.client->table.AnNiu[1];
+    chat.ClearPicture();
+    c.g_blink_on = true;
+    c.g_blink_ticks = 0;
+    c.g_chat_blink = 8;
+    std::vector<int> shown;
+    for (int step = 0; step < 9; ++step) {
+        const int before = chat.Picture();
+        Tick(c, 7);
+        EXPECT_EQ(chat.Picture(), before) << "changed between blink steps";
+        Tick(c);
+        shown.push_back(chat.Picture());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{plain, lit, plain, lit, plain, lit, plain, lit, plain}));
+}
+
+TEST(MainTick, BadgesAnimateOnlyForLevelsOneToSix) {
+    TestClient t(Unconnected());
+    ASSERT_FALSE(Load(t));
+    Connection& c = t.connection();
+    Dispatch& dispatch = t.client->dispatch;
+    auto& vip = t.client->table.img_vip;
+    ProvidePictures(t, {906 + 8 + 1, 906 + 8 + 3});
+    dispatch.g_vip_any = -1;
+    const int16_t levels[] = {0, 7, 2};
+    for (int i = 0; i < 3; ++i) {
+        vip[i]->SetVisible(true);
+        dispatch.Detail[i].vip = levels[i];
+        dispatch.g_vip_shown[i] = 1;
+    }
+    Tick(c, 9);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(vip[i]->Visible()) << i;
+    EXPECT_EQ(vip[2]->Picture(), -1);
+    Tick(c);
+    EXPECT_FALSE(vip[0]->Visible());
+    EXPECT_FALSE(vip[1]->Visible());
+    EXPECT_TRUE(vip[2]->Visible());
+    std::vector<int> shown{vip[2]->Picture()};
+    for (int period = 0; period < 2; ++period) {
+        Tick(c, 10);
+        shown.push_back(vip[2]->Picture());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{906 + 8 + 3, 906 + 8 + 1, 906 + 8 + 3}));
+    EXPECT_EQ(dispatch.g_vip_anim[3], 0) << "a hidden badge does not count";
+}
+
+TEST(MainTick, LinkCheckFindsTheSocketClosed) {
+    struct Case {
+        bool hall;
+        int16_t reconnect_allowed;
+    };
+    for (const Case& row : {Case{true, -1}, Case{true, 0}, Case{false, -1}}) {
+        SCOPED_TRACE(testing::Message() << row.hall << "/" << row.reconnect_allowed);
+        FakeHall hall;
+        TestClient t(Unconnected());
+        ASSERT_FALSE(Load(t));
+        if (!row.hall) hall.Close();
+        Connection& c = t.connection();
+        c.g_link_watch_on = true;
+        c.g_link_watch_ticks = 0;
+        c.g_reconnect_allowed = row.reconnect_allowed;
+        c.g_table_active = -1;
+        Tick(c, 39);
+        EXPECT_TRUE(c.g_link_watch_on);
+        if (!row.hall) {
+            EXPECT_THROW(Tick(c), ProcessEnded);
+            continue;
+        }
+        Tick(c);
+        EXPECT_EQ(c.g_link_watch_on, !row.reconnect_allowed);
+        EXPECT_EQ(c.g_table_active, row.reconnect_allowed ? 0 : -1);
+    }
+}
+
+}  // namespace

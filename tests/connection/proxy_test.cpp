@@ -1,0 +1,302 @@
+// The SOCKS5 handshake: against a real proxy in front of the game server, and
+// against a scripted one for answers a real proxy does not give on demand.
+#include "connection/commands.h"
+#include "fake_hall.h"
+#include "game_server.h"
+#include "platform/gbk.h"
+#include "test_client.h"
+
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+Bytes ToBytes(const QByteArray& data) { return {data.begin(), data.end()}; }
+QByteArray ToQBytes(const Bytes& data) { return QByteArray(reinterpret_cast<const char*>(data.data()), data.size()); }
+
+// A proxy that records what the client sends and answers what the test says.
+class ScriptedProxy {
+public:
+    ScriptedProxy() {
+        // The hall passes ports as signed 16-bit numbers.
+        while (!server_.isListening())
+            server_.listen(QHostAddress::LocalHost, 20000 + QRandomGenerator::global()->bounded(12000));
+        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
+            peer_ = server_.nextPendingConnection();
+            QObject::connect(peer_, &QTcpSocket::readyRead, [this] { received += peer_->readAll(); });
+        });
+    }
+    QString Port() const { return QString::number(server_.serverPort()); }
+    bool WaitForBytes(int count) {
+        return QTest::qWaitFor([&] { return received.size() >= count; }) && received.size() == count;
+    }
+    void Send(const Bytes& bytes) {
+        peer_->write(ToQBytes(bytes));
+        peer_->flush();
+    }
+    bool PeerClosed() {
+        return QTest::qWaitFor([&] { return peer_->state() == QAbstractSocket::UnconnectedState; });
+    }
+    // Bytes received from `from` on.
+    Bytes From(int from) const { return ToBytes(received.mid(from)); }
+    QByteArray received;
+
+private:
+    QTcpServer server_;
+    QTcpSocket* peer_ = nullptr;
+};
+
+// A client started with proxy type 5 towards the given proxy port.
+struct ProxiedClient {
+    ProxiedClient(const QString& proxy_port, const QString& host = "127.0.0.1", uint16_t port = 8000,
+                  const QString& user = "u1", const QString& password = "p12")
+        : t(HallLine(port, {{3, host}, {6, "5"}, {7, "127.0.0.1"}, {8, proxy_port}, {9, user}, {10, password}})) {
+        t.client->connection.MainForm_Load();
+    }
+    Connection& c() { return t.connection(); }
+    TestClient t;
+};
+
+const Bytes kGreeting = {5, 2, 0, 2};
+
+Bytes ConnectIpv4(std::array<uint8_t, 4> address, uint16_t port) {
+    return {5, 1, 0, 1, address[0], address[1], address[2], address[3], uint8_t(port >> 8), uint8_t(port & 255)};
+}
+
+Bytes ConnectDomain(const std::string& name, uint16_t port) {
+    Bytes request = {5, 1, 0, 3, uint8_t(name.size())};
+    request.insert(request.end(), name.begin(), name.end());
+    request.push_back(uint8_t(port >> 8));
+    request.push_back(uint8_t(port & 255));
+    return request;
+}
+
+TEST(Proxy, RepliesSplitIntoSingleBytesAreJudgedWhole) {
+    FakeHall hall;
+    ScriptedProxy proxy;
+    ProxiedClient client(proxy.Port());
+    Connection& c = client.c();
+    ASSERT_TRUE(proxy.WaitForBytes(4));
+    EXPECT_EQ(proxy.From(0), kGreeting);
+    EXPECT_EQ(c.g_logged_in, -1);
+    EXPECT_TRUE(c.g_link_watch_on);
+
+    // An answer is judged only with both bytes in, never on a stale byte.
+    proxy.Send({5});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.g_proxy_write == 1; }));
+    QTest::qWait(50);
+    EXPECT_EQ(proxy.received.size(), 4);
+    EXPECT_EQ(c.g_proxy_step, 2);
+    proxy.Send({2});
+    ASSERT_TRUE(proxy.WaitForBytes(12));
+    EXPECT_EQ(proxy.From(4), (Bytes{1, 2, 'u', '1', 3, 'p', '1', '2'}));
+
+    proxy.Send({1});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.g_proxy_write == 1; }));
+    proxy.Send({0});
+    ASSERT_TRUE(proxy.WaitForBytes(22));
+    EXPECT_EQ(proxy.From(12), ConnectIpv4({127, 0, 0, 1}, 8000));
+
+    // The CONNECT answer is taken whole: none of it reaches the receive ring.
+    const Bytes reply = {5, 0, 0, 1, 10, 1, 2, 3, 0x9C, 0x41};
+    for (size_t i = 0; i + 1 < reply.size(); ++i) {
+        proxy.Send({reply[i]});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.g_proxy_write == int(i) + 1; }));
+        EXPECT_EQ(c.g_direct_socket, 0) << "opened after byte " << i;
+    }
+    EXPECT_FALSE(c.TimerBong.Enabled());
+    proxy.Send({reply.back()});
+    ASSERT_TRUE(proxy.WaitForBytes(22 + FRAME_SIZE));
+    EXPECT_EQ(proxy.From(22), Bytes(c.g_login_frame.begin(), c.g_login_frame.end()));
+    EXPECT_EQ(c.g_login_frame[3], CMD_LOGIN);
+    EXPECT_EQ(c.g_direct_socket, -1);
+    EXPECT_EQ(RingWaiting(c.g_recv_read, c.g_recv_write), 0);
+    EXPECT_TRUE(c.TimerBong.Enabled());
+    EXPECT_FALSE(c.TimerProxy.Enabled());
+    EXPECT_EQ(gbk::ToUtf8(client.t.client->table.Sysmsg[0]->List(0)), "连接代理服务器成功！");
+    EXPECT_TRUE(hall.WaitForPost(771));
+    EXPECT_TRUE(client.t.boxes.empty());
+}
+
+TEST(Proxy, GameBytesBehindTheConnectReplyGoToTheReceiveRing) {
+    ScriptedProxy proxy;
+    ProxiedClient client(proxy.Port(), "localhost", 8000);
+    Connection& c = client.c();
+    ASSERT_TRUE(proxy.WaitForBytes(4));
+    proxy.Send({5, 0});  // no authentication: CONNECT follows at once
+    const Bytes request = ConnectDomain("localhost", 8000);
+    ASSERT_TRUE(proxy.WaitForBytes(4 + int(request.size())));
+    EXPECT_EQ(proxy.From(4), request);
+
+    const Frame first = MakeFrame(CMD_LOGIN, {{15, 1}, {100, 0x5A}});
+    Bytes piece = {5, 0, 0, 3, 4, 'p', 'r', 'x', 'y', 0x1F, 0x40};
+    piece.insert(piece.end(), first.begin(), first.end());
+    piece.insert(piece.end(), {1, 2, 3});
+    proxy.Send(piece);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.g_direct_socket == -1; }));
+    ASSERT_EQ(RingWaiting(c.g_recv_read, c.g_recv_write), FRAME_SIZE + 3);
+    EXPECT_EQ(RingTakeFrame(c.g_recv_ring, c.g_recv_read), first);
+    EXPECT_TRUE(c.g_data_arrived);
+}
+
+TEST(Proxy, ConnectRequestNamesTheServerByAddressOrByName) {
+    struct Case { QString host; uint16_t port; Bytes request; };
+    const Case cases[] = {
+        {"127.0.0.1", 20001, ConnectIpv4({127, 0, 0, 1}, 20001)},
+        {"10.0.0.5", 8000, {5, 1, 0, 1, 10, 0, 0, 5, 31, 64}},
+        {"localhost", 8000, ConnectDomain("localhost", 8000)},
+        {"game.example", 443, ConnectDomain("game.example", 443)},
+        {"1.2.3", 8000, ConnectDomain("1.2.3", 8000)},
+        {"256.0.0.1", 8000, ConnectDomain("256.0.0.1", 8000)},
+    };
+    for (const Case& row : cases) {
+        ScriptedProxy proxy;
+        ProxiedClient client(proxy.Port(), row.host, row.port);
+        ASSERT_TRUE(proxy.WaitForBytes(4)) << row.host.toStdString();
+        proxy.Send({5, 0});
+        ASSERT_TRUE(proxy.WaitForBytes(4 + int(row.request.size()))) << row.host.toStdString();
+        EXPECT_EQ(proxy.From(4), row.request) << row.host.toStdString();
+    }
+}
+
+TEST(Proxy, RefusedAnswerClosesTheSocketWithItsText) {
+    struct Case { std::vector<Bytes> answers; const char* text; };
+    const Case cases[] = {
+        {{{5, 255}}, "请求代理失败！"},
+        {{{4, 0}}, "请求代理失败！"},
+        {{{5, 2}, {1, 1}}, "代理服务器用户验证失败！"},
+        {{{5, 0}, {5, 5}}, "通过代理连接主站失败！"},
+        {{{5, 0}, {5, 0, 0, 9, 0}}, "通过代理连接主站失败！"},
+    };
+    for (const Case& row : cases) {
+        ScriptedProxy proxy;
+        ProxiedClient client(proxy.Port());
+        Connection& c = client.c();
+        ASSERT_TRUE(proxy.WaitForBytes(4));
+        for (const Bytes& answer : row.answers) {
+            const int before = proxy.received.size();
+            proxy.Send(answer);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return proxy.received.size() > before || !client.t.boxes.empty(); }));
+        }
+        ASSERT_EQ(client.t.boxes, std::vector<std::string>{std::string("|") + row.text});
+        EXPECT_EQ(c.Winsock1.State(), TcpLink::StateClosed);
+        EXPECT_TRUE(proxy.PeerClosed());
+        EXPECT_EQ(c.g_direct_socket, 0);
+        EXPECT_FALSE(c.TimerProxy.Enabled());
+        EXPECT_FALSE(c.TimerBong.Enabled());
+    }
+}
+
+TEST(Proxy, SilentOrUnreachableProxyFailsWithinTheTimeLimit) {
+    ScriptedProxy silent;
+    ProxiedClient waiting(silent.Port());
+    Connection& c = waiting.c();
+    ASSERT_TRUE(silent.WaitForBytes(4));
+    EXPECT_TRUE(c.TimerProxy.Enabled());
+    EXPECT_EQ(c.TimerProxy.Interval(), PROXY_TIME_LIMIT_MS);
+    c.TimerProxy.Fire();
+    EXPECT_EQ(waiting.t.boxes, std::vector<std::string>{"|请求代理失败！"});
+    EXPECT_EQ(c.Winsock1.State(), TcpLink::StateClosed);
+    EXPECT_TRUE(silent.PeerClosed());
+
+    QString closed_port;
+    {
+        ScriptedProxy gone;
+        closed_port = gone.Port();
+    }
+    ProxiedClient unreachable(closed_port);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !unreachable.t.boxes.empty(); }));
+    EXPECT_EQ(unreachable.t.boxes, std::vector<std::string>{"|请求代理失败！"});
+    EXPECT_FALSE(unreachable.c().TimerProxy.Enabled());
+}
+
+// --- a real proxy ------------------------------------------------------------
+
+// microsocks on 127.0.0.1 with user name and password authentication.
+class Microsocks {
+public:
+    Microsocks(const QString& user, const QString& password) {
+        const QString program = QStandardPaths::findExecutable("microsocks");
+        if (program.isEmpty()) return;
+        for (int tries = 0; tries < 20; ++tries) {
+            const auto port = static_cast<uint16_t>(20000 + QRandomGenerator::global()->bounded(12000));
+            if (!Free(port)) continue;
+            process_.start(program, {"-i", "127.0.0.1", "-p", QString::number(port), "-u", user, "-P", password});
+            if (process_.waitForStarted() && Listening(port) && process_.state() == QProcess::Running) {
+                port_ = QString::number(port);
+                return;
+            }
+            Stop();
+        }
+    }
+    ~Microsocks() { Stop(); }
+    // Empty when no proxy could be started.
+    const QString& Port() const { return port_; }
+
+private:
+    static bool Free(uint16_t port) {
+        QTcpServer probe;
+        return probe.listen(QHostAddress::LocalHost, port);
+    }
+    static bool Listening(uint16_t port) {
+        return QTest::qWaitFor([port] {
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, port);
+            return probe.waitForConnected(100);
+        }, 2000);
+    }
+    void Stop() {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.kill();
+        process_.waitForFinished();
+    }
+    QProcess process_;
+    QString port_;
+};
+
+QString ThroughProxy(uint16_t server_port, const QString& proxy_port, const QString& password) {
+    return HallLine(server_port, {{6, "5"}, {7, "127.0.0.1"}, {8, proxy_port}, {9, "alice"}, {10, password}});
+}
+
+TEST(Proxy, LoginThroughARealProxyAndFramesFlowBothWays) {
+    TestGameServer server;
+    Microsocks proxy("alice", "s3cret");
+    if (proxy.Port().isEmpty()) GTEST_SKIP() << "microsocks is not available";
+    TestClient t(ThroughProxy(server.Port(), proxy.Port(), "s3cret"));
+    t.client->connection.MainForm_Load();
+    Connection& c = t.connection();
+
+    ASSERT_TRUE(server.WaitForFrames(1));
+    EXPECT_EQ(server.frames[0], c.g_login_frame);
+    server.Send(MakeFrame(CMD_LOGIN, {{15, 1}}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.g_reconnect_allowed == -1; }));
+    EXPECT_EQ(c.g_logged_in, 0);
+
+    c.TimerKeepAlive_Timer();
+    ASSERT_TRUE(server.WaitForFrames(2));
+    EXPECT_EQ(server.frames[1][3], CMD_KEEPALIVE);
+    EXPECT_TRUE(t.boxes.empty());
+}
+
+TEST(Proxy, WrongPasswordAtARealProxyIsRefused) {
+    TestGameServer server;
+    Microsocks proxy("alice", "s3cret");
+    if (proxy.Port().isEmpty()) GTEST_SKIP() << "microsocks is not available";
+    TestClient t(ThroughProxy(server.Port(), proxy.Port(), "guess"));
+    t.client->connection.MainForm_Load();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !t.boxes.empty(); }));
+    EXPECT_EQ(t.boxes, std::vector<std::string>{"|代理服务器用户验证失败！"});
+    EXPECT_EQ(t.connection().Winsock1.State(), TcpLink::StateClosed);
+    EXPECT_FALSE(server.WaitForClient(300));
+    EXPECT_TRUE(server.frames.empty());
+}
+
+}  // namespace

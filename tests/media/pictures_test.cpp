@@ -1,0 +1,114 @@
+#include "fixture_pictures.h"
+#include "test_client.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PicturesTest : public ::testing::Test {
+protected:
+    PicturesTest() {
+        fixture::WritePicture(root(), 130, "gif", fixture::Gif(65, 30));
+        fixture::WritePicture(root(), 132, "gif", fixture::Gif(65, 30, 3));
+        fixture::WritePicture(root(), 501, "gif", fixture::Encoded(40, 20, "JPEG"));  // JPEG data under a GIF name
+        fixture::WritePicture(root(), 870, "jpg", fixture::Encoded(175, 138, "JPEG"));
+        fixture::WritePicture(root(), 103, "jpg", fixture::Gif(55, 31));  // GIF data under a JPEG name
+        fixture::WritePicture(root(), 801, "png", fixture::Encoded(30, 30, "PNG"));
+        fixture::WritePicture(root(), 140, "gif", "not a picture");
+        media().pictures = PictureSource(root());
+        image = std::make_unique<Image>(t.client->mainForm.Pic1.Widget(), "Probe");
+    }
+    QString root() const { return pictures.path(); }
+    Media& media() { return t.client->media; }
+
+    QTemporaryDir pictures;
+    TestClient t;
+    std::unique_ptr<Image> image;
+};
+
+TEST_F(PicturesTest, KnownIdGivesItsPictureAtItsSize) {
+    ASSERT_TRUE(media().LoadResPicture(*image, 130));
+    EXPECT_EQ(image->Picture(), 130);
+    EXPECT_EQ(image->Width(), 65);
+    EXPECT_EQ(image->Height(), 30);
+    EXPECT_EQ(image->PictureImage().pixelColor(10, 10), fixture::kGifColors[2]);
+
+    ASSERT_TRUE(media().LoadResPictureTo(*image, 132));
+    EXPECT_EQ(image->PictureImage().pixelColor(64, 29), fixture::kGifColors[3]);
+}
+
+TEST_F(PicturesTest, GifAndJpegAreTakenByContent) {
+    const struct {
+        int id, width, height;
+    } cases[] = {{501, 40, 20}, {870, 175, 138}, {103, 55, 31}};
+    for (const auto& c : cases) {
+        EXPECT_TRUE(media().LoadResPicture(*image, c.id)) << c.id;
+        EXPECT_EQ(image->Picture(), c.id);
+        EXPECT_EQ(image->PictureImage().size(), QSize(c.width, c.height)) << c.id;
+        EXPECT_EQ(media().LoadResPictureObject(c.id).size(), QSize(c.width, c.height)) << c.id;
+    }
+}
+
+TEST_F(PicturesTest, FailedLoadLeavesTheControlsPicture) {
+    ASSERT_TRUE(media().LoadResPicture(*image, 130));
+    // 865 has no resource; 140 is no picture; a sprite sheet is not for these
+    // loaders; ids outside the resource range are never looked up.
+    for (int id : {865, 140, 801, 100, 979, -1}) {
+        EXPECT_FALSE(media().LoadResPicture(*image, id)) << id;
+        EXPECT_FALSE(media().LoadResPictureTo(*image, id)) << id;
+        EXPECT_TRUE(media().LoadResPictureObject(id).isNull()) << id;
+        EXPECT_EQ(image->Picture(), 130) << id;
+        EXPECT_EQ(image->PictureImage().size(), QSize(65, 30)) << id;
+    }
+    EXPECT_FALSE(media().ReadGifResource(801).isEmpty());
+    EXPECT_TRUE(media().ReadGifResource(865).isEmpty());
+}
+
+TEST_F(PicturesTest, LoadingWritesNoFileIntoTheProgramFolder) {
+    const QDir folder(t.folder.path());
+    const QStringList before = folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (int id : {130, 501, 870, 140, 865}) media().LoadResPicture(*image, id);
+    EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+}
+
+TEST_F(PicturesTest, FormPictureIsFoundByWindowAndControlName) {
+    fixture::Write(root() + "/forms/VosSet_Probe.png", fixture::Encoded(12, 8, "PNG"));
+    EXPECT_FALSE(media().LoadFormPicture(*image, "MainForm"));
+    ASSERT_TRUE(media().LoadFormPicture(*image, "VosSet"));
+    EXPECT_EQ(image->Picture(), -1);
+    EXPECT_EQ(image->PictureImage().size(), QSize(12, 8));
+
+    // An element of a control array is stored under "<name>_<n>".
+    fixture::Write(root() + "/forms/VosSet_Row_2.png", fixture::Encoded(5, 7, "PNG"));
+    Image row(nullptr, ArrayName("Row", 2));
+    ASSERT_TRUE(media().LoadFormPicture(row, "VosSet"));
+    EXPECT_EQ(row.PictureImage().size(), QSize(5, 7));
+}
+
+TEST(ResourceIds, TablesFollowTheLayoutScale) {
+    TestClient t;
+    Media& media = t.client->media;
+    t.client->connection.g_scale_x = 0.78125f;
+    media.InitResourceIds();
+    std::vector<int> small(media.g_toolbar_gifs.begin(), media.g_toolbar_gifs.end());
+    std::vector<int> expected_small = {101, 102};
+    for (int id = 381; id <= 398; ++id) expected_small.push_back(id);
+    EXPECT_EQ(small, expected_small);
+
+    t.client->connection.g_scale_x = 1.0f;
+    media.InitResourceIds();
+    for (int e = 0; e < 20; ++e) EXPECT_EQ(media.g_toolbar_gifs[e], 101 + e);
+
+    const struct {
+        int actual, expected;
+    } entries[] = {
+        {media.g_tile_gifs[0], 201},         {media.g_tile_gifs[8], 209},         {media.g_tile_gifs[35], 236},
+        {media.g_tile_gifs[36], 237},        {media.g_tile_gifs[179], 380},       {media.g_action_word_gifs[1][0], 950},
+        {media.g_action_word_gifs[3][8], 978}, {media.g_avatar_gifs[9], 200},     {media.g_avatar_gifs[10], 401},
+        {media.g_video_btn_gifs[15], 865},   {media.g_vos_gifs[4], 134},          {media.g_dice_gifs[5], 605},
+    };
+    for (const auto& e : entries) EXPECT_EQ(e.actual, e.expected);
+}
+
+}  // namespace

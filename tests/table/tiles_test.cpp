@@ -1,0 +1,175 @@
+// Tile codes, tile pictures, the order of a hand and the own-hand look-ups.
+#include "table_client.h"
+
+#include "table/tile_code.h"
+
+#include <vector>
+
+namespace {
+
+TEST(TileCodes, EntryOfEachViewAndCodesThatAreNoTile) {
+    struct Case {
+        int view, code, entry;
+    };
+    const Case cases[] = {
+        {0, 0x11, 0},
+        {0, 0x17, 6},
+        {4, 0x15, 148},
+        {4, 0x14, 147},
+        {1, 0x21, 45},
+        {2, 0x49, 98},
+        {3, 0x89, 143},
+        {4, 0x81, 171},
+        {4, 0x89, 179},
+        // Not among the 34 tiles.
+        {0, 0x00, -1},
+        {0, 0x10, -1},
+        {0, 0x18, -1},
+        {0, 0x19, -1},
+        {0, 0x20, -1},
+        {0, 0x2A, -1},
+        {0, 0x31, -1},
+        {0, 0x91, -1},
+        {0, -1, -1},
+        {0, 0x111, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(TileEntry(c.view, c.code), c.entry) << std::hex << c.code;
+}
+
+class Tiles : public ::testing::Test {
+protected:
+    // The hand of `position` from slot 4, each slot showing image 10 + k.
+    void Deal(int position, const std::vector<int16_t>& tiles) {
+        SeatRecord& seat = table().custom[position];
+        seat.first_concealed = 4;
+        seat.concealed_count = static_cast<int16_t>(tiles.size());
+        for (size_t k = 0; k < tiles.size(); ++k) {
+            seat.slot[4 + k] = {1, tiles[k], static_cast<int16_t>(10 + k)};
+            table().MJ_Image[10 + k]->ClearPicture();
+        }
+    }
+    std::vector<int16_t> Hand(int position, int count) {
+        std::vector<int16_t> tiles;
+        for (int k = 0; k < count; ++k) tiles.push_back(tc.table().custom[position].slot[4 + k].tile);
+        return tiles;
+    }
+    int PictureOfSlot(int position, int k) {
+        return tc.table().MJ_Image[tc.table().custom[position].slot[4 + k].image]->Picture();
+    }
+    Table& table() { return tc.table(); }
+    Dispatch& dispatch() { return tc.client().dispatch; }
+
+    TableClient tc;
+};
+
+TEST_F(Tiles, ShowTileImageShowsTheBackOfEachSideAndSkipsEntriesOutOfRange) {
+    Image& tile = *table().MJ_Image[40];
+    tile.Move(11, 12, 13, 14);
+    for (int side = 0; side < 4; ++side) {
+        table().ShowTileImage(40, static_cast<int16_t>(8 + 36 * side));
+        EXPECT_EQ(tile.Picture(), 209 + 36 * side);
+        EXPECT_TRUE(tile.Visible());
+    }
+    ExpectBox(tile, {11, 12, 13, 14}, "kept");
+    tile.SetVisible(false);
+    for (const int16_t entry : {-1, 180, 500}) {
+        table().ShowTileImage(40, entry);
+        EXPECT_EQ(tile.Picture(), 209 + 36 * 3) << entry;
+        EXPECT_FALSE(tile.Visible()) << entry;
+    }
+    EXPECT_THROW(table().ShowTileImage(136, 8), RuntimeError);
+    EXPECT_THROW(table().ShowTileImage(-1, 8), RuntimeError);
+}
+
+TEST_F(Tiles, WildTilesGoFirstThenSuitsFromDotsDown) {
+    dispatch().g_wild_tile = 0x24;
+    Deal(0, {0x13, 0x24, 0x81, 0x47, 0x24});
+    table().SortHandTiles(0, 5);
+    EXPECT_EQ(Hand(0, 5), (std::vector<int16_t>{0x24, 0x24, 0x81, 0x47, 0x13}));
+    EXPECT_EQ(table().custom[0].wild_count, 2);
+    // Slots keep their state and image; only the codes moved.
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_EQ(table().custom[0].slot[4 + k].image, 10 + k);
+        EXPECT_EQ(table().custom[0].slot[4 + k].state, 1);
+    }
+    // With the wild tile known the own hand redraws only the slots whose code
+    // changed, as large upright tiles.
+    EXPECT_EQ(PictureOfSlot(0, 0), 201 + 144 + 9 + 3);
+    for (int k = 1; k < 4; ++k) EXPECT_EQ(PictureOfSlot(0, k), -1) << k;
+    EXPECT_EQ(PictureOfSlot(0, 4), 201 + 144 + 2);
+}
+
+TEST_F(Tiles, PiRulePutsBothPiTilesBehindTheWildTiles) {
+    dispatch().g_wild_tile = 0x24;
+    dispatch().g_pi_tile = 0x23;
+    dispatch().g_pi_tile2 = 0x15;
+    dispatch().g_rule_variant = 3;
+    Deal(2, {0x15, 0x23, 0x24, 0x88});
+    table().SortHandTiles(2, 4);
+    EXPECT_EQ(Hand(2, 4), (std::vector<int16_t>{0x24, 0x23, 0x15, 0x88}));
+    const SeatRecord& seat = table().custom[2];
+    EXPECT_EQ(seat.wild_count, 1);
+    EXPECT_EQ(seat.pi_count, 1);
+    EXPECT_EQ(seat.pi2_count, 1);
+    // Another seat is redrawn whole, in its own view.
+    EXPECT_EQ(PictureOfSlot(2, 0), 201 + 72 + 9 + 3);
+    EXPECT_EQ(PictureOfSlot(2, 2), 201 + 72 + 4);
+    EXPECT_EQ(PictureOfSlot(2, 3), 201 + 72 + 27 + 7);
+}
+
+// Under the red-dragon rule only the wild tiles move; the pi counts stay.
+TEST_F(Tiles, OutsideThePiRuleOnlyWildTilesMove) {
+    dispatch().g_wild_tile = 0x24;
+    dispatch().g_pi_tile = 0x23;
+    dispatch().g_rule_variant = 2;
+    table().custom[1].pi_count = 7;
+    Deal(1, {0x15, 0x23, 0x24, 0x88, 0x15});
+    table().SortHandTiles(1, 5);
+    EXPECT_EQ(Hand(1, 5), (std::vector<int16_t>{0x24, 0x88, 0x23, 0x15, 0x15}));
+    EXPECT_EQ(table().custom[1].pi_count, 7);
+}
+
+TEST_F(Tiles, BeforeTheWildTileIsKnownTheOwnHandIsSortedAndRedrawnWhole) {
+    Deal(0, {0x81, 0x13, 0x47, 0x21, 0x11});
+    table().SortHandTiles(0, 5);
+    EXPECT_EQ(Hand(0, 5), (std::vector<int16_t>{0x81, 0x47, 0x21, 0x11, 0x13}));
+    EXPECT_EQ(table().custom[0].wild_count, 0);
+    for (int k = 0; k < 5; ++k) EXPECT_EQ(PictureOfSlot(0, k), 201 + TileEntry(4, Hand(0, 5)[k])) << k;
+}
+
+TEST_F(Tiles, CountsOfZeroAndOneAndACodeThatIsNoTile) {
+    dispatch().g_wild_tile = 0x24;
+    Deal(0, {0x13, 0x81});
+    table().SortHandTiles(0, 0);
+    EXPECT_EQ(Hand(0, 2), (std::vector<int16_t>{0x13, 0x81}));
+    table().SortHandTiles(0, 1);
+    EXPECT_EQ(PictureOfSlot(0, 0), -1);  // own slot, code unchanged
+    table().SortHandTiles(3, 0);
+
+    // A code the server should never send is ordered but draws no picture.
+    Deal(3, {0x13, 0x3A, 0x81});
+    table().SortHandTiles(3, 3);
+    EXPECT_EQ(Hand(3, 3), (std::vector<int16_t>{0x81, 0x3A, 0x13}));
+    EXPECT_EQ(PictureOfSlot(3, 1), -1);
+    EXPECT_EQ(PictureOfSlot(3, 0), 201 + 108 + 27);
+}
+
+TEST_F(Tiles, OutOfRangePositionOrSlotsRaise) {
+    EXPECT_THROW(table().SortHandTiles(4, 1), RuntimeError);
+    table().custom[0].first_concealed = 20;
+    EXPECT_THROW(table().SortHandTiles(0, 5), RuntimeError);
+    EXPECT_NO_THROW(table().SortHandTiles(0, 4));
+}
+
+TEST_F(Tiles, OwnHandLookUpsSeeOnlyConcealedSlots) {
+    Deal(0, {0x11, 0x12, 0x13});
+    table().custom[0].slot[1].image = 20;  // a meld
+    table().custom[0].slot[7].image = 13;  // one past the concealed tiles
+    EXPECT_EQ(table().FindHandTile(11), 5);
+    EXPECT_TRUE(table().HandHasTile(12));
+    EXPECT_EQ(table().FindHandTile(20), -1);
+    EXPECT_FALSE(table().HandHasTile(20));
+    EXPECT_FALSE(table().HandHasTile(13));
+}
+
+}  // namespace
