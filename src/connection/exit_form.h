@@ -1,6 +1,6 @@
 #pragma once
 // The exit confirmation, loaded by its openers and unloaded when it closes.
-#include "connection/dialog_button.h"
+#include "platform/mouse_events.h"
 #include "platform/controls.h"
 
 class Connection;
@@ -22,6 +22,6 @@ private:
     void Form_Load();
 
     Connection& connection_;
-    DialogButton closeMeMouse_;
-    DialogButton cancelMouse_;
+    MouseEvents closeMeMouse_;
+    MouseEvents cancelMouse_;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The notice window shown when the table breaks up, loaded at its first use
 // and unloaded when it closes.
-#include "connection/dialog_button.h"
+#include "platform/mouse_events.h"
 #include "platform/controls.h"
 
 class Connection;
@@ -21,6 +21,6 @@ private:
     void Form_Load();
 
     Connection& connection_;
-    DialogButton okMouse_;
-    DialogButton cancelMouse_;
+    MouseEvents okMouse_;
+    MouseEvents cancelMouse_;
 };

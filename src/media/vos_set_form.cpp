@@ -3,9 +3,6 @@
 #include "app/client.h"
 #include "platform/gbk.h"
 
-#include <QEvent>
-#include <QMouseEvent>
-#include <functional>
 
 namespace {
 
@@ -26,23 +23,6 @@ constexpr double kButtonsTop = 320, kOkLeft = 28;
 constexpr int kRecStateSound = 1;
 constexpr int kOpacity = 200;
 
-// A click is a left-button release over the picture.
-class ClickFilter : public QObject {
-public:
-    ClickFilter(QWidget* widget, std::function<void()> onClick) : QObject(widget), onClick_(std::move(onClick)) {
-        widget->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            onClick_();
-        return false;
-    }
-
-private:
-    std::function<void()> onClick_;
-};
-
 int16_t Flipped(int16_t flag) { return flag == 0 ? -1 : 0; }
 
 }  // namespace
@@ -56,11 +36,11 @@ VosSetForm::VosSetForm(Client& client) : Form("VosSet"), client(client) {
         Image1[i]->Move(kRowLeft, kRowTop + kRowPitch * i, kRowWidth, kRowHeight);
         client.media.LoadFormPicture(*Image1[i], "VosSet");
         Command2[i] = std::make_unique<Image>(Widget(), ArrayName("Command2", i));
-        new ClickFilter(Command2[i]->Widget(), [this, i] { Command2_Click(i); });
+        mouse_.push_back(std::make_unique<MouseEvents>(*Command2[i], nullptr, [this, i] { Command2_Click(i); }));
     }
     for (int i = 0; i < 2; ++i) {
         Command1[i] = std::make_unique<Image>(Widget(), ArrayName("Command1", i));
-        new ClickFilter(Command1[i]->Widget(), [this, i] { Command1_Click(i); });
+        mouse_.push_back(std::make_unique<MouseEvents>(*Command1[i], nullptr, [this, i] { Command1_Click(i); }));
     }
     Form_Load();
 }

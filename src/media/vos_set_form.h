@@ -4,9 +4,11 @@
 // voice set, video), and OK Command1(0) and Cancel Command1(1). Nothing of it
 // is saved.
 #include "platform/controls.h"
+#include "platform/mouse_events.h"
 
 #include <array>
 #include <memory>
+#include <vector>
 
 class Client;
 
@@ -34,4 +36,5 @@ private:
     void SwitchRow(int row, bool tell_plugin);
     void SwitchVoiceSet();
     void ShowToggle(int row, int vos_entry);
+    std::vector<std::unique_ptr<MouseEvents>> mouse_;
 };

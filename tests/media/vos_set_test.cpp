@@ -147,10 +147,11 @@ TEST_F(VosSetTest, OkKeepsTheSettingsSoALaterCancelUndoesNothing) {
 TEST_F(VosSetTest, MouseClickOnAToggleSwitchesItsRow) {
     window().Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window().Widget()));
+    // A click's handler runs once the event loop has control again.
     QTest::mouseClick(window().Command2[1]->Widget(), Qt::LeftButton);
-    EXPECT_EQ(media().g_music_on, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return media().g_music_on == 0; }));
     QTest::mouseClick(window().Command1[1]->Widget(), Qt::LeftButton);
-    EXPECT_EQ(media().g_music_on, -1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return media().g_music_on == -1; }));
     EXPECT_FALSE(window().Visible());
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The mouse of a small dialog's picture button: the pointer entering and
-// leaving it switches a highlighted picture on and off (when the button has
-// one), and a click runs the window's handler once control is back in the
-// event loop, since a handler may unload the window that owns the button.
+// The mouse over a control: the pointer entering and leaving it (a picture
+// button's highlight), and a left click, whose handler runs once control is
+// back in the event loop, since a handler may unload the window that owns
+// the control.
 #include "platform/controls.h"
 
 #include <QCoreApplication>
@@ -13,9 +13,9 @@
 #include <functional>
 #include <utility>
 
-class DialogButton : public QObject {
+class MouseEvents : public QObject {
 public:
-    DialogButton(Control& button, std::function<void(bool over)> hover, std::function<void()> click)
+    MouseEvents(Control& button, std::function<void(bool over)> hover, std::function<void()> click)
         : hover_(std::move(hover)), click_(std::move(click)) {
         button.Widget()->installEventFilter(this);
     }
@@ -39,7 +39,7 @@ private:
     void QueueClick() {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [button = QPointer<DialogButton>(this)] {
+            [button = QPointer<MouseEvents>(this)] {
                 if (!button) return;
                 // A copy: the handler may destroy this button.
                 const auto click = button->click_;
