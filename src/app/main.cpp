@@ -3,7 +3,7 @@
 #include "platform/clock.h"
 #include "platform/event_log.h"
 #include "platform/hall_link.h"
-#include "platform/inspect.h"
+#include "platform/control_dump.h"
 #include "platform/notifier.h"
 #include "platform/process.h"
 #include "platform/sound_out.h"

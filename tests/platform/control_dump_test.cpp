@@ -1,6 +1,6 @@
 #include "platform/controls.h"
 #include "platform/gbk.h"
-#include "platform/inspect.h"
+#include "platform/control_dump.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

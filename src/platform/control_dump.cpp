@@ -1,4 +1,4 @@
-#include "platform/inspect.h"
+#include "platform/control_dump.h"
 
 #include <QApplication>
 #include <QJsonArray>
