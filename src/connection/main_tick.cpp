@@ -4,12 +4,11 @@
 #include "connection/hall_messages.h"
 #include "connection/utilities.h"
 #include "platform/clock.h"
+#include "platform/colors.h"
 #include "platform/gbk.h"
 #include "platform/process.h"
 
 namespace {
-constexpr uint32_t COLOR_RED = 0xFF;
-constexpr uint32_t COLOR_GREEN = 0xFF00;
 constexpr int SOUND_TISHI = 6;
 constexpr int16_t KEY_F1 = 112;
 

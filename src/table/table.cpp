@@ -2,16 +2,11 @@
 // design geometry, picture, font and start visibility. The start-up's layout
 // routines then place them for the screen.
 #include "app/client.h"
+#include "platform/colors.h"
 #include "platform/gbk.h"
 #include "table/placement.h"
 
 namespace {
-
-constexpr uint32_t COLOR_WHITE = 0xFFFFFF;
-constexpr uint32_t COLOR_YELLOW = 0x00FFFF;
-constexpr uint32_t COLOR_GREEN = 0x00FF00;
-constexpr uint32_t COLOR_LIGHT_GREEN = 0x80FF80;
-constexpr uint32_t COLOR_LIGHT_CYAN = 0xFFFF80;
 
 template <typename T>
 std::unique_ptr<T> Make(QWidget* parent, const std::string& name) {

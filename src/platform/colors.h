@@ -1,0 +1,10 @@
+#pragma once
+// Colours as the game writes them: &H00BBGGRR.
+#include <cstdint>
+
+constexpr uint32_t COLOR_RED = 0x0000FF;
+constexpr uint32_t COLOR_GREEN = 0x00FF00;
+constexpr uint32_t COLOR_YELLOW = 0x00FFFF;
+constexpr uint32_t COLOR_WHITE = 0xFFFFFF;
+constexpr uint32_t COLOR_LIGHT_GREEN = 0x80FF80;
+constexpr uint32_t COLOR_LIGHT_CYAN = 0xFFFF80;
