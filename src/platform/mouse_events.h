@@ -6,12 +6,22 @@
 #include "platform/controls.h"
 
 #include <QCoreApplication>
+#include <cstdint>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
 #include <functional>
 #include <utility>
+
+class QMouseEvent;
+
+// A control's MouseDown, MouseUp or MouseMove: the buttons (1 left, 2 right,
+// 4 middle), the keys (1 shift, 2 ctrl, 4 alt) and the position in pixels of
+// the control.
+using MouseHandler = std::function<void(int16_t Button, int16_t Shift, float X, float Y)>;
+// Raises `handler` (when set) for a press, release or move.
+void RaiseMouse(const MouseHandler& handler, const QMouseEvent& mouse);
 
 class MouseEvents : public QObject {
 public:

@@ -77,9 +77,10 @@ inline void ExpectBox(const Control& control, const Box& box, const char* screen
     const double actual[] = {control.Left(), control.Top(), control.Width(), control.Height()};
     const double expected[] = {box.left, box.top, box.width, box.height};
     const char* what[] = {"left", "top", "width", "height"};
-    for (int i = 0; i < 4; ++i)
-        if (!std::isnan(expected[i]))
-            EXPECT_NEAR(actual[i], expected[i], 1e-4) << control.Name() << " " << what[i] << " " << screen;
+    for (int i = 0; i < 4; ++i) {
+        if (std::isnan(expected[i])) continue;
+        EXPECT_NEAR(actual[i], expected[i], 1e-4) << control.Name() << " " << what[i] << " " << screen;
+    }
 }
 
 // A control of the table and where it stands on the large and on the small screen.
