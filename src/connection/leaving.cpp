@@ -70,6 +70,7 @@ void Connection::ResetToIdle() {
     while (Winsock1.State() == TcpLink::StateConnected) client.platform.clock.WaitSeconds(0);
     for (int i = 0; i < 4; ++i) {
         table.Tou[i]->ClearPicture();
+        for (auto* label : {table.Nid[i].get(), table.Cash[i].get(), table.Level[i].get()}) label->SetCaption("");
         table.custom[i].name.clear();
         table.custom[i].seat = 0;
         ClearPlayerDetail(dispatch.Detail[i]);
@@ -78,6 +79,7 @@ void Connection::ResetToIdle() {
         dispatch.g_vip_shown[i] = 0;
     }
     if (dispatch.g_vip_any == -1) dispatch.g_vip_any = 0;
+    for (auto& ok : table.OK) ok->SetVisible(false);
     for (auto& speak : table.Speak) speak->SetVisible(false);
     table.Words->SetVisible(false);
     client.panels.Text1->Clear();
@@ -85,6 +87,8 @@ void Connection::ResetToIdle() {
     client.rewards.g_start_buy_flg = 0;
     client.rewards.g_can_buy_flg = 0;
     client.rewards.g_buy_smoke_num = 0;
+    table.VR_Image->SetVisible(false);
+    for (auto& pi : table.imgPiZi) pi->SetVisible(false);
     std::error_code error;
     std::filesystem::remove(client.platform.process.ProgramFolder() + "/info.vr", error);
     g_hand_count = 0;
@@ -98,9 +102,12 @@ void Connection::ResetToIdle() {
     client.panels.Chat->SetText("");
     table.lbwealth->SetCaption("0");
     table.lbwealth->SetVisible(false);
+    table.Imgwealth->SetVisible(false);
     for (auto& mult : dispatch.g_seat_wealth_mult) mult = 0;
     client.matches.HideMatchPanels();
     client.rewards.InitSmokeBetPanel();
+    table.lbl_matchtime->SetCaption("");
+    table.lbl_matchtime->SetVisible(false);
     client.rewards.InitJadeTask();
 }
 

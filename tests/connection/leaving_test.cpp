@@ -101,6 +101,10 @@ TEST(Leaving, ResetToIdleClearsTheTableAndKeepsWhoThePlayersAre) {
     client.table.custom[1].name = "bob";
     client.table.custom[1].seat = 2;
     client.table.img_vip[1]->SetVisible(true);
+    client.table.Nid[1]->SetCaption("Bob");
+    client.table.OK[1]->SetVisible(true);
+    client.table.VR_Image->SetVisible(true);
+    client.table.lbl_matchtime->SetCaption("10:00");
     client.dispatch.g_in_session = -1;
     c.g_logged_in = -1;
     c.g_hand_count = 5;
@@ -122,6 +126,10 @@ TEST(Leaving, ResetToIdleClearsTheTableAndKeepsWhoThePlayersAre) {
         EXPECT_EQ(kept.voice_tone, 2);
         EXPECT_EQ(kept.uid, 77);
         EXPECT_FALSE(client.table.img_vip[1]->Visible());
+        EXPECT_TRUE(client.table.Nid[1]->Caption().empty());
+        EXPECT_FALSE(client.table.OK[1]->Visible());
+        EXPECT_FALSE(client.table.VR_Image->Visible());
+        EXPECT_TRUE(client.table.lbl_matchtime->Caption().empty());
         EXPECT_FALSE(std::filesystem::exists(at.t.Path("info.vr")));
         EXPECT_EQ(client.mainForm.State(), Form::Minimized);
         EXPECT_FALSE(c.TimerBong.Enabled());
