@@ -36,7 +36,13 @@ void Connection::LeaveTable() {
     leave[3] = CMD_CONTINUE;
     leave[6] = client.table.custom[0].seat;
     client.video.LeaveVideoPeers();
-    for (int p = 1; p <= 3; ++p) client.table.custom[p].name.clear();
+    Table& table = client.table;
+    for (int p = 1; p <= 3; ++p) {
+        for (Control* video : std::initializer_list<Control*>{table.PicLocal[p].get(), table.ImgShow[p].get(),
+                                                              table.ImgKuang[p].get(), table.vshow[p].get()})
+            if (video) video->SetVisible(false);
+        table.custom[p].name.clear();
+    }
     if (Winsock1.State() == TcpLink::StateConnected) Winsock1.SendData(leave.data(), leave.size());
     StopMainTickSwitches();
     client.platform.clock.WaitSeconds(g_table_active2 ? 0.8 : 0.4);

@@ -58,6 +58,7 @@ TEST(Leaving, LeaveFrameGoesOutOnceAndOnlyWhileConnected) {
         Connection& c = at.c();
         at.t.client->table.custom[0].seat = 4;
         at.t.client->table.custom[2].name = "bob";
+        at.t.client->table.ImgShow[2]->SetVisible(true);
         c.g_echo_tag = {0x12, 0x34};
         c.g_table_active2 = row.active2;
         c.g_reconnect_allowed = -1;
@@ -76,6 +77,7 @@ TEST(Leaving, LeaveFrameGoesOutOnceAndOnlyWhileConnected) {
         EXPECT_FALSE(c.TimerKeepAlive.Enabled());
         EXPECT_EQ(c.g_reconnect_allowed, 0);
         EXPECT_TRUE(at.t.client->table.custom[2].name.empty());
+        EXPECT_FALSE(at.t.client->table.ImgShow[2]->Visible());
     }
 }
 
