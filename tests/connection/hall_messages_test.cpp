@@ -6,8 +6,6 @@
 #include "game_server.h"
 #include "test_client.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -51,15 +49,6 @@ struct HallSession {
         std::vector<uint32_t> fresh(posted.begin() + static_cast<long>(seen), posted.end() - 1);
         seen = posted.size();
         return fresh;
-    }
-
-    // Ticks run only here; TimerBong is off again afterwards so that waiting
-    // for the hall runs none.
-    void Tick(int count) {
-        for (int i = 0; i < count; ++i) {
-            c.TimerBong_Timer();
-            c.TimerBong.SetEnabled(false);
-        }
     }
 
     FakeHall hall;
@@ -154,14 +143,7 @@ void BlockStartButton(HallSession& s) {
     s.table.AnNiu[2]->ClearPicture();
     s.table.Time_Img->SetVisible(true);
     s.table.Number->SetVisible(true);
-    // A one-pixel picture for the start button's normal picture, read instead
-    // of the built-in resource.
-    const QByteArray gif = QByteArray::fromHex("47494638396101000100800000000000ffffff2c00000000010001000002024401003b");
-    const QString root = s.t.folder.path() + "/resources";
-    QDir().mkpath(root + "/pictures");
-    QFile file(QStringLiteral("%1/pictures/%2.gif").arg(root).arg(s.t.client->media.g_toolbar_gifs[4]));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(gif) == gif.size());
-    s.t.client->media.pictures = PictureSource(root);
+    ProvidePictures(s.t, {s.t.client->media.g_toolbar_gifs[4]});
 }
 
 TEST(HallOrders, ReconnectWhileConnectedConnectsAgainAndLogsIn) {
@@ -194,7 +176,7 @@ TEST(HallOrders, ReconnectWhileConnectedConnectsAgainAndLogsIn) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return s.server.Socket() != first; }));
     EXPECT_EQ(first->state(), QAbstractSocket::UnconnectedState);
     ASSERT_TRUE(QTest::qWaitFor([&] { return c.Winsock1.State() == TcpLink::StateConnected; }));
-    s.Tick(4);
+    Tick(s.c, 4);
     ASSERT_TRUE(s.server.WaitForFrames(1));
     EXPECT_EQ(s.server.frames.back()[3], CMD_LOGIN);
 }
@@ -223,11 +205,11 @@ TEST(HallNotices, NotLoggedInEveryFourthTickUntilConnected) {
     ASSERT_TRUE(s.Start());
     s.c.g_login_pending = true;
     s.c.g_login_ticks = 0;
-    s.Tick(3);
+    Tick(s.c, 3);
     EXPECT_EQ(s.NewPosts(), Posts{});
-    s.Tick(1);
+    Tick(s.c, 1);
     EXPECT_EQ(s.NewPosts(), Posts{WM_GAME_NOT_LOGGED_IN});
-    s.Tick(8);
+    Tick(s.c, 8);
     EXPECT_EQ(s.NewPosts(), (Posts{WM_GAME_NOT_LOGGED_IN, WM_GAME_NOT_LOGGED_IN}));
     EXPECT_TRUE(s.c.g_login_pending);
 }

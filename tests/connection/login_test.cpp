@@ -14,15 +14,6 @@
 
 namespace {
 
-// The tick runs only when called; each call ends with TimerBong on, which is
-// switched off again so that waiting for the socket runs no tick.
-void Tick(Connection& c, int count = 1) {
-    for (int i = 0; i < count; ++i) {
-        c.TimerBong_Timer();
-        c.TimerBong.SetEnabled(false);
-    }
-}
-
 void Put(Frame& frame, int at, const std::string& bytes) { std::memcpy(&frame[at], bytes.data(), bytes.size()); }
 
 // A client of the hall "Revizuz" connected to a test server.

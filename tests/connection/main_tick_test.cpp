@@ -5,8 +5,6 @@
 #include "platform/gbk.h"
 #include "test_client.h"
 
-#include <QDir>
-#include <QFile>
 #include <QTest>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -16,52 +14,12 @@ namespace {
 // A line whose proxy type 3 never connects: ticks run without a socket.
 QString Unconnected() { return HallLine(1, {{6, "3"}}); }
 
-// Runs the start-up; true when it ended the process. The tick then runs only
-// when a test calls it.
-bool Load(TestClient& t) {
-    try {
-        t.client->connection.MainForm_Load();
-    } catch (const ProcessEnded&) {
-        return true;
-    }
-    t.client->connection.TimerBong.SetEnabled(false);
-    return false;
-}
-
-// Every tick ends with TimerBong switched on again, whatever it switched off.
-// It is switched off afterwards so that waiting for a socket runs no tick.
-void Tick(Connection& c, int count = 1) {
-    for (int i = 0; i < count; ++i) {
-        c.TimerBong.SetEnabled(false);
-        c.TimerBong_Timer();
-        EXPECT_TRUE(c.TimerBong.Enabled()) << "TimerBong off after a tick";
-        c.TimerBong.SetEnabled(false);
-    }
-}
-
-// One-pixel pictures under the given resource ids, read by the client's
-// loaders instead of its built-in resources.
-void ProvidePictures(TestClient& t, std::initializer_list<int> ids) {
-    const QByteArray gif = QByteArray::fromHex("47494638396101000100800000000000ffffff2c00000000010001000002024401003b");
-    const QString root = t.folder.path() + "/resources";
-    QDir().mkpath(root + "/pictures");
-    for (int id : ids) {
-        QFile file(QStringLiteral("%1/pictures/%2.gif").arg(root).arg(id));
-        if (!file.open(QIODevice::WriteOnly) || file.write(gif) != gif.size()) ADD_FAILURE() << "picture " << id;
-    }
-    t.client->media.pictures = PictureSource(root);
-}
-
 void Store(Connection& c, const Frame& frame) { c.StoreReceivedBytes(frame.data(), frame.size()); }
-
-bool WaitConnected(Connection& c) {
-    return QTest::qWaitFor([&] { return c.Winsock1.State() == TcpLink::StateConnected; });
-}
 
 TEST(MainTick, LoginFrameWaitsForAnEmptyReceiveRing) {
     TestGameServer server;
     TestClient t(HallLine(server.Port()));
-    ASSERT_FALSE(Load(t));
+    ASSERT_FALSE(LoadTickByHand(t));
     Connection& c = t.connection();
     ASSERT_TRUE(WaitConnected(c));
     const uint8_t stray = 7;
@@ -88,7 +46,7 @@ TEST(MainTick, LoginFrameWaitsForAnEmptyReceiveRing) {
 TEST(MainTick, OneQueuedFrameLeavesPerTick) {
     TestGameServer server;
     TestClient t(HallLine(server.Port()));
-    ASSERT_FALSE(Load(t));
+    ASSERT_FALSE(LoadTickByHand(t));
     Connection& c = t.connection();
     ASSERT_TRUE(WaitConnected(c));
     c.g_login_pending = false;
@@ -125,7 +83,7 @@ TEST(MainTick, CigaretteFramesParkedWhileHeld) {
     };
     TestGameServer server;
     TestClient t(HallLine(server.Port()));
-    ASSERT_FALSE(Load(t));
+    ASSERT_FALSE(LoadTickByHand(t));
     Connection& c = t.connection();
     ASSERT_TRUE(WaitConnected(c));
     c.g_login_pending = false;
@@ -162,7 +120,7 @@ TEST(MainTick, PlayerLeftWaitsAtTheRingHeadWhileSettling) {
     for (uint8_t leaver : {2, 1}) {
         SCOPED_TRACE(leaver);
         TestClient t(Unconnected());
-        ASSERT_FALSE(Load(t));
+        ASSERT_FALSE(LoadTickByHand(t));
         Connection& c = t.connection();
         t.client->table.custom[0].seat = 1;
         c.g_settling = -1;
@@ -190,7 +148,7 @@ TEST(MainTick, PlayerLeftWaitsAtTheRingHeadWhileSettling) {
 TEST(MainTick, SilentLinkWhileSeatedResetsTheTable) {
     FakeHall hall;
     TestClient t(Unconnected());
-    ASSERT_FALSE(Load(t));
+    ASSERT_FALSE(LoadTickByHand(t));
     Connection& c = t.connection();
     Dispatch& dispatch = t.client->dispatch;
     Table& table = t.client->table;
@@ -222,7 +180,7 @@ TEST(MainTick, SilentLinkWhileSeatedResetsTheTable) {
 TEST(MainTick, SilentLinkWithTheHallGoneEnds) {
     FakeHall hall;
     TestClient t(Unconnected());
-    ASSERT_FALSE(Load(t));
+    ASSERT_FALSE(LoadTickByHand(t));
     hall.Close();
     Connection& c = t.connection();
     t.client->dispatch.g_in_session = -1;
@@ -357,7 +315,7 @@ TEST(MainTick, StartCountdownQueuesOneReadyFrame) {
 
 TEST(MainTick, ChatButtonFlashesFourTimes) {
     TestClient t(Unconnected());
-    ASSERT_FALSE(Load(t));
+    ASSERT_FALSE(LoadTickByHand(t));
     Connection& c = t.connection();
     const int plain = t.client->media.g_toolbar_gifs[2], lit = t.client->media.g_toolbar_gifs[3];
     ASSERT_NE(plain, lit);
@@ -380,7 +338,7 @@ TEST(MainTick, ChatButtonFlashesFourTimes) {
 
 TEST(MainTick, BadgesAnimateOnlyForLevelsOneToSix) {
     TestClient t(Unconnected());
-    ASSERT_FALSE(Load(t));
+    ASSERT_FALSE(LoadTickByHand(t));
     Connection& c = t.connection();
     Dispatch& dispatch = t.client->dispatch;
     auto& vip = t.client->table.img_vip;
@@ -417,7 +375,7 @@ TEST(MainTick, LinkCheckFindsTheSocketClosed) {
         SCOPED_TRACE(testing::Message() << row.hall << "/" << row.reconnect_allowed);
         FakeHall hall;
         TestClient t(Unconnected());
-        ASSERT_FALSE(Load(t));
+        ASSERT_FALSE(LoadTickByHand(t));
         if (!row.hall) hall.Close();
         Connection& c = t.connection();
         c.g_link_watch_on = true;

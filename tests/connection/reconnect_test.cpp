@@ -10,19 +10,6 @@
 
 namespace {
 
-// Ticks run only when the test calls them; each ends with TimerBong on, so it
-// is switched off again.
-void Tick(Connection& c, int count = 1) {
-    for (int i = 0; i < count; ++i) {
-        c.TimerBong_Timer();
-        c.TimerBong.SetEnabled(false);
-    }
-}
-
-bool WaitConnected(Connection& c) {
-    return QTest::qWaitFor([&] { return c.Winsock1.State() == TcpLink::StateConnected; });
-}
-
 bool WaitForWholeFrame(Connection& c) {
     return QTest::qWaitFor([&] { return RingHasFrame(c.g_recv_read, c.g_recv_write); });
 }

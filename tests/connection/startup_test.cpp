@@ -11,16 +11,6 @@
 
 namespace {
 
-// Runs the start-up; true when it ended the process.
-bool Load(TestClient& t) {
-    try {
-        t.client->connection.MainForm_Load();
-        return false;
-    } catch (const ProcessEnded&) {
-        return true;
-    }
-}
-
 TEST(StartUp, DirectLineConnectsAndShowsTheConnectingLine) {
     TestGameServer server;
     TestClient t(HallLine(server.Port()));

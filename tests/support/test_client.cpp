@@ -1,6 +1,12 @@
 #include "test_client.h"
 
+#include "media/gif_encoder.h"
 #include "platform/gbk.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <gtest/gtest.h>
 
 TestClient::TestClient(const QString& command_line) {
     process = std::make_unique<Process>(folder.path().toStdString(), command_line, log);
@@ -24,4 +30,46 @@ QString HallLine(uint16_t port, std::initializer_list<std::pair<int, QString>> f
                           "0", "", "", "1", "0"};
     for (const auto& [number, value] : fields) values[number - 1] = value;
     return values.join('$') + '$';
+}
+
+bool Load(TestClient& t) {
+    try {
+        t.client->connection.MainForm_Load();
+        return false;
+    } catch (const ProcessEnded&) {
+        return true;
+    }
+}
+
+bool LoadTickByHand(TestClient& t) {
+    const bool ended = Load(t);
+    t.client->connection.TimerBong.SetEnabled(false);
+    return ended;
+}
+
+void Tick(Connection& c, int count) {
+    for (int i = 0; i < count; ++i) {
+        c.TimerBong.SetEnabled(false);
+        c.TimerBong_Timer();
+        EXPECT_TRUE(c.TimerBong.Enabled()) << "TimerBong off after a tick";
+        c.TimerBong.SetEnabled(false);
+    }
+}
+
+bool WaitConnected(Connection& c) {
+    return QTest::qWaitFor([&] { return c.Winsock1.State() == TcpLink::StateConnected; });
+}
+
+void ProvidePictures(TestClient& t, std::initializer_list<int> ids) {
+    const uint8_t pixel = 0;
+    GifPalette palette;
+    palette.Count = 2;
+    const QByteArray gif = EncodeGifFrame(&pixel, 1, 1, 1, palette, std::nullopt);
+    const QString root = t.folder.path() + "/resources";
+    QDir().mkpath(root + "/pictures");
+    for (int id : ids) {
+        QFile file(QStringLiteral("%1/pictures/%2.gif").arg(root).arg(id));
+        if (!file.open(QIODevice::WriteOnly) || file.write(gif) != gif.size()) ADD_FAILURE() << "picture " << id;
+    }
+    t.client->media.pictures = PictureSource(root);
 }

@@ -37,3 +37,15 @@ struct TestClient {
 
 // A hall command line of fifteen fields; `fields` replaces fields by number.
 QString HallLine(uint16_t port, std::initializer_list<std::pair<int, QString>> fields = {});
+
+// Runs the start-up; true when it ended the process.
+bool Load(TestClient& t);
+// The start-up, after which the main tick runs only when a test calls Tick.
+bool LoadTickByHand(TestClient& t);
+// Runs `count` main ticks. Every tick ends with TimerBong on again; it is then
+// switched off so that waiting for a socket runs no tick.
+void Tick(Connection& c, int count = 1);
+bool WaitConnected(Connection& c);
+// One-pixel pictures under the given resource ids, read by the client's
+// loaders instead of its built-in resources.
+void ProvidePictures(TestClient& t, std::initializer_list<int> ids);
