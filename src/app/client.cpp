@@ -16,10 +16,7 @@ Client::Client(Platform& platform)
       rewards(*this),
       props(*this),
       video(*this),
-      windowEvents(*this) {
-    connection.Winsock1.onDataArrival = [this](int n) { connection.Winsock1_DataArrival(n); };
-    connection.Winsock1.onClose = [this] { connection.Winsock1_Close(); };
-}
+      windowEvents(*this) {}
 
 // The hall link outlives the client in tests; its orders must not reach a
 // destroyed client.

@@ -4,9 +4,10 @@
 // messages, leaving the table, the SOCKS5 proxy and the reconnection.
 #include "connection/exit_form.h"
 #include "connection/frame.h"
+#include "connection/frame_link.h"
 #include "connection/other_exit_form.h"
 #include "connection/reconnect_form.h"
-#include "connection/rings.h"
+#include "connection/socks5.h"
 #include "platform/tcp_link.h"
 #include "platform/timer.h"
 
@@ -21,7 +22,6 @@ class Client;
 struct PlayerDetail;
 
 enum : int16_t { PROXY_NONE = 0, PROXY_SOCKS5 = 5 };
-constexpr int PROXY_BUFFER_SIZE = 1024;
 // The whole proxy handshake, from the connect to the CONNECT answer.
 constexpr int PROXY_TIME_LIMIT_MS = 10000;
 
@@ -40,17 +40,19 @@ public:
     // raises RuntimeError.
     void ParseCommandLine();
 
-    // --- frames and rings ------------------------------------------------
+    // --- frames -----------------------------------------------------------
     void SendGameMessage(MsgInfo& msg);
     void QueueRawPacket(Frame& frame);
+    // The frame link's reader, then the seat name of a command 3.
     void ReadPacket();
-    void ResetNetBuffers();
 
-    // --- socket, login, keep-alive ---------------------------------------
+    // --- socket events, login, keep-alive --------------------------------
+    void Winsock1_Connect();
     void Winsock1_DataArrival(int bytes_total);
-    // Bytes from the socket into the receive ring or the proxy buffer.
-    void StoreReceivedBytes(const uint8_t* data, size_t size);
     void Winsock1_Close();
+    void Winsock1_Error();
+    // Bytes from the socket into the frame link or the proxy handshake.
+    void StoreReceivedBytes(const uint8_t* data, size_t size);
     void TimerKeepAlive_Timer();
     void BuildLoginFrame();
     void ReceiveLoginReply();
@@ -82,11 +84,6 @@ public:
 
     // --- SOCKS5 proxy --------------------------------------------------------
     void ConnectViaProxy();
-    void OnProxyReply();
-    void ResetProxyBuffer();
-    void SendProxyStep(uint8_t& step);
-    void Winsock1_Connect();
-    void Winsock1_Error();
     void TimerProxy_Timer();
 
     // --- reconnection --------------------------------------------------------
@@ -98,6 +95,8 @@ public:
     Client& client;
 
     TcpLink Winsock1;
+    FrameLink link;
+    Socks5Handshake socks5;
     Timer TimerBong;
     Timer TimerKeepAlive;
     Timer TimerShuffle;
@@ -127,22 +126,11 @@ public:
     // Frames.
     MsgInfo info;
     Frame Msg{};
-    std::array<uint8_t, 2> g_echo_tag{};
     std::string g_chat_out;
     Frame g_login_frame{};
-    Ring g_recv_ring{};
-    int32_t g_recv_read = 0;
-    int32_t g_recv_write = 0;
-    Ring g_send_ring{};
-    int32_t g_send_read = 0;
-    int32_t g_send_write = 0;
     std::array<std::string, 4> g_seat_names;
     int16_t g_chat_blink = 0;
     int16_t g_direct_socket = -1;
-    std::array<uint8_t, PROXY_BUFFER_SIZE> g_proxy_buffer{};
-    int32_t g_proxy_read = 0;
-    int32_t g_proxy_write = 0;
-    uint8_t g_proxy_step = 0;
 
     // Main tick switches and counters.
     bool g_login_pending = false, g_send_pending = false, g_data_arrived = false, g_blink_on = false,
@@ -205,8 +193,8 @@ private:
     void ReadVideoSetting();
     void ConnectAtStartUp();
     void ConnectDirect();
+    void WireSocketEvents();
     void QueueFrame(Frame& frame);
-    void StoreProxyBytes(const uint8_t* data, size_t size);
     void SendLoginFrame();
     void AcceptLogin(const FrameReader& frame);
     void ShowSysLines(const char* line0, const char* line1);
@@ -242,11 +230,9 @@ private:
     void ClearTableToIdle();
     void ReturnToHall();
     void StopCountdownAnimation();
-    int32_t ProxyWaiting() const;
-    uint8_t ProxyByte(int32_t k) const;
     void StartProxyHandshake();
-    std::vector<uint8_t> ConnectRequest() const;
-    int32_t ConnectReplyLength() const;
-    void ProxyOpened(int32_t reply_length);
+    void ProxyBytesArrived(const uint8_t* data, size_t size);
+    void ProxyConnectFailed();
+    void ProxyOpened(const std::vector<uint8_t>& rest);
     void RefuseProxy(const char* text);
 };

@@ -77,7 +77,7 @@ void Connection::ReconnectAtHallsOrder() {
     g_direct_socket = -1;
     g_logged_in = -1;
     if (g_proxy_type == PROXY_NONE) {
-        ResetNetBuffers();
+        link.ResetNetBuffers();
         if (Winsock1.State() != TcpLink::StateClosed) Winsock1.Close();
         ConnectDirect();
     } else if (g_proxy_type == PROXY_SOCKS5) {

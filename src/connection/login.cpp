@@ -35,8 +35,7 @@ void Connection::BuildLoginFrame() {
 }
 
 void Connection::SendLoginFrame() {
-    g_login_frame[260] = g_echo_tag[0];
-    g_login_frame[261] = g_echo_tag[1];
+    link.StampEchoTag(g_login_frame);
     Winsock1.SendData(g_login_frame.data(), g_login_frame.size());
 }
 

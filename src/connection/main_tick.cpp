@@ -52,7 +52,7 @@ void Connection::ModuleTicks() {
 }
 
 void Connection::LoginStep() {
-    if (g_login_pending && g_login_ticks >= 4 && RingWaiting(g_recv_read, g_recv_write) == 0) {
+    if (g_login_pending && g_login_ticks >= 4 && link.RecvWaiting() == 0) {
         PostToHall(WM_GAME_NOT_LOGGED_IN);
         if (Winsock1.State() == TcpLink::StateConnected) {
             g_logged_in = -1;
@@ -69,8 +69,8 @@ void Connection::LoginStep() {
 
 void Connection::SendStep() {
     if (g_send_pending && g_send_ticks >= 1) {
-        if (RingHasFrame(g_send_read, g_send_write) && Winsock1.State() == TcpLink::StateConnected) {
-            SendOrHoldFrame(RingTakeFrame(g_send_ring, g_send_read));
+        if (link.HasFrameToSend() && Winsock1.State() == TcpLink::StateConnected) {
+            SendOrHoldFrame(link.TakeFrameToSend());
         } else {
             g_send_pending = false;
         }
@@ -98,18 +98,17 @@ void Connection::SendOrHoldFrame(const Frame& frame) {
 void Connection::ReceiveStep() {
     if (g_data_arrived && g_recv_ticks >= 2) {
         if (client.dispatch.g_in_session) LinkWatchdog();
-        if (RingHasFrame(g_recv_read, g_recv_write)) ReceiveFrame();
-        g_recv_ticks = RingHasFrame(g_recv_read, g_recv_write) ? 1 : 0;
+        if (link.HasFrame()) ReceiveFrame();
+        g_recv_ticks = link.HasFrame() ? 1 : 0;
     }
     Wrap(g_recv_ticks, 2);
 }
 
 void Connection::ReceiveFrame() {
-    const int32_t before = g_recv_read;
     ReadPacket();
     if (g_settling && info.cmd == CMD_PLAYER_LEFT) {
         // Held at the head of the ring until the settlement is shown.
-        g_recv_read = before;
+        link.UnreadPacket();
         if ((info.seat & 15) != client.table.custom[0].seat && !TimerKeepAlive.Enabled())
             TimerKeepAlive.SetEnabled(true);
         return;

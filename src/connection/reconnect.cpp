@@ -31,8 +31,7 @@ void Connection::UnloadReconnectWindow() {
 void Connection::ReconnectServer(Frame& frame) {
     ShowSysLines("正在重新连接服务器...", "");
     frame[3] = CMD_RECONNECT;
-    frame[260] = g_echo_tag[0];
-    frame[261] = g_echo_tag[1];
+    link.StampEchoTag(frame);
     const auto id = static_cast<uint32_t>(client.dispatch.g_user_id);
     for (int i = 0; i < 4; ++i) frame[268 + i] = static_cast<uint8_t>(id >> (8 * i));
     g_direct_socket = -1;

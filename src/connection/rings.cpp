@@ -3,44 +3,39 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
+uint8_t RingRef::Peek(int32_t k) const { return bytes_[Advance(read_, k)]; }
 
-// One frame fewer than the ring: a 512th would make write reach read.
-constexpr int32_t kMaxQueued = (RING_SIZE / FRAME_SIZE - 1) * FRAME_SIZE;
-
-int32_t Advance(int32_t index, int32_t by) { return (index + by) % RING_SIZE; }
-
-}  // namespace
-
-int32_t RingWaiting(int32_t read, int32_t write) { return (write - read + RING_SIZE) % RING_SIZE; }
-
-bool RingStore(Ring& ring, int32_t& write, int32_t read, const uint8_t* data, size_t size) {
-    for (size_t i = 0; i < size; ++i) {
-        ring[write] = data[i];
-        write = Advance(write, 1);
-        if (write == read) return false;
-    }
-    return true;
+bool RingRef::Store(const uint8_t* data, size_t size) {
+    if (size == 0) return true;
+    // The byte that lands on the read index is stored, and is the last.
+    const int32_t room = Size() - Waiting();
+    const auto count = static_cast<int32_t>(std::min<size_t>(size, room));
+    const int32_t head = std::min(count, Size() - write_);
+    std::memcpy(bytes_.data() + write_, data, head);
+    std::memcpy(bytes_.data(), data + head, count - head);
+    write_ = Advance(write_, count);
+    return count < room;
 }
 
-bool RingQueueFrame(Ring& ring, int32_t& write, int32_t read, const Frame& frame) {
-    if (RingWaiting(read, write) >= kMaxQueued) return false;
-    const size_t head = std::min<size_t>(FRAME_SIZE, RING_SIZE - write);
-    std::memcpy(ring.data() + write, frame.data(), head);
-    std::memcpy(ring.data(), frame.data() + head, FRAME_SIZE - head);
-    write = Advance(write, FRAME_SIZE);
-    return true;
+bool RingRef::QueueFrame(const Frame& frame) {
+    if (Size() - 1 - Waiting() < FRAME_SIZE) return false;
+    return Store(frame.data(), frame.size());
 }
 
-Frame RingTakeFrame(const Ring& ring, int32_t& read) {
+void RingRef::Take(uint8_t* out, int32_t count) {
+    if (count == 0) return;
+    const int32_t head = std::min(count, Size() - read_);
+    std::memcpy(out, bytes_.data() + read_, head);
+    std::memcpy(out + head, bytes_.data(), count - head);
+    read_ = Advance(read_, count);
+}
+
+Frame RingRef::TakeFrame() {
     Frame frame;
-    const size_t head = std::min<size_t>(FRAME_SIZE, RING_SIZE - read);
-    std::memcpy(frame.data(), ring.data() + read, head);
-    std::memcpy(frame.data() + head, ring.data(), FRAME_SIZE - head);
-    read = Advance(read, FRAME_SIZE);
+    Take(frame.data(), FRAME_SIZE);
     return frame;
 }
 
-void RingDropPartialTail(int32_t read, int32_t& write) {
-    write = (write - RingWaiting(read, write) % FRAME_SIZE + RING_SIZE) % RING_SIZE;
+void RingRef::DropPartialTail() {
+    write_ = (write_ - Waiting() % FRAME_SIZE + Size()) % Size();
 }

@@ -24,7 +24,7 @@ void Connection::MainForm_Load() {
 }
 
 void Connection::RunStartUp() {
-    ResetNetBuffers();
+    link.ResetNetBuffers();
     if (client.platform.process.PrevInstance()) {
         client.platform.notifier.MsgBox(gbk::FromUtf8("KelmorVarro皮麻将游戏已经运行！"), gbk::FromUtf8("警告"));
         RestoreHallWindow();

@@ -11,7 +11,7 @@ void Dispatch::DispatchServerCommand(MsgInfo& info) {
     const uint8_t command = connection.Msg[3];
     // The match and shop channel and the reconnect answer keep the tag.
     if (command != CMD_RECONNECT_STATE && (command < 71 || command > 99)) {
-        connection.g_echo_tag = {connection.Msg[260], connection.Msg[261]};
+        connection.link.KeepEchoTag(connection.Msg);
     }
     switch (info.cmd) {
     case CMD_CHAT:

@@ -107,7 +107,7 @@ TEST(HallOrders, ForcedLeaveSendsOneLeaveFrame) {
     ASSERT_TRUE(s.server.WaitForClient());
     s.dispatch.g_in_session = -1;
     s.c.g_logged_in = -1;
-    s.c.g_echo_tag = {9, 9};
+    s.c.link.g_echo_tag = {9, 9};
     s.table.custom[0].seat = 2;
     EXPECT_EQ(s.c.WindowProc(WM_HALL_FORCE_LEAVE), 0);
     EXPECT_EQ(s.NewPosts(), Posts{WM_GAME_IDLE});
@@ -168,8 +168,8 @@ TEST(HallOrders, ReconnectWhileConnectedConnectsAgainAndLogsIn) {
     EXPECT_EQ(c.g_login_ticks, 0);
     EXPECT_EQ(c.g_logged_in, -1);
     EXPECT_EQ(c.g_direct_socket, -1);
-    EXPECT_EQ(RingWaiting(c.g_recv_read, c.g_recv_write), 0);
-    EXPECT_EQ(RingWaiting(c.g_send_read, c.g_send_write), 0);
+    EXPECT_EQ(c.link.RecvWaiting(), 0);
+    EXPECT_EQ(c.link.SendWaiting(), 0);
     ExpectStartButtonFreed(s);
     EXPECT_EQ(s.NewPosts(), Posts{}) << "the order is not answered";
 

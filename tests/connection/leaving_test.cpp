@@ -59,7 +59,7 @@ TEST(Leaving, LeaveFrameGoesOutOnceAndOnlyWhileConnected) {
         at.t.client->table.custom[0].seat = 4;
         at.t.client->table.custom[2].name = "bob";
         at.t.client->table.ImgShow[2]->SetVisible(true);
-        c.g_echo_tag = {0x12, 0x34};
+        c.link.g_echo_tag = {0x12, 0x34};
         c.g_table_active2 = row.active2;
         c.g_reconnect_allowed = -1;
         c.TimerKeepAlive.SetEnabled(true);

@@ -42,7 +42,7 @@ struct Session {
     // Sends a frame and runs the two ticks after which the receive step takes it.
     void Receive(const Frame& frame) {
         server.Send(frame);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return RingHasFrame(c.g_recv_read, c.g_recv_write); }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.link.HasFrame(); }));
         Tick(c, 2);
     }
 
@@ -123,7 +123,7 @@ TEST(LoginReply, RefusedLoginEndsTheProcess) {
 TEST(KeepAlive, FrameCarriesTheLocalSeatAndTheEchoTag) {
     Session s;
     ASSERT_TRUE(s.LogIn());
-    s.c.g_echo_tag = {0x12, 0x34};
+    s.c.link.g_echo_tag = {0x12, 0x34};
     for (uint8_t seat : {0, 4}) {
         s.table.custom[0].seat = seat;
         s.c.TimerKeepAlive_Timer();
@@ -151,7 +151,7 @@ TEST(ServerClose, NoticeShowsTheWholeTextAndStopsTheTable) {
     const double slept = s.t.clock.slept;
 
     s.server.Send(notice);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return RingHasFrame(c.g_recv_read, c.g_recv_write); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.link.HasFrame(); }));
     c.TimerBong.SetEnabled(true);
     c.ReadPacket();
     s.t.client->dispatch.DispatchServerCommand(c.info);
@@ -177,23 +177,23 @@ TEST(DataArrival, FirstBytesAreStoredAtOnceAndTheFrameTakenWhenWhole) {
     Connection& c = s.c;
     const Frame frame = MakeFrame(CMD_PLAYER_READY, {{260, 0x55}, {261, 0x66}});
     const QByteArray bytes(reinterpret_cast<const char*>(frame.data()), FRAME_SIZE);
-    const int32_t read = c.g_recv_read;
+    const int32_t read = c.link.g_recv_read;
 
     c.g_recv_ticks = 1;
     s.server.SendBytes(bytes.left(100));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return RingWaiting(c.g_recv_read, c.g_recv_write) == 100; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.link.RecvWaiting() == 100; }));
     EXPECT_TRUE(c.g_data_arrived);
     EXPECT_EQ(c.g_recv_ticks, 0);
     Tick(c, 4);
-    EXPECT_EQ(c.g_recv_read, read);
+    EXPECT_EQ(c.link.g_recv_read, read);
 
     s.server.SendBytes(bytes.mid(100));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return RingWaiting(c.g_recv_read, c.g_recv_write) == FRAME_SIZE; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.link.RecvWaiting() == FRAME_SIZE; }));
     Tick(c);
-    EXPECT_EQ(c.g_recv_read, read) << "taken one tick after the arrival";
+    EXPECT_EQ(c.link.g_recv_read, read) << "taken one tick after the arrival";
     Tick(c);
-    EXPECT_EQ(c.g_recv_read, read + FRAME_SIZE);
-    EXPECT_EQ(c.g_echo_tag, (std::array<uint8_t, 2>{0x55, 0x66}));
+    EXPECT_EQ(c.link.g_recv_read, read + FRAME_SIZE);
+    EXPECT_EQ(c.link.g_echo_tag, (std::array<uint8_t, 2>{0x55, 0x66}));
 }
 
 TEST(DataArrival, ProxyHandshakeBytesStayOutOfTheReceiveRing) {
@@ -204,8 +204,8 @@ TEST(DataArrival, ProxyHandshakeBytesStayOutOfTheReceiveRing) {
     c.g_data_arrived = false;
     c.g_recv_ticks = 1;
     s.server.Send(MakeFrame(CMD_PLAYER_READY));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c.g_proxy_write == FRAME_SIZE; }));
-    EXPECT_EQ(RingWaiting(c.g_recv_read, c.g_recv_write), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.socks5.g_proxy_write == FRAME_SIZE; }));
+    EXPECT_EQ(c.link.RecvWaiting(), 0);
     EXPECT_FALSE(c.g_data_arrived);
     EXPECT_EQ(c.g_recv_ticks, 1);
 }

@@ -24,11 +24,11 @@ TEST(MainTick, LoginFrameWaitsForAnEmptyReceiveRing) {
     ASSERT_TRUE(WaitConnected(c));
     const uint8_t stray = 7;
     c.StoreReceivedBytes(&stray, 1);
-    c.g_echo_tag = {0xAB, 0xCD};
+    c.link.g_echo_tag = {0xAB, 0xCD};
 
     Tick(c, 6);  // the fourth tick passes while the byte waits
     EXPECT_TRUE(c.g_login_pending);
-    c.g_recv_read = c.g_recv_write;
+    c.link.g_recv_read = c.link.g_recv_write;
     Tick(c);
     EXPECT_TRUE(c.g_login_pending) << "sent before the eighth tick";
     Tick(c);
@@ -56,9 +56,9 @@ TEST(MainTick, OneQueuedFrameLeavesPerTick) {
         c.SendGameMessage(msg);
     }
     Tick(c);
-    EXPECT_EQ(RingWaiting(c.g_send_read, c.g_send_write), FRAME_SIZE);
+    EXPECT_EQ(c.link.SendWaiting(), FRAME_SIZE);
     Tick(c);
-    EXPECT_EQ(RingWaiting(c.g_send_read, c.g_send_write), 0);
+    EXPECT_EQ(c.link.SendWaiting(), 0);
     EXPECT_TRUE(c.g_send_pending);
     Tick(c);
     EXPECT_FALSE(c.g_send_pending);
@@ -87,7 +87,7 @@ TEST(MainTick, CigaretteFramesParkedWhileHeld) {
     Connection& c = t.connection();
     ASSERT_TRUE(WaitConnected(c));
     c.g_login_pending = false;
-    c.g_echo_tag = {1, 2};
+    c.link.g_echo_tag = {1, 2};
     for (const Case& row : cases) {
         SCOPED_TRACE(row.value);
         c.g_hold_deferred = row.hold1;
@@ -131,17 +131,17 @@ TEST(MainTick, PlayerLeftWaitsAtTheRingHeadWhileSettling) {
             c.info = MsgInfo{};
             Tick(c);
             EXPECT_EQ(c.info.cmd, CMD_PLAYER_LEFT) << "not read again at step " << step;
-            EXPECT_EQ(c.g_recv_read, 0);
-            EXPECT_EQ(c.g_echo_tag[0], 0) << "dispatched";
+            EXPECT_EQ(c.link.g_recv_read, 0);
+            EXPECT_EQ(c.link.g_echo_tag[0], 0) << "dispatched";
         }
         EXPECT_EQ(c.TimerKeepAlive.Enabled(), leaver != 1);
         c.TimerKeepAlive.SetEnabled(false);
 
         c.g_settling = 0;
         Tick(c);
-        EXPECT_EQ(c.g_echo_tag[0], 1);
+        EXPECT_EQ(c.link.g_echo_tag[0], 1);
         Tick(c);
-        EXPECT_EQ(c.g_echo_tag[0], 2);
+        EXPECT_EQ(c.link.g_echo_tag[0], 2);
     }
 }
 
@@ -293,7 +293,7 @@ TEST(MainTick, StartCountdownQueuesOneReadyFrame) {
         Tick(c);
         EXPECT_EQ(c.g_countdown_left, 0);
         EXPECT_TRUE(c.g_start_countdown_on);
-        EXPECT_EQ(RingWaiting(c.g_send_read, c.g_send_write), 0);
+        EXPECT_EQ(c.link.SendWaiting(), 0);
         t.clock.Advance(1);
         Tick(c);
         EXPECT_FALSE(c.g_start_countdown_on);
@@ -307,9 +307,8 @@ TEST(MainTick, StartCountdownQueuesOneReadyFrame) {
 
         t.clock.Advance(1);
         Tick(c);
-        ASSERT_EQ(RingWaiting(c.g_send_read, c.g_send_write), FRAME_SIZE);
-        int32_t read = c.g_send_read;
-        EXPECT_EQ(RingTakeFrame(c.g_send_ring, read), MakeFrame(CMD_CONTINUE, {{6, 4}, {15, CONT_READY}}));
+        ASSERT_EQ(c.link.SendWaiting(), FRAME_SIZE);
+        EXPECT_EQ(c.link.TakeFrameToSend(), MakeFrame(CMD_CONTINUE, {{6, 4}, {15, CONT_READY}}));
     }
 }
 

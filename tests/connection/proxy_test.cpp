@@ -90,16 +90,16 @@ TEST(Proxy, RepliesSplitIntoSingleBytesAreJudgedWhole) {
 
     // An answer is judged only with both bytes in, never on a stale byte.
     proxy.Send({5});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c.g_proxy_write == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.socks5.g_proxy_write == 1; }));
     QTest::qWait(50);
     EXPECT_EQ(proxy.received.size(), 4);
-    EXPECT_EQ(c.g_proxy_step, 2);
+    EXPECT_EQ(c.socks5.g_proxy_step, 2);
     proxy.Send({2});
     ASSERT_TRUE(proxy.WaitForBytes(12));
     EXPECT_EQ(proxy.From(4), (Bytes{1, 2, 'u', '1', 3, 'p', '1', '2'}));
 
     proxy.Send({1});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return c.g_proxy_write == 1; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.socks5.g_proxy_write == 1; }));
     proxy.Send({0});
     ASSERT_TRUE(proxy.WaitForBytes(22));
     EXPECT_EQ(proxy.From(12), ConnectIpv4({127, 0, 0, 1}, 8000));
@@ -108,7 +108,7 @@ TEST(Proxy, RepliesSplitIntoSingleBytesAreJudgedWhole) {
     const Bytes reply = {5, 0, 0, 1, 10, 1, 2, 3, 0x9C, 0x41};
     for (size_t i = 0; i + 1 < reply.size(); ++i) {
         proxy.Send({reply[i]});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c.g_proxy_write == int(i) + 1; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.socks5.g_proxy_write == int(i) + 1; }));
         EXPECT_EQ(c.g_direct_socket, 0) << "opened after byte " << i;
     }
     EXPECT_FALSE(c.TimerBong.Enabled());
@@ -117,7 +117,7 @@ TEST(Proxy, RepliesSplitIntoSingleBytesAreJudgedWhole) {
     EXPECT_EQ(proxy.From(22), Bytes(c.g_login_frame.begin(), c.g_login_frame.end()));
     EXPECT_EQ(c.g_login_frame[3], CMD_LOGIN);
     EXPECT_EQ(c.g_direct_socket, -1);
-    EXPECT_EQ(RingWaiting(c.g_recv_read, c.g_recv_write), 0);
+    EXPECT_EQ(c.link.RecvWaiting(), 0);
     EXPECT_TRUE(c.TimerBong.Enabled());
     EXPECT_FALSE(c.TimerProxy.Enabled());
     EXPECT_EQ(gbk::ToUtf8(client.t.client->table.Sysmsg[0]->List(0)), "连接代理服务器成功！");
@@ -141,8 +141,9 @@ TEST(Proxy, GameBytesBehindTheConnectReplyGoToTheReceiveRing) {
     piece.insert(piece.end(), {1, 2, 3});
     proxy.Send(piece);
     ASSERT_TRUE(QTest::qWaitFor([&] { return c.g_direct_socket == -1; }));
-    ASSERT_EQ(RingWaiting(c.g_recv_read, c.g_recv_write), FRAME_SIZE + 3);
-    EXPECT_EQ(RingTakeFrame(c.g_recv_ring, c.g_recv_read), first);
+    ASSERT_EQ(c.link.RecvWaiting(), FRAME_SIZE + 3);
+    c.ReadPacket();
+    EXPECT_EQ(c.Msg, first);
     EXPECT_TRUE(c.g_data_arrived);
 }
 

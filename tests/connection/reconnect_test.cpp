@@ -11,7 +11,7 @@
 namespace {
 
 bool WaitForWholeFrame(Connection& c) {
-    return QTest::qWaitFor([&] { return RingHasFrame(c.g_recv_read, c.g_recv_write); });
+    return QTest::qWaitFor([&] { return c.link.HasFrame(); });
 }
 
 std::string Line0(TestClient& t) { return gbk::ToUtf8(t.client->table.Sysmsg[0]->List(0)); }
@@ -70,12 +70,12 @@ TEST(Reconnect, LostLinkIsReopenedWithTheReconnectFrameAndTheGameGoesOn) {
     EXPECT_EQ(gbk::ToUtf8(window.lblCount.Caption()), "1 秒后自动重连");
 
     in.t.client->dispatch.g_user_id = 258;
-    c.g_echo_tag = {0xAB, 0xCD};
+    c.link.g_echo_tag = {0xAB, 0xCD};
     window.TimerCount.Fire();
     EXPECT_EQ(c.g_reconnect_attempts, 1);
     EXPECT_EQ(Line0(in.t), "正在重新连接服务器...");
     ASSERT_TRUE(WaitConnected(c));
-    EXPECT_EQ(RingWaiting(c.g_recv_read, c.g_recv_write), 0) << "the half frame is dropped";
+    EXPECT_EQ(c.link.RecvWaiting(), 0) << "the half frame is dropped";
 
     Tick(c, 4);
     ASSERT_TRUE(server.WaitForFrames(2));
@@ -100,7 +100,7 @@ TEST(Reconnect, LostLinkIsReopenedWithTheReconnectFrameAndTheGameGoesOn) {
     EXPECT_EQ(Line0(in.t), "正在重连服务器，请等待...！");
     EXPECT_EQ(c.g_table_active, -1);
     EXPECT_EQ(c.g_table_active2, -1);
-    EXPECT_EQ(c.g_echo_tag, (std::array<uint8_t, 2>{0xAB, 0xCD})) << "command 29 keeps the echo tag";
+    EXPECT_EQ(c.link.g_echo_tag, (std::array<uint8_t, 2>{0xAB, 0xCD})) << "command 29 keeps the echo tag";
     ASSERT_TRUE(server.WaitForFrames(3));
     EXPECT_EQ(server.frames[2][3], CMD_KEEPALIVE);
     EXPECT_EQ(c.g_login_frame[3], CMD_RECONNECT) << "the login frame stays a reconnect frame";

@@ -1,0 +1,40 @@
+#include "connection/frame_link.h"
+
+void FrameLink::ResetNetBuffers() {
+    g_recv_read = g_recv_write = g_send_read = g_send_write = 0;
+}
+
+bool FrameLink::StoreReceivedBytes(const uint8_t* data, size_t size) { return Recv().Store(data, size); }
+
+int32_t FrameLink::RecvWaiting() const { return RingWaiting(g_recv_read, g_recv_write); }
+
+bool FrameLink::HasFrame() const { return RecvWaiting() >= FRAME_SIZE; }
+
+void FrameLink::ReadPacket(Frame& msg, MsgInfo& info) {
+    msg = Recv().TakeFrame();
+    info = ParseHeader(msg);
+}
+
+void FrameLink::UnreadPacket() {
+    g_recv_read = (g_recv_read - FRAME_SIZE + RING_SIZE) % RING_SIZE;
+}
+
+void FrameLink::DropPartialFrame() { Recv().DropPartialTail(); }
+
+bool FrameLink::QueueFrame(Frame& frame) {
+    StampEchoTag(frame);
+    return Send().QueueFrame(frame);
+}
+
+int32_t FrameLink::SendWaiting() const { return RingWaiting(g_send_read, g_send_write); }
+
+bool FrameLink::HasFrameToSend() const { return SendWaiting() >= FRAME_SIZE; }
+
+Frame FrameLink::TakeFrameToSend() { return Send().TakeFrame(); }
+
+void FrameLink::StampEchoTag(Frame& frame) const {
+    frame[260] = g_echo_tag[0];
+    frame[261] = g_echo_tag[1];
+}
+
+void FrameLink::KeepEchoTag(const Frame& frame) { g_echo_tag = {frame[260], frame[261]}; }
