@@ -23,6 +23,14 @@ int16_t NumberField(const QString& field, int number) {
     return *value;
 }
 
+// A port is a 16-bit number from 1 up: a negative one would reach the socket
+// as a port above 32767, which the line cannot give.
+int16_t PortField(const QString& field, int number) {
+    const int16_t port = NumberField(field, number);
+    if (port < 1) throw RuntimeError("command line: field " + std::to_string(number) + " is no port");
+    return port;
+}
+
 uint8_t LengthByte(const QString& field, int number) {
     if (field.size() > 255) throw RuntimeError("command line: field " + std::to_string(number) + " too long");
     return static_cast<uint8_t>(field.size());
@@ -44,7 +52,7 @@ void Connection::ParseCommandLine() {
     client.table.custom[0].name = g_launch_user;
     g_launch_key = gbk::FromQString(TakeField(rest, 2));
     g_server_host = gbk::FromQString(TakeField(rest, 3));
-    g_server_port = NumberField(TakeField(rest, 4), 4);
+    g_server_port = PortField(TakeField(rest, 4), 4);
     ShowRoomText(TakeField(rest, 5));
     if (g_watch_mode) {
         const auto uid = ParseNumber(rest);
@@ -53,7 +61,9 @@ void Connection::ParseCommandLine() {
     }
     g_proxy_type = NumberField(TakeField(rest, 6), 6);
     g_proxy_host = gbk::FromQString(TakeField(rest, 7));
-    g_proxy_port = NumberField(TakeField(rest, 8), 8);
+    // Without the proxy its port is not used, and the hall passes 0.
+    const QString proxy_port = TakeField(rest, 8);
+    g_proxy_port = g_proxy_type == PROXY_SOCKS5 ? PortField(proxy_port, 8) : NumberField(proxy_port, 8);
     const QString proxy_user = TakeField(rest, 9);
     g_proxy_user_len = LengthByte(proxy_user, 9);
     g_proxy_user = gbk::FromQString(proxy_user);

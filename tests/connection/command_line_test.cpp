@@ -46,6 +46,10 @@ TEST(CommandLine, MalformedLinesRaise) {
     const QString cases[] = {
         good.left(good.lastIndexOf('$', -2) + 1),    // fourteen fields
         HallLine(40000),                             // port beyond 16 bits
+        HallLine(8000, {{4, "-25536"}}),             // port below 1 (40000 as an unsigned 16-bit number)
+        HallLine(8000, {{4, "0"}}),
+        HallLine(8000, {{6, "5"}, {8, "-25536"}}),   // the proxy's port below 1
+        HallLine(8000, {{6, "5"}, {8, "0"}}),
         HallLine(8000, {{4, "80a"}}),                // port not a number
         HallLine(8000, {{4, ""}}),                   // empty number
         HallLine(8000, {{14, "x"}}),                 // plug-in switch not a number
@@ -56,6 +60,17 @@ TEST(CommandLine, MalformedLinesRaise) {
     for (const QString& line : cases) {
         ParsedLine t(line);
         EXPECT_THROW(t.Parse(), RuntimeError) << line.toStdString();
+    }
+}
+
+TEST(CommandLine, PortsFromOneUpAreAcceptedAndAnUnusedProxyPortIsNotChecked) {
+    struct Case { QString server_port, proxy_type, proxy_port; };
+    const Case cases[] = {{"1", "0", "0"}, {"32767", "5", "1"}, {"8000", "5", "32767"}, {"8000", "0", "-1"}};
+    for (const Case& row : cases) {
+        ParsedLine t(HallLine(8000, {{4, row.server_port}, {6, row.proxy_type}, {8, row.proxy_port}}));
+        t.Parse();
+        EXPECT_EQ(t.connection().g_server_port, row.server_port.toInt());
+        EXPECT_EQ(t.connection().g_proxy_port, row.proxy_port.toInt());
     }
 }
 
