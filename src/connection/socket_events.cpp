@@ -28,13 +28,16 @@ void Connection::Winsock1_Error() {
     ProxyConnectFailed();
 }
 
-// While the handshake runs the bytes are the proxy's.
+// While the handshake runs the bytes are the proxy's. An arrival restarts
+// the receive step's count only when no whole frame was waiting before it:
+// a steady stream must not keep waiting frames unread.
 void Connection::StoreReceivedBytes(const uint8_t* data, size_t size) {
     if (!g_direct_socket) return ProxyBytesArrived(data, size);
+    const bool frame_was_waiting = link.HasFrame();
     if (!link.StoreReceivedBytes(data, size)) {
         RestoreHallWindow();
         client.platform.process.End(0);
     }
     g_data_arrived = true;
-    g_recv_ticks = 0;
+    if (!frame_was_waiting) g_recv_ticks = 0;
 }

@@ -1,10 +1,14 @@
 #include "connection/commands.h"
 #include "connection/frame.h"
+#include "game_server.h"
 #include "platform/runtime_error.h"
+#include "test_client.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -189,6 +193,43 @@ TEST(FrameReader, TextStopsAtFirstZeroOrRegionEnd) {
     EXPECT_EQ(reader.Text(217, 219), "bo");
     EXPECT_EQ(reader.Text(19, 216), "");
     EXPECT_EQ(reader.Text(100, 100), "");
+}
+
+// --- the frame link over a real socket -----------------------------------------
+
+// A server sending a frame every 60 ms for 10 s, on the test's own clock: each
+// frame is sent and has arrived before the next 10 ms step, and the main tick
+// runs every 50 ms. Every frame is taken, in order, by the end of the stream.
+TEST(FrameLink, PacedStreamIsReadAsFastAsItArrives) {
+    constexpr int kPeriodMs = 60, kStreamMs = 10000, kTickMs = 50;
+    TestGameServer server;
+    TestClient t(HallLine(server.Port()));
+    ASSERT_FALSE(LoadTickByHand(t));
+    Connection& c = t.connection();
+    ASSERT_TRUE(WaitConnected(c));
+    ASSERT_TRUE(server.WaitForClient());
+    c.g_login_pending = false;
+
+    int sent = 0;
+    std::vector<int> taken;
+    auto arrived = [&] { return static_cast<int>(taken.size()) * FRAME_SIZE + c.link.RecvWaiting(); };
+    for (int ms = 0; ms <= kStreamMs + 2 * kTickMs; ms += 10) {
+        if (ms % kPeriodMs == 0 && ms < kStreamMs) {
+            server.Send(MakeFrame(CMD_KEEPALIVE, {{16, uint8_t(sent >> 8)}, {17, uint8_t(sent)}}));
+            ++sent;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return arrived() == sent * FRAME_SIZE; })) << "frame " << sent;
+        }
+        if (ms % kTickMs == 0) {
+            const int32_t read = c.link.g_recv_read;
+            Tick(c);
+            if (c.link.g_recv_read != read) taken.push_back(c.Msg[16] << 8 | c.Msg[17]);
+        }
+    }
+    std::vector<int> all(sent);
+    std::iota(all.begin(), all.end(), 0);
+    EXPECT_EQ(sent, 167);
+    EXPECT_EQ(taken.size(), all.size());
+    EXPECT_EQ(taken, all);
 }
 
 }  // namespace
