@@ -1,6 +1,8 @@
-// The SOCKS5 handshake: against a real proxy in front of the game server, and
-// against a scripted one for answers a real proxy does not give on demand.
+// The SOCKS5 handshake: as bytes in and out without a socket; then on the
+// socket, against a real proxy in front of the game server and against a
+// scripted one for answers a real proxy does not give on demand.
 #include "connection/commands.h"
+#include "connection/socks5.h"
 #include "fake_hall.h"
 #include "game_server.h"
 #include "platform/gbk.h"
@@ -78,6 +80,161 @@ Bytes ConnectDomain(const std::string& name, uint16_t port) {
     return request;
 }
 
+// --- the handshake without a socket ------------------------------------------
+
+Socks5Target Target(const std::string& host = "127.0.0.1", uint16_t port = 8000, const std::string& user = "u1",
+                    const std::string& password = "p12") {
+    return {user, uint8_t(user.size()), password, uint8_t(password.size()), host, port};
+}
+
+// One answer of the proxy and what the handshake makes of it. `whole` is the
+// number of bytes it is judged by (all of them unless bytes follow it).
+struct Exchange {
+    Bytes reply;
+    ProxyAnswer::Kind kind;
+    Bytes bytes = {};
+    const char* text = nullptr;
+    size_t whole = 0;
+    size_t Whole() const { return whole ? whole : reply.size(); }
+};
+
+struct Path {
+    const char* name;
+    Socks5Target target;
+    std::vector<Exchange> exchanges;
+};
+
+ProxyAnswer Feed(Socks5Handshake& h, const Bytes& bytes, size_t from, size_t to) {
+    return h.Receive(bytes.data() + from, to - from);
+}
+
+void ExpectAnswer(const ProxyAnswer& got, const Exchange& want) {
+    EXPECT_EQ(got.kind, want.kind);
+    EXPECT_EQ(got.bytes, want.bytes);
+    EXPECT_STREQ(got.text ? got.text : "", want.text ? want.text : "");
+}
+
+const Bytes kAuthU1P12 = {1, 2, 'u', '1', 3, 'p', '1', '2'};
+const Bytes kIpv4Reply = {5, 0, 0, 1, 10, 1, 2, 3, 0x9C, 0x41};
+
+Bytes Join(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const Path kPaths[] = {
+    {"authentication, IPv4 server, IPv4 reply", Target(),
+     {{{5, 2}, ProxyAnswer::Send, kAuthU1P12},
+      {{1, 0}, ProxyAnswer::Send, ConnectIpv4({127, 0, 0, 1}, 8000)},
+      {kIpv4Reply, ProxyAnswer::Opened}}},
+    {"no authentication, named server, name reply with game bytes behind", Target("game.example", 443),
+     {{{5, 0}, ProxyAnswer::Send, ConnectDomain("game.example", 443)},
+      {{5, 0, 0, 3, 4, 'p', 'r', 'x', 'y', 0x1F, 0x40, 0xAA, 0xBB}, ProxyAnswer::Opened, {0xAA, 0xBB}, nullptr, 11}}},
+    {"IPv6 reply", Target("10.0.0.5", 8000),
+     {{{5, 0}, ProxyAnswer::Send, {5, 1, 0, 1, 10, 0, 0, 5, 31, 64}},
+      {Join({5, 0, 0, 4}, Bytes(18, 7)), ProxyAnswer::Opened}}},
+    {"greeting without an acceptable method", Target(), {{{5, 255}, ProxyAnswer::Refused, {}, "请求代理失败！"}}},
+    {"greeting of another version", Target(), {{{4, 0}, ProxyAnswer::Refused, {}, "请求代理失败！"}}},
+    {"authentication refused", Target(),
+     {{{5, 2}, ProxyAnswer::Send, kAuthU1P12}, {{1, 1}, ProxyAnswer::Refused, {}, "代理服务器用户验证失败！"}}},
+    {"CONNECT refused", Target(),
+     {{{5, 0}, ProxyAnswer::Send, ConnectIpv4({127, 0, 0, 1}, 8000)},
+      {{5, 5}, ProxyAnswer::Refused, {}, "通过代理连接主站失败！"}}},
+    {"CONNECT reply of an unknown address type", Target(),
+     {{{5, 0}, ProxyAnswer::Send, ConnectIpv4({127, 0, 0, 1}, 8000)},
+      {{5, 0, 0, 9, 0}, ProxyAnswer::Refused, {}, "通过代理连接主站失败！"}}},
+};
+
+// The pieces an answer arrives in: whole, in two at every point before the
+// byte it is judged at, and byte by byte up to that byte.
+std::vector<std::vector<size_t>> Splits(const Exchange& e) {
+    std::vector<std::vector<size_t>> splits;
+    for (size_t cut = 0; cut < e.Whole(); ++cut) splits.push_back(cut ? std::vector<size_t>{cut} : std::vector<size_t>{});
+    std::vector<size_t> bytewise;
+    for (size_t k = 1; k < e.Whole(); ++k) bytewise.push_back(k);
+    splits.push_back(bytewise);
+    return splits;
+}
+
+// Every answer of every path is judged exactly when the bytes it is judged
+// by are in, however it is split.
+TEST(Socks5, EveryReplyIsJudgedOnceWholeHoweverItIsSplit) {
+    for (const Path& path : kPaths) {
+        for (size_t at = 0; at < path.exchanges.size(); ++at) {
+            const Exchange& split = path.exchanges[at];
+            for (const std::vector<size_t>& cuts : Splits(split)) {
+                SCOPED_TRACE(testing::Message() << path.name << ", answer " << at << ", " << cuts.size() + 1 << " pieces");
+                Socks5Handshake h;
+                ASSERT_EQ(h.Start(path.target), kGreeting);
+                EXPECT_EQ(h.g_proxy_step, 2);
+                for (size_t i = 0; i < at; ++i) {
+                    const Exchange& before = path.exchanges[i];
+                    ExpectAnswer(Feed(h, before.reply, 0, before.reply.size()), before);
+                }
+                size_t from = 0;
+                for (size_t cut : cuts) {
+                    ASSERT_EQ(Feed(h, split.reply, from, cut).kind, ProxyAnswer::Wait) << "judged at byte " << cut - 1;
+                    from = cut;
+                }
+                ExpectAnswer(Feed(h, split.reply, from, split.reply.size()), split);
+            }
+        }
+    }
+}
+
+TEST(Socks5, StepsMoveByTheAnswersAndStayOnARefusal) {
+    struct Case { std::vector<Bytes> replies; std::vector<int> steps; };
+    const Case cases[] = {
+        {{{5, 2}, {1, 0}, kIpv4Reply}, {4, 6, 6}},
+        {{{5, 0}, kIpv4Reply}, {6, 6}},
+        {{{5, 1}}, {2}},
+        {{{5, 2}, {1, 1}}, {4, 4}},
+    };
+    for (const Case& row : cases) {
+        Socks5Handshake h;
+        h.Start(Target());
+        std::vector<int> steps;
+        for (const Bytes& reply : row.replies) {
+            h.Receive(reply.data(), reply.size());
+            steps.push_back(h.g_proxy_step);
+        }
+        EXPECT_EQ(steps, row.steps);
+    }
+}
+
+TEST(Socks5, RequestsNameTheServerAndTheAccountByteForByte) {
+    struct Case { Socks5Target target; Bytes greeting_reply; Bytes request; };
+    const Case cases[] = {
+        {Target("127.0.0.1", 20001), {5, 0}, ConnectIpv4({127, 0, 0, 1}, 20001)},
+        {Target("10.0.0.5", 8000), {5, 0}, {5, 1, 0, 1, 10, 0, 0, 5, 31, 64}},
+        {Target("localhost", 8000), {5, 0}, ConnectDomain("localhost", 8000)},
+        {Target("1.2.3", 8000), {5, 0}, ConnectDomain("1.2.3", 8000)},
+        {Target("256.0.0.1", 8000), {5, 0}, ConnectDomain("256.0.0.1", 8000)},
+        {Target("1.2.3.4.5", 8000), {5, 0}, ConnectDomain("1.2.3.4.5", 8000)},
+        {Target("h", 8000, "ab", "xyz"), {5, 2}, {1, 2, 'a', 'b', 3, 'x', 'y', 'z'}},
+        // A double-byte character goes out as one 0; an empty account as two lengths of 0.
+        {{"\xD6\xD0" "a", 2, "", 0, "h", 1}, {5, 2}, {1, 2, 0, 'a', 0}},
+    };
+    for (const Case& row : cases) {
+        Socks5Handshake h;
+        h.Start(row.target);
+        const ProxyAnswer answer = h.Receive(row.greeting_reply.data(), row.greeting_reply.size());
+        EXPECT_EQ(answer.kind, ProxyAnswer::Send);
+        EXPECT_EQ(answer.bytes, row.request) << row.target.server_host;
+    }
+}
+
+TEST(Socks5, BufferOverflowsAt1024UnjudgedBytes) {
+    for (size_t count : {1023u, 1024u}) {
+        Socks5Handshake h;
+        h.Reset();
+        const Bytes bytes(count, 0);
+        EXPECT_EQ(h.Receive(bytes.data(), bytes.size()).kind, count < 1024 ? ProxyAnswer::Wait : ProxyAnswer::Overflow);
+    }
+}
+
+// --- the socket side -------------------------------------------------------------
+
 TEST(Proxy, RepliesSplitIntoSingleBytesAreJudgedWhole) {
     FakeHall hall;
     ScriptedProxy proxy;
@@ -145,26 +302,6 @@ TEST(Proxy, GameBytesBehindTheConnectReplyGoToTheReceiveRing) {
     c.ReadPacket();
     EXPECT_EQ(c.Msg, first);
     EXPECT_TRUE(c.g_data_arrived);
-}
-
-TEST(Proxy, ConnectRequestNamesTheServerByAddressOrByName) {
-    struct Case { QString host; uint16_t port; Bytes request; };
-    const Case cases[] = {
-        {"127.0.0.1", 20001, ConnectIpv4({127, 0, 0, 1}, 20001)},
-        {"10.0.0.5", 8000, {5, 1, 0, 1, 10, 0, 0, 5, 31, 64}},
-        {"localhost", 8000, ConnectDomain("localhost", 8000)},
-        {"game.example", 443, ConnectDomain("game.example", 443)},
-        {"1.2.3", 8000, ConnectDomain("1.2.3", 8000)},
-        {"256.0.0.1", 8000, ConnectDomain("256.0.0.1", 8000)},
-    };
-    for (const Case& row : cases) {
-        ScriptedProxy proxy;
-        ProxiedClient client(proxy.Port(), row.host, row.port);
-        ASSERT_TRUE(proxy.WaitForBytes(4)) << row.host.toStdString();
-        proxy.Send({5, 0});
-        ASSERT_TRUE(proxy.WaitForBytes(4 + int(row.request.size()))) << row.host.toStdString();
-        EXPECT_EQ(proxy.From(4), row.request) << row.host.toStdString();
-    }
 }
 
 TEST(Proxy, RefusedAnswerClosesTheSocketWithItsText) {
