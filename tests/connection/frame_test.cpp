@@ -1,5 +1,6 @@
 #include "connection/commands.h"
 #include "connection/frame.h"
+#include "fake_hall.h"
 #include "game_server.h"
 #include "platform/runtime_error.h"
 #include "test_client.h"
@@ -193,6 +194,91 @@ TEST(FrameReader, TextStopsAtFirstZeroOrRegionEnd) {
     EXPECT_EQ(reader.Text(217, 219), "bo");
     EXPECT_EQ(reader.Text(19, 216), "");
     EXPECT_EQ(reader.Text(100, 100), "");
+}
+
+// --- the frame link ------------------------------------------------------------
+
+Frame Numbered(int n) {
+    Frame frame;
+    for (int i = 0; i < FRAME_SIZE; ++i) frame[i] = static_cast<uint8_t>(n * 7 + i);
+    return frame;
+}
+
+// Frames stored in any split, also across the end of the ring, are read in
+// order; a frame put back is read again byte for byte.
+TEST(FrameLink, ReadsWholeFramesInOrderAndRereadsOnePutBack) {
+    std::vector<uint8_t> stream;
+    for (int n : {1, 2}) {
+        const Frame frame = Numbered(n);
+        stream.insert(stream.end(), frame.begin(), frame.end());
+    }
+    for (int32_t start : {0, RING_SIZE - FRAME_SIZE, RING_SIZE - 100}) {
+        SCOPED_TRACE(start);
+        auto link = std::make_unique<FrameLink>();
+        link->g_recv_read = link->g_recv_write = start;
+        size_t at = 0;
+        for (size_t size : {1, 270}) {
+            ASSERT_TRUE(link->StoreReceivedBytes(stream.data() + at, size));
+            at += size;
+        }
+        EXPECT_FALSE(link->HasFrame()) << "271 bytes";
+        for (size_t size : {1, 100, 171}) {
+            ASSERT_TRUE(link->StoreReceivedBytes(stream.data() + at, size));
+            at += size;
+        }
+        EXPECT_EQ(link->RecvWaiting(), 2 * FRAME_SIZE - 1);
+        Frame msg{};
+        MsgInfo info;
+        ASSERT_TRUE(link->HasFrame());
+        link->ReadPacket(msg, info);
+        EXPECT_EQ(msg, Numbered(1));
+        EXPECT_EQ(info.cmd, Numbered(1)[3]);
+        link->UnreadPacket();
+        link->ReadPacket(msg, info);
+        EXPECT_EQ(msg, Numbered(1)) << "read again";
+        EXPECT_FALSE(link->HasFrame());
+        ASSERT_TRUE(link->StoreReceivedBytes(stream.data() + at, 1));
+        link->ReadPacket(msg, info);
+        EXPECT_EQ(msg, Numbered(2));
+        EXPECT_EQ(link->RecvWaiting(), 0);
+    }
+}
+
+TEST(FrameLink, QueuedFramesCarryTheEchoTagOfTheLastKeptFrame) {
+    auto link = std::make_unique<FrameLink>();
+    link->KeepEchoTag(FrameWith({{260, 0x12}, {261, 0x34}}));
+    Frame out = Numbered(3);
+    ASSERT_TRUE(link->QueueFrame(out));
+    EXPECT_EQ(out[260], 0x12) << "the caller's frame is stamped";
+    EXPECT_EQ(out[261], 0x34);
+    EXPECT_EQ(link->SendWaiting(), FRAME_SIZE);
+    ASSERT_TRUE(link->HasFrameToSend());
+    EXPECT_EQ(link->TakeFrameToSend(), out);
+    EXPECT_FALSE(link->HasFrameToSend());
+
+    Frame login{};
+    link->KeepEchoTag(FrameWith({}));
+    link->StampEchoTag(login);
+    EXPECT_EQ(login, Frame{}) << "a tag of zeros is kept too";
+}
+
+// Both sides of each limit: the receive ring holds 139,263 bytes and the
+// proxy buffer 1,023; the next byte restores the hall and ends the client.
+TEST(FrameLink, ReceiveOverflowRestoresTheHallAndEnds) {
+    struct Case { bool proxy; size_t accepted; };
+    for (const Case& row : {Case{false, RING_SIZE - 1}, Case{true, PROXY_BUFFER_SIZE - 1}}) {
+        SCOPED_TRACE(row.proxy ? "proxy buffer" : "receive ring");
+        FakeHall hall;
+        TestClient t(HallLine(1, {{6, "3"}}));
+        ASSERT_FALSE(LoadTickByHand(t));
+        Connection& c = t.connection();
+        if (row.proxy) c.g_direct_socket = 0;
+        const std::vector<uint8_t> bytes(row.accepted, 0);
+        c.StoreReceivedBytes(bytes.data(), bytes.size());
+        EXPECT_TRUE(hall.Commands().empty());
+        EXPECT_THROW(c.StoreReceivedBytes(bytes.data(), 1), ProcessEnded);
+        EXPECT_EQ(hall.Commands(), std::vector<uint32_t>{0xF120});
+    }
 }
 
 // --- the frame link over a real socket -----------------------------------------
