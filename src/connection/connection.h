@@ -1,7 +1,9 @@
 #pragma once
 // Connection and transport: start-up and shutdown, the hall's command line,
-// the frame rings, the 50 ms main tick, login and keep-alive, the game hall's
-// messages, leaving the table, the SOCKS5 proxy and the reconnection.
+// the socket and its events, the 50 ms main tick, login and keep-alive, the
+// game hall's messages, leaving the table, the SOCKS5 proxy and the
+// reconnection. The rings live in the frame link, the handshake's bytes in
+// Socks5Handshake; this class drives both from the socket.
 #include "connection/exit_form.h"
 #include "connection/frame.h"
 #include "connection/frame_link.h"
