@@ -81,7 +81,7 @@ public:
     bool LoadAnimatedGIF_File(const std::string& path);
     void LoadAnimatedGIF_Remote(const std::string& address);
     bool LoadAnimatedGIF_Array(const QByteArray& bytes);
-    // Draws the current frame now.
+    // Draws the current frame at the next paint.
     void refresh();
 
     // Events.
@@ -92,7 +92,7 @@ public:
     std::function<void()> LoopsEnded;
     std::function<void(float Width, float Height, bool& Cancel)> RemoteLoadComplete;
     std::function<void()> RemoteLoadFailure;
-    // After a drawing of the last frame.
+    // After every paint that drew the last frame.
     std::function<void(int32_t frame)> reportOver;
 
     // Set by the host; without it every remote load fails.
@@ -133,7 +133,7 @@ private:
     void ComposeCurrentFrame();
     void ComposeFrame(int32_t f);
     QImage FrameImage(const GifFrame& frame) const;
-    void PaintCurrentFrame(QPainter& painter);
+    bool PaintCurrentFrame(QPainter& painter);
     void MirrorFrames(int32_t state, bool only_first, bool canvas_too);
     bool SetAnimationTimer(int mode);
     void ArmTimer(TimerProc proc, int ms);
@@ -152,6 +152,8 @@ private:
     }
 
     // Host events.
+    void OnPaint(QWidget& surface);
+    void OnMouseUp(const QMouseEvent& event);
     void OnShow();
     void OnHide();
     void OnRemoteLoaded(const std::optional<QByteArray>& body);
@@ -188,5 +190,7 @@ private:
     Timer animation_timer_;
     TimerProc m_TimerProc = kNoProc;
     Surface* surface_;
+    // Whether the last release of a button was over the control.
+    bool released_inside_ = false;
     MouseEvents clicks_;
 };

@@ -70,7 +70,6 @@ void ucAniGIF::CalcStretchRect(int32_t& width, int32_t& height) {
 void ucAniGIF::refresh() {
     if (composed_frame_ != m_CurrentFrame) ComposeCurrentFrame();
     if (Widget()) Widget()->update();
-    if (m_CurrentFrame != 0 && m_CurrentFrame == m_FrameCount) Raise(reportOver, m_CurrentFrame);
 }
 
 // The frame in its own colours; its transparent index is see-through.
@@ -136,15 +135,17 @@ void ucAniGIF::ComposeFrame(int32_t f) {
         painter.drawImage(area.topLeft(), covered);
 }
 
-// The composed picture of the logical screen, scaled to the control.
-void ucAniGIF::PaintCurrentFrame(QPainter& painter) {
-    if (m_CurrentFrame == 0) return;
+// The composed picture of the logical screen, scaled to the control; false
+// when nothing was drawn.
+bool ucAniGIF::PaintCurrentFrame(QPainter& painter) {
+    if (m_CurrentFrame == 0) return false;
     if (composed_frame_ != m_CurrentFrame) ComposeCurrentFrame();
     const QRect target(0, 0, Round(double(m_ScaleX) * gif_.m_ScreenWidth),
                        Round(double(m_ScaleY) * gif_.m_ScreenHeight));
-    if (target.isEmpty()) return;
+    if (target.isEmpty()) return false;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, m_ScaleX != 1 || m_ScaleY != 1);
     painter.drawImage(target, image_);
+    return true;
 }
 
 // ---------------------------------------------------------------- Mirroring
