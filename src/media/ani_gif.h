@@ -132,7 +132,8 @@ private:
     void Place() override;
     void ComposeCurrentFrame();
     void ComposeFrame(int32_t f);
-    QImage FrameImage(const GifFrame& frame) const;
+    void DrawFrame(const GifFrame& frame, QImage& screen) const;
+    void DisposeFrame(const GifFrame& frame);
     bool PaintCurrentFrame(QPainter& painter);
     void MirrorFrames(int32_t state, bool only_first, bool canvas_too);
     bool SetAnimationTimer(int mode);
@@ -169,6 +170,8 @@ private:
     // otherwise.
     QImage m_Canvas;
     bool m_HasMask = false;
+    // What the frame on the canvas covered, while it is to be restored to that.
+    QImage covered_;
     // The frame whose composition the control's picture holds, 0 none.
     int32_t composed_frame_ = 0;
     bool decode_pending_ = false;

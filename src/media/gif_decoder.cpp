@@ -1,6 +1,8 @@
 #include "media/gif_decoder.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -44,51 +46,76 @@ private:
     int count_ = 0;
 };
 
-// Display rows in the order the image stores them.
-std::vector<int32_t> RowOrder(int32_t height, bool interlaced) {
-    std::vector<int32_t> rows;
-    rows.reserve(height);
-    if (!interlaced) {
-        for (int32_t y = 0; y < height; ++y) rows.push_back(y);
-        return rows;
-    }
-    constexpr std::array<std::pair<int32_t, int32_t>, 4> kPasses{{{0, 8}, {4, 8}, {2, 4}, {1, 2}}};
-    for (const auto& [first, step] : kPasses)
-        for (int32_t y = first; y < height; y += step) rows.push_back(y);
-    return rows;
-}
-
-// Places decoded indices, one after the other, into the destination rows.
+// Takes decoded indices in the order the image stores them and puts them in
+// their rows, which follow the four passes of an interlaced image.
 class PixelSink {
 public:
     PixelSink(int32_t width, int32_t height, bool interlaced, uint8_t* dest, ptrdiff_t stride)
-        : rows_(RowOrder(height, interlaced)), width_(width), dest_(dest), stride_(stride),
-          total_(int64_t(width) * height) {}
+        : width_(width), height_(height), dest_(dest), stride_(stride), step_(interlaced ? 8 : 1), pass_(interlaced ? 0 : 3) {
+        row_ = dest_;
+    }
 
-    bool Full() const { return at_ >= total_; }
-    void Put(uint8_t index) {
-        if (Full()) return;
-        const int32_t row = rows_[size_t(at_ / width_)];
-        dest_[row * stride_ + at_ % width_] = index;
-        ++at_;
+    bool Full() const { return row_ == nullptr; }
+
+    // Room for a string of n indices written back to front, when it fits in
+    // the current row; nullptr otherwise.
+    uint8_t* Reserve(int n) {
+        if (width_ - x_ < n) return nullptr;
+        uint8_t* at = row_ + x_;
+        x_ += n;
+        if (x_ == width_) NextRow();
+        return at;
+    }
+
+    // A string crossing rows, in display order.
+    void Put(const uint8_t* indices, int n) {
+        while (n > 0 && row_) {
+            const int count = std::min(n, width_ - x_);
+            std::copy_n(indices, count, row_ + x_);
+            indices += count;
+            n -= count;
+            x_ += count;
+            if (x_ == width_) NextRow();
+        }
     }
 
 private:
-    std::vector<int32_t> rows_;
+    void NextRow() {
+        x_ = 0;
+        y_ += step_;
+        // Interlaced passes start at rows 4, 2 and 1, stepping 8, 4 and 2.
+        while (y_ >= height_ && pass_ < 3) {
+            ++pass_;
+            step_ = 16 >> pass_;
+            y_ = step_ / 2;
+        }
+        row_ = y_ < height_ ? dest_ + y_ * stride_ : nullptr;
+    }
+
     int32_t width_;
+    int32_t height_;
     uint8_t* dest_;
     ptrdiff_t stride_;
-    int64_t total_;
-    int64_t at_ = 0;
+    int32_t step_;
+    int pass_;
+    int32_t y_ = 0;
+    int32_t x_ = 0;
+    uint8_t* row_;
 };
 
+// Each code's string is known by its last index, its prefix code and its
+// length, so it is written straight into its row from the end back.
 void DecodeLzw(const std::vector<uint8_t>& data, int min_size, PixelSink& sink) {
     const int clear = 1 << min_size;
     const int end = clear + 1;
-    std::array<uint16_t, kMaxCodes> prefix{};
-    std::array<uint8_t, kMaxCodes> suffix{};
-    std::array<uint8_t, kMaxCodes + 1> stack{};
-    for (int c = 0; c < clear; ++c) suffix[c] = uint8_t(c);
+    std::array<uint16_t, kMaxCodes> prefix;
+    std::array<uint8_t, kMaxCodes> suffix;
+    std::array<uint16_t, kMaxCodes> length;
+    std::array<uint8_t, kMaxCodes + 1> string;
+    for (int c = 0; c < clear; ++c) {
+        suffix[size_t(c)] = uint8_t(c);
+        length[size_t(c)] = 1;
+    }
     CodeReader codes(data);
     int width = min_size + 1;
     int next = clear + 2;
@@ -106,27 +133,26 @@ void DecodeLzw(const std::vector<uint8_t>& data, int min_size, PixelSink& sink) 
         if (old < 0) {
             if (code > clear) return;  // a string before any was defined
             first = uint8_t(code);
-            sink.Put(first);
+            sink.Put(&first, 1);
             old = code;
             continue;
         }
         if (code > next) return;
-        size_t depth = 0;
-        int walk = code;
-        if (code == next) {  // the string being defined: old's string and its own first index
-            stack[depth++] = first;
-            walk = old;
-        }
-        while (walk > clear) {
-            stack[depth++] = suffix[walk];
-            walk = prefix[walk];
-        }
-        first = uint8_t(walk);
-        stack[depth++] = first;
-        while (depth > 0) sink.Put(stack[--depth]);
+        // The code being defined stands for old's string and its own first index.
+        const bool defining = code == next;
+        const int walk_from = defining ? old : code;
+        const int n = length[size_t(walk_from)] + (defining ? 1 : 0);
+        uint8_t* out = sink.Reserve(n);
+        uint8_t* const at = out ? out : string.data();
+        int i = n;
+        if (defining) at[--i] = first;
+        for (int walk = walk_from; i > 0; walk = prefix[size_t(walk)]) at[--i] = suffix[size_t(walk)];
+        first = at[0];
+        if (!out) sink.Put(at, n);
         if (next < kMaxCodes) {
-            prefix[next] = uint16_t(old);
-            suffix[next] = first;
+            prefix[size_t(next)] = uint16_t(old);
+            suffix[size_t(next)] = first;
+            length[size_t(next)] = uint16_t(length[size_t(old)] + 1);
             ++next;
             if (next == 1 << width && width < kMaxCodeWidth) ++width;
         }
@@ -149,4 +175,12 @@ bool DecodeGifImage(std::span<const uint8_t> span, int32_t width, int32_t height
     PixelSink sink(width, height, interlaced, dest, stride);
     DecodeLzw(JoinSubBlocks(span, at + 1), min_size, sink);
     return true;
+}
+
+GifStrip::GifStrip(int32_t width, int32_t height)
+    : bits_(static_cast<uint8_t*>(std::calloc(size_t(width) * size_t(height), 1))) {
+    if (bits_) {
+        Width = width;
+        Height = height;
+    }
 }

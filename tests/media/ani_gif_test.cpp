@@ -85,9 +85,9 @@ TEST_F(AniGifTest, FramesStayTheirDelayButNoLessThanTheMinimum) {
     EXPECT_EQ(gif->AnimationTimer().Interval(), 20);
     EXPECT_EQ(gif->CurrentFrame(), 1);
     const GifStrip& strip = gif->Strip();
-    EXPECT_EQ(std::count(strip.Bits.begin(), strip.Bits.end(), 0), 32);
+    EXPECT_EQ(std::count(strip.Bits().begin(), strip.Bits().end(), 0), 32);
     Fire();
-    EXPECT_EQ(std::count(strip.Bits.begin(), strip.Bits.end(), 0), 0);
+    EXPECT_EQ(std::count(strip.Bits().begin(), strip.Bits().end(), 0), 0);
     const struct {
         int frame, interval;
         QRgb color;
@@ -245,7 +245,7 @@ TEST_F(AniGifTest, HidingBeforeTheDelayedStartStillDecodesEveryFrame) {
     EXPECT_EQ(gif->Action(), ucAniGIF::kPaused);
     EXPECT_FALSE(gif->AnimationTimer().Enabled());
     const GifStrip& strip = gif->Strip();
-    EXPECT_EQ(std::count(strip.Bits.begin(), strip.Bits.end(), 0), 0);
+    EXPECT_EQ(std::count(strip.Bits().begin(), strip.Bits().end(), 0), 0);
     // Shown again, it plays on from frame 1 with every frame in place.
     gif->SetVisible(true);
     EXPECT_EQ(gif->Action(), ucAniGIF::kPlaying);
