@@ -3,6 +3,7 @@
 #include "media/gif_encoder.h"
 #include "media/gif_reader.h"
 
+#include <QByteArrayList>
 #include <QDir>
 #include <QFile>
 #include <cstdint>
@@ -50,16 +51,16 @@ QByteArray ImageOf(const QByteArray& file) {
 
 QByteArray MakeLargeGif() {
     const GifPalette palette = Palette();
-    QByteArray gif;
+    QByteArrayList parts;
     for (int f = 0; f < kFrames; ++f) {
         const std::vector<uint8_t> pixels = FramePixels(f);
         const QByteArray file = EncodeGifFrame(pixels.data(), kWidth, kWidth, kHeight, palette, std::nullopt);
         // The first file's header and colour table serve the whole animation.
-        if (f == 0) gif = file.left(13 + 768) + QByteArray("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+        if (f == 0) parts << file.left(13 + 768) << QByteArray("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
         // 40 ms, left in place.
-        gif += QByteArray("\x21\xF9\x04\x04\x04\x00\x00\x00", 8) + ImageOf(file);
+        parts << QByteArray("\x21\xF9\x04\x04\x04\x00\x00\x00", 8) << ImageOf(file);
     }
-    return gif + ";";
+    return parts.join() + ";";
 }
 
 }  // namespace
