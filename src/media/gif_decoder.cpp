@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <sys/mman.h>
 #include <vector>
 
 namespace {
@@ -9,6 +11,7 @@ namespace {
 constexpr size_t kDescriptorBytes = 10;
 constexpr int kMaxCodes = 4096;
 constexpr int kMaxCodeWidth = 12;
+constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
 
 // The data sub-blocks joined into one run of bytes, cut at the end of the span.
 std::vector<uint8_t> JoinSubBlocks(std::span<const uint8_t> span, size_t at) {
@@ -103,24 +106,46 @@ private:
     uint8_t* row_;
 };
 
+// Copies n bytes between places that do not overlap. Strings are mostly
+// short: fixed-size moves that may cover a byte twice, within the n bytes,
+// cost less than a call.
+inline void CopyString(uint8_t* to, const uint8_t* from, size_t n) {
+    if (n >= 8) {
+        for (size_t i = 0; i + 8 < n; i += 8) std::memcpy(to + i, from + i, 8);
+        std::memcpy(to + n - 8, from + n - 8, 8);
+    } else if (n >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + n - 4, from + n - 4, 4);
+    } else if (n >= 2) {
+        std::memcpy(to, from, 2);
+        std::memcpy(to + n - 2, from + n - 2, 2);
+    } else if (n == 1) {
+        *to = *from;
+    }
+}
+
 // Each code's string is known by its last index, its prefix code and its
-// length, so it is written straight into its row from the end back.
+// length, and, once it has been written whole within one row, by that place:
+// it is then copied from there, else walked from its end back. Either way it
+// goes straight into its row when it fits there.
 void DecodeLzw(const std::vector<uint8_t>& data, int min_size, PixelSink& sink) {
     const int clear = 1 << min_size;
     const int end = clear + 1;
     std::array<uint16_t, kMaxCodes> prefix;
     std::array<uint8_t, kMaxCodes> suffix;
     std::array<uint16_t, kMaxCodes> length;
+    std::array<const uint8_t*, kMaxCodes> source;
     std::array<uint8_t, kMaxCodes + 1> string;
     for (int c = 0; c < clear; ++c) {
         suffix[size_t(c)] = uint8_t(c);
         length[size_t(c)] = 1;
+        source[size_t(c)] = nullptr;
     }
     CodeReader codes(data);
     int width = min_size + 1;
     int next = clear + 2;
     int old = -1;
-    uint8_t first = 0;
+    const uint8_t* old_at = nullptr;
     while (!sink.Full()) {
         const int code = codes.Next(width);
         if (code < 0 || code == end) return;
@@ -130,33 +155,33 @@ void DecodeLzw(const std::vector<uint8_t>& data, int min_size, PixelSink& sink) 
             old = -1;
             continue;
         }
-        if (old < 0) {
-            if (code > clear) return;  // a string before any was defined
-            first = uint8_t(code);
-            sink.Put(&first, 1);
-            old = code;
-            continue;
-        }
-        if (code > next) return;
+        // Past the table, or a string before any was defined.
+        if (code > next || (old < 0 && code > clear)) return;
         // The code being defined stands for old's string and its own first index.
         const bool defining = code == next;
-        const int walk_from = defining ? old : code;
-        const int n = length[size_t(walk_from)] + (defining ? 1 : 0);
-        uint8_t* out = sink.Reserve(n);
+        const int known = defining ? old : code;
+        const int n = length[size_t(known)] + (defining ? 1 : 0);
+        uint8_t* const out = sink.Reserve(n);
         uint8_t* const at = out ? out : string.data();
-        int i = n;
-        if (defining) at[--i] = first;
-        for (int walk = walk_from; i > 0; walk = prefix[size_t(walk)]) at[--i] = suffix[size_t(walk)];
-        first = at[0];
+        if (out && source[size_t(known)]) {
+            CopyString(at, source[size_t(known)], length[size_t(known)]);
+        } else {
+            int i = length[size_t(known)];
+            for (int walk = known; i > 0; walk = prefix[size_t(walk)]) at[--i] = suffix[size_t(walk)];
+        }
+        if (defining) at[n - 1] = at[0];
         if (!out) sink.Put(at, n);
-        if (next < kMaxCodes) {
+        if (old >= 0 && next < kMaxCodes) {
             prefix[size_t(next)] = uint16_t(old);
-            suffix[size_t(next)] = first;
+            suffix[size_t(next)] = at[0];
             length[size_t(next)] = uint16_t(length[size_t(old)] + 1);
+            // Old's string and this first index lie side by side when both went into one row.
+            source[size_t(next)] = old_at && out == old_at + length[size_t(old)] ? old_at : nullptr;
             ++next;
             if (next == 1 << width && width < kMaxCodeWidth) ++width;
         }
         old = code;
+        old_at = out;
     }
 }
 
@@ -179,8 +204,15 @@ bool DecodeGifImage(std::span<const uint8_t> span, int32_t width, int32_t height
 
 GifStrip::GifStrip(int32_t width, int32_t height)
     : bits_(static_cast<uint8_t*>(std::calloc(size_t(width) * size_t(height), 1))) {
-    if (bits_) {
-        Width = width;
-        Height = height;
+    if (!bits_) return;
+    Width = width;
+    Height = height;
+    // A large strip is written once from end to end: in huge pages it costs
+    // one fault per 2 MiB instead of one per 4 KiB. Only a hint.
+    const size_t size = size_t(width) * size_t(height);
+    if (size >= kHugePage) {
+        const auto first = (reinterpret_cast<uintptr_t>(bits_.get()) + kHugePage - 1) & ~(kHugePage - 1);
+        const auto last = (reinterpret_cast<uintptr_t>(bits_.get()) + size) & ~(kHugePage - 1);
+        if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
     }
 }
