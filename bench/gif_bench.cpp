@@ -14,7 +14,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -58,15 +58,21 @@ void BM_Gif(benchmark::State& state) {
     for (auto _ : state) DecodeAll(decode, files);
 }
 
-// Seconds for one pass over the set: the best of several, so that a passing
-// disturbance does not decide the ratio.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+// Processor seconds (page faults included) for one pass over the set: the
+// best of several, so that neither a passing disturbance nor other programs
+// on a busy machine decide the ratio.
 double BestTime(Decoder decode, const std::vector<QByteArray>& files) {
     double best = 1e9;
     for (int pass = 0; pass < 5; ++pass) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         DecodeAll(decode, files);
-        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
+        best = std::min(best, ThreadSeconds() - start);
     }
     return best;
 }
@@ -91,7 +97,7 @@ void BM_GifRatio(benchmark::State& state) {
 BENCHMARK(BM_Gif<Giflib>)->Name("BM_Gif_Giflib")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Gif<Qt>)->Name("BM_Gif_Qt")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Gif<Ours>)->Name("BM_Gif_Ours")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GifRatio)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GifRatio)->Arg(0)->Arg(1)->Iterations(2)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 
