@@ -54,14 +54,13 @@ private:
 class PixelSink {
 public:
     PixelSink(int32_t width, int32_t height, bool interlaced, uint8_t* dest, ptrdiff_t stride)
-        : width_(width), height_(height), dest_(dest), stride_(stride), step_(interlaced ? 8 : 1), pass_(interlaced ? 0 : 3) {
-        row_ = dest_;
-    }
+        : width_(width), height_(height), dest_(dest), stride_(stride), step_(interlaced ? 8 : 1),
+          pass_(interlaced ? 0 : 3), row_(dest) {}
 
     bool Full() const { return row_ == nullptr; }
 
-    // Room for a string of n indices written back to front, when it fits in
-    // the current row; nullptr otherwise.
+    // Room for a string of n indices in the current row, when it fits there;
+    // nullptr otherwise.
     uint8_t* Reserve(int n) {
         if (width_ - x_ < n) return nullptr;
         uint8_t* at = row_ + x_;
