@@ -14,5 +14,6 @@ else
 fi
 cmake -S . -B "$build" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$build"
+if [ "${MJ_SANITIZE:-0}" = 1 ]; then scripts/fuzz.sh; fi
 export QT_QPA_PLATFORM=offscreen
 cd "$build" && ctest --output-on-failure -j "$(nproc)"

@@ -3,7 +3,8 @@
 # any is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libpugixml-dev
-  libgtest-dev libbenchmark-dev libssl-dev fonts-wqy-microhei microsocks xvfb python3)
+  libgtest-dev libbenchmark-dev libssl-dev fonts-wqy-microhei microsocks xvfb python3
+  clang libclang-rt-14-dev libgif-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -46,9 +46,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (!owner) return;
-        QPainter painter(this);
-        owner->PaintCurrentFrame(painter);
+        if (owner) owner->OnPaint(*this);
     }
     void showEvent(QShowEvent*) override {
         if (owner) owner->OnShow();
@@ -60,7 +58,7 @@ protected:
         if (owner) RaiseMouse(owner->MouseDown, *event);
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (owner) RaiseMouse(owner->MouseUp, *event);
+        if (owner) owner->OnMouseUp(*event);
     }
     void mouseMoveEvent(QMouseEvent* event) override {
         if (owner) RaiseMouse(owner->MouseMove, *event);
@@ -71,7 +69,9 @@ ucAniGIF::ucAniGIF(QWidget* parent, std::string name, const QVariantMap& saved)
     : Control(new Surface(parent), std::move(name)),
       animation_timer_([this] { OnTimer(); }, 0),
       surface_(static_cast<Surface*>(Widget())),
-      clicks_(*this, nullptr, [this] { Raise(Click); }) {
+      clicks_(*this, nullptr, [this] {
+          if (released_inside_) Raise(Click);
+      }) {
     // Every point of the control takes the mouse, transparent pixels included.
     surface_->setMouseTracking(true);
     surface_->owner = this;
@@ -278,6 +278,25 @@ void ucAniGIF::UserControlResize() {
         resizing_ = false;
     }
     if (Widget()) Widget()->update();
+}
+
+// Every paint of the last frame reports it, repaints asked for by the window
+// system included; a control that is hidden or shows nothing reports nothing.
+void ucAniGIF::OnPaint(QWidget& surface) {
+    bool drawn = false;
+    {
+        QPainter painter(&surface);
+        drawn = PaintCurrentFrame(painter);
+    }
+    if (drawn && m_CurrentFrame == m_FrameCount) Raise(reportOver, m_CurrentFrame);
+}
+
+// The control holds the mouse from the press on, so a release anywhere comes
+// here; only one inside the control is a click (raised after this, once the
+// event loop is back).
+void ucAniGIF::OnMouseUp(const QMouseEvent& event) {
+    released_inside_ = surface_->rect().contains(event.position().toPoint());
+    RaiseMouse(MouseUp, event);
 }
 
 void ucAniGIF::OnShow() { SetAnimationTimer(1); }

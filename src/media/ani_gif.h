@@ -81,7 +81,7 @@ public:
     bool LoadAnimatedGIF_File(const std::string& path);
     void LoadAnimatedGIF_Remote(const std::string& address);
     bool LoadAnimatedGIF_Array(const QByteArray& bytes);
-    // Draws the current frame now.
+    // Draws the current frame at the next paint.
     void refresh();
 
     // Events.
@@ -92,7 +92,7 @@ public:
     std::function<void()> LoopsEnded;
     std::function<void(float Width, float Height, bool& Cancel)> RemoteLoadComplete;
     std::function<void()> RemoteLoadFailure;
-    // After a drawing of the last frame.
+    // After every paint that drew the last frame.
     std::function<void(int32_t frame)> reportOver;
 
     // Set by the host; without it every remote load fails.
@@ -132,8 +132,9 @@ private:
     void Place() override;
     void ComposeCurrentFrame();
     void ComposeFrame(int32_t f);
-    QImage FrameImage(const GifFrame& frame) const;
-    void PaintCurrentFrame(QPainter& painter);
+    void DrawFrame(const GifFrame& frame, QImage& screen) const;
+    void DisposeFrame(const GifFrame& frame);
+    bool PaintCurrentFrame(QPainter& painter);
     void MirrorFrames(int32_t state, bool only_first, bool canvas_too);
     bool SetAnimationTimer(int mode);
     void ArmTimer(TimerProc proc, int ms);
@@ -152,6 +153,8 @@ private:
     }
 
     // Host events.
+    void OnPaint(QWidget& surface);
+    void OnMouseUp(const QMouseEvent& event);
     void OnShow();
     void OnHide();
     void OnRemoteLoaded(const std::optional<QByteArray>& body);
@@ -167,6 +170,8 @@ private:
     // otherwise.
     QImage m_Canvas;
     bool m_HasMask = false;
+    // What the frame on the canvas covered, while it is to be restored to that.
+    QImage covered_;
     // The frame whose composition the control's picture holds, 0 none.
     int32_t composed_frame_ = 0;
     bool decode_pending_ = false;
@@ -188,5 +193,7 @@ private:
     Timer animation_timer_;
     TimerProc m_TimerProc = kNoProc;
     Surface* surface_;
+    // Whether the last release of a button was over the control.
+    bool released_inside_ = false;
     MouseEvents clicks_;
 };

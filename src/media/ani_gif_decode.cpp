@@ -97,10 +97,8 @@ bool ucAniGIF::CreateStrip() {
         height = std::max<int64_t>(height, frame.Height);
     }
     if (width <= 0 || height <= 0 || width * height > kMaxStripBytes) return false;
-    m_Strip.Width = int32_t(width);
-    m_Strip.Height = int32_t(height);
-    m_Strip.Bits.assign(size_t(width * height), 0);
-    return true;
+    m_Strip = GifStrip(int32_t(width), int32_t(height));
+    return m_Strip.Width != 0;
 }
 
 // A frame whose data cannot be decoded keeps a blank area (index 0).
@@ -125,6 +123,7 @@ void ucAniGIF::ReleaseGifResources() {
     m_LoopsDone = 0;
     m_Strip = GifStrip{};
     m_Canvas = QImage();
+    covered_ = QImage();
     m_HasMask = false;
     decode_pending_ = false;
     // The mark spoke of the strip just released.

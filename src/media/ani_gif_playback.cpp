@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -26,6 +27,16 @@ void MirrorStripArea(GifStrip& strip, int32_t x, int32_t w, int32_t h, int32_t d
         for (int32_t y = 0; y < h / 2; ++y)
             std::swap_ranges(strip.Row(y) + x, strip.Row(y) + x + w, strip.Row(h - 1 - y) + x);
     }
+}
+
+// The frame's rectangle on a picture of the logical screen.
+QRect FrameArea(const GifFrame& frame, const QImage& screen) {
+    return QRect(frame.Left, frame.Top, frame.Width, frame.Height).intersected(screen.rect());
+}
+
+void FillArea(QImage& image, const QRect& area, QRgb value) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + area.left(), area.width(), value);
 }
 
 }  // namespace
@@ -70,25 +81,26 @@ void ucAniGIF::CalcStretchRect(int32_t& width, int32_t& height) {
 void ucAniGIF::refresh() {
     if (composed_frame_ != m_CurrentFrame) ComposeCurrentFrame();
     if (Widget()) Widget()->update();
-    if (m_CurrentFrame != 0 && m_CurrentFrame == m_FrameCount) Raise(reportOver, m_CurrentFrame);
 }
 
-// The frame in its own colours; its transparent index is see-through.
-QImage ucAniGIF::FrameImage(const GifFrame& frame) const {
-    QImage image(frame.Width, frame.Height, QImage::Format_ARGB32_Premultiplied);
+// The frame in its own colours over `screen`, at its place; its transparent
+// index leaves what is under it.
+void ucAniGIF::DrawFrame(const GifFrame& frame, QImage& screen) const {
     const GifPalette& palette = gif_.m_Palettes[size_t(frame.PaletteIndex)];
-    for (int32_t y = 0; y < frame.Height; ++y) {
-        const uint8_t* indices = m_Strip.Row(y) + frame.StripX;
-        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int32_t x = 0; x < frame.Width; ++x) {
-            const uint8_t k = indices[x];
-            if (frame.HasTransparency && k == frame.TransIndex)
-                pixels[x] = kTransparent;
-            else
-                pixels[x] = kOpaqueBlack | (k < palette.Count ? palette.Colors[k] : 0);
+    std::array<QRgb, 256> colors;
+    for (size_t k = 0; k < colors.size(); ++k)
+        colors[k] = kOpaqueBlack | (int32_t(k) < palette.Count ? palette.Colors[k] : 0);
+    const QRect area = FrameArea(frame, screen);
+    for (int y = 0; y < area.height(); ++y) {
+        const uint8_t* indices = m_Strip.Row(area.top() - frame.Top + y) + frame.StripX + (area.left() - frame.Left);
+        QRgb* pixels = reinterpret_cast<QRgb*>(screen.scanLine(area.top() + y)) + area.left();
+        if (!frame.HasTransparency) {
+            for (int x = 0; x < area.width(); ++x) pixels[x] = colors[indices[x]];
+            continue;
         }
+        for (int x = 0; x < area.width(); ++x)
+            if (indices[x] != frame.TransIndex) pixels[x] = colors[indices[x]];
     }
-    return image;
 }
 
 // The control's picture for the current frame. On a canvas every frame is
@@ -100,12 +112,13 @@ void ucAniGIF::ComposeCurrentFrame() {
     ComposeFrame(m_CurrentFrame);
 }
 
-// Puts frame f on the canvas over what the earlier frames left, takes the
-// result as the control's picture, then disposes of the frame as it asks:
-// restore to background leaves its rectangle transparent (the GIF's
-// background colour is not used), restore to previous puts back what it
-// covered. Frame 1 starts every loop from an empty canvas. Without a canvas
-// the frame is shown alone at its place.
+// Puts frame f on the canvas over what the earlier frames left, once the
+// frame before it is disposed of as it asks: restore to background leaves
+// its rectangle transparent (the GIF's background colour is not used),
+// restore to previous puts back what it covered. Frame 1 starts every loop
+// from an empty canvas. The control's picture shares the canvas; it lets go
+// of it first, so the canvas is written in place and never copied. Without a
+// canvas the frame is shown alone at its place.
 void ucAniGIF::ComposeFrame(int32_t f) {
     composed_frame_ = f;
     if (f == 0) {
@@ -113,38 +126,43 @@ void ucAniGIF::ComposeFrame(int32_t f) {
         return;
     }
     const GifFrame& frame = Frame(f);
-    const QImage picture = FrameImage(frame);
-    const QRect area(frame.Left, frame.Top, frame.Width, frame.Height);
     if (m_Canvas.isNull()) {
-        image_ = QImage(gif_.m_ScreenWidth, gif_.m_ScreenHeight, QImage::Format_ARGB32_Premultiplied);
-        image_.fill(kTransparent);
-        QPainter(&image_).drawImage(area.topLeft(), picture);
+        if (image_.size() != QSize(gif_.m_ScreenWidth, gif_.m_ScreenHeight))
+            image_ = QImage(gif_.m_ScreenWidth, gif_.m_ScreenHeight, QImage::Format_ARGB32_Premultiplied);
+        if (frame.HasTransparency || FrameArea(frame, image_) != image_.rect()) image_.fill(kTransparent);
+        DrawFrame(frame, image_);
         return;
     }
-    const QRgb empty = m_HasMask ? kTransparent : kOpaqueBlack;
-    if (f == 1) m_Canvas.fill(empty);
-    const QImage covered = frame.Disposal == 3 ? m_Canvas.copy(area) : QImage();
-    QPainter(&m_Canvas).drawImage(area.topLeft(), picture);
-    // Shared until the canvas is written again: a painter detaches it.
-    image_ = m_Canvas;
-    if (frame.Disposal < 2) return;
-    QPainter painter(&m_Canvas);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (frame.Disposal == 2)
-        painter.fillRect(area, QColor::fromRgba(empty));
+    image_ = QImage();
+    if (f == 1)
+        m_Canvas.fill(m_HasMask ? kTransparent : kOpaqueBlack);
     else
-        painter.drawImage(area.topLeft(), covered);
+        DisposeFrame(Frame(f - 1));
+    if (frame.Disposal == 3) covered_ = m_Canvas.copy(FrameArea(frame, m_Canvas));
+    DrawFrame(frame, m_Canvas);
+    image_ = m_Canvas;
 }
 
-// The composed picture of the logical screen, scaled to the control.
-void ucAniGIF::PaintCurrentFrame(QPainter& painter) {
-    if (m_CurrentFrame == 0) return;
+void ucAniGIF::DisposeFrame(const GifFrame& frame) {
+    const QRect area = FrameArea(frame, m_Canvas);
+    if (frame.Disposal == 2) FillArea(m_Canvas, area, m_HasMask ? kTransparent : kOpaqueBlack);
+    if (frame.Disposal != 3 || covered_.size() != area.size()) return;
+    for (int y = 0; y < area.height(); ++y)
+        std::copy_n(reinterpret_cast<const QRgb*>(covered_.constScanLine(y)), area.width(),
+                    reinterpret_cast<QRgb*>(m_Canvas.scanLine(area.top() + y)) + area.left());
+}
+
+// The composed picture of the logical screen, scaled to the control; false
+// when nothing was drawn.
+bool ucAniGIF::PaintCurrentFrame(QPainter& painter) {
+    if (m_CurrentFrame == 0) return false;
     if (composed_frame_ != m_CurrentFrame) ComposeCurrentFrame();
     const QRect target(0, 0, Round(double(m_ScaleX) * gif_.m_ScreenWidth),
                        Round(double(m_ScaleY) * gif_.m_ScreenHeight));
-    if (target.isEmpty()) return;
+    if (target.isEmpty()) return false;
     painter.setRenderHint(QPainter::SmoothPixmapTransform, m_ScaleX != 1 || m_ScaleY != 1);
     painter.drawImage(target, image_);
+    return true;
 }
 
 // ---------------------------------------------------------------- Mirroring
@@ -173,7 +191,8 @@ void ucAniGIF::MirrorFrames(int32_t state, bool only_first, bool canvas_too) {
         return;
     }
     m_Canvas = m_Canvas.mirrored(d & 1, d & 2);
-    if (!image_.isNull()) image_ = image_.mirrored(d & 1, d & 2);
+    if (!covered_.isNull()) covered_ = covered_.mirrored(d & 1, d & 2);
+    if (!image_.isNull()) image_ = m_Canvas;
 }
 
 // ---------------------------------------------------------------- Frame timer

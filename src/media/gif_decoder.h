@@ -4,17 +4,30 @@
 // side. A frame is shown in its own colours only when it is drawn.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <span>
-#include <vector>
 
-struct GifStrip {
+class GifStrip {
+public:
+    GifStrip() = default;
+    // A strip of zeros; empty when the memory cannot be had.
+    GifStrip(int32_t width, int32_t height);
+
     int32_t Width = 0;
     int32_t Height = 0;
-    // Rows top-down, Width bytes each; a new strip holds zeros.
-    std::vector<uint8_t> Bits;
 
-    uint8_t* Row(int32_t y) { return Bits.data() + size_t(y) * size_t(Width); }
-    const uint8_t* Row(int32_t y) const { return Bits.data() + size_t(y) * size_t(Width); }
+    // Rows top-down, Width bytes each.
+    std::span<const uint8_t> Bits() const { return {bits_.get(), size_t(Width) * size_t(Height)}; }
+    uint8_t* Row(int32_t y) { return bits_.get() + size_t(y) * size_t(Width); }
+    const uint8_t* Row(int32_t y) const { return bits_.get() + size_t(y) * size_t(Width); }
+
+private:
+    struct Free {
+        void operator()(uint8_t* bits) const { std::free(bits); }
+    };
+    // From calloc: a large strip comes as fresh zeroed pages, with no pass to clear it.
+    std::unique_ptr<uint8_t[], Free> bits_;
 };
 
 // Decodes the image whose span starts at its image separator into `width` ×

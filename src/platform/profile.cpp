@@ -74,10 +74,11 @@ struct Line {
 
 Line ParseLine(std::string_view text, size_t begin) {
     Line line;
-    const size_t feed = text.find('\n', begin);
-    line.end = feed == std::string_view::npos ? text.size() : feed + 1;
-    line.content_end = feed == std::string_view::npos ? text.size() : feed;
-    if (line.content_end > begin && text[line.content_end - 1] == '\r') --line.content_end;
+    // CR, LF and CR LF each end a line, as the file's writer may have used any.
+    const size_t brk = text.find_first_of("\r\n", begin);
+    line.content_end = brk == std::string_view::npos ? text.size() : brk;
+    line.end = brk == std::string_view::npos ? text.size() : brk + 1;
+    if (text.substr(line.content_end, 2) == kNewLine) ++line.end;
     const std::string_view content = text.substr(begin, line.content_end - begin);
     const std::string_view trimmed = Trim(content);
     line.blank = trimmed.empty();
@@ -148,17 +149,26 @@ bool SaveAtomically(const std::string& path, const std::string& text) {
 
 bool HasLineBreakOrNul(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
 
-// Names that would change the file's structure are refused: a section name
-// ending its header early, a key holding '=' or read back as a section header
-// or a comment.
+// A lone lead byte at a name's end pairs with the ']' or '=' written after it,
+// so the reader would never find that name again.
+bool EndsInLoneLeadByte(std::string_view name) {
+    size_t i = 0;
+    while (i + 1 < name.size()) i += IsLeadByte(name[i]) ? 2 : 1;
+    return i + 1 == name.size() && IsLeadByte(name[i]);
+}
+
+// Names that would change the file's structure, or could not be read back,
+// are refused: a section name ending its header early, a key holding '=' or
+// read back as a section header or a comment.
 bool SectionAllowed(std::string_view section) {
-    return !HasLineBreakOrNul(section) && FindChar(section, ']') == std::string_view::npos;
+    return !HasLineBreakOrNul(section) && FindChar(section, ']') == std::string_view::npos &&
+           !EndsInLoneLeadByte(Trim(section));
 }
 
 bool KeyAllowed(std::string_view key) {
     const std::string_view name = Trim(key);
     return !HasLineBreakOrNul(key) && key.find('=') == std::string_view::npos &&
-           (name.empty() || (name.front() != '[' && name.front() != ';'));
+           (name.empty() || (name.front() != '[' && name.front() != ';')) && !EndsInLoneLeadByte(name);
 }
 
 std::string OneLine(std::string value) {
@@ -196,7 +206,7 @@ bool Write(const std::string& path, const std::string& section, const std::strin
         const bool ends_line = place.last->content_end != place.last->end;
         text->insert(place.last->end, (ends_line ? "" : std::string(kNewLine)) + entry);
     } else {
-        if (!text->empty() && text->back() != '\n') *text += kNewLine;
+        if (!text->empty() && text->back() != '\n' && text->back() != '\r') *text += kNewLine;
         *text += "[" + std::string(Trim(section)) + "]" + std::string(kNewLine) + entry;
     }
     return SaveAtomically(path, *text);

@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QTest>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
@@ -84,9 +85,9 @@ TEST_F(AniGifTest, FramesStayTheirDelayButNoLessThanTheMinimum) {
     EXPECT_EQ(gif->AnimationTimer().Interval(), 20);
     EXPECT_EQ(gif->CurrentFrame(), 1);
     const GifStrip& strip = gif->Strip();
-    EXPECT_EQ(std::count(strip.Bits.begin(), strip.Bits.end(), 0), 32);
+    EXPECT_EQ(std::count(strip.Bits().begin(), strip.Bits().end(), 0), 32);
     Fire();
-    EXPECT_EQ(std::count(strip.Bits.begin(), strip.Bits.end(), 0), 0);
+    EXPECT_EQ(std::count(strip.Bits().begin(), strip.Bits().end(), 0), 0);
     const struct {
         int frame, interval;
         QRgb color;
@@ -244,7 +245,7 @@ TEST_F(AniGifTest, HidingBeforeTheDelayedStartStillDecodesEveryFrame) {
     EXPECT_EQ(gif->Action(), ucAniGIF::kPaused);
     EXPECT_FALSE(gif->AnimationTimer().Enabled());
     const GifStrip& strip = gif->Strip();
-    EXPECT_EQ(std::count(strip.Bits.begin(), strip.Bits.end(), 0), 0);
+    EXPECT_EQ(std::count(strip.Bits().begin(), strip.Bits().end(), 0), 0);
     // Shown again, it plays on from frame 1 with every frame in place.
     gif->SetVisible(true);
     EXPECT_EQ(gif->Action(), ucAniGIF::kPlaying);
@@ -363,17 +364,67 @@ TEST_F(AniGifTest, LoadPathsAndTheLastFrameReport) {
     EXPECT_EQ(gif->Width(), 300);
     EXPECT_EQ(gif->Height(), 225);
     EXPECT_EQ(gif->ActualHeight(), 6);
-    // A still picture reports its last frame at every drawing.
-    reports = 0;
-    gif->refresh();
-    gif->refresh();
-    EXPECT_EQ(reports, 2);
     EXPECT_FALSE(gif->LoadAnimatedGIF_File(folder.filePath("missing.gif").toStdString()));
     EXPECT_EQ(gif->FrameCount(), 0);
-    gif->refresh();
-    EXPECT_EQ(reports, 2);
     EXPECT_FALSE(gif->LoadAnimatedGIF_Array("GIF89a but no more"));
     EXPECT_FALSE(gif->LoadAnimatedGIF_File(folder.path().toStdString()));
+}
+
+// The last frame is reported by the painting: a repaint the window asks for
+// reports it, a refresh of a hidden control does not.
+TEST_F(AniGifTest, LastFrameIsReportedAtEveryPaintOfIt) {
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(gif->LoadAnimatedGIF_Array(Solids(8, 6, {{2, 0}})));
+    QCoreApplication::processEvents();
+    reports = 0;
+    host.repaint();
+    EXPECT_EQ(reports, 1);
+    gif->refresh();
+    EXPECT_EQ(reports, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports, 2);
+    gif->SetVisible(false);
+    gif->refresh();
+    host.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(reports, 2);
+    // Only the last frame reports; an empty control draws nothing and reports nothing.
+    gif->SetVisible(true);
+    LoadNow(Solids(8, 6, {{1, 0}, {2, 0}}));
+    gif->SetAction(2);
+    QCoreApplication::processEvents();
+    host.repaint();
+    EXPECT_EQ(reports, 2);
+    gif->SetAction(3);
+    host.repaint();
+    EXPECT_EQ(reports, 3);
+    gif->SetAction(0);
+    host.repaint();
+    EXPECT_EQ(reports, 3);
+}
+
+TEST_F(AniGifTest, ClickNeedsTheReleaseInsideTheControl) {
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    gif->Move(10, 10, 100, 100);
+    int clicks = 0;
+    int ups = 0;
+    gif->Click = [&] { ++clicks; };
+    gif->MouseUp = [&](int16_t, int16_t, float, float) { ++ups; };
+    const struct {
+        QPoint release;
+        int clicks;
+    } cases[] = {{{50, 50}, 1}, {{109, 109}, 1}, {{110, 50}, 0}, {{50, 5}, 0}, {{300, 300}, 0}};
+    for (const auto& c : cases) {
+        clicks = 0;
+        QTest::mousePress(host.windowHandle(), Qt::LeftButton, {}, QPoint(40, 40));
+        QTest::mouseRelease(host.windowHandle(), Qt::LeftButton, {}, c.release);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(clicks, c.clicks) << c.release.x() << "," << c.release.y();
+    }
+    // The control holds the mouse from the press: every release reaches it.
+    EXPECT_EQ(ups, 5);
 }
 
 // Every prefix of a file loads or fails cleanly; cut frames are decoded as

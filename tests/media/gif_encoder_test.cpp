@@ -1,9 +1,11 @@
+#include "gif_fixture.h"
 #include "media/gif_decoder.h"
 #include "media/gif_encoder.h"
 #include "media/gif_reader.h"
 
 #include <QBuffer>
 #include <QImageReader>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -104,6 +106,31 @@ TEST(GifEncoder, OutputDecodesToTheSamePixelsWithQtAndOurReader) {
         }
         for (size_t i = 0; i + 1 < sizes.size(); ++i) EXPECT_EQ(sizes[i], 254) << p.name;
         EXPECT_EQ(gif.mid(at), QByteArray("\0;", 2)) << p.name;
+    }
+}
+
+// The same data marked interlaced, decoded into wider rows: each stored row
+// lands on its pass's row and nothing beside the image is written, whatever
+// the strings the compressor made.
+TEST(GifEncoder, OutputReadAsInterlacedFillsThePassRowsOnly) {
+    constexpr int kGap = 3;
+    for (const Picture& p : Pictures()) {
+        QByteArray gif = EncodeGifFrame(p.pixels.data(), p.width, p.width, p.height, Palette(p.colors), p.transparent);
+        GifIndex index;
+        ASSERT_EQ(GifReader(gif).ParseGifBlocks(index), 1) << p.name;
+        const FrameSpan& span = index.m_FrameSpans[0];
+        gif[span.SpanStart + 9] = char(gif[span.SpanStart + 9] | 0x40);
+        const int stride = p.width + kGap;
+        std::vector<uint8_t> out(size_t(stride * p.height), 0xEE);
+        ASSERT_TRUE(DecodeGifImage({reinterpret_cast<const uint8_t*>(gif.constData()) + span.SpanStart,
+                                    size_t(span.SpanLength)},
+                                   p.width, p.height, out.data(), stride));
+        const std::vector<int> rows = giffix::StoredRows(p.height, true);
+        for (int k = 0; k < p.height; ++k) {
+            const uint8_t* row = out.data() + rows[size_t(k)] * stride;
+            ASSERT_TRUE(std::equal(row, row + p.width, p.pixels.begin() + k * p.width)) << p.name << " row " << k;
+            EXPECT_EQ(std::count(row + p.width, row + stride, 0xEE), kGap) << p.name << " row " << k;
+        }
     }
 }
 

@@ -142,12 +142,48 @@ TEST_F(ProfileTest, NamesThatWouldChangeTheFileAreRefused) {
     const std::vector<std::pair<std::string, std::string>> refused = {
         {"s]x", "k"}, {"s\r\n[t", "k"}, {"s\n", "k"}, {std::string("s\0", 2), "k"},
         {"s", "k=v"}, {"s", "k\r\nx"}, {"s", std::string("k\0", 2)}, {"s", "[t]"}, {"s", " ;k"},
+        // a lone GBK lead byte at the end would swallow the ']' or '=' after it
+        {"s\xE4", "k"}, {"s\xE4 ", "k"}, {"\xB4\xF3\xE4", "k"}, {"s", "k\xE4"}, {"s", "\xD5\xC5\xE4 "},
     };
     for (const auto& [section, key] : refused) {
         SCOPED_TRACE(section + "/" + key);
         EXPECT_FALSE(profile::Write(path, section, key, "x"));
+        EXPECT_FALSE(profile::Write(path, section, key, "x"));
     }
     EXPECT_EQ(Contents(), "[s]\r\nk=v\r\n");
+}
+
+TEST_F(ProfileTest, NamesEndingInAWholeGbkPairAreWrittenAndFound) {
+    for (const std::string name : {"\xE4\xE4", "a\xB4\xF3", "\xB4\xF3\xE4\x5D"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(profile::Write(path, name, name, "1"));
+        ASSERT_TRUE(profile::Write(path, name, name, "2"));
+        EXPECT_EQ(profile::Get(path, name, name, ""), "2");
+    }
+    EXPECT_EQ(Contents(),
+              "[\xE4\xE4]\r\n\xE4\xE4=2\r\n[a\xB4\xF3]\r\na\xB4\xF3=2\r\n"
+              "[\xB4\xF3\xE4\x5D]\r\n\xB4\xF3\xE4\x5D=2\r\n");
+}
+
+TEST_F(ProfileTest, CrOrLfOrBothEndALineForReaderAndWriter) {
+    struct Case {
+        std::string before, section, key, after;
+    };
+    const std::vector<Case> cases = {
+        {"[s]\nk=1\r", "s", "n", "[s]\nk=1\rn=v\r\n"},
+        {"[s]\rk=1\r[t]\rx=2", "t", "n", "[s]\rk=1\r[t]\rx=2\r\nn=v\r\n"},
+        {"[s]\rk=1\rj=2\r", "s", "k", "[s]\rk=v\rj=2\r"},
+        {"[s]\r\nk=1\r\n\r\n[t]\n", "s", "n", "[s]\r\nk=1\r\nn=v\r\n\r\n[t]\n"},
+        {"[s]\rk=1\r", "t", "n", "[s]\rk=1\r[t]\r\nn=v\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        Put(c.before);
+        ASSERT_TRUE(profile::Write(path, c.section, c.key, "v"));
+        EXPECT_EQ(Contents(), c.after);
+        EXPECT_EQ(profile::Get(path, c.section, c.key, ""), "v");
+        EXPECT_EQ(profile::Get(path, "s", "k", ""), c.key == "k" ? "v" : "1");
+    }
 }
 
 TEST_F(ProfileTest, FailedWriteLeavesTheFileAsItWas) {
