@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
     Notifier notifier(log);
     SystemSoundOut sound;
     Platform platform{clock, process, hall, notifier, log, sound};
-    const auto inspector = Inspector::InstallFromEnvironment();
+    const auto control_dump = ControlDump::InstallFromEnvironment();
 
     auto client = std::make_unique<Client>(platform);
     client->connection.MainForm_Load();

@@ -47,7 +47,7 @@ std::string ArrayName(const std::string& name, int index) {
 // ---------------------------------------------------------------- Control
 
 Control::Control(QWidget* widget, std::string name) : widget_(widget), name_(std::move(name)) {
-    // What an inspector from outside looks for.
+    // What the control dump looks for.
     widget->setObjectName(QString::fromStdString(name_));
     widget->setProperty("mjControl", true);
     widget->setProperty("mjPicture", picture_);
