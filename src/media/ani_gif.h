@@ -20,6 +20,7 @@
 #include <string>
 #include <utility>
 
+class PaintedSurface;
 class QPainter;
 
 class ucAniGIF : public Control {
@@ -109,7 +110,6 @@ public:
     Timer& AnimationTimer() { return animation_timer_; }
 
 private:
-    class Surface;
     // Handlers the frame timer routes to.
     enum TimerProc { kNoProc = 0, kAnimationProc = 1, kDelayedStartProc = 2 };
     // In m_Mirrored while frames 2 onward wait for decoding: frame 1 is mirrored already.
@@ -187,6 +187,6 @@ private:
 
     Timer animation_timer_;
     TimerProc m_TimerProc = kNoProc;
-    Surface* surface_;
+    PaintedSurface* surface_;
     MouseEvents clicks_;
 };

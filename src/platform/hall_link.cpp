@@ -1,6 +1,7 @@
-#include "hall_link.h"
+#include "platform/hall_link.h"
 
-#include "gbk.h"
+#include "platform/event_guard.h"
+#include "platform/gbk.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -150,7 +151,7 @@ void HallLink::Impl::Deliver() {
         const uint32_t order = orders.front();
         orders.pop_front();
         const auto handler = link.onMessage;
-        if (handler) handler(order);
+        if (handler) Guarded(handler, order);
         if (!alive) return;
     }
 }
