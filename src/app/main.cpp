@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     Process process(QCoreApplication::applicationDirPath().toStdString(),
                     Process::JoinArguments(argc, argv), log);
     SystemClock clock;
-    HallLink hall;
+    HallLink hall(HallLink::DefaultSocketFolder());
     Notifier notifier(log);
     SystemSoundOut sound;
     Platform platform{clock, process, hall, notifier, log, sound};

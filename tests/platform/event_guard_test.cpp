@@ -68,9 +68,11 @@ TEST_F(EventGuardTest, SocketEventHandlerThatThrowsTakesTheErrorPathAndTheLinkGo
 
 TEST_F(EventGuardTest, HallOrderAndQueuedClickThatThrowTakeTheErrorPath) {
     FakeHall hall("GuardHall");
-    HallLink link;
+    HallLink link(HallLink::DefaultSocketFolder());
     link.onMessage = [](uint32_t order) { throw RuntimeError("order " + std::to_string(order)); };
-    ASSERT_TRUE(link.Exists("GuardHall"));
+    // The marker's arrival shows the hall has taken the connection.
+    ASSERT_TRUE(link.Post("GuardHall", 1));
+    ASSERT_TRUE(hall.WaitForPost(1));
     hall.Post(0x501);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.empty(); }, 5000));
 
