@@ -8,7 +8,7 @@ foreach(source ${sources})
     continue()
   endif()
   file(STRINGS ${SOURCE_DIR}/${source} lines REGEX
-    "#include *<(QtNetwork|QtMultimedia|QTcp|QUdp|QLocal|QNetwork|QHostAddress|QSslSocket|QSound|QAudio|QMedia|dlfcn)|public +Q[A-Za-z]*(Widget|Label|Button|Edit|Box|Frame|Dialog|Window|View)[ {,]")
+    "#include *<(QtNetwork|QtMultimedia|QTcp|QUdp|QLocal|QNetwork|QHostAddress|QSslSocket|QSound|QAudio|QMedia|dlfcn)|(public|protected|private) +Q[A-Za-z]*(Widget|Label|Button|Edit|Box|Frame|Dialog|Window|View)([ {,]|$)")
   foreach(line ${lines})
     string(APPEND faults "  ${source}: ${line}\n")
   endforeach()
