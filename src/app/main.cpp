@@ -20,11 +20,11 @@ int main(int argc, char** argv) {
     Process process(QCoreApplication::applicationDirPath().toStdString(),
                     Process::JoinArguments(argc, argv), log);
     SystemClock clock;
-    HallLink hall;
+    HallLink hall(HallLink::DefaultSocketFolder());
     Notifier notifier(log);
     SystemSoundOut sound;
     Platform platform{clock, process, hall, notifier, log, sound};
-    const auto inspector = Inspector::InstallFromEnvironment();
+    const auto control_dump = ControlDump::InstallFromEnvironment();
 
     auto client = std::make_unique<Client>(platform);
     client->connection.MainForm_Load();

@@ -1,6 +1,7 @@
 #include "app/window_events.h"
 
 #include "app/client.h"
+#include "platform/event_guard.h"
 
 #include <QEvent>
 
@@ -12,10 +13,10 @@ bool WindowEvents::eventFilter(QObject* watched, QEvent* event) {
     if (watched != client_.mainForm.Widget()) return false;
     switch (event->type()) {
     case QEvent::WindowStateChange:
-        client_.connection.MainForm_Resize();
+        Guarded([this] { client_.connection.MainForm_Resize(); });
         return false;
     case QEvent::Close:
-        client_.connection.MainForm_Unload();
+        Guarded([this] { client_.connection.MainForm_Unload(); });
         return true;
     default:
         return false;

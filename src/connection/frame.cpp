@@ -2,6 +2,7 @@
 
 #include "connection/commands.h"
 #include "platform/gbk.h"
+#include "platform/little_endian.h"
 #include "platform/runtime_error.h"
 
 #include <algorithm>
@@ -92,14 +93,10 @@ uint32_t FrameReader::U32BigEndian(int index) const {
 
 uint32_t FrameReader::U32LittleEndian(int index) const {
     CheckRange(index, index + int64_t{4});
-    uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = value << 8 | frame_[index + i];
-    return value;
+    return ReadLittleEndian<uint32_t>(frame_.data() + index);
 }
 
 uint64_t FrameReader::U64LittleEndian(int index) const {
     CheckRange(index, index + int64_t{8});
-    uint64_t value = 0;
-    for (int i = 7; i >= 0; --i) value = value << 8 | frame_[index + i];
-    return value;
+    return ReadLittleEndian<uint64_t>(frame_.data() + index);
 }

@@ -5,18 +5,12 @@
 #include "platform/hall_link.h"
 #include "platform/process.h"
 
-namespace {
-bool Blank(const std::string& title) {
-    return title.find_first_not_of(' ') == std::string::npos;
-}
-}  // namespace
-
 bool Connection::HallWindowExists() {
-    return !Blank(g_hall_title) && client.platform.hall.Exists(g_hall_title);
+    return !HallLink::IsBlankTitle(g_hall_title) && client.platform.hall.Exists(g_hall_title);
 }
 
 void Connection::PostToHall(uint32_t message) {
-    if (Blank(g_hall_title)) return;
+    if (HallLink::IsBlankTitle(g_hall_title)) return;
     if (client.platform.hall.Post(g_hall_title, message))
         client.platform.log.Write({"hall-post", std::to_string(message)});
 }
@@ -31,7 +25,7 @@ void Connection::MinimizeHallWindow() {
 
 // A blank title does nothing; a title that names no hall ends the process.
 void Connection::SendHallCommand(uint32_t command) {
-    if (Blank(g_hall_title)) return;
+    if (HallLink::IsBlankTitle(g_hall_title)) return;
     if (!client.platform.hall.Exists(g_hall_title)) client.platform.process.End(0);
     client.platform.log.Write({"hall-sys", command == HallLink::SC_RESTORE ? "restore" : "minimise"});
     client.platform.hall.SysCommand(g_hall_title, command);

@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "connection/commands.h"
 #include "platform/gbk.h"
+#include "platform/little_endian.h"
 #include "platform/notifier.h"
 #include "platform/process.h"
 
@@ -33,7 +34,7 @@ void Connection::ReconnectServer(Frame& frame) {
     frame[3] = CMD_RECONNECT;
     link.StampEchoTag(frame);
     const auto id = static_cast<uint32_t>(client.dispatch.g_user_id);
-    for (int i = 0; i < 4; ++i) frame[268 + i] = static_cast<uint8_t>(id >> (8 * i));
+    WriteLittleEndian(frame.data() + 268, id);
     g_direct_socket = -1;
     // An attempt still connecting is abandoned.
     TimerProxy.SetEnabled(false);

@@ -1,5 +1,7 @@
 #include "connection/socks5.h"
 
+#include "platform/gbk.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -47,9 +49,9 @@ void AppendSingleByteCodes(std::vector<uint8_t>& out, const std::string& text, i
             out.push_back(0);
             continue;
         }
-        const auto byte = static_cast<uint8_t>(text[at]);
-        out.push_back(byte < 0x80 ? byte : 0);
-        at += byte < 0x80 ? 1 : 2;
+        const bool lead = gbk::IsLeadByte(text[at]);
+        out.push_back(lead ? 0 : static_cast<uint8_t>(text[at]));
+        at += lead ? 2 : 1;
     }
 }
 

@@ -3,18 +3,6 @@
 #include "platform/controls.h"
 #include "platform/gbk.h"
 
-namespace {
-
-bool IsLeadByte(char byte) { return static_cast<uint8_t>(byte) >= 0x80; }
-
-// Bytes of the character at `at` of a text of `size` bytes; a lead byte cut
-// off by the end stands alone.
-size_t CharSize(const std::string& text, size_t at, size_t size) {
-    return IsLeadByte(text[at]) && at + 1 < size ? 2 : 1;
-}
-
-}  // namespace
-
 uint8_t SeatBitToIndex(uint8_t bit) {
     uint8_t index = 0;
     for (; bit > 1; bit /= 2) ++index;
@@ -28,12 +16,14 @@ int ScreenPosOf(int own, int seat) { return (own - seat) & 3; }
 std::vector<std::string> WrapText(const std::string& text, int width) {
     std::vector<std::string> lines;
     const size_t end = text.find('\0');
-    const size_t size = end == std::string::npos ? text.size() : end;
+    // A lead byte cut off by the end stands alone.
+    const std::string_view shown(text.data(), end == std::string::npos ? text.size() : end);
+    const size_t size = shown.size();
     size_t line_start = 0;
     int columns = 0;
     for (size_t at = 0; at < size;) {
         // A character takes as many columns as it has bytes.
-        const size_t char_size = CharSize(text, at, size);
+        const size_t char_size = gbk::CharBytes(shown, at);
         columns += static_cast<int>(char_size);
         at += char_size;
         // A double-byte character that passes the width stays on its line.
@@ -50,7 +40,7 @@ void AddWrappedText(ListBox& list, const std::string& text, int width) {
     for (const std::string& line : WrapText(text, width)) list.AddItem(line);
 }
 
-bool IsSingleByteChar(const std::string& text) { return text.empty() || !IsLeadByte(text[0]); }
+bool IsSingleByteChar(const std::string& text) { return text.empty() || !gbk::IsLeadByte(text[0]); }
 
 std::string PadLeft(const std::string& text, int width) {
     const int length = gbk::Length(text);

@@ -2,6 +2,8 @@
 // does when the host shows, hides, resizes or points at it.
 #include "media/ani_gif.h"
 
+#include "platform/painted_surface.h"
+
 #include <QCursor>
 #include <QFile>
 #include <QMouseEvent>
@@ -36,50 +38,30 @@ uint16_t Word(const QByteArray& bytes, int at) { return uint16_t(uint8_t(bytes[a
 
 }  // namespace
 
-// The control's surface: paints the composed frame and passes the host's
-// events on. Events that arrive while the control is still being built or
-// already going away are dropped.
-class ucAniGIF::Surface : public QWidget {
-public:
-    using QWidget::QWidget;
-    ucAniGIF* owner = nullptr;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (owner) owner->OnPaint(*this);
-    }
-    void showEvent(QShowEvent*) override {
-        if (owner) owner->OnShow();
-    }
-    void hideEvent(QHideEvent*) override {
-        if (owner) owner->OnHide();
-    }
-    void mousePressEvent(QMouseEvent* event) override {
-        if (owner) RaiseMouse(owner->MouseDown, *event);
-    }
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (owner) owner->OnMouseUp(*event);
-    }
-    void mouseMoveEvent(QMouseEvent* event) override {
-        if (owner) RaiseMouse(owner->MouseMove, *event);
-    }
-};
-
+// The surface paints the composed frame and passes the host's events on;
+// events that arrive while the control is still being built or already going
+// away are dropped.
 ucAniGIF::ucAniGIF(QWidget* parent, std::string name, const QVariantMap& saved)
-    : Control(new Surface(parent), std::move(name)),
+    : Control(new PaintedSurface(parent), std::move(name)),
       animation_timer_([this] { OnTimer(); }, 0),
-      surface_(static_cast<Surface*>(Widget())),
+      surface_(static_cast<PaintedSurface*>(Widget())),
       clicks_(*this, nullptr, [this] {
           if (released_inside_) Raise(Click);
       }) {
     // Every point of the control takes the mouse, transparent pixels included.
     surface_->setMouseTracking(true);
-    surface_->owner = this;
+    surface_->onPaint = [this](QPainter& painter) { painted_frame_ = PaintCurrentFrame(painter); };
+    surface_->onPainted = [this] { OnPainted(); };
+    surface_->onShow = [this] { OnShow(); };
+    surface_->onHide = [this] { OnHide(); };
+    surface_->onMousePress = [this](const QMouseEvent& mouse) { RaiseMouse(MouseDown, mouse); };
+    surface_->onMouseRelease = [this](const QMouseEvent& mouse) { OnMouseUp(mouse); };
+    surface_->onMouseMove = [this](const QMouseEvent& mouse) { RaiseMouse(MouseMove, mouse); };
     ReadProperties(saved);
 }
 
 ucAniGIF::~ucAniGIF() {
-    if (Widget()) surface_->owner = nullptr;
+    if (Widget()) surface_->Detach();
     ReleaseGifResources();
 }
 
@@ -282,13 +264,8 @@ void ucAniGIF::UserControlResize() {
 
 // Every paint of the last frame reports it, repaints asked for by the window
 // system included; a control that is hidden or shows nothing reports nothing.
-void ucAniGIF::OnPaint(QWidget& surface) {
-    bool drawn = false;
-    {
-        QPainter painter(&surface);
-        drawn = PaintCurrentFrame(painter);
-    }
-    if (drawn && m_CurrentFrame == m_FrameCount) Raise(reportOver, m_CurrentFrame);
+void ucAniGIF::OnPainted() {
+    if (painted_frame_ && m_CurrentFrame == m_FrameCount) Raise(reportOver, m_CurrentFrame);
 }
 
 // The control holds the mouse from the press on, so a release anywhere comes

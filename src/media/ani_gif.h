@@ -20,6 +20,7 @@
 #include <string>
 #include <utility>
 
+class PaintedSurface;
 class QPainter;
 
 class ucAniGIF : public Control {
@@ -109,7 +110,6 @@ public:
     Timer& AnimationTimer() { return animation_timer_; }
 
 private:
-    class Surface;
     // Handlers the frame timer routes to.
     enum TimerProc { kNoProc = 0, kAnimationProc = 1, kDelayedStartProc = 2 };
     // In m_Mirrored while frames 2 onward wait for decoding: frame 1 is mirrored already.
@@ -153,7 +153,8 @@ private:
     }
 
     // Host events.
-    void OnPaint(QWidget& surface);
+    // After the painter is gone, so a handler may repaint or hide the control.
+    void OnPainted();
     void OnMouseUp(const QMouseEvent& event);
     void OnShow();
     void OnHide();
@@ -192,8 +193,10 @@ private:
 
     Timer animation_timer_;
     TimerProc m_TimerProc = kNoProc;
-    Surface* surface_;
+    PaintedSurface* surface_;
     // Whether the last release of a button was over the control.
     bool released_inside_ = false;
+    // Whether the last paint drew a frame.
+    bool painted_frame_ = false;
     MouseEvents clicks_;
 };

@@ -1,41 +1,27 @@
 #include "media/drawn_control.h"
 
 #include "platform/gbk.h"
+#include "platform/painted_surface.h"
 
 #include <QBitmap>
-#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-class DrawnControl::Surface : public QWidget {
-public:
-    Surface(DrawnControl* owner, QWidget* parent) : QWidget(parent), owner_(owner) {
-        // Moves without a button held are events too.
-        setMouseTracking(true);
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (owner_->shape_.isEmpty()) return;
-        QPainter(this).drawImage(0, 0, owner_->drawing_);
-    }
-    void mouseMoveEvent(QMouseEvent* event) override { owner_->OnMouseMove(*event); }
-    void mousePressEvent(QMouseEvent* event) override { owner_->OnMousePress(*event); }
-    void mouseReleaseEvent(QMouseEvent* event) override { owner_->OnMouseRelease(*event); }
-    // The second press of a double click is the double click alone.
-    void mouseDoubleClickEvent(QMouseEvent*) override { owner_->OnDoubleClick(); }
-    void changeEvent(QEvent* event) override {
-        if (event->type() == QEvent::EnabledChange) owner_->OnEnabledChange();
-        QWidget::changeEvent(event);
-    }
-
-private:
-    DrawnControl* owner_;
-};
-
 DrawnControl::DrawnControl(QWidget* parent, std::string name, QRgb mask_color)
-    : Control(new Surface(this, parent), std::move(name)), mask_color_(mask_color) {}
+    : Control(new PaintedSurface(parent), std::move(name)), mask_color_(mask_color) {
+    auto* surface = static_cast<PaintedSurface*>(Widget());
+    // Moves without a button held are events too.
+    surface->setMouseTracking(true);
+    surface->setAttribute(Qt::WA_TransparentForMouseEvents);
+    surface->onPaint = [this](QPainter& painter) {
+        if (!shape_.isEmpty()) painter.drawImage(0, 0, drawing_);
+    };
+    surface->onMouseMove = [this](const QMouseEvent& mouse) { OnMouseMove(mouse); };
+    surface->onMousePress = [this](const QMouseEvent& mouse) { OnMousePress(mouse); };
+    surface->onMouseRelease = [this](const QMouseEvent& mouse) { OnMouseRelease(mouse); };
+    surface->onDoubleClick = [this] { OnDoubleClick(); };
+    surface->onEnabledChange = [this] { OnEnabledChange(); };
+}
 
 void DrawnControl::Clear(const QColor& color) { drawing_.fill(color); }
 

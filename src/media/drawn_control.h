@@ -41,7 +41,6 @@ protected:
     virtual void OnEnabledChange() {}
 
 private:
-    class Surface;
     void Place() override;
 
     QRgb mask_color_;

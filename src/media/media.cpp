@@ -3,8 +3,10 @@
 
 #include "app/client.h"
 #include "media/vos_set_form.h"
+#include "platform/process.h"
 
-Media::Media(Client& client) : client(client) {}
+Media::Media(Client& client)
+    : SoundBoard(client.platform.process.ProgramFolder(), client.platform.sound, client.platform.log), client(client) {}
 
 Media::~Media() = default;
 

@@ -1,6 +1,8 @@
 #pragma once
-// Media and shared services: pictures, sounds, the system-message line.
+// Media and shared services: pictures, sounds and voices, the system-message
+// line.
 #include "media/pictures.h"
+#include "media/sound_board.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -14,7 +16,7 @@ class Client;
 class Control;
 class VosSetForm;
 
-class Media {
+class Media : public SoundBoard {
 public:
     explicit Media(Client& client);
     ~Media();
@@ -29,17 +31,6 @@ public:
     QByteArray ReadGifResource(int id);
     // The window-design picture of a control, which has no resource id.
     bool LoadFormPicture(Control& control, const std::string& form);
-
-    // Sounds.
-    void InitSoundPaths();
-    void InitDirectSound();
-    void PlaySoundFile(const std::string& path, int16_t loop);
-    void PlaySeatSound(const std::string& path, int position);
-    void StopSound();
-    void SetSoundVolume(int32_t volume);
-    std::string SoundPath(int index) const;
-    // The background music, from its beginning.
-    void StartMusic();
 
     // Voices. A voice file is the player's voice prefix and a suffix; a
     // position outside 0..3 or voice texts that may not name a file give none.
@@ -64,11 +55,6 @@ public:
 
     Client& client;
     PictureSource pictures;
-    int16_t g_sound_on = -1;
-    int16_t g_music_on = -1;
-    int16_t g_sound_volume = -1;
-    std::array<std::string, 101> g_sound_files;
-    std::string g_voice_dir;
     // Id tables: the resource id of each picture by its role.
     std::array<int16_t, 20> g_toolbar_gifs{};
     std::array<int16_t, 180> g_tile_gifs{};

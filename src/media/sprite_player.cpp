@@ -1,24 +1,14 @@
 #include "media/sprite_player.h"
 
+#include "platform/painted_surface.h"
+
 #include <QPainter>
 #include <limits>
 
-class APNG::Surface : public QWidget {
-public:
-    Surface(APNG* owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        owner_->DrawSheetCell(painter);
-    }
-
-private:
-    APNG* owner_;
-};
-
 APNG::APNG(QWidget* parent, std::string name, ResourceReader read_resource)
-    : Control(new Surface(this, parent), std::move(name)), read_resource_(std::move(read_resource)) {}
+    : Control(new PaintedSurface(parent), std::move(name)), read_resource_(std::move(read_resource)) {
+    static_cast<PaintedSurface*>(Widget())->onPaint = [this](QPainter& painter) { DrawSheetCell(painter); };
+}
 
 // The format is taken from the data.
 QImage APNG::LoadImageFromResource(int32_t resource) const {

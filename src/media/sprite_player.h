@@ -55,7 +55,6 @@ public:
     int32_t m_FrameIndex = 0;
 
 private:
-    class Surface;
     QImage LoadImageFromResource(int32_t resource) const;
     void DrawSheetCell(QPainter& painter);
     void Repaint();

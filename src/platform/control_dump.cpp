@@ -19,12 +19,12 @@
 
 namespace {
 
-// Write end of the inspector's socket pair: the signal handler only wakes the
+// Write end of the control dump's socket pair: the signal handler only wakes the
 // Qt thread through it; the work happens there.
 volatile sig_atomic_t g_wake_fd = -1;
 struct sigaction g_previous_action;
 
-extern "C" void OnInspectSignal(int) {
+extern "C" void OnDumpSignal(int) {
     const int saved_errno = errno;
     const char byte = 1;
     [[maybe_unused]] const ssize_t n = write(g_wake_fd, &byte, 1);
@@ -63,7 +63,7 @@ bool IsControl(const QWidget* widget) { return widget->property("mjControl").toB
 
 }  // namespace
 
-QByteArray InspectJson() {
+QByteArray ControlDumpJson() {
     QJsonArray controls;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         if (IsControl(window)) controls.append(Describe(window));
@@ -73,22 +73,22 @@ QByteArray InspectJson() {
     return QJsonDocument(controls).toJson(QJsonDocument::Indented);
 }
 
-Inspector::Inspector(QString path) : path_(std::move(path)) {
-    if (g_wake_fd != -1) throw std::logic_error("an inspector is already installed");
+ControlDump::ControlDump(QString path) : path_(std::move(path)) {
+    if (g_wake_fd != -1) throw std::logic_error("a control dump is already installed");
     if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, fds_) != 0)
-        throw std::runtime_error("inspector: socketpair failed");
+        throw std::runtime_error("control dump: socketpair failed");
     g_wake_fd = fds_[1];
     notifier_ = std::make_unique<QSocketNotifier>(fds_[0], QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this] { WriteFile(); });
 
     struct sigaction action {};
-    action.sa_handler = OnInspectSignal;
+    action.sa_handler = OnDumpSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     sigaction(SIGUSR1, &action, &g_previous_action);
 }
 
-Inspector::~Inspector() {
+ControlDump::~ControlDump() {
     sigaction(SIGUSR1, &g_previous_action, nullptr);
     g_wake_fd = -1;
     notifier_.reset();
@@ -96,18 +96,18 @@ Inspector::~Inspector() {
     close(fds_[1]);
 }
 
-std::unique_ptr<Inspector> Inspector::InstallFromEnvironment() {
+std::unique_ptr<ControlDump> ControlDump::InstallFromEnvironment() {
     const QString path = qEnvironmentVariable("MJTABLE_INSPECT");
-    return path.isEmpty() ? nullptr : std::make_unique<Inspector>(path);
+    return path.isEmpty() ? nullptr : std::make_unique<ControlDump>(path);
 }
 
-void Inspector::WriteFile() {
+void ControlDump::WriteFile() {
     // Several signals may have queued several bytes; one file answers them all.
     char drain[64];
     while (read(fds_[0], drain, sizeof drain) > 0) {
     }
     // Written under a temporary name and renamed, so a reader never sees half a file.
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(InspectJson()) < 0 || !file.commit())
-        qWarning("inspector: cannot write %s: %s", qPrintable(path_), qPrintable(file.errorString()));
+    if (!file.open(QIODevice::WriteOnly) || file.write(ControlDumpJson()) < 0 || !file.commit())
+        qWarning("control dump: cannot write %s: %s", qPrintable(path_), qPrintable(file.errorString()));
 }

@@ -8,16 +8,16 @@
 
 class QSocketNotifier;
 
-class Inspector {
+class ControlDump {
 public:
-    // Writes to `path` on each SIGUSR1; one inspector at a time.
-    explicit Inspector(QString path);
-    ~Inspector();
-    Inspector(const Inspector&) = delete;
-    Inspector& operator=(const Inspector&) = delete;
+    // Writes to `path` on each SIGUSR1; one control dump at a time.
+    explicit ControlDump(QString path);
+    ~ControlDump();
+    ControlDump(const ControlDump&) = delete;
+    ControlDump& operator=(const ControlDump&) = delete;
 
     // Null when MJTABLE_INSPECT is unset.
-    static std::unique_ptr<Inspector> InstallFromEnvironment();
+    static std::unique_ptr<ControlDump> InstallFromEnvironment();
 
 private:
     void WriteFile();
@@ -27,5 +27,5 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
 };
 
-// The JSON the inspector writes.
-QByteArray InspectJson();
+// The JSON the control dump writes.
+QByteArray ControlDumpJson();

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/gbk.h"
+#include "platform/painted_surface.h"
 #include "platform/runtime_error.h"
 
 #include <QLabel>
@@ -47,7 +48,7 @@ std::string ArrayName(const std::string& name, int index) {
 // ---------------------------------------------------------------- Control
 
 Control::Control(QWidget* widget, std::string name) : widget_(widget), name_(std::move(name)) {
-    // What an inspector from outside looks for.
+    // What the control dump looks for.
     widget->setObjectName(QString::fromStdString(name_));
     widget->setProperty("mjControl", true);
     widget->setProperty("mjPicture", picture_);
@@ -114,33 +115,21 @@ void Control::SetToolTip(const std::string& gbk) {
 
 // ---------------------------------------------------------------- PictureBox
 
-class PictureBox::Surface : public QWidget {
-public:
-    Surface(const PictureBox* owner, QWidget* parent) : QWidget(parent), owner_(owner) {}
-    bool stretch = false;
+PictureBox::PictureBox(QWidget* parent, std::string name) : Control(new PaintedSurface(parent), std::move(name)) {
+    static_cast<PaintedSurface*>(Widget())->onPaint = [this](QPainter& painter) { Paint(painter); };
+}
 
-protected:
-    void paintEvent(QPaintEvent*) override {
-        const QImage& image = owner_->image_;
-        if (image.isNull()) return;
-        QPainter painter(this);
-        if (stretch)
-            painter.drawImage(rect(), image);
-        else
-            painter.drawImage(0, 0, image);
-    }
-
-private:
-    const PictureBox* owner_;
-};
-
-PictureBox::PictureBox(QWidget* parent, std::string name) : Control(new Surface(this, parent), std::move(name)) {}
+void PictureBox::Paint(QPainter& painter) {
+    if (image_.isNull() || !Widget()) return;
+    if (stretch_)
+        painter.drawImage(Widget()->rect(), image_);
+    else
+        painter.drawImage(0, 0, image_);
+}
 
 void PictureBox::SetStretch(bool on) {
-    auto* surface = static_cast<Surface*>(Widget());
-    if (!surface) return;
-    surface->stretch = on;
-    surface->update();
+    stretch_ = on;
+    if (Widget()) Widget()->update();
 }
 
 // ---------------------------------------------------------------- Image

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QLabel;
+class QPainter;
 class QListWidget;
 class QLineEdit;
 
@@ -72,7 +73,8 @@ public:
     void SetStretch(bool on);
 
 private:
-    class Surface;
+    void Paint(QPainter& painter);
+    bool stretch_ = false;
 };
 
 // A picture; without Stretch it takes the size of each picture loaded into it.

@@ -89,12 +89,7 @@ std::string FromQString(const QString& text) {
     return FromUtf8(std::string_view(utf8.constData(), static_cast<size_t>(utf8.size())));
 }
 
-namespace {
-// Byte length of the character starting at `i`; a lead byte at the end is one.
-size_t CharBytes(std::string_view bytes, size_t i) {
-    return static_cast<unsigned char>(bytes[i]) >= 0x80 && i + 1 < bytes.size() ? 2 : 1;
-}
-}  // namespace
+size_t CharBytes(std::string_view bytes, size_t at) { return IsLeadByte(bytes[at]) && at + 1 < bytes.size() ? 2 : 1; }
 
 std::string Left(std::string_view bytes, int count) {
     size_t end = 0;

@@ -1,6 +1,7 @@
 #pragma once
 // The game keeps text as GBK bytes; widgets and the log speak Unicode.
 #include <QString>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,15 @@ QString ToQString(std::string_view bytes);
 std::string FromQString(const QString& text);
 std::string FromUtf8(std::string_view utf8);
 std::string ToUtf8(std::string_view bytes);
-// Bytes of the first `count` characters (a byte of 0x80 or more leads a
-// two-byte character).
+// A byte that leads a two-byte character: 0x81 to 0xFE. Every other byte
+// (0x80 and 0xFF included) is a character of its own.
+constexpr bool IsLeadByte(char byte) {
+    const auto value = static_cast<unsigned char>(byte);
+    return value >= 0x81 && value <= 0xFE;
+}
+// Bytes of the character at `at`: 2 for a lead byte with a byte after it, else 1.
+size_t CharBytes(std::string_view bytes, size_t at);
+// Bytes of the first `count` characters.
 std::string Left(std::string_view bytes, int count);
 // Number of characters.
 int Length(std::string_view bytes);

@@ -1,6 +1,8 @@
-#include "hall_link.h"
+#include "platform/hall_link.h"
 
-#include "gbk.h"
+#include "platform/event_guard.h"
+#include "platform/gbk.h"
+#include "platform/little_endian.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -17,18 +19,6 @@ namespace {
 constexpr int kConnectWaitMs = 500;
 constexpr int kAnswerWaitMs = 2000;
 constexpr int kRecordSize = 8;
-
-void PutU32(char* out, uint32_t value) {
-    for (int i = 0; i < 4; ++i) out[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
-}
-
-uint32_t GetU32(const char* in) {
-    uint32_t value = 0;
-    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<uint8_t>(in[i]);
-    return value;
-}
-
-bool IsBlank(const std::string& title) { return title.find_first_not_of(' ') == std::string::npos; }
 
 // Only a peer running as this user may speak for the hall.
 bool PeerIsSameUser(const QLocalSocket& socket) {
@@ -70,7 +60,7 @@ struct HallLink::Impl {
 };
 
 bool HallLink::Impl::Open(const std::string& wanted) {
-    const std::string path = SocketPath(wanted);
+    const std::string path = link.SocketPath(wanted);
     if (path.empty()) {
         Drop();
         return false;
@@ -103,8 +93,8 @@ void HallLink::Impl::Drop() {
 
 bool HallLink::Impl::Send(uint32_t kind, uint32_t value) {
     char record[kRecordSize];
-    PutU32(record, kind);
-    PutU32(record + 4, value);
+    WriteLittleEndian(record, kind);
+    WriteLittleEndian(record + 4, value);
     if (socket->write(record, kRecordSize) != kRecordSize) return false;
     socket->flush();
     return true;
@@ -134,8 +124,8 @@ void HallLink::Impl::ReadRecords() {
     partial += socket->readAll();
     qsizetype at = 0;
     for (; partial.size() - at >= kRecordSize; at += kRecordSize) {
-        const uint32_t kind = GetU32(partial.constData() + at);
-        const uint32_t value = GetU32(partial.constData() + at + 4);
+        const auto kind = ReadLittleEndian<uint32_t>(partial.constData() + at);
+        const auto value = ReadLittleEndian<uint32_t>(partial.constData() + at + 4);
         if (kind == kPosted) orders.push_back(value);
         if (kind == kSysAnswer && waiting) answered = true;
     }
@@ -150,26 +140,32 @@ void HallLink::Impl::Deliver() {
         const uint32_t order = orders.front();
         orders.pop_front();
         const auto handler = link.onMessage;
-        if (handler) handler(order);
+        if (handler) Guarded(handler, order);
         if (!alive) return;
     }
 }
 
-HallLink::HallLink() : impl_(std::make_unique<Impl>(*this)) {}
+HallLink::HallLink(std::string socket_folder)
+    : socket_folder_(std::move(socket_folder)), impl_(std::make_unique<Impl>(*this)) {}
 HallLink::~HallLink() = default;
 
-std::string HallLink::SocketFolder() {
+std::string HallLink::DefaultSocketFolder() {
     const char* runtime = getenv("XDG_RUNTIME_DIR");
-    const std::string folder = runtime && *runtime ? std::string(runtime) + "/mjhall"
-                                                   : "/tmp/mjhall-" + std::to_string(getuid());
-    struct stat info {};
-    if (lstat(folder.c_str(), &info) != 0) return "";
-    if (!S_ISDIR(info.st_mode) || info.st_uid != getuid() || (info.st_mode & 077) != 0) return "";
-    return folder;
+    return runtime && *runtime ? std::string(runtime) + "/mjhall" : "/tmp/mjhall-" + std::to_string(getuid());
 }
 
-std::string HallLink::SocketPath(const std::string& title) {
-    if (IsBlank(title) || title.find('/') != std::string::npos || title.find('\0') != std::string::npos) return "";
+// Judged at every lookup: the hall may make or change the folder meanwhile.
+std::string HallLink::SocketFolder() const {
+    struct stat info {};
+    if (socket_folder_.empty() || lstat(socket_folder_.c_str(), &info) != 0) return "";
+    if (!S_ISDIR(info.st_mode) || info.st_uid != getuid() || (info.st_mode & 077) != 0) return "";
+    return socket_folder_;
+}
+
+bool HallLink::IsBlankTitle(const std::string& title) { return title.find_first_not_of(' ') == std::string::npos; }
+
+std::string HallLink::SocketPath(const std::string& title) const {
+    if (IsBlankTitle(title) || title.find('/') != std::string::npos || title.find('\0') != std::string::npos) return "";
     const std::string name = gbk::ToUtf8(title);
     if (name.empty() || name == "." || name == "..") return "";
     const std::string folder = SocketFolder();

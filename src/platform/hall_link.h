@@ -15,16 +15,21 @@ public:
     static constexpr uint32_t kPosted = 1, kSysCommand = 2, kSysAnswer = 3;
     static constexpr uint32_t SC_RESTORE = 0xF120, SC_MINIMIZE = 0xF020;
 
-    HallLink();
+    // `socket_folder` holds the hall sockets, as DefaultSocketFolder names it.
+    explicit HallLink(std::string socket_folder);
     ~HallLink();
     HallLink(const HallLink&) = delete;
     HallLink& operator=(const HallLink&) = delete;
 
-    // Folder of the hall sockets; empty when it cannot be trusted (not the
-    // user's own, or open to others).
-    static std::string SocketFolder();
+    // $XDG_RUNTIME_DIR/mjhall, or /tmp/mjhall-<uid> without a runtime folder.
+    static std::string DefaultSocketFolder();
+    // The folder of the hall sockets; empty when it cannot be trusted (not
+    // the user's own, or open to others).
+    std::string SocketFolder() const;
+    // A title of spaces only, or none, names no hall.
+    static bool IsBlankTitle(const std::string& title);
     // Socket path for a title; empty for a title that cannot name a hall.
-    static std::string SocketPath(const std::string& title);
+    std::string SocketPath(const std::string& title) const;
 
     // True when a connection to the hall of that title is open or can be
     // opened now (a blank title or one with '/' names no hall).
@@ -38,6 +43,7 @@ public:
     std::function<void(uint32_t)> onMessage;
 
 private:
+    std::string socket_folder_;
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };

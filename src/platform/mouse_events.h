@@ -4,6 +4,7 @@
 // back in the event loop, since a handler may unload the window that owns
 // the control.
 #include "platform/controls.h"
+#include "platform/event_guard.h"
 
 #include <QCoreApplication>
 #include <cstdint>
@@ -34,7 +35,7 @@ public:
         switch (event->type()) {
         case QEvent::Enter:
         case QEvent::Leave:
-            if (hover_) hover_(event->type() == QEvent::Enter);
+            if (hover_) Guarded(hover_, event->type() == QEvent::Enter);
             break;
         case QEvent::MouseButtonRelease:
             if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) QueueClick();
@@ -53,7 +54,7 @@ private:
                 if (!button) return;
                 // A copy: the handler may destroy this button.
                 const auto click = button->click_;
-                click();
+                Guarded(click);
             },
             Qt::QueuedConnection);
     }

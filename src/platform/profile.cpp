@@ -1,4 +1,6 @@
-#include "profile.h"
+#include "platform/profile.h"
+
+#include "platform/gbk.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -17,11 +19,6 @@ namespace {
 constexpr std::uintmax_t kMaxFileSize = 16 * 1024 * 1024;
 constexpr std::string_view kNewLine = "\r\n";
 
-bool IsLeadByte(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte >= 0x81 && byte <= 0xFE;
-}
-
 char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string_view Trim(std::string_view text) {
@@ -35,7 +32,7 @@ std::string_view Trim(std::string_view text) {
 size_t FindChar(std::string_view text, char wanted) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == wanted) return i;
-        if (IsLeadByte(text[i])) ++i;
+        if (gbk::IsLeadByte(text[i])) ++i;
     }
     return std::string_view::npos;
 }
@@ -44,7 +41,7 @@ size_t FindChar(std::string_view text, char wanted) {
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (IsLeadByte(a[i]) && i + 1 < a.size()) {
+        if (gbk::IsLeadByte(a[i]) && i + 1 < a.size()) {
             if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
             ++i;
         } else if (LowerAscii(a[i]) != LowerAscii(b[i])) {
@@ -153,8 +150,8 @@ bool HasLineBreakOrNul(std::string_view text) { return text.find_first_of(std::s
 // so the reader would never find that name again.
 bool EndsInLoneLeadByte(std::string_view name) {
     size_t i = 0;
-    while (i + 1 < name.size()) i += IsLeadByte(name[i]) ? 2 : 1;
-    return i + 1 == name.size() && IsLeadByte(name[i]);
+    while (i + 1 < name.size()) i += gbk::IsLeadByte(name[i]) ? 2 : 1;
+    return i + 1 == name.size() && gbk::IsLeadByte(name[i]);
 }
 
 // Names that would change the file's structure, or could not be read back,

@@ -1,5 +1,7 @@
 #include "platform/sound_out.h"
 
+#include "platform/little_endian.h"
+
 #include <QFile>
 #include <QSoundEffect>
 #include <QUrl>
@@ -12,16 +14,6 @@ double GainFromCentibels(int centibels) {
 }
 
 namespace {
-
-uint32_t Le32(const QByteArray& bytes, int at) {
-    uint32_t v = 0;
-    for (int i = 3; i >= 0; --i) v = v << 8 | static_cast<uint8_t>(bytes[at + i]);
-    return v;
-}
-
-uint16_t Le16(const QByteArray& bytes, int at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | static_cast<uint8_t>(bytes[at + 1]) << 8);
-}
 
 // PCM, IEEE float and the extensible header that wraps them.
 bool IsPcmFormat(uint16_t tag) { return tag == 1 || tag == 3 || tag == 0xFFFE; }
@@ -40,11 +32,12 @@ bool IsPlayableWav(const std::string& path) {
     while (true) {
         const QByteArray chunk = file.read(8);
         if (chunk.size() < 8) return false;
-        const qint64 size = Le32(chunk, 4);
+        const qint64 size = ReadLittleEndian<uint32_t>(chunk.constData() + 4);
         const qint64 next = file.pos() + size + (size & 1);
         if (chunk.startsWith("fmt ")) {
             const QByteArray format = file.read(16);
-            if (format.size() < 16 || !IsPcmFormat(Le16(format, 0)) || Le16(format, 2) == 0) return false;
+            if (format.size() < 16 || !IsPcmFormat(ReadLittleEndian<uint16_t>(format.constData())) ||
+                ReadLittleEndian<uint16_t>(format.constData() + 2) == 0) return false;
             format_ok = true;
         } else if (chunk.startsWith("data")) {
             return format_ok && size > 0;

@@ -1,4 +1,8 @@
-#include "tcp_link.h"
+#include "platform/tcp_link.h"
+
+#include "platform/event_guard.h"
+
+#include <QScopeGuard>
 
 #include <QSignalBlocker>
 #include <QTcpSocket>
@@ -55,19 +59,21 @@ void TcpLink::Impl::Abort() {
     socket->abort();
 }
 
-// The handler is copied and called last: it may destroy the link.
+// The handler is copied and called last: it may destroy the link. The mark
+// is put back however the handler leaves.
 template <class... Args>
 void TcpLink::Impl::Raise(const std::function<void(Args...)>& handler, Args... args) {
     if (!handler) return;
     const auto call = handler;
     bool gone = false;
     bool* const outer = std::exchange(destroyed, &gone);
-    call(args...);
-    if (gone) {
-        if (outer) *outer = true;
-        return;
-    }
-    destroyed = outer;
+    const auto restore = qScopeGuard([&] {
+        if (!gone)
+            destroyed = outer;
+        else if (outer)
+            *outer = true;
+    });
+    Guarded(call, args...);
 }
 
 void TcpLink::Impl::OnReadyRead() { Raise(link.onDataArrival, static_cast<int>(socket->bytesAvailable())); }

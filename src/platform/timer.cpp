@@ -1,5 +1,7 @@
 #include "platform/timer.h"
 
+#include "platform/event_guard.h"
+
 #include <QTimer>
 #include <algorithm>
 
@@ -31,5 +33,5 @@ void Timer::SetEnabled(bool on) {
 }
 
 void Timer::Fire() {
-    if (handler_) handler_();
+    if (handler_) Guarded(handler_);
 }

@@ -75,7 +75,10 @@ TEST(IsSingleByteChar, LooksAtTheFirstCharacterOnly) {
     EXPECT_TRUE(IsSingleByteChar("a" + kZhong));
     EXPECT_TRUE(IsSingleByteChar("\x7F"));
     EXPECT_FALSE(IsSingleByteChar(kZhong));
-    EXPECT_FALSE(IsSingleByteChar("\x80"));
+    EXPECT_FALSE(IsSingleByteChar("\x81"));
+    EXPECT_FALSE(IsSingleByteChar("\xFE"));
+    EXPECT_TRUE(IsSingleByteChar("\x80"));
+    EXPECT_TRUE(IsSingleByteChar("\xFF"));
 }
 
 TEST(PadLeft, CountsCharactersNotBytes) {

@@ -66,7 +66,7 @@ TEST(SoundOut, SystemOutputWithoutADevicePlaysSilently) {
 
     FakeClock clock;
     EventLog log("");
-    HallLink hall;
+    HallLink hall(HallLink::DefaultSocketFolder());
     Notifier notifier(log);
     Process process(program, {}, log);
     SystemSoundOut sound;

@@ -1,3 +1,4 @@
+#include "media/sound_board.h"
 #include "platform/sound_out.h"
 #include "test_client.h"
 
@@ -8,6 +9,18 @@
 namespace {
 
 constexpr int kShared = SoundOut::kShared;
+
+// The sound board alone, in a temp program folder: no client, no window.
+class SoundBoardTest : public ::testing::Test {
+protected:
+    SoundBoardTest() { board.InitSoundPaths(); }
+    std::string Music() { return board.SoundPath(1); }
+
+    QTemporaryDir folder;
+    FakeSoundOut out;
+    EventLog log{""};
+    SoundBoard board{folder.path().toStdString(), out, log};
+};
 
 class SoundsTest : public ::testing::Test {
 protected:
@@ -32,77 +45,79 @@ protected:
     TestClient t;
 };
 
-TEST_F(SoundsTest, SoundTableLiesInTheCommonFolderBesideTheProgram) {
-    const std::string music = t.folder.path().toStdString() + "/../common/music/";
+TEST_F(SoundBoardTest, SoundTableLiesInTheCommonFolderBesideTheProgram) {
+    const std::string music = folder.path().toStdString() + "/../common/music/";
     const std::pair<int, std::string> table[] = {
         {1, music + "majiang.wav"}, {2, music + "dapai.wav"}, {3, music + "qupai.wav"},
         {4, music + "xipai.wav"},   {5, music + "zhise.wav"}, {6, music + "tishi.wav"},
         {7, ""},                    {8, music + "lianvarro.wav"}, {0, ""}, {100, ""}, {101, ""}, {-1, ""},
     };
-    for (const auto& [index, path] : table) EXPECT_EQ(media().SoundPath(index), path) << index;
-    EXPECT_EQ(media().g_voice_dir, t.folder.path().toStdString() + "/../common/varropmj/");
+    for (const auto& [index, path] : table) EXPECT_EQ(board.SoundPath(index), path) << index;
+    EXPECT_EQ(board.g_voice_dir, folder.path().toStdString() + "/../common/varropmj/");
 }
 
-TEST_F(SoundsTest, NewSoundCutsTheOldOneAndEachIsLogged) {
-    const QString log_path = t.folder.filePath("events.log");
-    t.log = EventLog(log_path.toStdString());
-    media().PlaySoundFile(Music(), -1);
-    EXPECT_TRUE(out().At(kShared).playing);
-    EXPECT_TRUE(out().At(kShared).loop);
+TEST_F(SoundBoardTest, NewSoundCutsTheOldOneAndEachIsLogged) {
+    const QString log_path = folder.filePath("events.log");
+    log = EventLog(log_path.toStdString());
+    board.PlaySoundFile(Music(), -1);
+    EXPECT_TRUE(out.At(kShared).playing);
+    EXPECT_TRUE(out.At(kShared).loop);
 
-    media().PlaySoundFile(media().SoundPath(2), 0);
-    EXPECT_EQ(out().At(kShared).file, media().SoundPath(2));
-    EXPECT_FALSE(out().At(kShared).loop);
-    EXPECT_EQ(out().FilesOn(kShared), (std::vector<std::string>{Music(), media().SoundPath(2)}));
+    board.PlaySoundFile(board.SoundPath(2), 0);
+    EXPECT_EQ(out.At(kShared).file, board.SoundPath(2));
+    EXPECT_FALSE(out.At(kShared).loop);
+    EXPECT_EQ(out.FilesOn(kShared), (std::vector<std::string>{Music(), board.SoundPath(2)}));
 
     QFile log(log_path);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    EXPECT_EQ(log.readAll().toStdString(), "sound\t" + Music() + "\nsound\t" + media().SoundPath(2) + "\n");
+    EXPECT_EQ(log.readAll().toStdString(), "sound\t" + Music() + "\nsound\t" + board.SoundPath(2) + "\n");
 }
 
-TEST_F(SoundsTest, UnplayableFileCutsTheMusicAndKeepsTheSoundOn) {
-    media().PlaySoundFile(Music(), -1);
-    out().unplayable.insert(media().SoundPath(3));
-    media().PlaySoundFile(media().SoundPath(3), 0);
-    EXPECT_FALSE(out().Exists(kShared));
-    EXPECT_EQ(out().played.size(), 1u);
-    EXPECT_EQ(media().g_sound_on, -1);
-    media().StopSound();
-    media().SetSoundVolume(3000);
-    EXPECT_EQ(media().g_sound_on, -1);
+TEST_F(SoundBoardTest, UnplayableFileCutsTheMusicAndKeepsTheSoundOn) {
+    board.PlaySoundFile(Music(), -1);
+    out.unplayable.insert(board.SoundPath(3));
+    board.PlaySoundFile(board.SoundPath(3), 0);
+    EXPECT_FALSE(out.Exists(kShared));
+    EXPECT_EQ(out.played.size(), 1u);
+    EXPECT_EQ(board.g_sound_on, -1);
+    board.StopSound();
+    board.SetSoundVolume(3000);
+    EXPECT_EQ(board.g_sound_on, -1);
 }
 
-TEST_F(SoundsTest, FailingDeviceSwitchesTheSoundOff) {
-    const std::function<void(Media&)> failing_calls[] = {
-        [](Media& m) { m.InitDirectSound(); },
-        [](Media& m) { m.StopSound(); },
-        [](Media& m) { m.SetSoundVolume(3000); },
-        [](Media& m) { m.PlaySoundFile(m.SoundPath(2), 0); },
+TEST_F(SoundBoardTest, FailingDeviceSwitchesTheSoundOff) {
+    const std::function<void(SoundBoard&)> failing_calls[] = {
+        [](SoundBoard& b) { b.InitDirectSound(); },
+        [](SoundBoard& b) { b.StopSound(); },
+        [](SoundBoard& b) { b.SetSoundVolume(3000); },
+        [](SoundBoard& b) { b.PlaySoundFile(b.SoundPath(2), 0); },
     };
     for (const auto& call : failing_calls) {
-        TestClient fresh;
-        fresh.client->media.InitSoundPaths();
-        fresh.client->media.PlaySoundFile(fresh.client->media.SoundPath(1), -1);
-        fresh.sound.device_fails = true;
-        call(fresh.client->media);
-        EXPECT_EQ(fresh.client->media.g_sound_on, 0);
+        FakeSoundOut device;
+        SoundBoard fresh(folder.path().toStdString(), device, log);
+        fresh.InitSoundPaths();
+        fresh.PlaySoundFile(fresh.SoundPath(1), -1);
+        device.device_fails = true;
+        call(fresh);
+        EXPECT_EQ(fresh.g_sound_on, 0);
     }
     // Without a buffer, stopping and volume touch no device.
-    TestClient idle;
-    idle.sound.device_fails = true;
-    idle.client->media.StopSound();
-    idle.client->media.SetSoundVolume(3000);
-    EXPECT_EQ(idle.client->media.g_sound_on, -1);
+    FakeSoundOut device;
+    SoundBoard idle(folder.path().toStdString(), device, log);
+    device.device_fails = true;
+    idle.StopSound();
+    idle.SetSoundVolume(3000);
+    EXPECT_EQ(idle.g_sound_on, -1);
 }
 
-TEST_F(SoundsTest, VolumeArgumentMapsToHundredthsOfADecibel) {
-    media().PlaySoundFile(Music(), -1);
+TEST_F(SoundBoardTest, VolumeArgumentMapsToHundredthsOfADecibel) {
+    board.PlaySoundFile(Music(), -1);
     const struct {
         int argument, volume;
     } cases[] = {{3000, 0}, {0, -3000}, {1500, -1500}, {3001, -1500}, {-1, -1500}, {2999, -1}};
     for (const auto& c : cases) {
-        media().SetSoundVolume(c.argument);
-        EXPECT_EQ(out().At(kShared).volume, c.volume) << c.argument;
+        board.SetSoundVolume(c.argument);
+        EXPECT_EQ(out.At(kShared).volume, c.volume) << c.argument;
     }
 }
 

@@ -20,9 +20,9 @@ QJsonObject Find(const QByteArray& json, const QString& name) {
     return {};
 }
 
-class InspectTest : public ::testing::Test {
+class ControlDumpTest : public ::testing::Test {
 protected:
-    InspectTest() {
+    ControlDumpTest() {
         form.Move(10, 20, 300, 200);
         form.SetCaption(gbk::FromUtf8("麻将"));
         label.Move(5.4, 6.6, 50, 20);
@@ -41,8 +41,8 @@ protected:
 
 }  // namespace
 
-TEST_F(InspectTest, JsonListsEveryControlWithItsFields) {
-    const QByteArray json = InspectJson();
+TEST_F(ControlDumpTest, JsonListsEveryControlWithItsFields) {
+    const QByteArray json = ControlDumpJson();
     const QJsonObject l = Find(json, "LblName(2)");
     EXPECT_EQ(l["window"], "frmInspect");
     EXPECT_EQ(l["x"], 5);
@@ -70,10 +70,10 @@ TEST_F(InspectTest, JsonListsEveryControlWithItsFields) {
     EXPECT_EQ(QJsonDocument::fromJson(json).array().size(), 4);
 }
 
-TEST_F(InspectTest, SignalWritesTheFileOnTheEventLoop) {
+TEST_F(ControlDumpTest, SignalWritesTheFileOnTheEventLoop) {
     QTemporaryDir dir;
     const QString path = dir.filePath("controls.json");
-    Inspector inspector(path);
+    ControlDump dump(path);
     ASSERT_EQ(raise(SIGUSR1), 0);
     EXPECT_FALSE(QFile::exists(path));  // nothing is done inside the handler
     const QDeadlineTimer deadline(5000);
@@ -83,10 +83,10 @@ TEST_F(InspectTest, SignalWritesTheFileOnTheEventLoop) {
     EXPECT_EQ(Find(file.readAll(), "LblName(2)")["y"], 7);
 }
 
-TEST(Inspector, InstalledOnlyWhenAsked) {
+TEST(ControlDump, InstalledOnlyWhenAsked) {
     unsetenv("MJTABLE_INSPECT");
-    EXPECT_EQ(Inspector::InstallFromEnvironment(), nullptr);
+    EXPECT_EQ(ControlDump::InstallFromEnvironment(), nullptr);
     setenv("MJTABLE_INSPECT", "/tmp/unused.json", 1);
-    EXPECT_NE(Inspector::InstallFromEnvironment(), nullptr);
+    EXPECT_NE(ControlDump::InstallFromEnvironment(), nullptr);
     unsetenv("MJTABLE_INSPECT");
 }

@@ -41,6 +41,9 @@ TEST(Gbk, LeftAndLengthCountTwoByteCharactersOnce) {
         {mixed, 99, mixed, 5},
         {mixed, -1, "", 5},
         {"a\xD6", 2, "a\xD6", 2},  // a lead byte at the end is one character
+        // Lead bytes run from 0x81 to 0xFE; 0x80 and 0xFF stand alone.
+        {"\x81" "a\xFE" "b", 1, "\x81" "a", 2},
+        {"\x80" "a\xFF" "b", 1, "\x80", 4},
         {"", 3, "", 0},
     };
     for (const Case& c : cases) {

@@ -128,22 +128,22 @@ protected:
     QTemporaryDir runtime;
     bool had_runtime = false;
     QByteArray saved;
-    HallLink hall;
+    HallLink hall{Folder()};
     std::vector<uint32_t> orders;
 };
 
 const std::string kTitle = "Revizuz";
 
 TEST_F(HallLinkTest, SocketPathIsTheTitleInThePrivateFolder) {
-    EXPECT_EQ(HallLink::SocketFolder(), Folder());
-    EXPECT_EQ(HallLink::SocketPath(kTitle), Folder() + "/" + kTitle);
-    EXPECT_EQ(HallLink::SocketPath("\xB4\xF3\xCC\xFC"), Folder() + "/大厅");  // GBK title, UTF-8 path
+    EXPECT_EQ(HallLink::DefaultSocketFolder(), Folder());
+    EXPECT_EQ(hall.SocketPath(kTitle), Folder() + "/" + kTitle);
+    EXPECT_EQ(hall.SocketPath("\xB4\xF3\xCC\xFC"), Folder() + "/大厅");  // GBK title, UTF-8 path
 }
 
 TEST_F(HallLinkTest, TitlesThatNameNoHall) {
     for (const std::string& title : std::vector<std::string>{"", "  ", "a/b", "/", "..", std::string("a\0b", 3)}) {
         SCOPED_TRACE(title);
-        EXPECT_EQ(HallLink::SocketPath(title), "");
+        EXPECT_EQ(hall.SocketPath(title), "");
         EXPECT_FALSE(hall.Exists(title));
         EXPECT_FALSE(hall.Post(title, 1125));
     }
@@ -153,7 +153,7 @@ TEST_F(HallLinkTest, FolderOpenToOthersIsRefused) {
     FakeHall fake(Folder() + "/" + kTitle);
     ASSERT_TRUE(fake.Listening());
     ASSERT_EQ(chmod(Folder().c_str(), 0755), 0);
-    EXPECT_EQ(HallLink::SocketFolder(), "");
+    EXPECT_EQ(hall.SocketFolder(), "");
     EXPECT_FALSE(hall.Exists(kTitle));
 }
 

@@ -22,7 +22,8 @@ struct TestClient {
     QTemporaryDir folder;
     FakeClock clock;
     EventLog log{""};
-    HallLink hall;
+    // The hall of a FakeHall made before the client.
+    HallLink hall{HallLink::DefaultSocketFolder()};
     Notifier notifier{log};
     FakeSoundOut sound;
     std::unique_ptr<Process> process;
