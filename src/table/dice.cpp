@@ -32,9 +32,10 @@ void Table::RollDice(std::array<int16_t, 4>& values) {
     PlayOnce(media, SOUND_DICE);
     OneForZero(values[0]);
     OneForZero(values[1]);
-    PlaceAt(*Sai_Image[0], s, 400, 284);
-    PlaceAt(*Sai_Image[1], s, 560, 284);
-    for (auto& die : Sai_Image) die->SetVisible(true);
+    for (auto& die : Sai_Image) {
+        PlaceAtDesign(*die, s);
+        die->SetVisible(true);
+    }
     clock.Randomize(TimerSeed(clock));
     RollOnce(values[0], values[1]);
     clock.SleepSeconds(0.6);
@@ -112,5 +113,5 @@ void Table::ShowWindCompass() {
         media.LoadResPicture(*ZhiNan, media.g_compass_gifs[index]);
     ZhiNan->SetVisible(true);
     const Scale s = TableScale(client);
-    if (s.Small()) Place(*ZhiNan, s, 10, 104, 77, 77);
+    if (s.Small()) PlaceByDesign(*ZhiNan, s);
 }
