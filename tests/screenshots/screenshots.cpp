@@ -1,7 +1,9 @@
-// Pictures of the table for the documentation, written only when
-// MJ_TABLE_SCREENSHOTS names a folder: both layouts at the start of a hand,
-// four players seated, the wall shown and the dice thrown.
-#include "table_client.h"
+// Pictures of the table for the documentation: both layouts at the start of
+// a hand and the seat draw. Built with the tests,
+// never run by them:
+//   mjscreenshots <folder>
+// Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "../table/table_client.h"
 
 #include "platform/gbk.h"
 #include "table/tile_code.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QPixmap>
+#include <cstdio>
 
 namespace {
 
@@ -45,20 +48,50 @@ void StartHand(TableClient& tc) {
     t.VR_Image->SetVisible(true);
 }
 
-TEST(TableScreenshot, WritesBothLayouts) {
-    const QString folder = qEnvironmentVariable("MJ_TABLE_SCREENSHOTS");
-    if (folder.isEmpty()) GTEST_SKIP() << "MJ_TABLE_SCREENSHOTS names no folder";
-    QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
+bool Save(QWidget* widget, const QString& path) {
+    const bool saved = widget->grab().toImage().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+bool TableShots(const QString& folder) {
+    bool ok = true;
     const std::pair<QSize, const char*> shots[] = {{QSize(1024, 768), "table_1024.png"},
                                                    {QSize(800, 600), "table_800.png"}};
     for (const auto& [screen, file] : shots) {
         TableClient tc(screen);
         SeatFourPlayers(tc);
         StartHand(tc);
-        const QImage shot = tc.client().mainForm.Pic1.Widget()->grab().toImage();
-        EXPECT_EQ(shot.size(), screen);
-        EXPECT_TRUE(shot.save(folder + "/" + file)) << file;
+        ok &= Save(tc.client().mainForm.Pic1.Widget(), folder + "/" + file);
     }
+    return ok;
+}
+
+// At each of the seat draw's two waits: four backs, then one turned.
+bool SeatDrawShots(const QString& folder) {
+    TableClient tc;
+    SeatFourPlayers(tc);
+    tc.clock.rnd = 0.6;
+    int wait = 0;
+    bool ok = true;
+    tc.clock.onSleep = [&] {
+        ok &= Save(tc.client().mainForm.Pic1.Widget(), folder + QStringLiteral("/seat_draw_%1.png").arg(++wait));
+    };
+    tc.table().AnimateSeatDraw(2);
+    return ok && wait == 2;
 }
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const bool ok = TableShots(folder) && SeatDrawShots(folder);
+    return ok ? 0 : 1;
+}
