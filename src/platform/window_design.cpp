@@ -100,6 +100,12 @@ void ShowWindowPicture(Form& window, const QImage& picture) {
     widget->setPalette(palette);
 }
 
+void ApplyWindowDesign(Form& window, const DesignRow& row, const DesignPictures& pictures) {
+    window.Move(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
+    if (!row.caption.empty()) window.SetCaption(gbk::FromUtf8(row.caption));
+    if (!row.picture.empty() && pictures) ShowWindowPicture(window, pictures(row.picture));
+}
+
 void SetFontSize(Control& control, double points) {
     if (auto* label = dynamic_cast<Label*>(&control)) return label->SetFontSize(points);
     if (auto* list = dynamic_cast<ListBox*>(&control)) return list->SetFontSize(points);

@@ -84,6 +84,8 @@ void LoadDesignPicture(Control& control, const DesignRow& row, const DesignPictu
 // A window shows its design picture as its background, stretched to the
 // window; a null picture removes the background.
 void ShowWindowPicture(Form& window, const QImage& picture);
+// The window's own row: its size, caption and picture.
+void ApplyWindowDesign(Form& window, const DesignRow& row, const DesignPictures& pictures);
 void SetFontSize(Control& control, double points);
 // A created array element takes element 0's mouse pointer and cursor picture.
 void CopyCursor(Control& to, const Control& from);

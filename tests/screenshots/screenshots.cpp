@@ -1,5 +1,5 @@
 // Pictures of the table for the documentation: both layouts at the start of
-// a hand and the seat draw. Built with the tests,
+// a hand, the seat draw, and the two leaving dialogs. Built with the tests,
 // never run by them:
 //   mjscreenshots <folder>
 // Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
@@ -81,6 +81,18 @@ bool SeatDrawShots(const QString& folder) {
     return ok && wait == 2;
 }
 
+bool DialogShots(const QString& folder) {
+    TableClient tc;
+    Connection& c = tc.client().connection;
+    tc.client().dispatch.g_in_session = -1;
+    ExitForm& exit = c.LoadExitForm();
+    exit.OpenExitDialog(false);
+    bool ok = Save(exit.Widget(), folder + "/exit_dialog.png");
+    c.ShowOtherExit(gbk::FromUtf8("玩家阿强退出了游戏！游戏结束！"));
+    ok &= Save(c.frmOtherExit->Widget(), folder + "/notice_dialog.png");
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -92,6 +104,6 @@ int main(int argc, char** argv) {
     }
     QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const bool ok = TableShots(folder) && SeatDrawShots(folder);
+    const bool ok = TableShots(folder) && SeatDrawShots(folder) && DialogShots(folder);
     return ok ? 0 : 1;
 }
