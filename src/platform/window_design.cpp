@@ -116,6 +116,10 @@ void SetFontSize(Control& control, double points) {
     widget->setFont(font);
 }
 
+void Refresh(Control& control) {
+    if (control.Widget()) control.Widget()->repaint();
+}
+
 void CopyCursor(Control& to, const Control& from) {
     if (to.Widget() && from.Widget()) to.Widget()->setCursor(from.Widget()->cursor());
 }
