@@ -10,3 +10,11 @@ constexpr uint32_t DIALOG_TEXT_COLOR = 0xC0FFFF;  // light yellow on the dark fr
 inline DesignPictures DialogPictures(Media& media, const std::string& window) {
     return [&media, window](const std::string& picture) { return media.pictures.FormPicture(window, picture); };
 }
+
+// A stretching picture button of a dialog.
+inline DesignRow DialogButton(std::string name, DesignRect rect, std::string picture) {
+    DesignRow row = MakeRow(std::move(name), ControlKind::Image, rect, Fit::Kept);
+    row.picture = std::move(picture);
+    row.stretch = true;
+    return row;
+}

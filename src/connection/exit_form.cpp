@@ -14,19 +14,23 @@ constexpr const char* kGameOnWarning = "游戏正在进行，逃跑会扣分！"
 constexpr const char* kStartingWarning = "游戏马上开始，请不要退出，退出会被托管扣分！";
 
 DesignRow Warning(const char* name, double top, const char* caption, bool visible) {
-    DesignRow row{.name = name, .kind = ControlKind::Label, .rect = {20, top, 260, 45}, .visible = visible};
+    DesignRow row = MakeRow(name, ControlKind::Label, {20, top, 260, 45}, Fit::Kept, visible);
     row.color = DIALOG_TEXT_COLOR;
     row.alignment = 2;
     row.caption = caption;
     return row;
 }
 
-const DesignRow kWindow{.name = "frmExit", .rect = {0, 0, 300, 150}, .picture = "Form"};
+const DesignRow kWindow = [] {
+    DesignRow row = MakeRow("frmExit", ControlKind::Custom, {0, 0, 300, 150}, Fit::Kept);
+    row.picture = "Form";
+    return row;
+}();
 const DesignRow kLabel1 = Warning("Label1", 25, "您真的要退出吗？", true);
 const DesignRow kLabel2 = Warning("Label2", 55, kGameOnWarning, true);
 const DesignRow kLabel3 = Warning("Label3", 25, kStartingWarning, false);
-const DesignRow kCloseMe{.name = "pbCloseMe", .rect = {60, 105, 65, 30}, .stretch = true};
-const DesignRow kCancel{.name = "pbCancel", .rect = {175, 105, 65, 30}, .stretch = true};
+const DesignRow kCloseMe = DialogButton("pbCloseMe", {60, 105, 65, 30}, "");
+const DesignRow kCancel = DialogButton("pbCancel", {175, 105, 65, 30}, "");
 
 // Pictures of the dialog-button table: entry `plain`, and `plain` + 1 while
 // the pointer is over the button.

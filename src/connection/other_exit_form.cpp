@@ -7,16 +7,21 @@
 
 namespace {
 
-const DesignRow kWindow{.name = "frmOtherExit", .rect = {0, 0, 319, 180}, .picture = "Form", .caption = "退出"};
+const DesignRow kWindow = [] {
+    DesignRow row = MakeRow("frmOtherExit", ControlKind::Custom, {0, 0, 319, 180}, Fit::Kept);
+    row.picture = "Form";
+    row.caption = "退出";
+    return row;
+}();
 const DesignRow kLabel1 = [] {
-    DesignRow row{.name = "Label1", .kind = ControlKind::Label, .rect = {20, 25, 279, 95}};
+    DesignRow row = MakeRow("Label1", ControlKind::Label, {20, 25, 279, 95}, Fit::Kept);
     row.font = 14.25;
     row.color = DIALOG_TEXT_COLOR;
     row.alignment = 2;
     return row;
 }();
-const DesignRow kOK{.name = "imgOK", .rect = {70, 135, 70, 30}, .picture = "imgOK", .stretch = true};
-const DesignRow kCancel{.name = "imgCancel", .rect = {179, 135, 70, 30}, .picture = "imgCancel", .stretch = true};
+const DesignRow kOK = DialogButton("imgOK", {70, 135, 70, 30}, "imgOK");
+const DesignRow kCancel = DialogButton("imgCancel", {179, 135, 70, 30}, "imgCancel");
 
 }  // namespace
 

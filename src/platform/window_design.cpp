@@ -49,6 +49,15 @@ void ApplyKind(Control& control, const DesignRow& row) {
 
 }  // namespace
 
+DesignRow MakeRow(std::string name, ControlKind kind, DesignRect rect, Fit fit) {
+    DesignRow row;
+    row.name = std::move(name);
+    row.kind = kind;
+    row.rect = rect;
+    row.fit = fit;
+    return row;
+}
+
 DesignRect FittedRect(const DesignRow& row, const Scale& s) {
     if (!s.Small() || !row.small) return Scaled(row.rect, s);
     const DesignRect base = Scaled(row.small->design, s);

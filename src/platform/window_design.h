@@ -70,6 +70,15 @@ struct DesignRow {
     std::optional<SmallScreen> small;
 };
 
+// A row of `kind` at `rect`; the other settings are then set by name.
+DesignRow MakeRow(std::string name, ControlKind kind, DesignRect rect, Fit fit = Fit::Scaled);
+// The same with its start visibility.
+inline DesignRow MakeRow(std::string name, ControlKind kind, DesignRect rect, Fit fit, bool visible) {
+    DesignRow row = MakeRow(std::move(name), kind, rect, fit);
+    row.visible = visible;
+    return row;
+}
+
 // Where a row's control stands on a screen of scale `s`.
 DesignRect FittedRect(const DesignRow& row, const Scale& s);
 // Applies the row's fit (Scaled or Placed); Kept and Own rows are left alone.

@@ -11,7 +11,7 @@ namespace {
 using K = ControlKind;
 
 DesignRow Picture(std::string name, DesignRect rect, Fit fit, std::string picture, bool stretch, bool visible) {
-    DesignRow row{.name = std::move(name), .rect = rect, .fit = fit};
+    DesignRow row = MakeRow(std::move(name), K::Image, rect, fit);
     row.picture = std::move(picture);
     row.stretch = stretch;
     row.visible = visible;
@@ -19,7 +19,7 @@ DesignRow Picture(std::string name, DesignRect rect, Fit fit, std::string pictur
 }
 
 DesignRow Text(std::string name, DesignRect rect, Fit fit, double font, uint32_t color, bool visible) {
-    DesignRow row{.name = std::move(name), .kind = K::Label, .rect = rect, .fit = fit};
+    DesignRow row = MakeRow(std::move(name), K::Label, rect, fit);
     row.font = font;
     row.color = color;
     row.visible = visible;
@@ -54,14 +54,13 @@ void AddSeats(std::vector<DesignRow>& rows) {
     static constexpr double kFrameLefts[] = {0, 0, 342, 685};
     for (int k = 1; k < 4; ++k) {
         rows.push_back(Picture(Element("ImgKuang", k), {kFrameLefts[k], 3, 126, 105}, Fit::Own, "ImgKuang", true, false));
-        rows.push_back({.name = Element("vshow", k), .kind = K::PictureBox,
-                        .rect = {kFrameLefts[k] + 5, 8, 116, 95}, .fit = Fit::Own, .visible = false});
+        rows.push_back(MakeRow(Element("vshow", k), K::PictureBox, {kFrameLefts[k] + 5, 8, 116, 95}, Fit::Own, false));
     }
     rows.push_back(Picture("Tou(0)", {10, 668, 85, 90}, Fit::Scaled, "", true, true));
     static constexpr double kPortraitLefts[] = {0, 7, 350, 693};
     for (int i = 1; i < 4; ++i)
         rows.push_back(Picture(Element("Tou", i), {kPortraitLefts[i], 15, 70, 62}, Fit::Scaled, "", true, false));
-    rows.push_back({.name = "zara1", .kind = K::PictureBox, .rect = {10, 668, 85, 83}, .visible = false});
+    rows.push_back(MakeRow("zara1", K::PictureBox, {10, 668, 85, 83}, Fit::Scaled, false));
     static constexpr DesignRect kBadges[] = {{68, 730, 41, 35}, {50, 60, 41, 35}, {394, 60, 41, 35}, {740, 60, 41, 35}};
     for (int i = 0; i < 4; ++i) rows.push_back(Picture(Element("img_vip", i), kBadges[i], Fit::Placed, "img_vip", false, false));
 }
@@ -70,8 +69,9 @@ void AddVideoBars(std::vector<DesignRow>& rows) {
     static constexpr DesignRect kBars[] = {{9, 742, 87, 17}, {126, 88, 145, 17}, {468, 88, 145, 17}, {811, 88, 145, 17}};
     static constexpr DesignRect kShowButtons[] = {{104, 688, 16, 14}, {32, 80, 16, 14}, {380, 80, 16, 14}, {720, 80, 16, 14}};
     for (int i = 0; i < 4; ++i) {
-        DesignRow bar{.name = Element("PicLocal", i), .kind = K::PictureBox, .rect = kBars[i],
-                      .picture = i == 0 ? "PicLocal_0" : "PicLocal", .stretch = true, .visible = false};
+        DesignRow bar = MakeRow(Element("PicLocal", i), K::PictureBox, kBars[i], Fit::Scaled, false);
+        bar.picture = i == 0 ? "PicLocal_0" : "PicLocal";
+        bar.stretch = true;
         rows.push_back(bar);
         rows.push_back(Picture(Element("ImgShow", i), kShowButtons[i], Fit::Scaled, "ImgShow", true, false));
     }
@@ -94,8 +94,9 @@ void AddPanels(std::vector<DesignRow>& rows) {
     rows.push_back(Picture("ImgJadeExch", {3, 623, 93, 29}, Fit::Placed, "", false, true));
     rows.push_back(Picture("Bird", {936, 680, 82, 80}, Fit::Scaled, "Bird", true, true));
     // The web panel lies over the corner picture, 2 pixels in, unscaled.
-    rows.push_back({.name = "WebBrowser1", .kind = K::PictureBox, .rect = {938, 682, 82, 80}, .visible = false,
-                    .small = SmallScreen{.design = {936, 680, 82, 80}, .offset = {2, 2, 0, 0}}});
+    DesignRow web = MakeRow("WebBrowser1", K::PictureBox, {938, 682, 82, 80}, Fit::Scaled, false);
+    web.small = SmallScreen{.design = {936, 680, 82, 80}, .offset = {2, 2, 0, 0}};
+    rows.push_back(web);
 
     DesignRow beishu = Picture("imgBeishu", {6, 256, 48, 28}, Fit::Placed, "imgBeishu", false, true);
     beishu.small = SmallPlace(6, 252, 0, 0);
@@ -175,7 +176,7 @@ void AddPlayerLabels(std::vector<DesignRow>& rows) {
 }
 
 void AddChatArea(std::vector<DesignRow>& rows) {
-    DesignRow upper{.name = "Sysmsg(0)", .kind = K::ListBox, .rect = {312, 696, 281, 13}, .visible = false};
+    DesignRow upper = MakeRow("Sysmsg(0)", K::ListBox, {312, 696, 281, 13}, Fit::Scaled, false);
     upper.color = COLOR_LIGHT_GREEN;
     upper.back = 0;
     // The list is 4 pixels taller and 2 higher than its scaled place.
@@ -228,8 +229,7 @@ std::vector<DesignRow> MakeRows() {
     std::vector<DesignRow> rows;
     rows.push_back(Picture("imgLocation", {632, 654, 394, 39}, Fit::Scaled, "imgLocation", false, true));
     rows.push_back(Picture("Img_bg", {420, 270, 150, 150}, Fit::Kept, "Img_bg", true, false));
-    rows.push_back({.name = "bombPlayer", .kind = K::Custom, .rect = {420, 270, 150, 150}, .fit = Fit::Kept,
-                    .visible = false});
+    rows.push_back(MakeRow("bombPlayer", K::Custom, {420, 270, 150, 150}, Fit::Kept, false));
     AddWildTiles(rows);
     AddSeats(rows);
     AddVideoBars(rows);
@@ -261,7 +261,7 @@ const DesignRow& TableDesignRow(const std::string& name) {
 
 const DesignRow& ChatDesignRow() {
     static const DesignRow row = [] {
-        DesignRow chat{.name = "Chat", .kind = K::TextBox, .rect = {312, 732, 250, 33}, .visible = false};
+        DesignRow chat = MakeRow("Chat", K::TextBox, {312, 732, 250, 33}, Fit::Scaled, false);
         chat.font = 15.75;
         chat.color = COLOR_LIGHT_CYAN;
         chat.back = 0;

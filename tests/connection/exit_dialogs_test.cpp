@@ -72,8 +72,9 @@ TEST(LeavingDialogs, OpeningCentresTheDialogWithTheWarningOfTheMoment) {
         EXPECT_EQ(form.Label1.Visible(), row.label1) << what;
         EXPECT_EQ(form.Label2.Visible(), row.label2) << what;
         EXPECT_EQ(form.Label3.Visible(), row.label3) << what;
-        if (row.label3)
+        if (row.label3) {
             EXPECT_EQ(gbk::ToUtf8(form.Label3.Caption()), "游戏马上开始，请不要退出，退出会被托管扣分！");
+        }
         // A second press of the same key hides it.
         form.OpenExitDialog(row.topmost);
         EXPECT_FALSE(form.Visible()) << what;

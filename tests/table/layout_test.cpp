@@ -55,8 +55,12 @@ TEST(WindowDesign, TheWindowIsBuiltAsDesigned) {
         EXPECT_EQ(control->Enabled(), row->enabled) << row->name;
         EXPECT_EQ(!control->PictureImage().isNull(), !row->picture.empty()) << row->name;
         EXPECT_EQ(control->Widget()->cursor().shape() == Qt::BitmapCursor, row->cursor) << row->name;
-        if (!row->tooltip.empty()) EXPECT_EQ(control->Widget()->toolTip(), QString::fromStdString(row->tooltip));
-        if (row->container.empty()) EXPECT_EQ(control->Widget()->parentWidget(), t.client->mainForm.Pic1.Widget());
+        if (!row->tooltip.empty()) {
+            EXPECT_EQ(control->Widget()->toolTip(), QString::fromStdString(row->tooltip));
+        }
+        if (row->container.empty()) {
+            EXPECT_EQ(control->Widget()->parentWidget(), t.client->mainForm.Pic1.Widget());
+        }
     }
     EXPECT_EQ(table.SZ_Image[3]->Widget()->parentWidget(), t.client->mainForm.Widget());
     EXPECT_EQ(table.ImCmd[6]->Widget()->parentWidget(), table.PicLocal[1]->Widget());

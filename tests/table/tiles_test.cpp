@@ -167,7 +167,9 @@ TEST_F(Tiles, TheSortedHandIsAlwaysAPermutationOfTheHand) {
             table().SortHandTiles(static_cast<uint8_t>(position), static_cast<int16_t>(count));
             std::vector<int16_t> sorted = Hand(position, count);
             const std::string what = "case " + std::to_string(&c - cases) + " position " + std::to_string(position);
-            if (!c.sorted.empty()) EXPECT_EQ(sorted, c.sorted) << what;
+            if (!c.sorted.empty()) {
+                EXPECT_EQ(sorted, c.sorted) << what;
+            }
             std::vector<int16_t> held = c.hand;
             std::sort(held.begin(), held.end());
             std::sort(sorted.begin(), sorted.end());
