@@ -9,6 +9,10 @@ class ExitForm : public Form {
 public:
     explicit ExitForm(Connection& connection);
 
+    // The opening step of the toolbar's exit button (`topmost`) and the Esc
+    // key: a second press hides the dialog; else it is centred over the table
+    // with the warning that fits the moment, and shown.
+    void OpenExitDialog(bool topmost);
     void pbCloseMe_Click();
     void pbCancel_Click();
 

@@ -8,20 +8,6 @@
 
 #include <filesystem>
 
-namespace {
-// Pictures of the dialog-button table: entry `plain`, and `plain` + 1 while
-// the pointer is over the button.
-std::function<void(bool)> VosHover(Media& media, Image& button, int plain) {
-    return [&media, &button, plain](bool over) {
-        media.LoadResPicture(button, media.g_vos_gifs[plain + (over ? 1 : 0)]);
-    };
-}
-
-constexpr int VOS_CONFIRM = 0;
-constexpr int VOS_CANCEL = 2;
-constexpr int DIALOG_OPACITY = 200;
-}  // namespace
-
 void Connection::StopMainTickSwitches() {
     g_send_pending = g_data_arrived = g_login_pending = g_blink_on = false;
     g_link_watch_on = g_turn_countdown_on = g_start_countdown_on = g_bubble_on = false;
@@ -176,50 +162,6 @@ void Connection::ConfirmExit() {
     StopCountdownAnimation();
 }
 
-ExitForm::ExitForm(Connection& connection)
-    : Form("frmExit"),
-      Label1(Widget(), "Label1"),
-      Label2(Widget(), "Label2"),
-      Label3(Widget(), "Label3"),
-      pbCloseMe(Widget(), "pbCloseMe"),
-      pbCancel(Widget(), "pbCancel"),
-      connection_(connection),
-      closeMeMouse_(pbCloseMe, VosHover(connection.client.media, pbCloseMe, VOS_CONFIRM),
-                    [this] { pbCloseMe_Click(); }),
-      cancelMouse_(pbCancel, VosHover(connection.client.media, pbCancel, VOS_CANCEL), [this] { pbCancel_Click(); }) {
-    SetFrameless(true);
-    Move(0, 0, 300, 150);
-    for (Label* label : {&Label1, &Label2, &Label3}) {
-        label->Move(20, 25, 260, 45);
-        label->SetAlignment(2);
-    }
-    Label2.SetTop(55);
-    Label1.SetCaption(gbk::FromUtf8("您真的要退出吗？"));
-    Label2.SetCaption(gbk::FromUtf8("游戏正在进行，逃跑会扣分！"));
-    Label3.SetCaption(gbk::FromUtf8("游戏马上开始，请不要退出，退出会被托管扣分！"));
-    Label3.SetVisible(false);
-    for (Image* button : {&pbCloseMe, &pbCancel}) button->SetStretch(true);
-    pbCloseMe.Move(60, 105, 65, 30);
-    pbCancel.Move(175, 105, 65, 30);
-    Form_Load();
-}
-
-void ExitForm::Form_Load() {
-    Client& client = connection_.client;
-    SetOpacity(DIALOG_OPACITY);
-    client.media.LoadResPicture(pbCloseMe, client.media.g_vos_gifs[VOS_CONFIRM]);
-    client.media.LoadResPicture(pbCancel, client.media.g_vos_gifs[VOS_CANCEL]);
-    Label2.SetVisible(client.dispatch.g_in_session && !connection_.g_watch_mode);
-}
-
-void ExitForm::pbCloseMe_Click() {
-    connection_.ConfirmExit();
-}
-
-void ExitForm::pbCancel_Click() {
-    connection_.UnloadExitForm();
-}
-
 // --- the notice window -------------------------------------------------------
 
 void Connection::ShowOtherExit(const std::string& text) {
@@ -246,42 +188,4 @@ void Connection::CancelNotice() {
     client.dispatch.g_in_session = 0;
     g_link_watch_on = false;
     UnloadOtherExit();
-}
-
-OtherExitForm::OtherExitForm(Connection& connection)
-    : Form("frmOtherExit"),
-      Label1(Widget(), "Label1"),
-      imgOK(Widget(), "imgOK"),
-      imgCancel(Widget(), "imgCancel"),
-      connection_(connection),
-      okMouse_(imgOK, {}, [this] { imgOK_Click(); }),
-      cancelMouse_(imgCancel, {}, [this] { imgCancel_Click(); }) {
-    SetFrameless(true);
-    SetCaption(gbk::FromUtf8("退出"));
-    Move(0, 0, 319, 180);
-    Label1.Move(20, 25, 279, 95);
-    Label1.SetAlignment(2);
-    Label1.SetFontSize(14.25);
-    Label1.SetForeColor(0xC0FFFF);
-    for (Image* button : {&imgOK, &imgCancel}) button->SetStretch(true);
-    imgOK.Move(70, 135, 70, 30);
-    imgCancel.Move(179, 135, 70, 30);
-    Form_Load();
-}
-
-// The two buttons show the pictures of the window's design.
-void OtherExitForm::Form_Load() {
-    Media& media = connection_.client.media;
-    SetOpacity(DIALOG_OPACITY);
-    media.LoadFormPicture(imgOK, "frmOtherExit");
-    media.LoadFormPicture(imgCancel, "frmOtherExit");
-    connection_.g_leaving = -1;
-}
-
-void OtherExitForm::imgOK_Click() {
-    connection_.AcceptNotice();
-}
-
-void OtherExitForm::imgCancel_Click() {
-    connection_.CancelNotice();
 }

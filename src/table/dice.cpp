@@ -32,9 +32,10 @@ void Table::RollDice(std::array<int16_t, 4>& values) {
     PlayOnce(media, SOUND_DICE);
     OneForZero(values[0]);
     OneForZero(values[1]);
-    PlaceAt(*Sai_Image[0], s, 400, 284);
-    PlaceAt(*Sai_Image[1], s, 560, 284);
-    for (auto& die : Sai_Image) die->SetVisible(true);
+    for (auto& die : Sai_Image) {
+        PlaceAtDesign(*die, s);
+        die->SetVisible(true);
+    }
     clock.Randomize(TimerSeed(clock));
     RollOnce(values[0], values[1]);
     clock.SleepSeconds(0.6);
@@ -90,6 +91,8 @@ void Table::AnimateSeatDraw(int seat_index) {
         MJ_Image[i]->Move(x0 + i * w, y, w, h);
         ShowTileImage(static_cast<int16_t>(i), static_cast<int16_t>(TileBackEntry(0, TILE_BACK_STANDING)));
     }
+    // The waits block: what they show must be painted before each.
+    Refresh(client.mainForm.Pic1);
     clock.SleepSeconds(0.5);
     clock.Randomize(TimerSeed(clock));
     const int turned = static_cast<int>(clock.Rnd() * 4);
@@ -97,6 +100,7 @@ void Table::AnimateSeatDraw(int seat_index) {
     if (seat_index >= 0 && seat_index < 4)
         ShowTileImage(static_cast<int16_t>(turned),
                       static_cast<int16_t>(TileEntry(VIEW_OWN_HAND, TILE_NORTH) - seat_index));
+    Refresh(client.mainForm.Pic1);
     clock.SleepSeconds(0.5);
     for (int i = 0; i < 4; ++i) MJ_Image[i]->SetVisible(false);
 }
@@ -112,5 +116,5 @@ void Table::ShowWindCompass() {
         media.LoadResPicture(*ZhiNan, media.g_compass_gifs[index]);
     ZhiNan->SetVisible(true);
     const Scale s = TableScale(client);
-    if (s.Small()) Place(*ZhiNan, s, 10, 104, 77, 77);
+    if (s.Small()) PlaceByDesign(*ZhiNan, s);
 }

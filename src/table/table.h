@@ -2,6 +2,7 @@
 // Table layout and new hand: the seat records, the controls of the table
 // surface, the wall, the dice, the seat draw and the wind compass.
 #include "platform/controls.h"
+#include "platform/window_design.h"
 #include "table/seat_record.h"
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <vector>
 
 class Client;
+class ucAniGIF;
 
 class Table {
 public:
@@ -18,6 +20,8 @@ public:
     // The pictures stored with the window design, the table surface's among
     // them; the constructor loads them.
     void LoadWindowDesignPictures();
+    // Every control of the window design with its row, lowest first.
+    const std::vector<std::pair<const DesignRow*, Control*>>& DesignIndex() const { return designed_; }
 
     // Seat records.
     void ResetSeatRecords();
@@ -27,6 +31,8 @@ public:
     void InitTableLayout();
     void InitTablePanels();
     void LayoutPlayerLabels();
+    // The window design's rule for every control: its design rectangle scaled.
+    void FitWindowDesign();
 
     // Tile pictures and hand order.
     void ShowTileImage(int16_t image, int16_t entry);
@@ -82,6 +88,7 @@ public:
     std::unique_ptr<Image> Host;
     std::unique_ptr<Label> Zhuang;
     std::unique_ptr<Image> Img_bg;
+    std::unique_ptr<ucAniGIF> bombPlayer;
     std::unique_ptr<Image> Varro;
     std::unique_ptr<Image> VR_Image;
     std::array<std::unique_ptr<Image>, 2> imgPiZi;
@@ -96,6 +103,13 @@ public:
     std::unique_ptr<Label> Proponeself;
     std::unique_ptr<Image> Bank;
     std::unique_ptr<Image> Bird;
+    // The place of the web panel over the corner picture.
+    std::unique_ptr<PictureBox> WebBrowser1;
+    // Chow and kong choices.
+    std::array<std::unique_ptr<Image>, 6> Chi;
+    std::array<std::unique_ptr<Image>, 6> Gang;
+    // The props pictures: element 0 of the design, the plug-in adds the others.
+    std::vector<std::unique_ptr<Image>> ImgProp;
     std::unique_ptr<Image> ZhiNan;
     std::array<std::unique_ptr<Image>, 2> Sai_Image;
     std::unique_ptr<Image> imgBeishu;
@@ -109,10 +123,13 @@ public:
 
 private:
     void CreateWindowDesign();
+    DesignPictures WindowPictures() const;
     void SetWallTileSizes();
     void LayOutWall();
     void WriteSeatOrigins();
     void RollOnce(int16_t die0, int16_t die1);
     void ShowDie(int die, int holder);
     void ShowFace(int die, int16_t face);
+
+    std::vector<std::pair<const DesignRow*, Control*>> designed_;
 };

@@ -89,10 +89,18 @@ void Table::SortHandTiles(uint8_t position, int16_t count) {
         seat.pi2_count = static_cast<int16_t>(CountTiles(seat, first, end, d.g_pi_tile2));
     }
     OrderBySuitAndFace(seat, first, end);
-    MoveBlockForward(seat, first, end, first, seat.wild_count, d.g_wild_tile);
-    if (pi_rule) {
-        MoveBlockForward(seat, first, end, first + seat.wild_count, seat.pi_count, d.g_pi_tile);
-        MoveBlockForward(seat, first, end, first + seat.wild_count + seat.pi_count, seat.pi2_count, d.g_pi_tile2);
+    // Each block goes behind the ones before it. The server may name one code
+    // for two special tiles: that block moves once, or tiles would be lost.
+    struct Block {
+        int16_t code, size;
+    };
+    const Block blocks[] = {{d.g_wild_tile, seat.wild_count}, {d.g_pi_tile, seat.pi_count}, {d.g_pi_tile2, seat.pi2_count}};
+    int block = first;
+    for (int b = 0; b < (pi_rule ? 3 : 1); ++b) {
+        const bool moved = (b > 0 && blocks[b].code == blocks[0].code) || (b > 1 && blocks[b].code == blocks[1].code);
+        if (moved) continue;
+        MoveBlockForward(seat, first, end, block, blocks[b].size, blocks[b].code);
+        block += blocks[b].size;
     }
 
     // Once the wild tile is known the own hand redraws only what moved.

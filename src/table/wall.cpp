@@ -1,6 +1,7 @@
 // Clearing the table between hands, laying out the 136-tile wall and showing
 // it face down when a hand starts.
 #include "app/client.h"
+#include "media/ani_gif.h"
 #include "connection/hall_messages.h"
 #include "platform/clock.h"
 #include "platform/process.h"
@@ -78,6 +79,9 @@ void Table::ResetTableForNewHand() {
     ZhiNan->SetVisible(false);
     Host->SetVisible(false);
     Zhuang->SetVisible(false);
+    // All six choice pictures of each kind, kongs included.
+    for (auto* choices : {&Chi, &Gang})
+        for (auto& choice : *choices) choice->SetVisible(false);
     client.panels.Talk->Hide();
 
     SetWallTileSizes();
@@ -89,8 +93,10 @@ void Table::ResetTableForNewHand() {
     WriteSeatOrigins();
 
     const Scale s = TableScale(client);
+    bombPlayer->SetAnimatedGIF({});
+    PlaceByDesign(*bombPlayer, s);
     Img_bg->SetVisible(false);
-    Place(*Img_bg, s, 420, 270, 150, 150);
+    PlaceByDesign(*Img_bg, s);
     Props& props = client.props;
     props.g_prop_end_pending = props.g_prop_show_end = props.g_prop_show_next = props.g_prop_flag = 0;
     Bank->SetVisible(true);
@@ -170,6 +176,7 @@ void Table::ShowWall() {
                 tile.SetPicture(source.Picture(), source.PictureImage());
                 tile.SetVisible(true);
             }
+            for (auto& prop : ImgProp) prop->ZOrder(0);
             client.platform.clock.WaitSeconds(0.01);
         }
         Play& play = client.play;

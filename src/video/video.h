@@ -11,6 +11,9 @@ public:
     void Shutdown() {}
     void CloseAllPeers() {}
     void LeaveVideoPeers() {}
+    // The own camera; without a capture device it never starts (0 would).
+    void PrepareCapture() {}
+    int32_t StartCapture() { return -1; }
 
     Client& client;
     int16_t g_video_on = 0;

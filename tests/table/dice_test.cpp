@@ -1,9 +1,21 @@
 // The dice roll, the seat draw and the wind compass.
 #include "table_client.h"
 
+#include "fake_hall.h"
+
+#include <QTest>
 #include <vector>
 
 namespace {
+
+struct PaintCounter : QObject {
+    explicit PaintCounter(Control& control) { control.Widget()->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+    int count = 0;
+};
 
 // What the two dice show at each blocking wait of a roll.
 struct DiceView {
@@ -132,6 +144,26 @@ TEST(SeatDraw, FourBacksInTheMiddleThenOneTurnsIntoTheOwnWind) {
         EXPECT_NEAR(tc.clock.slept, 1.0, 1e-9);
         EXPECT_EQ(tc.t.sound.played.back().file, tc.client().media.SoundPath(3));
     }
+}
+
+// The seat draw's waits block the window thread: the tiles it shows must be
+// painted before each wait, or the player never sees them.
+TEST(SeatDraw, TheTableIsPaintedBeforeEachBlockingWait) {
+    FakeHall hall;  // restoring the window asks for the hall
+    TableClient tc;
+    Table& t = tc.table();
+    Form& window = tc.client().mainForm;
+    window.SetState(Form::Normal);
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.Widget()));
+    QCoreApplication::processEvents();
+    PaintCounter painted(*t.MJ_Image[0]);
+    std::vector<int> paints_at_waits;
+    tc.clock.onSleep = [&] { paints_at_waits.push_back(painted.count); };
+    t.AnimateSeatDraw(1);
+    ASSERT_EQ(paints_at_waits.size(), 2u);
+    EXPECT_GE(paints_at_waits[0], 1) << "the four backs were not painted before the first wait";
+    EXPECT_GT(paints_at_waits[1], paints_at_waits[0]) << "the turned tile was not painted before the second wait";
 }
 
 TEST(WindCompass, ShowsTheLocalSeatsWindAtTheBottom) {

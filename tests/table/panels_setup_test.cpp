@@ -6,41 +6,19 @@
 
 namespace {
 
-TEST(TablePanels, ControlsStandAtTheirPlacesOnBothScreens) {
-    ExpectPlacements({
-        {TABLE_CONTROL(Time_Img), {890, 207, 81, 38}, {695.3125, 161.71875, S(81), S(38)}},
-        // 2 pixels right of its scaled place on the small screen.
-        {TABLE_CONTROL(Number), {938, 212, 24, 24}, {734.8125, 165.625, 18.75, 18.75}},
-        // 50 pixels apart on both screens from a scaled first place.
-        {TABLE_CONTROL(Operation[0]), {358, 461, 50, 69}, {279.6875, 360.15625, 50, 69}},
-        {TABLE_CONTROL(Operation[1]), {408, 461, 50, 69}, {329.6875, 360.15625, 50, 69}},
-        {TABLE_CONTROL(Operation[2]), {458, 461, 50, 69}, {379.6875, 360.15625, 50, 69}},
-        {TABLE_CONTROL(Operation[3]), {508, 461, 50, 69}, {429.6875, 360.15625, 50, 69}},
-        {TABLE_CONTROL(Operation[4]), {558, 461, 50, 69}, {479.6875, 360.15625, 50, 69}},
-        {TABLE_CONTROL(Sysmsg[0]), {312, 696, 281, 13}, {243.75, 541.75, S(281), 12.15625}},
-        {TABLE_CONTROL(Sysmsg[1]), {312, 709, 281, 13}, {243.75, 553.90625, S(281), 12.15625}},
-        {TABLE_CONTROL(Lbchat), {594, 694, 25, 33}, {S(594), S(694), S(25), S(33)}},
-        {TABLE_CONTROL(Bird), {936, 680, 82, 80}, {S(936), S(680), S(82), S(80)}},
-        {TABLE_CONTROL(zara1), {10, 668, 85, 83}, {S(10), S(668), S(85), S(83)}},
-        // Offsets around the camera picture are unscaled.
-        {TABLE_CONTROL(Proponeself), {0, 658, 100, 118}, {S(10) - 10, S(668) - 10, S(85) + 15, S(83) + 35}},
-        {TABLE_CONTROL(imgBeishu), {6, 256, kAny, kAny}, {4.6875, 196.875, kAny, kAny}},
-        {TABLE_CONTROL(lblDifen), {58, 257, kAny, kAny}, {53.3125, 198.4375, kAny, kAny}},
-        {TABLE_CONTROL(Imgwealth), {6, 288, kAny, kAny}, {4.6875, 225, kAny, kAny}},
-        {TABLE_CONTROL(lbwealth), {60, 296, kAny, kAny}, {54.09375, 231.25, kAny, kAny}},
-        {TABLE_CONTROL(imgsezi[0]), {18, 230, kAny, kAny}, {14.0625, 172.5625, kAny, kAny}},
-        {TABLE_CONTROL(imgsezi[1]), {50, 230, kAny, kAny}, {42.0625, 172.5625, kAny, kAny}},
-        {TABLE_CONTROL(lbfont[0]), {424, 280, kAny, kAny}, {321.25, 218.75, kAny, kAny}},
-        {TABLE_CONTROL(lbfont[2]), {424, 344, kAny, kAny}, {321.25, 268.75, kAny, kAny}},
-    });
-}
-
 TEST(TablePanels, ChatLineIsShownBelowTheSystemLines) {
     TableClient full;
     TableClient small(QSize(800, 600));
     ExpectBox(*full.client().panels.Chat, {312, 732, 250, 33}, "1024x768");
     ExpectBox(*small.client().panels.Chat, {S(312), S(732), S(250), S(33)}, "800x600");
-    EXPECT_TRUE(full.client().panels.Chat->Visible());
+    TextBox& chat = *full.client().panels.Chat;
+    EXPECT_TRUE(chat.Visible());
+    EXPECT_EQ(chat.Widget()->font().pointSizeF(), 15.75);
+    // At most 100 characters, Chinese ones too.
+    std::string long_line;
+    for (int i = 0; i < 120; ++i) long_line += gbk::FromUtf8("中");
+    chat.SetText(long_line);
+    EXPECT_EQ(chat.Text().size(), 200u);
 }
 
 TEST(TablePanels, WhatStartsShownHiddenOrDisabled) {

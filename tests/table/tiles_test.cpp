@@ -3,6 +3,8 @@
 
 #include "table/tile_code.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -135,6 +137,45 @@ TEST_F(Tiles, BeforeTheWildTileIsKnownTheOwnHandIsSortedAndRedrawnWhole) {
     EXPECT_EQ(Hand(0, 5), (std::vector<int16_t>{0x81, 0x47, 0x21, 0x11, 0x13}));
     EXPECT_EQ(table().custom[0].wild_count, 0);
     for (int k = 0; k < 5; ++k) EXPECT_EQ(PictureOfSlot(0, k), 201 + TileEntry(4, Hand(0, 5)[k])) << k;
+}
+
+// Whatever codes the server names for the special tiles, the sorted hand
+// holds the tiles it held: a later discard must send a tile the player has.
+TEST_F(Tiles, TheSortedHandIsAlwaysAPermutationOfTheHand) {
+    struct Case {
+        int16_t wild, pi, pi2, rule;
+        std::vector<int16_t> hand, sorted;  // sorted empty: only the tiles checked
+    };
+    const Case cases[] = {
+        {0x24, 0x24, 0x15, 3, {0x24, 0x81, 0x47, 0x13, 0x24}, {0x24, 0x24, 0x81, 0x47, 0x13}},
+        {0x24, 0x23, 0x23, 3, {0x23, 0x81, 0x24, 0x23, 0x11}, {0x24, 0x23, 0x23, 0x81, 0x11}},
+        {0x24, 0x23, 0x24, 3, {0x24, 0x23, 0x88, 0x24, 0x15}, {0x24, 0x24, 0x23, 0x88, 0x15}},
+        {0x24, 0x24, 0x24, 3, {0x13, 0x24, 0x24, 0x24, 0x49}, {0x24, 0x24, 0x24, 0x49, 0x13}},
+        {0x15, 0x23, 0x15, 3, {0x15, 0x15, 0x23, 0x23, 0x23, 0x88, 0x15}, {}},
+        {0x24, 0x23, 0x15, 3, {0x15, 0x23, 0x24, 0x88, 0x24, 0x23, 0x15, 0x11}, {}},
+        {0x24, 0x24, 0x24, 2, {0x24, 0x15, 0x24}, {0x24, 0x24, 0x15}},
+        {-1, 0x24, 0x24, 3, {0x24, 0x81, 0x24}, {0x81, 0x24, 0x24}},
+    };
+    for (const Case& c : cases) {
+        dispatch().g_wild_tile = c.wild;
+        dispatch().g_pi_tile = c.pi;
+        dispatch().g_pi_tile2 = c.pi2;
+        dispatch().g_rule_variant = c.rule;
+        for (const int position : {0, 2}) {
+            Deal(position, c.hand);
+            const int count = static_cast<int>(c.hand.size());
+            table().SortHandTiles(static_cast<uint8_t>(position), static_cast<int16_t>(count));
+            std::vector<int16_t> sorted = Hand(position, count);
+            const std::string what = "case " + std::to_string(&c - cases) + " position " + std::to_string(position);
+            if (!c.sorted.empty()) {
+                EXPECT_EQ(sorted, c.sorted) << what;
+            }
+            std::vector<int16_t> held = c.hand;
+            std::sort(held.begin(), held.end());
+            std::sort(sorted.begin(), sorted.end());
+            EXPECT_EQ(sorted, held) << what;
+        }
+    }
 }
 
 TEST_F(Tiles, CountsOfZeroAndOneAndACodeThatIsNoTile) {

@@ -4,6 +4,7 @@
 
 #include "connection/hall_messages.h"
 #include "fake_hall.h"
+#include "media/ani_gif.h"
 
 #include <QTest>
 
@@ -101,9 +102,20 @@ TEST(Wall, ResetPutsThePanelsBackToTheirStartState) {
         t.Bank->SetVisible(false);
         c.panels.Talk->Show();
         c.props.g_prop_end_pending = c.props.g_prop_show_end = c.props.g_prop_show_next = c.props.g_prop_flag = -1;
+        std::vector<Control*> choices;
+        for (auto* kind : {&t.Chi, &t.Gang})
+            for (auto& choice : *kind) choices.push_back(choice.get());
+        for (Control* choice : choices) choice->SetVisible(true);
+        t.bombPlayer->SetAnimatedGIF(c.media.ReadGifResource(420));
+        ASSERT_GT(t.bombPlayer->FrameCount(), 0);
+        t.bombPlayer->Move(1, 2, 3, 4);
 
         t.ResetTableForNewHand();
         for (Control* hidden : reset) EXPECT_FALSE(hidden->Visible()) << hidden->Name();
+        // All six kong choices too, not five.
+        for (Control* choice : choices) EXPECT_FALSE(choice->Visible()) << choice->Name();
+        EXPECT_EQ(t.bombPlayer->FrameCount(), 0);
+        ExpectBox(*t.bombPlayer, {420, 270, 150, 150}, "1024x768");
         EXPECT_FALSE(c.panels.Talk->Visible());
         EXPECT_EQ(t.lblDifen->Caption(), "1");
         EXPECT_TRUE(t.Bank->Visible());
@@ -187,6 +199,8 @@ TEST(Wall, ShowWallTurnsAllTilesFaceDownStackByStack) {
     EXPECT_EQ(c.dispatch.g_tail_pos, (std::array<int16_t, 5>{}));
     EXPECT_EQ(c.dispatch.g_tail_count, 0);
     EXPECT_GT(StackIndex(*t.ImgJadeExch), StackIndex(*t.MJ_Image[0]));
+    // The props pictures lie above the wall.
+    for (int i = 0; i < 136; ++i) EXPECT_GT(StackIndex(*t.ImgProp[0]), StackIndex(*t.MJ_Image[i])) << i;
 }
 
 TEST(Wall, ShowWallTellsTheHallThatAHandStarts) {

@@ -1,0 +1,109 @@
+// Pictures of the table for the documentation: both layouts at the start of
+// a hand, the seat draw, and the two leaving dialogs. Built with the tests,
+// never run by them:
+//   mjscreenshots <folder>
+// Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "../table/table_client.h"
+
+#include "platform/gbk.h"
+#include "table/tile_code.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QPixmap>
+#include <cstdio>
+
+namespace {
+
+void SeatFourPlayers(TableClient& tc) {
+    Table& t = tc.table();
+    Media& media = tc.client().media;
+    static const char* const kNames[] = {"alice", "阿强", "小梅", "老王"};
+    static const char* const kLevels[] = {"等级: 雀圣", "等级: 雀侠", "等级: 新手", "等级: 雀王"};
+    for (int p = 0; p < 4; ++p) {
+        t.Nid[p]->SetCaption(gbk::FromUtf8(kNames[p]));
+        t.Cash[p]->SetCaption(gbk::FromUtf8("金币: " + std::to_string(12800 - 2100 * p)));
+        t.Level[p]->SetCaption(gbk::FromUtf8(kLevels[p]));
+        media.LoadResPicture(*t.Tou[p], media.g_avatar_gifs[3 * p + 1]);
+        t.Tou[p]->SetVisible(true);
+        t.custom[p].seat = static_cast<uint8_t>(1 << ((2 - p) & 3));
+    }
+}
+
+void StartHand(TableClient& tc) {
+    Table& t = tc.table();
+    Media& media = tc.client().media;
+    t.ClearTable();
+    t.ResetTableForNewHand();
+    t.ShowWall();
+    t.ShowWindCompass();
+    t.Host->SetVisible(true);
+    t.Zhuang->SetCaption(gbk::FromUtf8("庄家: 小梅"));
+    t.Zhuang->SetVisible(true);
+    std::array<int16_t, 4> dice = {3, 5, 2, 6};
+    t.RollDice(dice);
+    // Caught as they land.
+    for (auto& die : t.Sai_Image) die->SetVisible(true);
+    media.LoadResPicture(*t.VR_Image, media.g_tile_gifs[TileEntry(VIEW_OWN_HAND, 0x24)]);
+    t.VR_Image->SetVisible(true);
+}
+
+bool Save(QWidget* widget, const QString& path) {
+    const bool saved = widget->grab().toImage().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+bool TableShots(const QString& folder) {
+    bool ok = true;
+    const std::pair<QSize, const char*> shots[] = {{QSize(1024, 768), "table_1024.png"},
+                                                   {QSize(800, 600), "table_800.png"}};
+    for (const auto& [screen, file] : shots) {
+        TableClient tc(screen);
+        SeatFourPlayers(tc);
+        StartHand(tc);
+        ok &= Save(tc.client().mainForm.Pic1.Widget(), folder + "/" + file);
+    }
+    return ok;
+}
+
+// At each of the seat draw's two waits: four backs, then one turned.
+bool SeatDrawShots(const QString& folder) {
+    TableClient tc;
+    SeatFourPlayers(tc);
+    tc.clock.rnd = 0.6;
+    int wait = 0;
+    bool ok = true;
+    tc.clock.onSleep = [&] {
+        ok &= Save(tc.client().mainForm.Pic1.Widget(), folder + QStringLiteral("/seat_draw_%1.png").arg(++wait));
+    };
+    tc.table().AnimateSeatDraw(2);
+    return ok && wait == 2;
+}
+
+bool DialogShots(const QString& folder) {
+    TableClient tc;
+    Connection& c = tc.client().connection;
+    tc.client().dispatch.g_in_session = -1;
+    ExitForm& exit = c.LoadExitForm();
+    exit.OpenExitDialog(false);
+    bool ok = Save(exit.Widget(), folder + "/exit_dialog.png");
+    c.ShowOtherExit(gbk::FromUtf8("玩家阿强退出了游戏！游戏结束！"));
+    ok &= Save(c.frmOtherExit->Widget(), folder + "/notice_dialog.png");
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <folder>\n", argv[0]);
+        return 2;
+    }
+    QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    const bool ok = TableShots(folder) && SeatDrawShots(folder) && DialogShots(folder);
+    return ok ? 0 : 1;
+}
