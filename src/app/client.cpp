@@ -1,6 +1,21 @@
 #include "app/client.h"
 
+#include "platform/event_log.h"
 #include "platform/hall_link.h"
+
+#include <cstddef>
+
+namespace {
+// The construction order of client.h, checked.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t kMainForm = offsetof(Client, mainForm), kMedia = offsetof(Client, media),
+                 kTable = offsetof(Client, table), kPanels = offsetof(Client, panels),
+                 kWindowEvents = offsetof(Client, windowEvents), kVideo = offsetof(Client, video);
+#pragma GCC diagnostic pop
+static_assert(kMainForm < kMedia && kMedia < kTable && kTable < kPanels, "see the construction order in client.h");
+static_assert(kVideo < kWindowEvents, "the window events are built last; see client.h");
+}  // namespace
 
 Client::Client(Platform& platform)
     : platform(platform),
@@ -25,4 +40,8 @@ Client::Client(Platform& platform)
 // destroyed client.
 Client::~Client() {
     platform.hall.onMessage = nullptr;
+}
+
+void Client::LogUnknown(const std::string& what, int64_t detail) const {
+    platform.log.Write({"unknown", what, std::to_string(detail)});
 }

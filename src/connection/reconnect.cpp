@@ -9,7 +9,7 @@
 namespace {
 constexpr int16_t REC_STATE_LINK = 3;
 // Attempts 1 to 2001 are made; the tick after the last one gives up.
-constexpr int16_t LAST_ATTEMPT_BEFORE_LIMIT = 2000;
+constexpr int16_t RECONNECT_ATTEMPTS = 2001;
 }  // namespace
 
 // Loading a window that is already loaded does nothing, so attempts under way
@@ -122,7 +122,7 @@ void ReconnectForm::TimerCount_Timer() {
         connection.UnloadReconnectWindow();
         return;
     }
-    if (connection.g_reconnect_attempts <= LAST_ATTEMPT_BEFORE_LIMIT) {
+    if (connection.g_reconnect_attempts < RECONNECT_ATTEMPTS) {
         ++connection.g_reconnect_attempts;
         connection.ReconnectServer(connection.g_login_frame);
         return;

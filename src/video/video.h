@@ -7,10 +7,11 @@ class Client;
 class Video {
 public:
     explicit Video(Client& client) : client(client) {}
-    void HideP2PSocket() {}
-    void Shutdown() {}
-    void CloseAllPeers() {}
-    void LeaveVideoPeers() {}
+    void HideP2PSocket() {}  // NOT BUILT: video
+    void Shutdown() {}  // NOT BUILT: video
+    void CloseAllPeers() {}  // NOT BUILT: video
+    void LeaveVideoPeers() {}  // NOT BUILT: video
+    void StartUp() { HideP2PSocket(); }
 
     Client& client;
     int16_t g_video_on = 0;
