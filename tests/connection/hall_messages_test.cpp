@@ -130,6 +130,15 @@ TEST(HallOrders, WithoutTheHallOnlyTheForcedLeaveActs) {
     EXPECT_EQ(s.table.custom[1].name, "");
 }
 
+TEST(HallOrders, UnknownOrderIsLoggedAndAnswered) {
+    HallSession s;
+    ASSERT_TRUE(s.Start());
+    s.hall.Post(4242);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.t.Logged("unknown").empty(); }));
+    EXPECT_EQ(s.t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"hall", "4242"}}));
+    EXPECT_EQ(s.NewPosts(), Posts{}) << "an unknown order gets no answer";
+}
+
 // The start button, the clock picture and the digits change on every route.
 void ExpectStartButtonFreed(HallSession& s) {
     EXPECT_EQ(s.t.client->play.g_toolbar_state[2], 0);
@@ -219,8 +228,10 @@ TEST(HallWindow, RestoreAndMinimiseNeedTheHall) {
         HallSession s;
         ASSERT_TRUE(s.Start());
         (s.c.hall.*request)();
-        const uint32_t command = request == &HallChannel::RestoreHallWindow ? 0xF120 : 0xF020;
-        EXPECT_EQ(s.hall.Commands(), Posts{command});
+        const bool restore = request == &HallChannel::RestoreHallWindow;
+        EXPECT_EQ(s.hall.Commands(), Posts{restore ? 0xF120u : 0xF020u});
+        EXPECT_EQ(s.NewPosts(), Posts{}) << "a system command, not a posted message";
+        EXPECT_EQ(s.t.Logged("hall-sys"), (std::vector<std::vector<std::string>>{{restore ? "restore" : "minimise"}}));
 
         s.c.g_hall_title = "   ";
         s.hall.Close();
