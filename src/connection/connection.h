@@ -1,8 +1,12 @@
 #pragma once
-// Connection and transport: start-up and shutdown, the hall's command line,
-// the frame rings, the 50 ms main tick, login and keep-alive, leaving the
-// table, the SOCKS5 proxy and the reconnection. The game hall's channel is
-// its own class, `hall`.
+// Connection and transport. Who owns what:
+//   Connection    start-up and shutdown (startup.cpp), the hall's command line,
+//                 the frame rings, the 50 ms main tick (main_tick.cpp), login
+//                 and keep-alive, leaving and returning to idle (leaving.cpp),
+//                 the SOCKS5 proxy and the reconnection;
+//   HallChannel   `hall`: the game hall's window and orders (hall.cpp);
+//   TickCounter   a main-tick counter with its step's period.
+// Other subsystems reach these through `client.connection` and its `hall`.
 #include "connection/exit_form.h"
 #include "connection/frame.h"
 #include "connection/hall_channel.h"
@@ -21,7 +25,6 @@
 #include <vector>
 
 class Client;
-struct PlayerDetail;
 
 enum : int16_t { PROXY_NONE = 0, PROXY_SOCKS5 = 5 };
 constexpr int PROXY_BUFFER_SIZE = 1024;
@@ -191,9 +194,11 @@ public:
     // Props frames held back while a settlement is received.
     Frame g_deferred_frame1{};
     Frame g_deferred_frame2{};
-    // The cigarette purchase frame (sub-code 129) is held.
+    // Set: the next cigarette purchase frame (sub-code 129) is parked in
+    // g_deferred_frame1 instead of sent.
     bool g_hold_deferred = false;
-    // The cigarette show frame (sub-code 386) is held, outside a hand only.
+    // Set: the next cigarette show frame (sub-code 386) queued outside a hand
+    // is parked in g_deferred_frame2.
     bool g_hold_deferred2 = false;
 
     // Start-up and link state.

@@ -3,7 +3,6 @@
 #include "connection/number_text.h"
 #include "media/ini_file.h"
 #include "platform/gbk.h"
-#include "platform/hall_link.h"
 #include "platform/notifier.h"
 #include "platform/process.h"
 #include "platform/runtime_error.h"
@@ -53,7 +52,8 @@ void Connection::RunStartUp() {
     hall.TakeOrders();
 }
 
-// The hall's title is not known yet, so nothing is restored.
+// A second copy ends; the hall's title is not known yet, so the restore
+// does nothing.
 void Connection::RefuseSecondCopy() {
     if (!client.platform.process.PrevInstance()) return;
     client.platform.notifier.MsgBox(gbk::FromUtf8("KelmorVarro皮麻将游戏已经运行！"), gbk::FromUtf8("警告"));
