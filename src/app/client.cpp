@@ -1,8 +1,23 @@
 #include "app/client.h"
 
 #include "platform/event_guard.h"
+#include "platform/event_log.h"
 #include "platform/hall_link.h"
 #include "platform/process.h"
+
+#include <cstddef>
+
+namespace {
+// The construction order of client.h, checked.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr size_t kMainForm = offsetof(Client, mainForm), kMedia = offsetof(Client, media),
+                 kTable = offsetof(Client, table), kPanels = offsetof(Client, panels),
+                 kWindowEvents = offsetof(Client, windowEvents), kVideo = offsetof(Client, video);
+#pragma GCC diagnostic pop
+static_assert(kMainForm < kMedia && kMedia < kTable && kTable < kPanels, "see the construction order in client.h");
+static_assert(kVideo < kWindowEvents, "the window events are built last; see client.h");
+}  // namespace
 
 Client::Client(Platform& platform)
     : platform(platform),
@@ -22,8 +37,7 @@ Client::Client(Platform& platform)
     // A run-time error that reaches the event loop ends as one in a routine's
     // error handler does: the hall comes back, then the process ends.
     event_guard::SetErrorPath([this](const std::exception&) {
-        connection.RestoreHallWindow();
-        this->platform.process.End(1);
+        connection.hall.RestoreHallAndEnd(1);
     });
 }
 
@@ -32,4 +46,8 @@ Client::Client(Platform& platform)
 Client::~Client() {
     platform.hall.onMessage = nullptr;
     event_guard::SetErrorPath(nullptr);
+}
+
+void Client::LogUnknown(const std::string& what, int64_t detail) const {
+    platform.log.Write({"unknown", what, std::to_string(detail)});
 }

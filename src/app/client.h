@@ -16,12 +16,32 @@
 #include "table/table.h"
 #include "video/video.h"
 
+#include <cstdint>
+#include <string>
+
+// Construction order. Members are built in the order they are declared here
+// and destroyed in reverse, and the constructors rely on it:
+//   - mainForm comes first: the table, the panels and the window events put
+//     their controls on, or watch, its table surface Pic1;
+//   - media before table: the table's constructor loads its design pictures;
+//   - table before panels: controls created later lie above earlier ones, and
+//     the chat box lies above the table's controls;
+//   - windowEvents last: once it exists the window's events reach every
+//     subsystem, and being destroyed first it stops them before any goes.
+// Every other subsystem's constructor only stores its Client&; the wiring
+// between subsystems happens in the body of Client's constructor, once all
+// exist. client.cpp checks this order at compile time.
 class Client {
 public:
     explicit Client(Platform& platform);
     ~Client();
     Client(const Client&) = delete;
     Client& operator=(const Client&) = delete;
+
+    // The one place for input the client ignores: a server command nobody
+    // handles ("command"), an unknown hall order ("hall"), a payload the
+    // reader rejected ("frame"). It writes the event log's "unknown" line.
+    void LogUnknown(const std::string& what, int64_t detail) const;
 
     Platform& platform;
     MainForm mainForm;

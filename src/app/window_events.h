@@ -1,6 +1,7 @@
 #pragma once
-// Routes the table window's own events to the start-up Part's handlers:
-// minimise/restore to Resize, closing to Unload.
+// Routes the table window's own events to the connection's window handlers:
+// a minimise or restore to MainForm_Resize, closing the window to
+// MainForm_Unload, which ends the process.
 #include <QObject>
 
 class Client;

@@ -1,53 +1,71 @@
 #pragma once
-// Every command number of the game protocol (frame byte 3), listed once.
+// Every command number of the game protocol (frame byte 3), listed once: the
+// enum and the duplicate check both come from MJ_COMMANDS. A new command is
+// one line of the list; its frame layout is documented beside its handler.
 #include <array>
 #include <cstddef>
 #include <cstdint>
 
-enum : int16_t {
-    CMD_DEAL = 1,
-    CMD_DISCARD = 2,
-    CMD_SEAT_PLAYER = 3,
-    CMD_HAND_START = 4,
-    CMD_DRAW = 5,
-    CMD_PROMPT = 6,
-    CMD_ACTION = 7,
-    CMD_SETTLE = 9,
-    CMD_ANIMATION = 13,
-    CMD_WILD_TILE = 14,
-    CMD_REVEAL_TILES = 15,
-    CMD_CONTINUE = 16,
-    CMD_SCORE_DETAIL = 17,
-    CMD_LOGIN = 18,
-    CMD_CHAT = 19,
-    CMD_PLAYER_INFO = 20,
-    CMD_PLAYER_LEFT = 21,
-    CMD_SERVER_CLOSE = 22,
-    CMD_PLAYER_READY = 23,
-    CMD_KEEPALIVE = 24,
-    CMD_RECONNECT = 28,
-    CMD_RECONNECT_STATE = 29,
-    CMD_SNAPSHOT_SEAT = 40,
-    CMD_SNAPSHOT_HEADER = 41,
-    CMD_PROP_MSG = 44,
-    CMD_PROP_USE = 45,
-    CMD_PROP_SCORE = 46,
-};
+#define MJ_COMMANDS(X)              \
+    X(CMD_DEAL, 1)                  \
+    X(CMD_DISCARD, 2)               \
+    X(CMD_SEAT_PLAYER, 3)           \
+    X(CMD_HAND_START, 4)            \
+    X(CMD_DRAW, 5)                  \
+    X(CMD_PROMPT, 6)                \
+    X(CMD_ACTION, 7)                \
+    X(CMD_SETTLE, 9)                \
+    X(CMD_ANIMATION, 13)            \
+    X(CMD_WILD_TILE, 14)            \
+    X(CMD_REVEAL_TILES, 15)         \
+    X(CMD_CONTINUE, 16)             \
+    X(CMD_SCORE_DETAIL, 17)         \
+    X(CMD_LOGIN, 18)                \
+    X(CMD_CHAT, 19)                 \
+    X(CMD_PLAYER_INFO, 20)          \
+    X(CMD_PLAYER_LEFT, 21)          \
+    X(CMD_SERVER_CLOSE, 22)         \
+    X(CMD_PLAYER_READY, 23)         \
+    X(CMD_KEEPALIVE, 24)            \
+    X(CMD_RECONNECT, 28)            \
+    X(CMD_RECONNECT_STATE, 29)      \
+    X(CMD_SNAPSHOT_SEAT, 40)        \
+    X(CMD_SNAPSHOT_HEADER, 41)      \
+    X(CMD_PROP_MSG, 44)             \
+    X(CMD_PROP_USE, 45)             \
+    X(CMD_PROP_SCORE, 46)
+
+#define MJ_COMMAND_ENUM(name, number) name = number,
+enum : int16_t { MJ_COMMANDS(MJ_COMMAND_ENUM) };
+#undef MJ_COMMAND_ENUM
 
 namespace commands_detail {
-constexpr std::array<int16_t, 27> kAll = {
-    CMD_DEAL, CMD_DISCARD, CMD_SEAT_PLAYER, CMD_HAND_START, CMD_DRAW, CMD_PROMPT, CMD_ACTION,
-    CMD_SETTLE, CMD_ANIMATION, CMD_WILD_TILE, CMD_REVEAL_TILES, CMD_CONTINUE, CMD_SCORE_DETAIL,
-    CMD_LOGIN, CMD_CHAT, CMD_PLAYER_INFO, CMD_PLAYER_LEFT, CMD_SERVER_CLOSE, CMD_PLAYER_READY,
-    CMD_KEEPALIVE, CMD_RECONNECT, CMD_RECONNECT_STATE, CMD_SNAPSHOT_SEAT, CMD_SNAPSHOT_HEADER,
-    CMD_PROP_MSG, CMD_PROP_USE, CMD_PROP_SCORE};
+#define MJ_COMMAND_NUMBER(name, number) name,
+inline constexpr int16_t kAll[] = {MJ_COMMANDS(MJ_COMMAND_NUMBER)};
+#undef MJ_COMMAND_NUMBER
 constexpr bool AllDistinct() {
-    for (size_t i = 0; i < kAll.size(); ++i)
-        for (size_t j = i + 1; j < kAll.size(); ++j)
+    for (size_t i = 0; i < std::size(kAll); ++i)
+        for (size_t j = i + 1; j < std::size(kAll); ++j)
             if (kAll[i] == kAll[j]) return false;
     return true;
 }
 static_assert(AllDistinct(), "two commands share a number");
+}  // namespace commands_detail
+
+// The match and shop channel: frames 71 to 99 keep the echo tag, and the
+// match decoder takes 72 to 99. No command of the list above lies there.
+constexpr int16_t CMD_CHANNEL_FIRST = 71;
+constexpr int16_t CMD_MATCH_FIRST = 72;
+constexpr int16_t CMD_MATCH_LAST = 99;
+constexpr bool IsChannelCommand(int command) { return command >= CMD_CHANNEL_FIRST && command <= CMD_MATCH_LAST; }
+constexpr bool IsMatchCommand(int command) { return command >= CMD_MATCH_FIRST && command <= CMD_MATCH_LAST; }
+namespace commands_detail {
+constexpr bool NoneInChannel() {
+    for (const int16_t command : kAll)
+        if (IsChannelCommand(command)) return false;
+    return true;
+}
+static_assert(NoneInChannel(), "a listed command lies in the match and shop channel");
 }  // namespace commands_detail
 
 // Sub-codes and values carried in frames.

@@ -1,15 +1,23 @@
 #pragma once
-// Connection and transport: start-up and shutdown, the hall's command line,
-// the socket and its events, the 50 ms main tick, login and keep-alive, the
-// game hall's messages, leaving the table, the SOCKS5 proxy and the
-// reconnection. The rings live in the frame link, the handshake's bytes in
-// Socks5Handshake; this class drives both from the socket.
+// Connection and transport. Who owns what:
+//   Connection       start-up and shutdown (startup.cpp), the hall's command
+//                    line, the socket and its events, the 50 ms main tick
+//                    (main_tick.cpp), login and keep-alive, leaving and
+//                    returning to idle (leaving.cpp), the SOCKS5 proxy and the
+//                    reconnection;
+//   FrameLink        `link`: both rings and the echo tag (frame_link.cpp);
+//   Socks5Handshake  `socks5`: the proxy handshake's bytes (socks5.cpp);
+//   HallChannel      `hall`: the game hall's window and orders (hall.cpp);
+//   TickCounter      a main-tick counter with its step's period.
+// Other subsystems reach these through `client.connection`.
 #include "connection/exit_form.h"
 #include "connection/frame.h"
 #include "connection/frame_link.h"
+#include "connection/hall_channel.h"
 #include "connection/other_exit_form.h"
 #include "connection/reconnect_form.h"
 #include "connection/socks5.h"
+#include "connection/tick_counter.h"
 #include "platform/tcp_link.h"
 #include "platform/timer.h"
 
@@ -21,11 +29,19 @@
 #include <vector>
 
 class Client;
-struct PlayerDetail;
 
 enum : int16_t { PROXY_NONE = 0, PROXY_SOCKS5 = 5 };
 // The whole proxy handshake, from the connect to the CONNECT answer.
 constexpr int PROXY_TIME_LIMIT_MS = 10000;
+
+// Periods of the main tick's steps, in 50 ms ticks.
+constexpr int16_t LOGIN_PERIOD = 4;         // the login is tried every 200 ms
+constexpr int16_t SEND_PERIOD = 1;          // one frame out per tick
+constexpr int16_t RECEIVE_PERIOD = 2;       // every tick while frames wait
+constexpr int16_t BLINK_PERIOD = 8;         // the discard and chat button blink
+constexpr int16_t LINK_CHECK_PERIOD = 40;   // the socket is checked every 2 s
+constexpr int16_t COUNTDOWN_PERIOD = 20;    // the countdowns follow the clock
+constexpr int16_t BUBBLE_PERIOD = 40;       // a speech bubble shows for 2 s
 
 class Connection {
 public:
@@ -62,17 +78,20 @@ public:
 
     // --- main tick -------------------------------------------------------
     void TimerBong_Timer();
+    // The table was cleared: no tile image is left to show again after a blink.
+    void ForgetBlinkedTile() { g_blink_prev_img = -1; }
+    // The names of command 3 are forgotten between hands.
+    void ClearSeatNames() {
+        for (auto& name : g_seat_names) name.clear();
+    }
 
-    // --- game hall -------------------------------------------------------
-    void PostToHall(uint32_t message);
-    void RestoreHallWindow();
-    void MinimizeHallWindow();
-    bool HallWindowExists();
-    // The hall's orders.
-    int32_t WindowProc(uint32_t message);
+    // --- the hall's orders (HallChannel::WindowProc) ----------------------
+    void LeaveAtHallsRequest();
+    void ReconnectAtHallsOrder();
 
     // --- leaving ---------------------------------------------------------
     void LeaveTable();
+    // Every subsystem back to idle, in one order (leaving.cpp).
     void ResetToIdle();
     ExitForm& LoadExitForm();
     void UnloadExitForm();
@@ -122,6 +141,7 @@ public:
     int16_t g_alt_mode = 0;
     std::string g_hall_title;
     std::string g_alt_caption;
+    // Field 15, the props plug-in's parameter, kept for its initialisation.
     int16_t g_launch_field15 = 0;
     int16_t g_watch_mode = 0;
 
@@ -138,9 +158,14 @@ public:
     bool g_login_pending = false, g_send_pending = false, g_data_arrived = false, g_blink_on = false,
          g_link_watch_on = false, g_turn_countdown_on = false, g_start_countdown_on = false,
          g_bubble_on = false;
-    int16_t g_login_ticks = 0, g_send_ticks = 0, g_recv_ticks = 0, g_blink_ticks = 0,
-            g_link_watch_ticks = 0, g_turn_countdown_ticks = 0, g_start_countdown_ticks = 0,
-            g_bubble_ticks = 0;
+    TickCounter g_login_ticks{LOGIN_PERIOD};
+    TickCounter g_send_ticks{SEND_PERIOD};
+    TickCounter g_recv_ticks{RECEIVE_PERIOD};
+    TickCounter g_blink_ticks{BLINK_PERIOD};
+    TickCounter g_link_watch_ticks{LINK_CHECK_PERIOD};
+    TickCounter g_turn_countdown_ticks{COUNTDOWN_PERIOD};
+    TickCounter g_start_countdown_ticks{COUNTDOWN_PERIOD};
+    TickCounter g_bubble_ticks{BUBBLE_PERIOD};
     int32_t g_no_frame_count = 0;
     int16_t g_blink_count = 0;
     int16_t g_countdown_left = 0;
@@ -157,7 +182,11 @@ public:
     // Props frames held back while a settlement is received.
     Frame g_deferred_frame1{};
     Frame g_deferred_frame2{};
+    // Set: the next cigarette purchase frame (sub-code 129) is parked in
+    // g_deferred_frame1 instead of sent.
     bool g_hold_deferred = false;
+    // Set: the next cigarette show frame (sub-code 386) queued outside a hand
+    // is parked in g_deferred_frame2.
     bool g_hold_deferred2 = false;
 
     // Start-up and link state.
@@ -167,9 +196,12 @@ public:
     int16_t g_settling = 0;
     int16_t g_entered_ok = -1;
     int16_t g_web_state = 0;
+    // Set (-1) while a login is awaited: from the login frame's sending (or
+    // the hall's reconnect order) until the server's reply. Not "logged in".
     int16_t g_logged_in = 0;
     int16_t g_reconnect_allowed = 0;
     int16_t g_table_active = 0;
+    // Set once a reconnection was accepted: leaving then waits 0.8 s, not 0.4.
     int16_t g_table_active2 = 0;
     int16_t g_leaving = 0;
     int16_t g_reconnect_attempts = 0;
@@ -187,8 +219,18 @@ public:
     int16_t g_blink_prev_img = -1;
     std::string g_ad_url;
 
+    // Declared after g_hall_title, which it reads at every lookup.
+    HallChannel hall{client, g_hall_title};
+
 private:
     void RunStartUp();
+    void RefuseSecondCopy();
+    void ResetStartUpState();
+    void StartSounds();
+    void PrepareTableLayout();
+    void ShowConnecting();
+    void ShowTableWindow();
+    void TakeSeatZero();
     void FitWindowToScreen();
     void ChooseScale();
     void ShowRoomText(const QString& room);
@@ -223,12 +265,10 @@ private:
     void BubbleStep();
     void EmoticonResetStep();
     void BadgeStep();
-    void SendHallCommand(uint32_t command);
-    void LeaveAtHallsRequest();
-    void ReconnectAtHallsOrder();
     void StopMainTickSwitches();
     void StopSeatShuffle();
-    static void ClearPlayerDetail(PlayerDetail& detail);
+    void CloseLinkToIdle();
+    void ClearTableControlsToIdle();
     void ClearTableToIdle();
     void ReturnToHall();
     void StopCountdownAnimation();

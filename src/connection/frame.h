@@ -21,7 +21,7 @@ using Frame = std::array<uint8_t, FRAME_SIZE>;
 
 struct MsgInfo {
     int16_t cmd = 0;
-    uint8_t b5 = 0;
+    uint8_t b5 = 0;  // byte 5, carried through, never interpreted
     uint8_t seat = 0;
     uint8_t tag = 0;
     std::array<int16_t, 4> Value{};

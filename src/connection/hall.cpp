@@ -1,61 +1,82 @@
 // Messages with the game hall.
+#include "connection/hall_channel.h"
+
 #include "app/client.h"
 #include "connection/hall_messages.h"
 #include "platform/event_log.h"
 #include "platform/hall_link.h"
 #include "platform/process.h"
 
-bool Connection::HallWindowExists() {
-    return !HallLink::IsBlankTitle(g_hall_title) && client.platform.hall.Exists(g_hall_title);
+HallChannel::HallChannel(Client& client, const std::string& title) : client_(client), g_hall_title(title) {}
+
+bool HallChannel::HallWindowExists() {
+    return !HallLink::IsBlankTitle(g_hall_title) && client_.platform.hall.Exists(g_hall_title);
 }
 
-void Connection::PostToHall(uint32_t message) {
+void HallChannel::PostToHall(uint32_t message) {
     if (HallLink::IsBlankTitle(g_hall_title)) return;
-    if (client.platform.hall.Post(g_hall_title, message))
-        client.platform.log.Write({"hall-post", std::to_string(message)});
+    if (client_.platform.hall.Post(g_hall_title, message))
+        client_.platform.log.Write({"hall-post", std::to_string(message)});
 }
 
-void Connection::RestoreHallWindow() {
+void HallChannel::RestoreHallWindow() {
     SendHallCommand(HallLink::SC_RESTORE);
 }
 
-void Connection::MinimizeHallWindow() {
+void HallChannel::MinimizeHallWindow() {
     SendHallCommand(HallLink::SC_MINIMIZE);
 }
 
-// A blank title does nothing; a title that names no hall ends the process.
-void Connection::SendHallCommand(uint32_t command) {
-    if (HallLink::IsBlankTitle(g_hall_title)) return;
-    if (!client.platform.hall.Exists(g_hall_title)) client.platform.process.End(0);
-    client.platform.log.Write({"hall-sys", command == HallLink::SC_RESTORE ? "restore" : "minimise"});
-    client.platform.hall.SysCommand(g_hall_title, command);
+void HallChannel::RestoreHallAndEnd(int code) {
+    RestoreHallWindow();
+    client_.platform.process.End(code);
 }
 
-int32_t Connection::WindowProc(uint32_t message) {
+void HallChannel::SendHallCommand(uint32_t command) {
+    if (HallLink::IsBlankTitle(g_hall_title)) return;
+    if (!client_.platform.hall.Exists(g_hall_title)) client_.platform.process.End(0);
+    client_.platform.log.Write({"hall-sys", command == HallLink::SC_RESTORE ? "restore" : "minimise"});
+    client_.platform.hall.SysCommand(g_hall_title, command);
+}
+
+void HallChannel::TakeOrders() {
+    client_.platform.hall.onMessage = [this](uint32_t message) { WindowProc(message); };
+    client_.platform.hall.Exists(g_hall_title);
+}
+
+void HallChannel::StopOrders() {
+    client_.platform.hall.onMessage = nullptr;
+}
+
+int32_t HallChannel::WindowProc(uint32_t message) {
+    Connection& connection = client_.connection;
     switch (message) {
     case WM_HALL_QUERY:
-        if (HallWindowExists()) PostToHall(client.dispatch.g_in_session ? WM_GAME_IN_HAND : WM_GAME_IDLE);
+        if (HallWindowExists()) PostToHall(client_.dispatch.g_in_session ? WM_GAME_IN_HAND : WM_GAME_IDLE);
         break;
     case WM_HALL_CLOSE_REQUEST:
         if (!HallWindowExists()) break;
-        if (g_logged_in)
+        if (connection.g_logged_in)
             PostToHall(WM_GAME_LOGIN_PENDING);
-        else if (client.dispatch.g_in_session)
+        else if (client_.dispatch.g_in_session)
             PostToHall(WM_GAME_IN_HAND);
         else
-            LeaveAtHallsRequest();
+            connection.LeaveAtHallsRequest();
         break;
     case WM_HALL_FORCE_LEAVE:
-        LeaveAtHallsRequest();
+        connection.LeaveAtHallsRequest();
         break;
     case WM_HALL_RECONNECT:
-        ReconnectAtHallsOrder();
+        connection.ReconnectAtHallsOrder();
         break;
     default:
+        client_.LogUnknown("hall", message);
         break;
     }
     return 0;
 }
+
+// --- the connection's side of the hall's orders ------------------------------
 
 void Connection::LeaveAtHallsRequest() {
     if (Winsock1.State() == TcpLink::StateConnected) {
@@ -64,7 +85,7 @@ void Connection::LeaveAtHallsRequest() {
         LeaveTable();
     }
     ResetToIdle();
-    PostToHall(WM_GAME_IDLE);
+    hall.PostToHall(WM_GAME_IDLE);
 }
 
 void Connection::ReconnectAtHallsOrder() {

@@ -45,78 +45,63 @@ void Connection::StopSeatShuffle() {
     client.panels.HideShufflePage();
 }
 
+// Back to idle, in this order: the dispatcher and play first leave the hand,
+// the main tick and the link stop, then every subsystem clears its own state.
+// The window and the process stay.
 void Connection::ResetToIdle() {
-    Dispatch& dispatch = client.dispatch;
-    Table& table = client.table;
-    dispatch.g_in_session = 0;
-    client.play.g_toolbar_state[2] = -1;
+    client.dispatch.ResetToIdle();
+    client.play.ResetToIdle();
     StopMainTickSwitches();
-    for (auto& line : table.Sysmsg) line->Clear();
+    for (auto& line : client.table.Sysmsg) line->Clear();
     g_settling = 0;
-    // No attempt to connect outlives the table: the reconnection and a proxy
-    // handshake stop with the socket.
-    UnloadReconnectWindow();
-    TimerProxy.SetEnabled(false);
-    Winsock1.Close();
-    g_logged_in = 0;
-    while (Winsock1.State() == TcpLink::StateConnected) client.platform.clock.WaitSeconds(0);
-    for (int i = 0; i < 4; ++i) {
-        table.Tou[i]->ClearPicture();
-        for (auto* label : {table.Nid[i].get(), table.Cash[i].get(), table.Level[i].get()}) label->SetCaption("");
-        table.custom[i].name.clear();
-        table.custom[i].seat = 0;
-        ClearPlayerDetail(dispatch.Detail[i]);
-        table.img_vip[i]->SetVisible(false);
-        dispatch.g_vip_anim[i] = 0;
-        dispatch.g_vip_shown[i] = 0;
-    }
-    if (dispatch.g_vip_any == -1) dispatch.g_vip_any = 0;
-    for (auto& ok : table.OK) ok->SetVisible(false);
-    for (auto& speak : table.Speak) speak->SetVisible(false);
-    table.Words->SetVisible(false);
-    client.panels.Text1->Clear();
+    CloseLinkToIdle();
+    ClearTableControlsToIdle();
+    client.panels.ResetToIdle();
     g_other_player_count = 0;
-    client.rewards.g_start_buy_flg = 0;
-    client.rewards.g_can_buy_flg = 0;
-    client.rewards.g_buy_smoke_num = 0;
-    table.VR_Image->SetVisible(false);
-    for (auto& pi : table.imgPiZi) pi->SetVisible(false);
     std::error_code error;
     std::filesystem::remove(client.platform.process.ProgramFolder() + "/info.vr", error);
     g_hand_count = 0;
     g_entered_ok = -1;
     g_timeout_count = 0;
-    dispatch.g_table_prepared = 0;
     client.mainForm.SetState(Form::Minimized);
-    client.panels.UnloadSpeechBubbles();
-    dispatch.g_seats_assigned = false;
-    if (client.props.Prop_GameDllState > 0) client.props.ExitPropPlugin(0);
-    client.panels.Chat->SetText("");
+    client.props.ResetToIdle();
+    client.matches.ResetToIdle();
+    client.rewards.ResetToIdle();
+}
+
+// No attempt to connect outlives the table: the reconnection and a proxy
+// handshake stop with the socket.
+void Connection::CloseLinkToIdle() {
+    UnloadReconnectWindow();
+    TimerProxy.SetEnabled(false);
+    Winsock1.Close();
+    g_logged_in = 0;
+    while (Winsock1.State() == TcpLink::StateConnected) client.platform.clock.WaitSeconds(0);
+}
+
+// The players' labels, pictures and marks of the table window.
+void Connection::ClearTableControlsToIdle() {
+    Table& table = client.table;
+    for (int i = 0; i < 4; ++i) {
+        table.Tou[i]->ClearPicture();
+        for (auto* label : {table.Nid[i].get(), table.Cash[i].get(), table.Level[i].get()}) label->SetCaption("");
+        table.custom[i].name.clear();
+        table.custom[i].seat = 0;
+        table.img_vip[i]->SetVisible(false);
+    }
+    for (auto& ok : table.OK) ok->SetVisible(false);
+    for (auto& speak : table.Speak) speak->SetVisible(false);
+    table.Words->SetVisible(false);
+    table.VR_Image->SetVisible(false);
+    for (auto& pi : table.imgPiZi) pi->SetVisible(false);
     table.lbwealth->SetCaption("0");
     table.lbwealth->SetVisible(false);
     table.Imgwealth->SetVisible(false);
-    for (auto& mult : dispatch.g_seat_wealth_mult) mult = 0;
-    client.matches.HideMatchPanels();
-    client.rewards.InitSmokeBetPanel();
     table.lbl_matchtime->SetCaption("");
     table.lbl_matchtime->SetVisible(false);
-    client.rewards.InitJadeTask();
-}
-
-// The account, the title, the voice fields and the user id stay.
-void Connection::ClearPlayerDetail(PlayerDetail& detail) {
-    PlayerDetail cleared;
-    cleared.account = detail.account;
-    cleared.title = detail.title;
-    cleared.voice_group = detail.voice_group;
-    cleared.voice_set = detail.voice_set;
-    cleared.voice_tone = detail.voice_tone;
-    cleared.uid = detail.uid;
-    detail = cleared;
 }
 
 void Connection::ClearTableToIdle() {
-    client.dispatch.g_table_prepared = 0;
     ResetToIdle();
     client.table.ResetSeatRecords();
     client.table.ResetTableForNewHand();
@@ -124,9 +109,9 @@ void Connection::ClearTableToIdle() {
 
 // The table window gives way to the hall; without a hall the process ends.
 void Connection::ReturnToHall() {
-    if (!HallWindowExists()) client.platform.process.End(0);
+    if (!hall.HallWindowExists()) client.platform.process.End(0);
     client.mainForm.SetState(Form::Minimized);
-    RestoreHallWindow();
+    hall.RestoreHallWindow();
 }
 
 void Connection::StopCountdownAnimation() {

@@ -47,7 +47,7 @@ void Connection::ReceiveLoginReply() {
     g_deferred_frame2.fill(0);
     g_settling = 0;
     g_hand_dealt = 0;
-    client.settlement.g_running_total.fill(0);
+    client.settlement.StartSession();
     TimerKeepAlive.SetEnabled(true);
     UnloadOtherExit();
     g_logged_in = 0;
@@ -60,10 +60,9 @@ void Connection::ReceiveLoginReply() {
         AcceptLogin(frame);
         return;
     }
-    PostToHall(WM_GAME_NOT_LOGGED_IN);
+    hall.PostToHall(WM_GAME_NOT_LOGGED_IN);
     ShowSysLines(result == LOGIN_START_FAILED ? "启动游戏失败，请重新在大厅就座后进入游戏！" : "验证错误，请重新登陆游戏！", "");
-    RestoreHallWindow();
-    client.platform.process.End(0);
+    hall.RestoreHallAndEnd(0);
 }
 
 void Connection::AcceptLogin(const FrameReader& frame) {
@@ -74,7 +73,7 @@ void Connection::AcceptLogin(const FrameReader& frame) {
     panels.Chat->SetText("");
     client.matches.initMatchData();
     client.matches.HideMatchPanels();
-    PostToHall(WM_GAME_CONNECTED);
+    hall.PostToHall(WM_GAME_CONNECTED);
     g_table_active = -1;
     g_countdown_secs = g_fast_mode ? 1 : (frame.Byte(11) & 15);
     g_timeouts_before_auto = frame.Byte(9);

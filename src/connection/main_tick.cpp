@@ -11,19 +11,20 @@
 namespace {
 constexpr int SOUND_TISHI = 6;
 constexpr int16_t KEY_F1 = 112;
-
-// Counter of a periodic step: set back to 0 once it reached its period.
-void Wrap(int16_t& counter, int16_t period) {
-    if (counter >= period) counter = 0;
-}
+// Receive steps without a frame while seated before the link counts as dead
+// (about 4 minutes).
+constexpr int32_t SILENT_LINK_STEPS = 2400;
+// Ticks an animated emoticon stays (3 s) and a badge picture shows (500 ms).
+constexpr int32_t EMOTICON_TICKS = 60;
+constexpr int16_t BADGE_TICKS = 10;
 }  // namespace
 
 void Connection::TimerBong_Timer() {
     // Off while the tick runs, so a wait inside it never starts a second tick.
     TimerBong.SetEnabled(false);
-    for (int16_t* counter : {&g_send_ticks, &g_recv_ticks, &g_login_ticks, &g_blink_ticks, &g_link_watch_ticks,
-                             &g_turn_countdown_ticks, &g_start_countdown_ticks, &g_bubble_ticks})
-        ++*counter;
+    for (TickCounter* counter : {&g_send_ticks, &g_recv_ticks, &g_login_ticks, &g_blink_ticks, &g_link_watch_ticks,
+                                 &g_turn_countdown_ticks, &g_start_countdown_ticks, &g_bubble_ticks})
+        counter->Count();
     ModuleTicks();
     LoginStep();
     SendStep();
@@ -52,8 +53,8 @@ void Connection::ModuleTicks() {
 }
 
 void Connection::LoginStep() {
-    if (g_login_pending && g_login_ticks >= 4 && link.RecvWaiting() == 0) {
-        PostToHall(WM_GAME_NOT_LOGGED_IN);
+    if (g_login_pending && g_login_ticks.Due() && link.RecvWaiting() == 0) {
+        hall.PostToHall(WM_GAME_NOT_LOGGED_IN);
         if (Winsock1.State() == TcpLink::StateConnected) {
             g_logged_in = -1;
             SendLoginFrame();
@@ -64,11 +65,11 @@ void Connection::LoginStep() {
             if (client.props.Prop_GameDllState > 0) client.props.rec_state(3, true);
         }
     }
-    Wrap(g_login_ticks, 4);
+    g_login_ticks.Wrap();
 }
 
 void Connection::SendStep() {
-    if (g_send_pending && g_send_ticks >= 1) {
+    if (g_send_pending && g_send_ticks.Due()) {
         if (link.HasFrameToSend() && Winsock1.State() == TcpLink::StateConnected) {
             SendOrHoldFrame(link.TakeFrameToSend());
         } else {
@@ -76,7 +77,7 @@ void Connection::SendStep() {
         }
         g_send_ticks = 0;
     }
-    Wrap(g_send_ticks, 1);
+    g_send_ticks.Wrap();
 }
 
 // Props frames of the cigarette purchase are parked while a settlement is
@@ -96,12 +97,12 @@ void Connection::SendOrHoldFrame(const Frame& frame) {
 }
 
 void Connection::ReceiveStep() {
-    if (g_data_arrived && g_recv_ticks >= 2) {
+    if (g_data_arrived && g_recv_ticks.Due()) {
         if (client.dispatch.g_in_session) LinkWatchdog();
         if (link.HasFrame()) ReceiveFrame();
         g_recv_ticks = link.HasFrame() ? 1 : 0;
     }
-    Wrap(g_recv_ticks, 2);
+    g_recv_ticks.Wrap();
 }
 
 void Connection::ReceiveFrame() {
@@ -118,27 +119,24 @@ void Connection::ReceiveFrame() {
 }
 
 void Connection::LinkWatchdog() {
-    if (++g_no_frame_count < 2400) return;
+    if (++g_no_frame_count < SILENT_LINK_STEPS) return;
     g_no_frame_count = 0;
-    if (!HallWindowExists()) client.platform.process.End(0);
+    if (!hall.HallWindowExists()) client.platform.process.End(0);
     if (client.props.Prop_GameDllState > 0) client.props.ExitPropPlugin(0);
     client.mainForm.SetState(Form::Minimized);
-    RestoreHallWindow();
-    client.dispatch.g_table_prepared = 0;
-    ResetToIdle();
-    client.table.ResetSeatRecords();
-    client.table.ResetTableForNewHand();
+    hall.RestoreHallWindow();
+    ClearTableToIdle();
     client.table.Sysmsg[0]->Clear();
     client.table.Sysmsg[0]->AddItem(gbk::FromUtf8("已经与服务器断开连接，请重新入座！"));
 }
 
 void Connection::BlinkStep() {
-    if (g_blink_on && g_blink_ticks >= 8) {
+    if (g_blink_on && g_blink_ticks.Due()) {
         BlinkDiscard();
         FlashChatButton();
         g_blink_ticks = 0;
     }
-    Wrap(g_blink_ticks, 8);
+    g_blink_ticks.Wrap();
 }
 
 void Connection::BlinkDiscard() {
@@ -210,7 +208,7 @@ void Connection::TurnCountdownStep() {
         }
         g_turn_countdown_ticks = 0;
     }
-    Wrap(g_turn_countdown_ticks, 20);
+    g_turn_countdown_ticks.Wrap();
 }
 
 void Connection::TurnTimedOut() {
@@ -242,7 +240,7 @@ void Connection::StartCountdownStep() {
         }
         g_start_countdown_ticks = 0;
     }
-    Wrap(g_start_countdown_ticks, 20);
+    g_start_countdown_ticks.Wrap();
 }
 
 void Connection::StartCountdownEnded() {
@@ -285,16 +283,16 @@ void Connection::StartSeatShuffle() {
 }
 
 void Connection::LinkCheckStep() {
-    if (g_link_watch_on && g_link_watch_ticks >= 40) {
+    if (g_link_watch_on && g_link_watch_ticks.Due()) {
         if (Winsock1.State() != TcpLink::StateConnected) LinkLost();
         g_link_watch_ticks = 0;
     }
-    Wrap(g_link_watch_ticks, 40);
+    g_link_watch_ticks.Wrap();
 }
 
 void Connection::LinkLost() {
     if (client.props.Prop_GameDllState > 0) client.props.rec_state(3, false);
-    if (!HallWindowExists()) client.platform.process.End(0);
+    if (!hall.HallWindowExists()) client.platform.process.End(0);
     if (!g_reconnect_allowed) return;
     g_table_active = 0;
     g_link_watch_on = false;
@@ -303,7 +301,7 @@ void Connection::LinkLost() {
 }
 
 void Connection::BubbleStep() {
-    if (g_bubble_on && g_bubble_ticks >= 40) {
+    if (g_bubble_on && g_bubble_ticks.Due()) {
         Table& table = client.table;
         if (g_bubble_var >= 0 && g_bubble_var < static_cast<int>(table.Speak.size()))
             table.Speak[g_bubble_var]->SetVisible(false);
@@ -311,16 +309,17 @@ void Connection::BubbleStep() {
         g_bubble_ticks = 0;
         g_bubble_on = false;
     }
-    Wrap(g_bubble_ticks, 40);
+    g_bubble_ticks.Wrap();
 }
 
 void Connection::EmoticonResetStep() {
     Panels& panels = client.panels;
-    if (panels.DBQS_flag && panels.DBQS_Num >= 60) {
+    if (panels.DBQS_Num < EMOTICON_TICKS) return;
+    if (panels.DBQS_flag) {
         panels.ClearEmoticons();
         panels.DBQS_flag = false;
     }
-    if (panels.DBQS_Num >= 60) panels.DBQS_Num = 0;
+    panels.DBQS_Num = 0;
 }
 
 void Connection::BadgeStep() {
@@ -328,7 +327,7 @@ void Connection::BadgeStep() {
     if (!dispatch.g_vip_any) return;
     for (int i = 0; i < 4; ++i) {
         Image& badge = *client.table.img_vip[i];
-        if (!badge.Visible() || ++dispatch.g_vip_anim[i] < 10) continue;
+        if (!badge.Visible() || ++dispatch.g_vip_anim[i] < BADGE_TICKS) continue;
         dispatch.g_vip_shown[i] = ((dispatch.g_vip_shown[i] + 1) % 4) + 1;
         const double level = dispatch.Detail[i].vip;
         if (level < 1 || level > 6) {

@@ -56,8 +56,7 @@ void Connection::ProxyBytesArrived(const uint8_t* data, size_t size) {
     case ProxyAnswer::Refused:
         return RefuseProxy(answer.text);
     case ProxyAnswer::Overflow:
-        RestoreHallWindow();
-        client.platform.process.End(0);
+        hall.RestoreHallAndEnd(0);
     }
 }
 
@@ -67,7 +66,7 @@ void Connection::ProxyBytesArrived(const uint8_t* data, size_t size) {
 void Connection::ProxyOpened(const std::vector<uint8_t>& rest) {
     TimerProxy.SetEnabled(false);
     g_direct_socket = -1;
-    PostToHall(WM_GAME_CONNECTED);
+    hall.PostToHall(WM_GAME_CONNECTED);
     client.table.Sysmsg[0]->Clear();
     client.table.Sysmsg[0]->AddItem(gbk::FromUtf8("连接代理服务器成功！"));
     Winsock1.SendData(g_login_frame.data(), g_login_frame.size());

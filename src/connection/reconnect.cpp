@@ -10,7 +10,7 @@
 namespace {
 constexpr int16_t REC_STATE_LINK = 3;
 // Attempts 1 to 2001 are made; the tick after the last one gives up.
-constexpr int16_t LAST_ATTEMPT_BEFORE_LIMIT = 2000;
+constexpr int16_t RECONNECT_ATTEMPTS = 2001;
 }  // namespace
 
 // Loading a window that is already loaded does nothing, so attempts under way
@@ -55,8 +55,7 @@ void Connection::ReceiveReconnectState() {
     if (FrameReader(Msg).Byte(15) != RECONNECT_OK) {
         if (client.props.Prop_GameDllState > 0) client.props.ExitPropPlugin(0);
         client.platform.notifier.MsgBox(gbk::FromUtf8("重连服务器失败，退出后请重新入座！"), "");
-        RestoreHallWindow();
-        client.platform.process.End(0);
+        hall.RestoreHallAndEnd(0);
     }
     ShowSysLines("正在重连服务器，请等待...！", "");
     g_table_active = -1;
@@ -122,12 +121,11 @@ void ReconnectForm::TimerCount_Timer() {
         connection.UnloadReconnectWindow();
         return;
     }
-    if (connection.g_reconnect_attempts <= LAST_ATTEMPT_BEFORE_LIMIT) {
+    if (connection.g_reconnect_attempts < RECONNECT_ATTEMPTS) {
         ++connection.g_reconnect_attempts;
         connection.ReconnectServer(connection.g_login_frame);
         return;
     }
     connection.client.platform.notifier.MsgBox(gbk::FromUtf8("重连失败，请检查您的网络！"), "");
-    connection.RestoreHallWindow();
-    connection.client.platform.process.End(0);
+    connection.hall.RestoreHallAndEnd(0);
 }

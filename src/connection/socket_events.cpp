@@ -35,8 +35,7 @@ void Connection::StoreReceivedBytes(const uint8_t* data, size_t size) {
     if (!g_direct_socket) return ProxyBytesArrived(data, size);
     const bool frame_was_waiting = link.HasFrame();
     if (!link.StoreReceivedBytes(data, size)) {
-        RestoreHallWindow();
-        client.platform.process.End(0);
+        hall.RestoreHallAndEnd(0);
     }
     g_data_arrived = true;
     if (!frame_was_waiting) g_recv_ticks = 0;

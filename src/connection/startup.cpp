@@ -3,7 +3,6 @@
 #include "connection/number_text.h"
 #include "media/ini_file.h"
 #include "platform/gbk.h"
-#include "platform/hall_link.h"
 #include "platform/notifier.h"
 #include "platform/process.h"
 #include "platform/runtime_error.h"
@@ -18,36 +17,77 @@ void Connection::MainForm_Load() {
     try {
         RunStartUp();
     } catch (const RuntimeError&) {
-        RestoreHallWindow();
-        client.platform.process.End(1);
+        hall.RestoreHallAndEnd(1);
     }
 }
 
+// The start-up, in this order: each subsystem resets its own state; the
+// scale is chosen before the picture tables and the layout, which depend on
+// it; the command line comes before the login frame and the connection it
+// describes; the hall's orders are taken last.
 void Connection::RunStartUp() {
     link.ResetNetBuffers();
-    if (client.platform.process.PrevInstance()) {
-        client.platform.notifier.MsgBox(gbk::FromUtf8("KelmorVarro皮麻将游戏已经运行！"), gbk::FromUtf8("警告"));
-        RestoreHallWindow();
-        client.platform.process.End(0);
-    }
+    RefuseSecondCopy();
+    ResetStartUpState();
+    client.panels.StartUp();
+    FitWindowToScreen();
+    ChooseScale();
+    client.video.StartUp();
+    StartSounds();
+    StopSeatShuffle();
+    client.dispatch.StartUp();
+    PrepareTableLayout();
+    client.play.StartUp();
+    client.matches.StartUp();
+    client.rewards.StartUp();
+    ParseCommandLine();
+    ReadVideoSetting();
+    ShowConnecting();
+    BuildLoginFrame();
+    ConnectAtStartUp();
+    ShowTableWindow();
+    client.table.InitTablePanels();
+    client.rewards.InitJadeTask();
+    TakeSeatZero();
+    hall.TakeOrders();
+}
+
+// A second copy ends; the hall's title is not known yet, so the restore
+// does nothing.
+void Connection::RefuseSecondCopy() {
+    if (!client.platform.process.PrevInstance()) return;
+    client.platform.notifier.MsgBox(gbk::FromUtf8("KelmorVarro皮麻将游戏已经运行！"), gbk::FromUtf8("警告"));
+    hall.RestoreHallAndEnd(0);
+}
+
+void Connection::ResetStartUpState() {
     g_fast_mode = 0;
     g_countdown_secs = 8;
     g_settling = 0;
-    client.panels.HideShufflePage();
     g_entered_ok = -1;
-    client.panels.g_caption_pics_normal = -1;
-
-    FitWindowToScreen();
-    ChooseScale();
-
-    client.video.HideP2PSocket();
     g_web_state = 0;
     g_send_pending = g_data_arrived = g_login_pending = g_blink_on = false;
     g_link_watch_on = g_turn_countdown_on = g_start_countdown_on = g_bubble_on = false;
     g_link_watch_ticks = 0;
-    client.panels.g_chat_allowed = -1;
     g_logged_in = 0;
+    g_reconnect_allowed = 0;
+    g_last_table_names.fill("");
+    g_changed_players[0] = 0;
+    g_shuffle_step = 0;
+    g_shuffle_texts = {gbk::FromUtf8("正在随机换座中.."), gbk::FromUtf8("正在随机换座中..."),
+                       gbk::FromUtf8("正在随机换座中...."), gbk::FromUtf8("正在随机换座中.....")};
+    g_no_frame_count = 0;
+    g_chat_blink = 0;
+    g_other_player_count = 0;
+    g_hand_dealt = 0;
+    g_ready_pressed = 0;
+    g_hand_count = 0;
+    g_blink_prev_img = -1;
+    g_alt_mode = 0;
+}
 
+// The table's music loops from the start.
+void Connection::StartSounds() {
     Media& media = client.media;
     media.g_sound_volume = -1;
     media.g_music_on = -1;
@@ -57,59 +97,28 @@ void Connection::RunStartUp() {
     media.StopSound();
     media.PlaySoundFile(media.SoundPath(1), -1);
     media.SetSoundVolume(3000);
+}
 
-    g_reconnect_allowed = 0;
-    g_last_table_names.fill("");
-    g_changed_players[0] = 0;
-    g_shuffle_step = 0;
-    TimerShuffle.SetEnabled(false);
-    client.table.LblShuffle->SetVisible(false);
-    client.table.ImgShuffle->SetVisible(false);
-    g_shuffle_on = 0;
-    g_shuffle_shown = 0;
-    g_shuffle_texts = {gbk::FromUtf8("正在随机换座中.."), gbk::FromUtf8("正在随机换座中..."),
-                       gbk::FromUtf8("正在随机换座中...."), gbk::FromUtf8("正在随机换座中.....")};
-
-    client.dispatch.g_table_prepared = 0;
-    g_no_frame_count = 0;
-    g_chat_blink = 0;
-    g_other_player_count = 0;
-    g_hand_dealt = 0;
-    g_ready_pressed = 0;
-
+void Connection::PrepareTableLayout() {
     g_init_busy = -1;
-    media.InitResourceIds();
+    client.media.InitResourceIds();
     client.table.InitTableLayout();
     g_init_busy = 0;
+}
 
-    g_hand_count = 0;
-    client.dispatch.g_hand_running = 0;
-    client.play.g_last_discard_img = -1;
-    g_blink_prev_img = -1;
-
-    client.matches.initMatchData();
-    client.rewards.InitSmokeBetPanel();
-    client.matches.G_MatchType = 0;
-    client.rewards.g_can_buy_flg = 0;
-    client.rewards.g_buy_smoke_num = 0;
-    client.rewards.g_start_buy_flg = 0;
-    g_alt_mode = 0;
-
-    ParseCommandLine();
-    ReadVideoSetting();
-
+void Connection::ShowConnecting() {
     ListBox& line0 = *client.table.Sysmsg[0];
     line0.Clear();
     line0.AddItem(gbk::FromUtf8("正在连接服务器..."));
     TimerBong.SetEnabled(false);
     g_direct_socket = -1;
+}
 
-    BuildLoginFrame();
-    ConnectAtStartUp();
-
+// The window is created minimised and stays so until the player or the next
+// hand restores it.
+void Connection::ShowTableWindow() {
     client.mainForm.SetState(Form::Minimized);
     client.mainForm.Show();
-
     if (g_alt_mode) {
         client.mainForm.SetCaption(g_alt_caption);
         g_countdown_secs = 2;
@@ -117,18 +126,13 @@ void Connection::RunStartUp() {
     } else {
         g_hall_title = "Revizuz";
     }
+}
 
-    client.table.InitTablePanels();
-    client.rewards.InitJadeTask();
-
+void Connection::TakeSeatZero() {
     client.table.custom[0].seat = 0;
     g_table_active2 = 0;
     g_leaving = 0;
     if (g_watch_mode) g_hand_count = 0;
-
-    // From here on the hall's orders arrive.
-    client.platform.hall.onMessage = [this](uint32_t message) { WindowProc(message); };
-    client.platform.hall.Exists(g_hall_title);
 }
 
 void Connection::FitWindowToScreen() {
@@ -236,14 +240,14 @@ void Connection::MainForm_Resize() {
         g_auto_play = 0;
         g_countdown_secs = g_fast_mode ? 1 : 8;
     }
-    MinimizeHallWindow();
+    hall.MinimizeHallWindow();
     g_timeout_count = 0;
     if (client.props.Prop_GameDllState > 0) client.props.FixBuffPos();
     if (g_hand_count > 0) client.panels.HideBubblesAfterRestore();
 }
 
 void Connection::MainForm_Unload() {
-    client.platform.hall.onMessage = nullptr;
+    hall.StopOrders();
     client.video.CloseAllPeers();
     if (client.media.g_sound_on) client.media.StopSound();
     client.video.Shutdown();

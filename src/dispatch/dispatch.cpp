@@ -13,8 +13,13 @@ void Dispatch::DispatchServerCommand(MsgInfo& info) {
     if (command != CMD_RECONNECT_STATE && (command < 71 || command > 99)) {
         connection.link.KeepEchoTag(connection.Msg);
     }
+    if (IsMatchCommand(command)) {
+        client.matches.MatchMsgDecode(connection.Msg);
+        return;
+    }
     switch (info.cmd) {
     case CMD_CHAT:
+        // The frame reader has shown it.
         return;
     case CMD_LOGIN:
         connection.ReceiveLoginReply();
@@ -26,6 +31,25 @@ void Dispatch::DispatchServerCommand(MsgInfo& info) {
         connection.ReceiveReconnectState();
         return;
     default:
+        client.LogUnknown("command", command);
         return;
     }
+}
+
+void Dispatch::StartUp() {
+    g_table_prepared = 0;
+    g_hand_running = 0;
+}
+
+void Dispatch::ResetToIdle() {
+    g_in_session = 0;
+    for (int i = 0; i < 4; ++i) {
+        ClearPlayerDetail(Detail[i]);
+        g_vip_anim[i] = 0;
+        g_vip_shown[i] = 0;
+    }
+    if (g_vip_any == -1) g_vip_any = 0;
+    g_table_prepared = 0;
+    g_seats_assigned = false;
+    for (auto& mult : g_seat_wealth_mult) mult = 0;
 }

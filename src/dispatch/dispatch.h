@@ -13,6 +13,10 @@ class Dispatch {
 public:
     explicit Dispatch(Client& client);
     void DispatchServerCommand(MsgInfo& info);
+    // No hand prepared or running.
+    void StartUp();
+    // Out of the session: the players' records keep only who they are.
+    void ResetToIdle();
 
     Client& client;
     std::array<PlayerDetail, 4> Detail;

@@ -29,3 +29,16 @@ struct PlayerDetail {
     double uid = 0;
     int16_t vip = 0;
 };
+
+// The account, the title, the voice fields and the user id stay; the rest
+// goes back to its initial value.
+inline void ClearPlayerDetail(PlayerDetail& detail) {
+    PlayerDetail cleared;
+    cleared.account = detail.account;
+    cleared.title = detail.title;
+    cleared.voice_group = detail.voice_group;
+    cleared.voice_set = detail.voice_set;
+    cleared.voice_tone = detail.voice_tone;
+    cleared.uid = detail.uid;
+    detail = cleared;
+}

@@ -1,5 +1,7 @@
 #pragma once
 // Matches.
+#include "connection/frame.h"
+
 #include <cstdint>
 
 class Client;
@@ -7,11 +9,18 @@ class Client;
 class Matches {
 public:
     explicit Matches(Client& client) : client(client) {}
-    void initMatchData() {}
-    void refreshLeftTime() {}
-    int16_t GetMatchType(int32_t match_id) { (void)match_id; return 1; }
-    void ShowMainFormByMatchType() {}
-    void HideMatchPanels() {}
+    void initMatchData() {}  // NOT BUILT: matches
+    void refreshLeftTime() {}  // NOT BUILT: matches
+    int16_t GetMatchType(int32_t match_id) { (void)match_id; return 1; }  // NOT BUILT: matches
+    void ShowMainFormByMatchType() {}  // NOT BUILT: matches
+    void HideMatchPanels() {}  // NOT BUILT: matches
+    // The match channel's frames (commands 72 to 99).
+    void MatchMsgDecode(Frame& frame) { (void)frame; }  // NOT BUILT: matches
+    void StartUp() {
+        initMatchData();
+        G_MatchType = 0;
+    }
+    void ResetToIdle() { HideMatchPanels(); }
 
     Client& client;
     int16_t G_MatchType = 0;

@@ -12,3 +12,14 @@ Panels::Panels(Client& client) : client(client) {
 }
 
 Panels::~Panels() = default;
+
+void Panels::StartUp() {
+    g_caption_pics_normal = -1;
+    g_chat_allowed = -1;
+}
+
+void Panels::ResetToIdle() {
+    Text1->Clear();
+    UnloadSpeechBubbles();
+    Chat->SetText("");
+}

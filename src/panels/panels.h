@@ -12,15 +12,19 @@ class Panels {
 public:
     explicit Panels(Client& client);
     ~Panels();
-    void DrawWindowSkin() {}
-    void OpenAdPage(const std::string& url) { (void)url; }
-    void ShowShufflePage(const std::string& url) { (void)url; }
-    void HideShufflePage() {}
-    void HideBombAnimation() {}
-    void ClearEmoticons() {}
-    void HideSpeechBubbles() {}
-    void HideBubblesAfterRestore() {}
-    void UnloadSpeechBubbles() {}
+    void DrawWindowSkin() {}  // NOT BUILT: panels
+    void OpenAdPage(const std::string& url) { (void)url; }  // NOT BUILT: panels
+    void ShowShufflePage(const std::string& url) { (void)url; }  // NOT BUILT: panels
+    void HideShufflePage() {}  // NOT BUILT: panels
+    void HideBombAnimation() {}  // NOT BUILT: panels
+    void ClearEmoticons() {}  // NOT BUILT: panels
+    void HideSpeechBubbles() {}  // NOT BUILT: panels
+    void HideBubblesAfterRestore() {}  // NOT BUILT: panels
+    void UnloadSpeechBubbles() {}  // NOT BUILT: panels
+    // The window's caption pictures are the normal ones and chat is allowed.
+    void StartUp();
+    // The chat history and input are emptied and the speech bubbles go.
+    void ResetToIdle();
 
     Client& client;
     std::unique_ptr<Form> Talk;

@@ -1,5 +1,6 @@
 #pragma once
 // Hand play: tile moves, claims and the local player's input.
+// Routines marked "NOT BUILT: play" stand in for those still to come.
 #include <array>
 #include <cstdint>
 
@@ -8,8 +9,12 @@ class Client;
 class Play {
 public:
     explicit Play(Client& client) : client(client) {}
-    void Pic1_KeyDown(int16_t key, int16_t shift) { (void)key, (void)shift; }
-    void HideZhahu() {}
+    void Pic1_KeyDown(int16_t key, int16_t shift) { (void)key, (void)shift; }  // NOT BUILT: play
+    void HideZhahu() {}  // NOT BUILT: play
+    // No tile is marked as the last discard.
+    void StartUp() { g_last_discard_img = -1; }
+    // The start button shows its plain picture state.
+    void ResetToIdle() { g_toolbar_state[2] = -1; }
 
     Client& client;
     int16_t g_zhahu_open = 0;

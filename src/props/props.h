@@ -7,14 +7,19 @@ class Client;
 class Props {
 public:
     explicit Props(Client& client) : client(client) {}
-    void ExitPropPlugin(int16_t reason) { (void)reason; }
-    void rec_state(int16_t kind, bool flag) { (void)kind, (void)flag; }
-    void SetKeyDown(int16_t key) { (void)key; }
-    void UpdataMyProp(bool flag) { (void)flag; }
-    void FixBuffPos() {}
-    void Rec_MSG() {}
+    void ExitPropPlugin(int16_t reason) { (void)reason; }  // NOT BUILT: props
+    void rec_state(int16_t kind, bool flag) { (void)kind, (void)flag; }  // NOT BUILT: props
+    void SetKeyDown(int16_t key) { (void)key; }  // NOT BUILT: props
+    void UpdataMyProp(bool flag) { (void)flag; }  // NOT BUILT: props
+    void FixBuffPos() {}  // NOT BUILT: props
+    void Rec_MSG() {}  // NOT BUILT: props
     // The main tick's feed; true when the tick ends early.
-    bool FeedStep() { return false; }
+    bool FeedStep() { return false; }  // NOT BUILT: props
+    bool Loaded() const { return Prop_GameDllState > 0; }
+    // Leaving the table shuts the plug-in when it is loaded.
+    void ResetToIdle() {
+        if (Loaded()) ExitPropPlugin(0);
+    }
 
     Client& client;
     int16_t Prop_GameDllState = 0;

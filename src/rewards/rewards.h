@@ -7,15 +7,26 @@ class Client;
 class Rewards {
 public:
     explicit Rewards(Client& client) : client(client) {}
-    void InitSmokeBetPanel() {}
-    void InitJadeTask() {}
-    void HideJadeTaskPanel() {}
-    void ApplyDefaultBet(int32_t force) { (void)force; }
-    void UpdateLotteryDraw() {}
-    void UpdateJackpotDigits() {}
-    void UpdateJadeRewardDisplay() {}
-    void UpdateHandEndDisplay() {}
-    void AdvanceRewardSequence() {}
+    void InitSmokeBetPanel() {}  // NOT BUILT: rewards
+    void InitJadeTask() {}  // NOT BUILT: rewards
+    void HideJadeTaskPanel() {}  // NOT BUILT: rewards
+    void ApplyDefaultBet(int32_t force) { (void)force; }  // NOT BUILT: rewards
+    void UpdateLotteryDraw() {}  // NOT BUILT: rewards
+    void UpdateJackpotDigits() {}  // NOT BUILT: rewards
+    void UpdateJadeRewardDisplay() {}  // NOT BUILT: rewards
+    void UpdateHandEndDisplay() {}  // NOT BUILT: rewards
+    void AdvanceRewardSequence() {}  // NOT BUILT: rewards
+    // The bet panels reset and no cigarette purchase under way.
+    void StartUp() {
+        InitSmokeBetPanel();
+        StopCigarettePurchase();
+    }
+    void ResetToIdle() {
+        StopCigarettePurchase();
+        InitSmokeBetPanel();
+        InitJadeTask();
+    }
+    void StopCigarettePurchase() { g_start_buy_flg = g_can_buy_flg = 0, g_buy_smoke_num = 0; }
 
     Client& client;
     int16_t g_bet_fixed = 0;

@@ -5,7 +5,7 @@ class Client;
 class Seats {
 public:
     explicit Seats(Client& client) : client(client) {}
-    void AutoPlayTurn() {}
-    void AutoPlayTimeout() {}
+    void AutoPlayTurn() {}  // NOT BUILT: seats
+    void AutoPlayTimeout() {}  // NOT BUILT: seats
     Client& client;
 };

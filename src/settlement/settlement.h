@@ -8,8 +8,10 @@ class Client;
 class Settlement {
 public:
     explicit Settlement(Client& client) : client(client) {}
-    void ShowRoundResult() {}
-    void ShowDrawHandResult() {}
+    void ShowRoundResult() {}  // NOT BUILT: settlement
+    void ShowDrawHandResult() {}  // NOT BUILT: settlement
+    // A new login starts the running totals again.
+    void StartSession() { g_running_total.fill(0); }
 
     Client& client;
     int16_t g_round_result[4][41] = {};

@@ -19,8 +19,8 @@ void Table::ResetSeatRecords() {
         seat.meld_index = i == 0 ? 3 : 4;
         client.settlement.g_round_result[i][16] = 0;
         client.settlement.g_hand_score[i] = 0;
-        client.connection.g_seat_names[i].clear();
     }
+    client.connection.ClearSeatNames();
     Play& play = client.play;
     Dispatch& dispatch = client.dispatch;
     dispatch.g_wild_tile = -1;

@@ -56,7 +56,7 @@ void Table::SetWallTileSizes() {
 void Table::ClearTable() {
     Play& play = client.play;
     play.g_last_discard_img = -1;
-    client.connection.g_blink_prev_img = -1;
+    client.connection.ForgetBlinkedTile();
     play.g_discard_lock = 0;
     play.g_locked_discard = 0;
     SetWallTileSizes();
@@ -65,7 +65,7 @@ void Table::ClearTable() {
         button->SetEnabled(false);
         button->SetVisible(false);
     }
-    for (auto& name : client.connection.g_seat_names) name.clear();
+    client.connection.ClearSeatNames();
     VR_Image->SetVisible(false);
     for (auto& pi : imgPiZi) pi->SetVisible(false);
     if (client.connection.g_watch_mode != -1) Zhuang->SetCaption("");
@@ -162,7 +162,7 @@ void Table::WriteSeatOrigins() {
 // The first stack of each side loads the lying back; the other stacks copy
 // it, one stack of every side each 0.01 s.
 void Table::ShowWall() {
-    client.connection.PostToHall(WM_GAME_HAND_START);
+    client.connection.hall.PostToHall(WM_GAME_HAND_START);
     try {
         Media& media = client.media;
         if (media.g_sound_on == -1) media.PlaySoundFile(media.SoundPath(SOUND_SHUFFLE), 0);
@@ -190,7 +190,6 @@ void Table::ShowWall() {
         dispatch.g_tail_count = 0;
         ImgJadeExch->ZOrder(0);
     } catch (const RuntimeError&) {
-        client.connection.RestoreHallWindow();
-        client.platform.process.End(1);
+        client.connection.hall.RestoreHallAndEnd(1);
     }
 }

@@ -7,13 +7,14 @@ class Client;
 class Video {
 public:
     explicit Video(Client& client) : client(client) {}
-    void HideP2PSocket() {}
-    void Shutdown() {}
-    void CloseAllPeers() {}
-    void LeaveVideoPeers() {}
+    void HideP2PSocket() {}  // NOT BUILT: video
+    void Shutdown() {}  // NOT BUILT: video
+    void CloseAllPeers() {}  // NOT BUILT: video
+    void LeaveVideoPeers() {}  // NOT BUILT: video
+    void StartUp() { HideP2PSocket(); }
     // The own camera; without a capture device it never starts (0 would).
-    void PrepareCapture() {}
-    int32_t StartCapture() { return -1; }
+    void PrepareCapture() {}  // NOT BUILT: video
+    int32_t StartCapture() { return -1; }  // NOT BUILT: video
 
     Client& client;
     int16_t g_video_on = 0;

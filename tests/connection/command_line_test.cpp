@@ -31,7 +31,8 @@ TEST(CommandLine, FifteenFieldsFillTheLaunchState) {
     EXPECT_EQ(t.client->props.Prop_swicth, 1);
     EXPECT_EQ(c.g_launch_field15, 7);
     EXPECT_EQ(c.g_watch_mode, 0);
-    EXPECT_EQ(t.client->matches.G_MatchType, 1);
+    Matches& matches = t.client->matches;
+    EXPECT_EQ(matches.G_MatchType, matches.GetMatchType(matches.G_MatchID));
 }
 
 TEST(CommandLine, TextAfterTheFifteenthFieldIsIgnored) {

@@ -36,7 +36,7 @@ struct HallSession {
     // The messages the client posted since the last call. Records keep their
     // order on the link, so once the marker arrived nothing is in flight.
     std::vector<uint32_t> NewPosts() {
-        c.PostToHall(kMarker);
+        c.hall.PostToHall(kMarker);
         const bool arrived = QTest::qWaitFor([&] {
             const auto posted = hall.Posted();
             return posted.size() > seen && posted.back() == kMarker;
@@ -93,7 +93,7 @@ TEST(HallOrders, CloseRequestLeavesOnlyAnIdleClient) {
         s.dispatch.g_in_session = row.in_session;
         s.table.custom[1].name = "bob";
         const double waited = s.t.clock.waited;
-        EXPECT_EQ(s.c.WindowProc(WM_HALL_CLOSE_REQUEST), 0);
+        EXPECT_EQ(s.c.hall.WindowProc(WM_HALL_CLOSE_REQUEST), 0);
         EXPECT_EQ(s.NewPosts(), Posts{row.answer});
         EXPECT_EQ(s.table.custom[1].name, row.resets ? "" : "bob");
         EXPECT_EQ(s.dispatch.g_in_session, row.resets ? 0 : row.in_session);
@@ -109,7 +109,7 @@ TEST(HallOrders, ForcedLeaveSendsOneLeaveFrame) {
     s.c.g_logged_in = -1;
     s.c.link.g_echo_tag = {9, 9};
     s.table.custom[0].seat = 2;
-    EXPECT_EQ(s.c.WindowProc(WM_HALL_FORCE_LEAVE), 0);
+    EXPECT_EQ(s.c.hall.WindowProc(WM_HALL_FORCE_LEAVE), 0);
     EXPECT_EQ(s.NewPosts(), Posts{WM_GAME_IDLE});
     EXPECT_EQ(s.dispatch.g_in_session, 0);
     EXPECT_EQ(s.c.Winsock1.State(), TcpLink::StateClosed);
@@ -123,11 +123,20 @@ TEST(HallOrders, WithoutTheHallOnlyTheForcedLeaveActs) {
     ASSERT_TRUE(s.Start());
     s.hall.Close();
     s.table.custom[1].name = "bob";
-    EXPECT_EQ(s.c.WindowProc(WM_HALL_QUERY), 0);
-    EXPECT_EQ(s.c.WindowProc(WM_HALL_CLOSE_REQUEST), 0);
+    EXPECT_EQ(s.c.hall.WindowProc(WM_HALL_QUERY), 0);
+    EXPECT_EQ(s.c.hall.WindowProc(WM_HALL_CLOSE_REQUEST), 0);
     EXPECT_EQ(s.table.custom[1].name, "bob");
-    EXPECT_EQ(s.c.WindowProc(WM_HALL_FORCE_LEAVE), 0);
+    EXPECT_EQ(s.c.hall.WindowProc(WM_HALL_FORCE_LEAVE), 0);
     EXPECT_EQ(s.table.custom[1].name, "");
+}
+
+TEST(HallOrders, UnknownOrderIsLoggedAndAnswered) {
+    HallSession s;
+    ASSERT_TRUE(s.Start());
+    s.hall.Post(4242);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !s.t.Logged("unknown").empty(); }));
+    EXPECT_EQ(s.t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"hall", "4242"}}));
+    EXPECT_EQ(s.NewPosts(), Posts{}) << "an unknown order gets no answer";
 }
 
 // The start button, the clock picture and the digits change on every route.
@@ -161,7 +170,7 @@ TEST(HallOrders, ReconnectWhileConnectedConnectsAgainAndLogsIn) {
     queued.cmd = CMD_PLAYER_READY;
     c.SendGameMessage(queued);
 
-    EXPECT_EQ(c.WindowProc(WM_HALL_RECONNECT), 0);
+    EXPECT_EQ(c.hall.WindowProc(WM_HALL_RECONNECT), 0);
     EXPECT_TRUE(c.TimerBong.Enabled());
     c.TimerBong.SetEnabled(false);
     EXPECT_TRUE(c.g_login_pending);
@@ -188,7 +197,7 @@ TEST(HallOrders, ReconnectWithAnUnknownProxyTypeOnlyResetsFlags) {
     BlockStartButton(s);
     c.g_direct_socket = 0;
     c.g_logged_in = 0;
-    EXPECT_EQ(c.WindowProc(WM_HALL_RECONNECT), 0);
+    EXPECT_EQ(c.hall.WindowProc(WM_HALL_RECONNECT), 0);
     EXPECT_EQ(c.g_direct_socket, -1);
     EXPECT_EQ(c.g_logged_in, -1);
     ExpectStartButtonFreed(s);
@@ -196,7 +205,7 @@ TEST(HallOrders, ReconnectWithAnUnknownProxyTypeOnlyResetsFlags) {
     EXPECT_FALSE(c.TimerBong.Enabled());
     EXPECT_FALSE(c.g_login_pending);
     EXPECT_EQ(s.NewPosts(), Posts{});
-    c.WindowProc(WM_HALL_CLOSE_REQUEST);
+    c.hall.WindowProc(WM_HALL_CLOSE_REQUEST);
     EXPECT_EQ(s.NewPosts(), Posts{WM_GAME_LOGIN_PENDING});
 }
 
@@ -215,18 +224,20 @@ TEST(HallNotices, NotLoggedInEveryFourthTickUntilConnected) {
 }
 
 TEST(HallWindow, RestoreAndMinimiseNeedTheHall) {
-    for (auto request : {&Connection::RestoreHallWindow, &Connection::MinimizeHallWindow}) {
+    for (auto request : {&HallChannel::RestoreHallWindow, &HallChannel::MinimizeHallWindow}) {
         HallSession s;
         ASSERT_TRUE(s.Start());
-        (s.c.*request)();
-        const uint32_t command = request == &Connection::RestoreHallWindow ? 0xF120 : 0xF020;
-        EXPECT_EQ(s.hall.Commands(), Posts{command});
+        (s.c.hall.*request)();
+        const bool restore = request == &HallChannel::RestoreHallWindow;
+        EXPECT_EQ(s.hall.Commands(), Posts{restore ? 0xF120u : 0xF020u});
+        EXPECT_EQ(s.NewPosts(), Posts{}) << "a system command, not a posted message";
+        EXPECT_EQ(s.t.Logged("hall-sys"), (std::vector<std::vector<std::string>>{{restore ? "restore" : "minimise"}}));
 
         s.c.g_hall_title = "   ";
         s.hall.Close();
-        EXPECT_NO_THROW((s.c.*request)());
+        EXPECT_NO_THROW((s.c.hall.*request)());
         s.c.g_hall_title = "Revizuz";
-        EXPECT_THROW((s.c.*request)(), ProcessEnded);
+        EXPECT_THROW((s.c.hall.*request)(), ProcessEnded);
     }
 }
 

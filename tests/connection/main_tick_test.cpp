@@ -7,6 +7,7 @@
 
 #include <QTest>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -390,6 +391,164 @@ TEST(MainTick, LinkCheckFindsTheSocketClosed) {
         Tick(c);
         EXPECT_EQ(c.g_link_watch_on, !row.reconnect_allowed);
         EXPECT_EQ(c.g_table_active, row.reconnect_allowed ? 0 : -1);
+    }
+}
+
+// Each periodic step acts at the tick its counter reaches the period, not
+// one tick before; with its switch off the counter still starts again.
+TEST(MainTick, PeriodicStepsActAtTheirPeriods) {
+    struct Step {
+        const char* name;
+        int period;
+        std::function<void(Client&)> arm;
+        std::function<bool(Client&)> acted;
+    };
+    const Step steps[] = {
+        {"blink", 8,
+         [](Client& client) {
+             client.connection.g_blink_on = true;
+             client.connection.g_blink_count = 3;
+             client.play.g_last_discard_img = 5;
+             client.table.MJ_Image[5]->SetVisible(true);
+         },
+         [](Client& client) { return !client.table.MJ_Image[5]->Visible(); }},
+        {"bubble", 40,
+         [](Client& client) {
+             client.connection.g_bubble_on = true;
+             client.connection.g_bubble_var = 2;
+             client.table.Speak[2]->SetVisible(true);
+             client.table.Words->SetVisible(true);
+         },
+         [](Client& client) {
+             return !client.table.Speak[2]->Visible() && !client.table.Words->Visible() &&
+                    !client.connection.g_bubble_on;
+         }},
+        {"emoticon", 60,
+         [](Client& client) {
+             client.panels.DBQS_flag = true;
+             client.panels.DBQS_Num = 0;
+         },
+         [](Client& client) { return !client.panels.DBQS_flag && client.panels.DBQS_Num == 0; }},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        TestClient t(Unconnected());
+        ASSERT_FALSE(LoadTickByHand(t));
+        Connection& c = t.connection();
+        c.g_blink_ticks = 0;
+        c.g_bubble_ticks = 0;
+        step.arm(*t.client);
+        Tick(c, step.period - 1);
+        EXPECT_FALSE(step.acted(*t.client)) << "acted early";
+        Tick(c);
+        EXPECT_TRUE(step.acted(*t.client));
+    }
+
+    TestClient t(Unconnected());
+    ASSERT_FALSE(LoadTickByHand(t));
+    Connection& c = t.connection();
+    c.g_bubble_ticks = 0;
+    Tick(c, BUBBLE_PERIOD - 1);
+    EXPECT_EQ(c.g_bubble_ticks, BUBBLE_PERIOD - 1);
+    Tick(c);
+    EXPECT_EQ(c.g_bubble_ticks, 0) << "a counter whose step is off starts again";
+}
+
+// A client at a server, the receive step run by hand: frames the server
+// sends are read, one per receive step.
+struct ServerFirst {
+    TestGameServer server;
+};
+struct Receiving : ServerFirst, TestClient {
+    Receiving() : TestClient(HallLine(server.Port())) {}
+    bool Start() {
+        if (LoadTickByHand(*this) || !WaitConnected(c)) return false;
+        c.g_login_pending = false;
+        return true;
+    }
+    // Stores the frame and runs ticks until its receive step took it.
+    void Receive(const Frame& frame) {
+        Store(c, frame);
+        Tick(c, RECEIVE_PERIOD);
+    }
+    Connection& c = client->connection;
+};
+
+Frame WithText(Frame frame, int at, const std::string& text) {
+    std::copy(text.begin(), text.end(), frame.begin() + at);
+    return frame;
+}
+
+TEST(MainTick, SeatPlayerCommandAssignsTheSeatName) {
+    Receiving t;
+    ASSERT_TRUE(t.Start());
+    t.Receive(WithText(MakeFrame(CMD_SEAT_PLAYER, {{6, 4}}), 16, "bobby"));
+    t.Receive(WithText(MakeFrame(CMD_SEAT_PLAYER, {{6, 4}}), 16, "al"));
+    EXPECT_EQ(t.c.g_seat_names[2], "al") << "the name of the last command 3, not joined to the first";
+    EXPECT_TRUE(t.c.g_seat_names[0].empty() && t.c.g_seat_names[1].empty() && t.c.g_seat_names[3].empty());
+}
+
+// Frames 29 and 71 to 99 keep the echo tag; every other frame replaces it.
+TEST(MainTick, EchoTagRule) {
+    struct Case {
+        uint8_t command;
+        bool replaced;
+    };
+    for (const Case& row : {Case{28, true}, Case{29, false}, Case{30, true}, Case{70, true}, Case{71, false},
+                            Case{72, false}, Case{99, false}, Case{100, true}, Case{CMD_CHAT, true}}) {
+        SCOPED_TRACE(int(row.command));
+        Receiving t;
+        ASSERT_TRUE(t.Start());
+        t.c.link.g_echo_tag = {1, 2};
+        t.Receive(MakeFrame(row.command, {{15, RECONNECT_OK}, {260, 0x5A}, {261, 0xA5}}));
+        EXPECT_EQ(t.c.link.g_echo_tag, (row.replaced ? std::array<uint8_t, 2>{0x5A, 0xA5} : std::array<uint8_t, 2>{1, 2}));
+    }
+}
+
+// A server command nobody handles is logged once as unknown; the match
+// channel goes to the match decoder and handled commands are not logged.
+TEST(MainTick, UnhandledCommandsAreLoggedAsUnknown) {
+    Receiving t;
+    ASSERT_TRUE(t.Start());
+    for (uint8_t command : {uint8_t{71}, uint8_t{72}, uint8_t{99}, uint8_t{CMD_CHAT}, uint8_t{200}})
+        t.Receive(MakeFrame(command));
+    using Lines = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(t.Logged("unknown"), (Lines{{"command", "71"}, {"command", "200"}}));
+}
+
+TEST(MainTick, StartCountdownStartsTheSeatShuffleOnlyWhenAsked) {
+    struct Case {
+        int16_t shuffle_on, continue_flag;
+        bool shuffles;
+    };
+    for (const Case& row : {Case{-1, -1, true}, Case{-1, 0, false}, Case{0, -1, false}}) {
+        SCOPED_TRACE(testing::Message() << row.shuffle_on << "/" << row.continue_flag);
+        Countdown t;
+        ASSERT_TRUE(t.Start());
+        Connection& c = t.c;
+        Table& table = t.client->table;
+        for (int i = 0; i < 4; ++i) table.custom[i].seat = static_cast<uint8_t>(1 << i);
+        c.g_shuffle_on = row.shuffle_on;
+        c.g_continue_flags[0] = row.continue_flag;
+        c.g_shuffle_step = 3;
+        c.g_start_countdown_on = true;
+        c.g_countdown_left = 0;
+        t.clock.Advance(1);
+        Tick(c);
+        EXPECT_FALSE(c.g_start_countdown_on);
+        EXPECT_EQ(table.ImgShuffle->Visible(), row.shuffles);
+        EXPECT_EQ(table.LblShuffle->Visible(), row.shuffles);
+        EXPECT_EQ(c.TimerShuffle.Enabled(), row.shuffles);
+        if (!row.shuffles) {
+            EXPECT_EQ(table.custom[3].seat, 8);
+            continue;
+        }
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(table.custom[i].seat, 0) << i;
+        EXPECT_EQ(c.TimerShuffle.Interval(), 300);
+        EXPECT_EQ(gbk::ToUtf8(table.LblShuffle->Caption()), "正在随机换座中..");
+        EXPECT_EQ(c.g_shuffle_shown, -1);
+        EXPECT_EQ(c.g_shuffle_step, 0);
+        EXPECT_EQ(c.g_shuffle_on, 0) << "one shuffle per request";
     }
 }
 

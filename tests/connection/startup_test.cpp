@@ -4,6 +4,7 @@
 #include "platform/gbk.h"
 #include "test_client.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QTest>
 #include <fstream>
@@ -140,6 +141,38 @@ TEST(StartUp, RestoringAfterAutoPlayGivesTheCountdownBack) {
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return hall.Commands().size() >= 2; }));
     EXPECT_EQ(hall.Commands()[0], 0xF020u);
+}
+
+// The table window's own events reach the connection's handlers: a restore
+// gives the screen to the table (the hall minimises), a minimise changes
+// nothing of it, and closing the window is the orderly shutdown.
+TEST(StartUp, WindowEventsReachResizeAndUnload) {
+    FakeHall hall;
+    TestClient t(HallLine(1, {{6, "3"}}));
+    ASSERT_FALSE(Load(t));
+    Connection& c = t.connection();
+    Form& form = t.client->mainForm;
+
+    c.g_timeout_count = 2;
+    form.SetState(Form::Minimized);
+    EXPECT_EQ(c.g_timeout_count, 2) << "minimising does not reset the timeouts";
+    form.SetState(Form::Normal);
+    EXPECT_EQ(c.g_timeout_count, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hall.Commands() == std::vector<uint32_t>{0xF020u}; }));
+
+    t.client->media.g_sound_on = -1;
+    t.client->media.PlaySoundFile(t.client->media.SoundPath(1), -1);
+    QCloseEvent close;
+    try {
+        t.client->windowEvents.eventFilter(form.Widget(), &close);
+        ADD_FAILURE() << "closing the window did not end the process";
+    } catch (const ProcessEnded& ended) {
+        EXPECT_EQ(ended.code, 0);
+    }
+    EXPECT_EQ(t.Logged("exit"), (std::vector<std::vector<std::string>>{{"0"}}));
+    for (int channel = 0; channel < SoundOut::kChannels; ++channel)
+        EXPECT_FALSE(t.sound.At(channel).playing) << channel;
+    EXPECT_EQ(t.hall.onMessage, nullptr) << "the hall's orders no longer reach the client";
 }
 
 }  // namespace

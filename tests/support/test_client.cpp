@@ -6,7 +6,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <sstream>
 
 TestClient::TestClient(const QString& command_line) {
     process = std::make_unique<Process>(folder.path().toStdString(), command_line, log);
@@ -23,6 +25,18 @@ TestClient::~TestClient() = default;
 
 std::string TestClient::Path(const std::string& name) const {
     return folder.path().toStdString() + "/" + name;
+}
+
+std::vector<std::vector<std::string>> TestClient::Logged(const std::string& kind) const {
+    std::vector<std::vector<std::string>> lines;
+    std::ifstream file(Path("events.log"));
+    for (std::string line; std::getline(file, line);) {
+        std::vector<std::string> fields;
+        std::stringstream split(line);
+        for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+        if (!fields.empty() && fields[0] == kind) lines.emplace_back(fields.begin() + 1, fields.end());
+    }
+    return lines;
 }
 
 QString HallLine(uint16_t port, std::initializer_list<std::pair<int, QString>> fields) {

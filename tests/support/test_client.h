@@ -21,7 +21,8 @@ struct TestClient {
 
     QTemporaryDir folder;
     FakeClock clock;
-    EventLog log{""};
+    // The event log, on, in the temp folder.
+    EventLog log{(folder.path() + "/events.log").toStdString()};
     // The hall of a FakeHall made before the client.
     HallLink hall{HallLink::DefaultSocketFolder()};
     Notifier notifier{log};
@@ -33,6 +34,8 @@ struct TestClient {
     std::vector<std::string> boxes;
 
     std::string Path(const std::string& name) const;
+    // Lines of the event log of the given kind, each without its kind.
+    std::vector<std::vector<std::string>> Logged(const std::string& kind) const;
     Connection& connection() { return client->connection; }
 };
 

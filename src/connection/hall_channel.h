@@ -1,0 +1,34 @@
+#pragma once
+// The channel to the game hall: the hall is found by its title; the client
+// posts its notices to it, asks it to restore or minimise its window, and
+// takes its orders in WindowProc.
+#include <cstdint>
+#include <string>
+
+class Client;
+
+class HallChannel {
+public:
+    // `title` is the connection's g_hall_title, read at every lookup.
+    HallChannel(Client& client, const std::string& title);
+
+    bool HallWindowExists();
+    void PostToHall(uint32_t message);
+    // A blank title does nothing; a title that names no hall ends the process.
+    void RestoreHallWindow();
+    void MinimizeHallWindow();
+    // Gives the screen back to the hall and ends the process: the way out of
+    // every fatal error once the hall's title may be known.
+    [[noreturn]] void RestoreHallAndEnd(int code);
+
+    // The hall's orders reach WindowProc from TakeOrders until StopOrders.
+    void TakeOrders();
+    void StopOrders();
+    int32_t WindowProc(uint32_t message);
+
+private:
+    void SendHallCommand(uint32_t command);
+
+    Client& client_;
+    const std::string& g_hall_title;
+};
