@@ -268,7 +268,6 @@ private:
     void StopMainTickSwitches();
     void StopSeatShuffle();
     void CloseLinkToIdle();
-    void ClearTableControlsToIdle();
     void ClearTableToIdle();
     void ReturnToHall();
     void StopCountdownAnimation();

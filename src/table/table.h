@@ -40,6 +40,12 @@ public:
     bool HandHasTile(int16_t image) const;
     int16_t FindHandTile(int16_t image) const;
 
+    // Leaving the table: the other seats' names and video pictures go.
+    void LeaveOtherSeats();
+    // Back to idle: the players' labels, pictures and marks are cleared and
+    // nobody is seated.
+    void ResetToIdle();
+
     // Between hands and at the start of a hand.
     void ClearTable();
     void ResetTableForNewHand();
