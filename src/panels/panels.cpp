@@ -1,6 +1,7 @@
 #include "panels/panels.h"
 
 #include "app/client.h"
+#include "table/table_design.h"
 
 Panels::Panels(Client& client) : client(client) {
     Talk = std::make_unique<Form>("Talk");
@@ -8,7 +9,8 @@ Panels::Panels(Client& client) : client(client) {
     Talk->Move(0, 0, 360, 420);
     Text1->Move(0, 0, 360, 420);
     Chat = std::make_unique<TextBox>(client.mainForm.Pic1.Widget(), "Chat");
-    Chat->Move(420, 720, 300, 22);
+    // Hidden at its design place until the table's layout shows and fits it.
+    ApplyDesign(*Chat, ChatDesignRow(), {});
 }
 
 Panels::~Panels() = default;

@@ -54,10 +54,8 @@ void LayOutSystemLines(Table& t) {
 }
 
 void LayOutChatLine(TextBox& chat, const Scale& s) {
-    const DesignRow& row = ChatDesignRow();
-    ApplyDesign(chat, row, {});
     chat.SetVisible(true);
-    FitToScreen(chat, row, s);
+    FitToScreen(chat, ChatDesignRow(), s);
 }
 
 // With video on the own camera starts over the own portrait; the start-up
