@@ -86,10 +86,6 @@ void Connection::ReturnToHall() {
     hall.RestoreHallWindow();
 }
 
-void Connection::StopCountdownAnimation() {
-    client.dispatch.g_countdown_anim_on = 0;
-}
-
 // --- the exit confirmation -------------------------------------------------
 
 ExitForm& Connection::LoadExitForm() {
@@ -102,7 +98,7 @@ void Connection::UnloadExitForm() {
 }
 
 void Connection::ConfirmExit() {
-    client.matches.g_match_flags[0] = -1;
+    client.matches.SetLeavingByExitDialog(true);
     if (client.props.Prop_GameDllState > 0) {
         client.props.UpdataMyProp(false);
         client.platform.clock.WaitSeconds(0.25);
@@ -116,7 +112,7 @@ void Connection::ConfirmExit() {
     UnloadExitForm();
     UnloadReconnectWindow();
     ReturnToHall();
-    StopCountdownAnimation();
+    client.dispatch.StopCountdownAnimation();
 }
 
 // --- the notice window -------------------------------------------------------
@@ -142,7 +138,7 @@ void Connection::AcceptNotice() {
 // The table window stays; the start button later leads back to the hall.
 void Connection::CancelNotice() {
     g_leaving = -1;
-    client.dispatch.g_in_session = 0;
+    client.dispatch.LeaveSession();
     g_link_watch_on = false;
     UnloadOtherExit();
 }

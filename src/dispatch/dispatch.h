@@ -17,6 +17,14 @@ public:
     void StartUp();
     // Out of the session: the players' records keep only who they are.
     void ResetToIdle();
+    void LeaveSession() { g_in_session = 0; }
+    void SetTablePrepared(bool prepared) { g_table_prepared = prepared ? -1 : 0; }
+    void StopCountdownAnimation() { g_countdown_anim_on = 0; }
+    // A watching client's command line names the watched player.
+    void SetWatchedPlayer(double uid) { Detail[0].uid = uid; }
+    // The main tick's step of the membership badges: each shown badge turns
+    // to its next picture every 500 ms.
+    void AnimateBadges();
 
     Client& client;
     std::array<PlayerDetail, 4> Detail;

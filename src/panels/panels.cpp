@@ -3,6 +3,11 @@
 #include "app/client.h"
 #include "table/table_design.h"
 
+namespace {
+// Ticks of 50 ms an animated emoticon stays (3 s).
+constexpr int32_t EMOTICON_TICKS = 60;
+}  // namespace
+
 Panels::Panels(Client& client) : client(client) {
     Talk = std::make_unique<Form>("Talk");
     Text1 = std::make_unique<ListBox>(Talk->Widget(), "Text1");
@@ -18,6 +23,21 @@ Panels::~Panels() = default;
 void Panels::StartUp() {
     g_caption_pics_normal = -1;
     g_chat_allowed = -1;
+}
+
+void Panels::ResetChatForLogin() {
+    g_private_target = 0;
+    g_private_prefix.clear();
+    Chat->SetText("");
+}
+
+void Panels::ExpireEmoticons() {
+    if (DBQS_Num < EMOTICON_TICKS) return;
+    if (DBQS_flag) {
+        ClearEmoticons();
+        DBQS_flag = false;
+    }
+    DBQS_Num = 0;
 }
 
 void Panels::ResetToIdle() {

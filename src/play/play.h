@@ -13,8 +13,10 @@ public:
     void HideZhahu() {}  // NOT BUILT: play
     // No tile is marked as the last discard.
     void StartUp() { g_last_discard_img = -1; }
-    // The start button shows its plain picture state.
-    void ResetToIdle() { g_toolbar_state[2] = -1; }
+    // The start button's own action is blocked until a reconnect order.
+    void ResetToIdle() { BlockStartButton(); }
+    void BlockStartButton() { g_toolbar_state[2] = -1; }
+    void UnblockStartButton() { g_toolbar_state[2] = 0; }
 
     Client& client;
     int16_t g_zhahu_open = 0;

@@ -16,6 +16,8 @@ public:
     // The main tick's feed; true when the tick ends early.
     bool FeedStep() { return false; }  // NOT BUILT: props
     bool Loaded() const { return Prop_GameDllState > 0; }
+    // The plug-in's switch as the command line gives it.
+    void SetPropSwitch(int16_t value) { Prop_swicth = value; }
     // Leaving the table shuts the plug-in when it is loaded.
     void ResetToIdle() {
         if (Loaded()) ExitPropPlugin(0);
