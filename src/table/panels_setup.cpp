@@ -110,7 +110,7 @@ void Table::InitTablePanels() {
     SetWallTileSizes();
     LoadDiceHolders(*this, client.media);
     LayOutSystemLines(*this);
-    SetFontSize(client.mainForm, MAIN_FORM_FONT);
+    client.mainForm.SetFontSize(MAIN_FORM_FONT);
     LayOutChatLine(*client.panels.Chat, s);
     WebBrowser1->SetVisible(false);
     StartOwnCamera(client);
