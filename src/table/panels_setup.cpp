@@ -74,13 +74,13 @@ void StartOwnCamera(Client& client) {
     camera.SetVisible(false);
     if (video.g_video_on != 0) {
         if (video.StartCapture() == 0) {
-            video.g_own_camera_ok = -1;
+            video.SetOwnCameraOk(true);
             t.PicLocal[0]->SetVisible(true);
             camera.SetVisible(true);
             camera.ZOrder(0);
             t.PicLocal[0]->ZOrder(0);
         } else {
-            video.g_own_camera_ok = 0;
+            video.SetOwnCameraOk(false);
             camera.SetVisible(false);
         }
     }
@@ -115,5 +115,5 @@ void Table::InitTablePanels() {
     WebBrowser1->SetVisible(false);
     StartOwnCamera(client);
     HideRulesPanel(*this);
-    for (auto& mult : client.dispatch.g_seat_wealth_mult) mult = 0;
+    client.dispatch.ClearWealthMultipliers();
 }
