@@ -49,7 +49,7 @@ void Connection::ParseCommandLine() {
     QString rest = line;
     const QString user = TakeField(rest, 1);
     g_launch_user = gbk::FromQString(user);
-    client.table.custom[0].name = g_launch_user;
+    client.table.SetLocalName(g_launch_user);
     g_launch_key = gbk::FromQString(TakeField(rest, 2));
     g_server_host = gbk::FromQString(TakeField(rest, 3));
     g_server_port = PortField(TakeField(rest, 4), 4);
@@ -57,7 +57,7 @@ void Connection::ParseCommandLine() {
     if (g_watch_mode) {
         const auto uid = ParseNumber(rest);
         if (!uid) throw RuntimeError("command line: watched player id is not a number");
-        client.dispatch.Detail[0].uid = *uid;
+        client.dispatch.SetWatchedPlayer(*uid);
     }
     g_proxy_type = NumberField(TakeField(rest, 6), 6);
     g_proxy_host = gbk::FromQString(TakeField(rest, 7));
@@ -73,11 +73,10 @@ void Connection::ParseCommandLine() {
     g_alt_mode = LeadingNumber(TakeField(rest, 11)) == 1 ? -1 : 0;
     g_hall_title = gbk::FromQString(TakeField(rest, 12));
     g_alt_caption = gbk::FromQString(TakeField(rest, 13));
-    client.props.Prop_swicth = NumberField(TakeField(rest, 14), 14);
+    client.props.SetPropSwitch(NumberField(TakeField(rest, 14), 14));
     g_launch_field15 = NumberField(TakeField(rest, 15), 15);
 
-    client.matches.G_MatchType = client.matches.GetMatchType(client.matches.G_MatchID);
-    client.matches.ShowMainFormByMatchType();
+    client.matches.ApplyLaunchMatchType();
 }
 
 void Connection::ShowRoomText(const QString& room) {

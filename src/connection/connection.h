@@ -263,15 +263,11 @@ private:
     void LinkCheckStep();
     void LinkLost();
     void BubbleStep();
-    void EmoticonResetStep();
-    void BadgeStep();
     void StopMainTickSwitches();
     void StopSeatShuffle();
     void CloseLinkToIdle();
-    void ClearTableControlsToIdle();
     void ClearTableToIdle();
     void ReturnToHall();
-    void StopCountdownAnimation();
     void StartProxyHandshake();
     void ProxyBytesArrived(const uint8_t* data, size_t size);
     void ProxyConnectFailed();

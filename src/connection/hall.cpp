@@ -99,7 +99,7 @@ void Connection::ReconnectAtHallsOrder() {
         g_login_pending = false;
         ConnectViaProxy();
     }
-    client.play.g_toolbar_state[2] = 0;
+    client.play.UnblockStartButton();
     client.media.LoadResPicture(*client.table.AnNiu[2], client.media.g_toolbar_gifs[4]);
     HideCountdown();
 }

@@ -22,13 +22,7 @@ void Connection::LeaveTable() {
     leave[3] = CMD_CONTINUE;
     leave[6] = client.table.custom[0].seat;
     client.video.LeaveVideoPeers();
-    Table& table = client.table;
-    for (int p = 1; p <= 3; ++p) {
-        for (Control* video : std::initializer_list<Control*>{table.PicLocal[p].get(), table.ImgShow[p].get(),
-                                                              table.ImgKuang[p].get(), table.vshow[p].get()})
-            if (video) video->SetVisible(false);
-        table.custom[p].name.clear();
-    }
+    client.table.LeaveOtherSeats();
     if (Winsock1.State() == TcpLink::StateConnected) Winsock1.SendData(leave.data(), leave.size());
     StopMainTickSwitches();
     client.platform.clock.WaitSeconds(g_table_active2 ? 0.8 : 0.4);
@@ -55,7 +49,7 @@ void Connection::ResetToIdle() {
     for (auto& line : client.table.Sysmsg) line->Clear();
     g_settling = 0;
     CloseLinkToIdle();
-    ClearTableControlsToIdle();
+    client.table.ResetToIdle();
     client.panels.ResetToIdle();
     g_other_player_count = 0;
     std::error_code error;
@@ -79,28 +73,6 @@ void Connection::CloseLinkToIdle() {
     while (Winsock1.State() == TcpLink::StateConnected) client.platform.clock.WaitSeconds(0);
 }
 
-// The players' labels, pictures and marks of the table window.
-void Connection::ClearTableControlsToIdle() {
-    Table& table = client.table;
-    for (int i = 0; i < 4; ++i) {
-        table.Tou[i]->ClearPicture();
-        for (auto* label : {table.Nid[i].get(), table.Cash[i].get(), table.Level[i].get()}) label->SetCaption("");
-        table.custom[i].name.clear();
-        table.custom[i].seat = 0;
-        table.img_vip[i]->SetVisible(false);
-    }
-    for (auto& ok : table.OK) ok->SetVisible(false);
-    for (auto& speak : table.Speak) speak->SetVisible(false);
-    table.Words->SetVisible(false);
-    table.VR_Image->SetVisible(false);
-    for (auto& pi : table.imgPiZi) pi->SetVisible(false);
-    table.lbwealth->SetCaption("0");
-    table.lbwealth->SetVisible(false);
-    table.Imgwealth->SetVisible(false);
-    table.lbl_matchtime->SetCaption("");
-    table.lbl_matchtime->SetVisible(false);
-}
-
 void Connection::ClearTableToIdle() {
     ResetToIdle();
     client.table.ResetSeatRecords();
@@ -112,10 +84,6 @@ void Connection::ReturnToHall() {
     if (!hall.HallWindowExists()) client.platform.process.End(0);
     client.mainForm.SetState(Form::Minimized);
     hall.RestoreHallWindow();
-}
-
-void Connection::StopCountdownAnimation() {
-    client.dispatch.g_countdown_anim_on = 0;
 }
 
 // --- the exit confirmation -------------------------------------------------
@@ -130,7 +98,7 @@ void Connection::UnloadExitForm() {
 }
 
 void Connection::ConfirmExit() {
-    client.matches.g_match_flags[0] = -1;
+    client.matches.SetLeavingByExitDialog(true);
     if (client.props.Prop_GameDllState > 0) {
         client.props.UpdataMyProp(false);
         client.platform.clock.WaitSeconds(0.25);
@@ -144,7 +112,7 @@ void Connection::ConfirmExit() {
     UnloadExitForm();
     UnloadReconnectWindow();
     ReturnToHall();
-    StopCountdownAnimation();
+    client.dispatch.StopCountdownAnimation();
 }
 
 // --- the notice window -------------------------------------------------------
@@ -170,7 +138,7 @@ void Connection::AcceptNotice() {
 // The table window stays; the start button later leads back to the hall.
 void Connection::CancelNotice() {
     g_leaving = -1;
-    client.dispatch.g_in_session = 0;
+    client.dispatch.LeaveSession();
     g_link_watch_on = false;
     UnloadOtherExit();
 }

@@ -42,7 +42,7 @@ void Connection::SendLoginFrame() {
 void Connection::ReceiveLoginReply() {
     g_hold_deferred = g_hold_deferred2 = false;
     g_continue_flags[1] = 0;
-    client.matches.g_match_flags[0] = 0;
+    client.matches.SetLeavingByExitDialog(false);
     g_deferred_frame1.fill(0);
     g_deferred_frame2.fill(0);
     g_settling = 0;
@@ -67,10 +67,7 @@ void Connection::ReceiveLoginReply() {
 
 void Connection::AcceptLogin(const FrameReader& frame) {
     ShowSysLines("连接服务器成功！", (std::string("欢迎来到") + GAME_NAME + "！").c_str());
-    Panels& panels = client.panels;
-    panels.g_private_target = 0;
-    panels.g_private_prefix.clear();
-    panels.Chat->SetText("");
+    client.panels.ResetChatForLogin();
     client.matches.initMatchData();
     client.matches.HideMatchPanels();
     hall.PostToHall(WM_GAME_CONNECTED);
@@ -95,7 +92,7 @@ void Connection::ShowSysLines(const char* line0, const char* line1) {
 void Connection::ReceiveServerClose() {
     g_link_watch_on = false;
     g_start_countdown_on = false;
-    client.dispatch.g_in_session = 0;
+    client.dispatch.LeaveSession();
     client.platform.clock.SleepSeconds(2);
     Winsock1.Close();
     const std::string text = FrameReader(Msg).Text(16, 216);
@@ -106,10 +103,10 @@ void Connection::ReceiveServerClose() {
     g_start_countdown_on = false;
     g_link_watch_on = false;
     g_link_watch_ticks = 0;
-    client.dispatch.g_in_session = 0;
+    client.dispatch.LeaveSession();
     g_leaving = -1;
-    client.dispatch.g_table_prepared = 0;
-    client.rewards.g_start_buy_flg = 0;
+    client.dispatch.SetTablePrepared(false);
+    client.rewards.ClosePurchaseWindow();
 }
 
 void Connection::TimerKeepAlive_Timer() {

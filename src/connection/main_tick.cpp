@@ -14,9 +14,6 @@ constexpr int16_t KEY_F1 = 112;
 // Receive steps without a frame while seated before the link counts as dead
 // (about 4 minutes).
 constexpr int32_t SILENT_LINK_STEPS = 2400;
-// Ticks an animated emoticon stays (3 s) and a badge picture shows (500 ms).
-constexpr int32_t EMOTICON_TICKS = 60;
-constexpr int16_t BADGE_TICKS = 10;
 }  // namespace
 
 void Connection::TimerBong_Timer() {
@@ -35,8 +32,8 @@ void Connection::TimerBong_Timer() {
     LinkCheckStep();
     BubbleStep();
     if (!client.props.g_prop_buffer_on || !client.props.FeedStep()) {
-        EmoticonResetStep();
-        BadgeStep();
+        client.panels.ExpireEmoticons();
+        client.dispatch.AnimateBadges();
     }
     TimerBong.SetEnabled(true);
 }
@@ -48,7 +45,7 @@ void Connection::ModuleTicks() {
     if (rewards.g_jade_tick_on) rewards.UpdateJadeRewardDisplay();
     if (rewards.g_jade_tick2_on) rewards.UpdateHandEndDisplay();
     if (rewards.g_jade_tick3_on) rewards.AdvanceRewardSequence();
-    ++client.panels.DBQS_Num;
+    client.panels.CountEmoticonTick();
     if (rewards.g_pool_rolling) rewards.UpdateJackpotDigits();
 }
 
@@ -247,16 +244,13 @@ void Connection::StartCountdownEnded() {
     HideCountdown();
     if (!client.dispatch.g_table_prepared) {
         client.media.LoadResPicture(*client.table.AnNiu[2], client.media.g_toolbar_gifs[6]);
-        client.play.g_toolbar_state[2] = -1;
+        client.play.BlockStartButton();
         client.table.ClearTable();
         client.table.ResetTableForNewHand();
         client.table.ResetSeats();
-        client.dispatch.g_table_prepared = -1;
+        client.dispatch.SetTablePrepared(true);
     }
-    if (client.rewards.g_bet_fixed)
-        client.rewards.g_bet_fixed = 0;
-    else
-        client.rewards.ApplyDefaultBet(-1);
+    client.rewards.ApplyBetForComingHand();
     MsgInfo ready;
     ready.cmd = CMD_CONTINUE;
     ready.seat = client.table.custom[0].seat;
@@ -268,7 +262,7 @@ void Connection::StartCountdownEnded() {
 
 void Connection::StartSeatShuffle() {
     Table& table = client.table;
-    for (auto& seat : table.custom) seat.seat = 0;
+    table.ForgetSeatNumbers();
     table.ImgShuffle->SetVisible(true);
     table.ImgShuffle->ZOrder(0);
     table.LblShuffle->SetVisible(true);
@@ -310,33 +304,4 @@ void Connection::BubbleStep() {
         g_bubble_on = false;
     }
     g_bubble_ticks.Wrap();
-}
-
-void Connection::EmoticonResetStep() {
-    Panels& panels = client.panels;
-    if (panels.DBQS_Num < EMOTICON_TICKS) return;
-    if (panels.DBQS_flag) {
-        panels.ClearEmoticons();
-        panels.DBQS_flag = false;
-    }
-    panels.DBQS_Num = 0;
-}
-
-void Connection::BadgeStep() {
-    Dispatch& dispatch = client.dispatch;
-    if (!dispatch.g_vip_any) return;
-    for (int i = 0; i < 4; ++i) {
-        Image& badge = *client.table.img_vip[i];
-        if (!badge.Visible() || ++dispatch.g_vip_anim[i] < BADGE_TICKS) continue;
-        dispatch.g_vip_shown[i] = ((dispatch.g_vip_shown[i] + 1) % 4) + 1;
-        const double level = dispatch.Detail[i].vip;
-        if (level < 1 || level > 6) {
-            badge.SetVisible(false);
-        } else {
-            badge.SetVisible(true);
-            client.media.LoadResPicture(badge, 906 + 4 * static_cast<int>(level) + dispatch.g_vip_shown[i]);
-            badge.ZOrder(0);
-        }
-        dispatch.g_vip_anim[i] = 0;
-    }
 }

@@ -62,7 +62,7 @@ void Connection::ReceiveReconnectState() {
     g_table_active2 = -1;
     // Frames queued while the link was down go out now.
     g_send_pending = true;
-    StopCountdownAnimation();
+    client.dispatch.StopCountdownAnimation();
     if (client.props.Prop_GameDllState > 0) client.props.rec_state(REC_STATE_LINK, true);
 }
 

@@ -51,5 +51,5 @@ void Dispatch::ResetToIdle() {
     if (g_vip_any == -1) g_vip_any = 0;
     g_table_prepared = 0;
     g_seats_assigned = false;
-    for (auto& mult : g_seat_wealth_mult) mult = 0;
+    ClearWealthMultipliers();
 }

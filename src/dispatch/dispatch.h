@@ -3,7 +3,9 @@
 #include "connection/frame.h"
 #include "dispatch/player_detail.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstdint>
 #include <string>
 
@@ -17,6 +19,42 @@ public:
     void StartUp();
     // Out of the session: the players' records keep only who they are.
     void ResetToIdle();
+    void LeaveSession() { g_in_session = 0; }
+    // The table's first layout: no hand runs, no arrival is counted, and the
+    // table waits for the continue.
+    void WaitForFirstHand() {
+        g_waiting_continue = -1;
+        g_arrival_counting = 0;
+        g_hand_running = 0;
+    }
+    // The per-hand reset of the seat records.
+    void ResetHandState() {
+        g_wild_tile = -1;
+        g_must_discard = 0;
+        g_arrival_count = 0;
+        g_settle_count = 0;
+        LeaveSession();
+    }
+    // No badge animates.
+    void ResetBadges() {
+        g_vip_anim.fill(0);
+        g_vip_shown.fill(0);
+        g_vip_any = 0;
+    }
+    // A new wall: no tail tile is revealed.
+    void ClearTailTiles() {
+        g_tail_tiles.fill(0);
+        g_tail_pos.fill(0);
+        g_tail_count = 0;
+    }
+    void ClearWealthMultipliers() { std::fill(std::begin(g_seat_wealth_mult), std::end(g_seat_wealth_mult), 0); }
+    void SetTablePrepared(bool prepared) { g_table_prepared = prepared ? -1 : 0; }
+    void StopCountdownAnimation() { g_countdown_anim_on = 0; }
+    // A watching client's command line names the watched player.
+    void SetWatchedPlayer(double uid) { Detail[0].uid = uid; }
+    // The main tick's step of the membership badges: each shown badge turns
+    // to its next picture every 500 ms.
+    void AnimateBadges();
 
     Client& client;
     std::array<PlayerDetail, 4> Detail;

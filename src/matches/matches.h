@@ -21,6 +21,13 @@ public:
         G_MatchType = 0;
     }
     void ResetToIdle() { HideMatchPanels(); }
+    // The table window takes the form of the match the command line joined.
+    void ApplyLaunchMatchType() {
+        G_MatchType = GetMatchType(G_MatchID);
+        ShowMainFormByMatchType();
+    }
+    // Set while the exit dialog leaves the table; a login reply clears it.
+    void SetLeavingByExitDialog(bool leaving) { g_match_flags[0] = leaving ? -1 : 0; }
 
     Client& client;
     int16_t G_MatchType = 0;

@@ -2,6 +2,7 @@
 // does when the host shows, hides, resizes or points at it.
 #include "media/ani_gif.h"
 
+#include "platform/little_endian.h"
 #include "platform/painted_surface.h"
 
 #include <QCursor>
@@ -33,8 +34,6 @@ std::optional<Qt::CursorShape> CursorShape(int32_t shape) {
     if (shape < 1 || shape > int32_t(std::size(kShapes))) return std::nullopt;
     return kShapes[shape - 1];
 }
-
-uint16_t Word(const QByteArray& bytes, int at) { return uint16_t(uint8_t(bytes[at]) | uint8_t(bytes[at + 1]) << 8); }
 
 }  // namespace
 
@@ -235,7 +234,10 @@ void ucAniGIF::OnRemoteLoaded(const std::optional<QByteArray>& body) {
     const QByteArray signature = body->left(6).toLower();
     if (signature != "gif89a" && signature != "gif87a") return Raise(RemoteLoadFailure);
     bool cancel = false;
-    Raise(RemoteLoadComplete, float(Word(*body, 6)), float(Word(*body, 8)), cancel);
+    // The logical screen's width and height follow the signature.
+    const char* screen = body->constData() + 6;
+    Raise(RemoteLoadComplete, float(ReadLittleEndian<uint16_t>(screen)), float(ReadLittleEndian<uint16_t>(screen + 2)),
+          cancel);
     if (cancel) return;
     LoadAnimatedGIF_Array(*body);
 }

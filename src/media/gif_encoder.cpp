@@ -1,5 +1,7 @@
 #include "media/gif_encoder.h"
 
+#include "platform/little_endian.h"
+
 #include <array>
 #include <vector>
 
@@ -14,7 +16,11 @@ constexpr int kHashSize = 5003;
 constexpr int kHashShift = 4;
 constexpr int kFullBlock = 254;
 
-void AppendWord(QByteArray& out, int32_t v) { out.append(char(v & 0xFF)).append(char((v >> 8) & 0xFF)); }
+void AppendWord(QByteArray& out, int32_t v) {
+    char word[2];
+    WriteLittleEndian(word, uint16_t(v));
+    out.append(word, 2);
+}
 
 // Codes into data sub-blocks, least significant bit first. A full sub-block
 // carries 254 data bytes.

@@ -1,5 +1,7 @@
 #include "media/gif_reader.h"
 
+#include "platform/little_endian.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -120,10 +122,9 @@ uint8_t GifReader::ReadGifByte() {
 
 uint16_t GifReader::ReadGifWord() {
     if (m_ReadPos + 1 >= Size()) throw EndOfData{};
-    const uint16_t low = data_[m_ReadPos];
-    const uint16_t high = data_[m_ReadPos + 1];
+    const uint16_t word = ReadLittleEndian<uint16_t>(data_.data() + m_ReadPos);
     m_ReadPos += 2;
-    return uint16_t(low | high << 8);
+    return word;
 }
 
 // Too few bytes left: zeros, and the position stays, so no text matches.

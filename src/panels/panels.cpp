@@ -1,6 +1,12 @@
 #include "panels/panels.h"
 
 #include "app/client.h"
+#include "table/table_design.h"
+
+namespace {
+// Ticks of 50 ms an animated emoticon stays (3 s).
+constexpr int32_t EMOTICON_TICKS = 60;
+}  // namespace
 
 Panels::Panels(Client& client) : client(client) {
     Talk = std::make_unique<Form>("Talk");
@@ -8,7 +14,8 @@ Panels::Panels(Client& client) : client(client) {
     Talk->Move(0, 0, 360, 420);
     Text1->Move(0, 0, 360, 420);
     Chat = std::make_unique<TextBox>(client.mainForm.Pic1.Widget(), "Chat");
-    Chat->Move(420, 720, 300, 22);
+    // Hidden at its design place until the table's layout shows and fits it.
+    ApplyDesign(*Chat, ChatDesignRow(), {});
 }
 
 Panels::~Panels() = default;
@@ -16,6 +23,21 @@ Panels::~Panels() = default;
 void Panels::StartUp() {
     g_caption_pics_normal = -1;
     g_chat_allowed = -1;
+}
+
+void Panels::ResetChatForLogin() {
+    g_private_target = 0;
+    g_private_prefix.clear();
+    Chat->SetText("");
+}
+
+void Panels::ExpireEmoticons() {
+    if (DBQS_Num < EMOTICON_TICKS) return;
+    if (DBQS_flag) {
+        ClearEmoticons();
+        DBQS_flag = false;
+    }
+    DBQS_Num = 0;
 }
 
 void Panels::ResetToIdle() {

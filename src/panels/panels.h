@@ -25,6 +25,12 @@ public:
     void StartUp();
     // The chat history and input are emptied and the speech bubbles go.
     void ResetToIdle();
+    // A new login: no private chat target and an empty chat entry.
+    void ResetChatForLogin();
+    // The main tick counts the ticks an animated emoticon has stood; after
+    // 3 s the emoticons are cleared.
+    void CountEmoticonTick() { ++DBQS_Num; }
+    void ExpireEmoticons();
 
     Client& client;
     std::unique_ptr<Form> Talk;

@@ -4,10 +4,12 @@
 #include "platform/painted_surface.h"
 #include "platform/runtime_error.h"
 
+#include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollBar>
 #include <QWindow>
 #include <algorithm>
@@ -111,6 +113,22 @@ void Control::SetPicture(int id, const QImage& image) {
 
 void Control::SetToolTip(const std::string& gbk) {
     if (widget_) widget_->setToolTip(DisplayText(gbk));
+}
+
+void Control::SetFontSize(double points) {
+    if (widget_) SetPointSize(widget_, points);
+}
+
+void Control::SetCursorPicture(const QImage& picture) {
+    if (widget_) widget_->setCursor(QCursor(QPixmap::fromImage(picture), 0, 0));
+}
+
+void Control::CopyCursor(const Control& from) {
+    if (widget_ && from.widget_) widget_->setCursor(from.widget_->cursor());
+}
+
+void Control::Refresh() {
+    if (widget_) widget_->repaint();
 }
 
 // ---------------------------------------------------------------- PictureBox
@@ -283,6 +301,16 @@ bool TextBox::SetFocus() {
     if (!Widget() || !edit_->isVisible() || !edit_->isEnabled()) return false;
     edit_->setFocus();
     return true;
+}
+
+void TextBox::SetMaxLength(int characters) {
+    if (Widget()) edit_->setMaxLength(characters > 0 ? characters : 32767);
+}
+
+void TextBox::SetColors(uint32_t fore_bgr, uint32_t back_bgr) {
+    if (!Widget()) return;
+    SetPaletteColor(edit_, QPalette::Text, fore_bgr);
+    SetPaletteColor(edit_, QPalette::Base, back_bgr);
 }
 
 // ---------------------------------------------------------------- Form

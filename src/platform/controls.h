@@ -49,6 +49,14 @@ public:
     void ClearPicture() { SetPicture(-1, QImage()); }
 
     void SetToolTip(const std::string& gbk);
+    virtual void SetFontSize(double points);
+    // The mouse cursor over the control is `picture`, its hot spot top left.
+    void SetCursorPicture(const QImage& picture);
+    // A created array element takes element 0's mouse pointer and cursor picture.
+    void CopyCursor(const Control& from);
+    // Paints the control and what lies on it now, before a blocking wait keeps
+    // the event loop from doing it.
+    void Refresh();
     // Free text a handler keeps with the control, as a form's Tag.
     std::string Tag;
 
@@ -97,7 +105,7 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(const std::string& gbk);
     double FontSize() const { return font_size_; }
-    void SetFontSize(double points);
+    void SetFontSize(double points) override;
     bool FontBold() const { return font_bold_; }
     void SetFontBold(bool on);
     // Colours are &H00BBGGRR values.
@@ -125,7 +133,7 @@ public:
     std::string List(int index) const;
     int TopIndex() const;
     void SetTopIndex(int index);
-    void SetFontSize(double points);
+    void SetFontSize(double points) override;
     double FontSize() const { return font_size_; }
     void SetColors(uint32_t fore_bgr, uint32_t back_bgr);
 
@@ -141,6 +149,10 @@ public:
     std::string Text() const;
     void SetText(const std::string& gbk);
     bool SetFocus();
+    // Characters the box takes; 0 no limit.
+    void SetMaxLength(int characters);
+    // &H00BBGGRR text and background colours.
+    void SetColors(uint32_t fore_bgr, uint32_t back_bgr);
 
 private:
     QLineEdit* edit_;

@@ -2,7 +2,9 @@
 // The mouse over a control: the pointer entering and leaving it (a picture
 // button's highlight), and a left click, whose handler runs once control is
 // back in the event loop, since a handler may unload the window that owns
-// the control.
+// the control. A click is a left press and a release inside the control: the
+// control holds the mouse from the press on, so it also sees a release far
+// away, and that one is no click.
 #include "platform/controls.h"
 #include "platform/event_guard.h"
 
@@ -12,6 +14,7 @@
 #include <QMouseEvent>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <utility>
 
@@ -37,8 +40,14 @@ public:
         case QEvent::Leave:
             if (hover_) Guarded(hover_, event->type() == QEvent::Enter);
             break;
+        // The second press of a double click comes as a double click.
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) pressed_ = true;
+            break;
         case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) QueueClick();
+            if (const auto* mouse = static_cast<QMouseEvent*>(event); mouse->button() == Qt::LeftButton)
+                Released(watched, *mouse);
             break;
         default:
             break;
@@ -47,6 +56,13 @@ public:
     }
 
 private:
+    void Released(QObject* watched, const QMouseEvent& mouse) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        const bool click = pressed_ && widget && widget->rect().contains(mouse.position().toPoint());
+        pressed_ = false;
+        if (click) QueueClick();
+    }
+
     void QueueClick() {
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
@@ -59,6 +75,7 @@ private:
             Qt::QueuedConnection);
     }
 
+    bool pressed_ = false;
     std::function<void(bool)> hover_;
     std::function<void()> click_;
 };

@@ -2,8 +2,6 @@
 
 #include "platform/gbk.h"
 
-#include <QCursor>
-#include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
 #include <cmath>
@@ -15,13 +13,6 @@ constexpr const char* kCursorPicture = "Cursor";
 
 DesignRect Scaled(const DesignRect& r, const Scale& s) {
     return {s.X(r.left), s.Y(r.top), s.X(r.width), s.Y(r.height)};
-}
-
-void SetTextBoxColors(QWidget* widget, uint32_t fore, uint32_t back) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Text, BgrColor(fore));
-    palette.setColor(QPalette::Base, BgrColor(back));
-    widget->setPalette(palette);
 }
 
 void ApplyKind(Control& control, const DesignRow& row) {
@@ -40,10 +31,9 @@ void ApplyKind(Control& control, const DesignRow& row) {
         if (row.back) list->SetColors(row.color, *row.back);
     }
     if (auto* text = dynamic_cast<TextBox*>(&control)) {
-        if (row.font > 0) SetFontSize(*text, row.font);
-        if (row.back) SetTextBoxColors(text->Widget(), row.color, *row.back);
-        if (auto* edit = qobject_cast<QLineEdit*>(text->Widget()); edit && row.max_length > 0)
-            edit->setMaxLength(row.max_length);
+        if (row.font > 0) text->SetFontSize(row.font);
+        if (row.back) text->SetColors(row.color, *row.back);
+        if (row.max_length > 0) text->SetMaxLength(row.max_length);
     }
 }
 
@@ -70,7 +60,7 @@ void FitToScreen(Control& control, const DesignRow& row, const Scale& s) {
     if (row.fit == Fit::Scaled) control.Move(r.left, r.top, r.width, r.height);
     if (row.fit == Fit::Placed) control.Move(r.left, r.top, control.Width(), control.Height());
     if ((row.fit == Fit::Scaled || row.fit == Fit::Placed) && s.Small() && row.small && row.small->font > 0)
-        SetFontSize(control, row.small->font);
+        control.SetFontSize(row.small->font);
 }
 
 void LoadDesignPicture(Control& control, const DesignRow& row, const DesignPictures& pictures) {
@@ -87,7 +77,7 @@ void ApplyDesign(Control& control, const DesignRow& row, const DesignPictures& p
     if (!row.tooltip.empty()) control.SetToolTip(gbk::FromUtf8(row.tooltip));
     if (row.cursor && pictures) {
         const QImage cursor = pictures(kCursorPicture);
-        if (!cursor.isNull()) control.Widget()->setCursor(QCursor(QPixmap::fromImage(cursor), 0, 0));
+        if (!cursor.isNull()) control.SetCursorPicture(cursor);
     }
     control.SetEnabled(row.enabled);
     control.SetVisible(row.visible);
@@ -113,24 +103,6 @@ void ApplyWindowDesign(Form& window, const DesignRow& row, const DesignPictures&
     window.Move(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
     if (!row.caption.empty()) window.SetCaption(gbk::FromUtf8(row.caption));
     if (!row.picture.empty() && pictures) ShowWindowPicture(window, pictures(row.picture));
-}
-
-void SetFontSize(Control& control, double points) {
-    if (auto* label = dynamic_cast<Label*>(&control)) return label->SetFontSize(points);
-    if (auto* list = dynamic_cast<ListBox*>(&control)) return list->SetFontSize(points);
-    QWidget* widget = control.Widget();
-    if (!widget) return;
-    QFont font = widget->font();
-    font.setPointSizeF(points);
-    widget->setFont(font);
-}
-
-void Refresh(Control& control) {
-    if (control.Widget()) control.Widget()->repaint();
-}
-
-void CopyCursor(Control& to, const Control& from) {
-    if (to.Widget() && from.Widget()) to.Widget()->setCursor(from.Widget()->cursor());
 }
 
 DesignedControls::DesignedControls(const std::vector<DesignRow>& rows, QWidget* surface, const DesignPictures& pictures,

@@ -95,12 +95,6 @@ void LoadDesignPicture(Control& control, const DesignRow& row, const DesignPictu
 void ShowWindowPicture(Form& window, const QImage& picture);
 // The window's own row: its size, caption and picture.
 void ApplyWindowDesign(Form& window, const DesignRow& row, const DesignPictures& pictures);
-void SetFontSize(Control& control, double points);
-// Paints the control and what lies on it now, before a blocking wait keeps
-// the event loop from doing it.
-void Refresh(Control& control);
-// A created array element takes element 0's mouse pointer and cursor picture.
-void CopyCursor(Control& to, const Control& from);
 
 // The controls of one window built from its rows, in row order (lowest in the
 // stacking first), until their owner takes them.

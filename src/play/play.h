@@ -1,7 +1,9 @@
 #pragma once
 // Hand play: tile moves, claims and the local player's input.
 // Routines marked "NOT BUILT: play" stand in for those still to come.
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <cstdint>
 
 class Client;
@@ -13,8 +15,40 @@ public:
     void HideZhahu() {}  // NOT BUILT: play
     // No tile is marked as the last discard.
     void StartUp() { g_last_discard_img = -1; }
-    // The start button shows its plain picture state.
-    void ResetToIdle() { g_toolbar_state[2] = -1; }
+    // The start button's own action is blocked until a reconnect order.
+    void ResetToIdle() { BlockStartButton(); }
+    void BlockStartButton() { g_toolbar_state[2] = -1; }
+    void UnblockStartButton() { g_toolbar_state[2] = 0; }
+    // Every toolbar button idle but the start button, which stays blocked.
+    void ResetToolbarStates() {
+        g_toolbar_state.fill(0);
+        g_toolbar_state2.fill(0);
+        BlockStartButton();
+    }
+    // The table is cleared: no discard is marked or locked.
+    void ClearDiscardMarks() {
+        g_last_discard_img = -1;
+        g_discard_lock = 0;
+        g_locked_discard = 0;
+    }
+    // The per-hand reset of the seat records: the hand's claims, revealed and
+    // side discards, special tiles and winner are forgotten.
+    void ResetHandState() {
+        g_claim_marker = -1;
+        g_last_discard = 0;
+        for (auto& row : g_reveal_tiles) std::fill(std::begin(row), std::end(row), int16_t(0));
+        g_side_discards.fill(0);
+        g_side_discard_count = 0;
+        for (auto& row : g_special_imgs) std::fill(std::begin(row), std::end(row), int16_t(0));
+        g_winner_pos = -1;
+    }
+    // A new wall: no concealed kong of another seat is known.
+    void ClearConcealedKongs() {
+        g_hand_tab1.fill(0);
+        g_hand_tab2.fill(0);
+        g_hand_tab3.fill(0);
+        g_hand_tab_count = 0;
+    }
 
     Client& client;
     int16_t g_zhahu_open = 0;

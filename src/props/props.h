@@ -16,6 +16,15 @@ public:
     // The main tick's feed; true when the tick ends early.
     bool FeedStep() { return false; }  // NOT BUILT: props
     bool Loaded() const { return Prop_GameDllState > 0; }
+    // The plug-in's switch as the command line gives it.
+    void SetPropSwitch(int16_t value) { Prop_swicth = value; }
+    // No props show is ending.
+    void EndPropShow() { g_prop_end_pending = g_prop_show_end = 0; }
+    // A new hand: no props show is ending, next or flagged.
+    void ClearPropShow() {
+        EndPropShow();
+        g_prop_show_next = g_prop_flag = 0;
+    }
     // Leaving the table shuts the plug-in when it is loaded.
     void ResetToIdle() {
         if (Loaded()) ExitPropPlugin(0);

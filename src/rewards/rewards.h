@@ -27,6 +27,21 @@ public:
         InitJadeTask();
     }
     void StopCigarettePurchase() { g_start_buy_flg = g_can_buy_flg = 0, g_buy_smoke_num = 0; }
+    // The room's base before the server sends one, no net direction.
+    void ResetRoomBase() {
+        g_room_base = 200;
+        g_net_direction = 0;
+    }
+    // No cigarette purchase may be placed until the next hand opens it.
+    void ClosePurchaseWindow() { g_start_buy_flg = 0; }
+    // The player's own bet stands for the coming hand once; otherwise the
+    // default bet is applied.
+    void ApplyBetForComingHand() {
+        if (g_bet_fixed)
+            g_bet_fixed = 0;
+        else
+            ApplyDefaultBet(-1);
+    }
 
     Client& client;
     int16_t g_bet_fixed = 0;

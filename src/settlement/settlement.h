@@ -12,6 +12,13 @@ public:
     void ShowDrawHandResult() {}  // NOT BUILT: settlement
     // A new login starts the running totals again.
     void StartSession() { g_running_total.fill(0); }
+    // The per-hand reset: no result or score of a hand stands.
+    void ClearHandScores() {
+        for (int i = 0; i < 4; ++i) {
+            g_round_result[i][16] = 0;
+            g_hand_score[i] = 0;
+        }
+    }
 
     Client& client;
     int16_t g_round_result[4][41] = {};

@@ -92,7 +92,7 @@ void Table::AnimateSeatDraw(int seat_index) {
         ShowTileImage(static_cast<int16_t>(i), static_cast<int16_t>(TileBackEntry(0, TILE_BACK_STANDING)));
     }
     // The waits block: what they show must be painted before each.
-    Refresh(client.mainForm.Pic1);
+    client.mainForm.Pic1.Refresh();
     clock.SleepSeconds(0.5);
     clock.Randomize(TimerSeed(clock));
     const int turned = static_cast<int>(clock.Rnd() * 4);
@@ -100,7 +100,7 @@ void Table::AnimateSeatDraw(int seat_index) {
     if (seat_index >= 0 && seat_index < 4)
         ShowTileImage(static_cast<int16_t>(turned),
                       static_cast<int16_t>(TileEntry(VIEW_OWN_HAND, TILE_NORTH) - seat_index));
-    Refresh(client.mainForm.Pic1);
+    client.mainForm.Pic1.Refresh();
     clock.SleepSeconds(0.5);
     for (int i = 0; i < 4; ++i) MJ_Image[i]->SetVisible(false);
 }

@@ -22,12 +22,8 @@ void CreatePortraits(Table& t) {
 }
 
 void HideBadges(Table& t, Dispatch& dispatch) {
-    for (int i = 0; i < 4; ++i) {
-        t.img_vip[i]->SetVisible(false);
-        dispatch.g_vip_anim[i] = 0;
-        dispatch.g_vip_shown[i] = 0;
-    }
-    dispatch.g_vip_any = 0;
+    for (auto& badge : t.img_vip) badge->SetVisible(false);
+    dispatch.ResetBadges();
 }
 
 void LoadJadeButtons(Table& t, Media& media) {
@@ -64,18 +60,14 @@ int ToolbarPicture(int button) { return button < 3 ? 2 * button : 2 * button + 2
 
 void CreateToolbar(Client& client) {
     Table& t = client.table;
-    Play& play = client.play;
     for (int i = 1; i < 9; ++i) {
         CopyElement(*t.AnNiu[i], *t.AnNiu[0]);
         t.AnNiu[i]->SetVisible(true);
         t.AnNiu[i]->ZOrder(0);
     }
-    for (int i = 0; i < 9; ++i) {
-        play.g_toolbar_state[i] = 0;
-        play.g_toolbar_state2[i] = 0;
+    client.play.ResetToolbarStates();
+    for (int i = 0; i < 9; ++i)
         client.media.LoadResPicture(*t.AnNiu[i], client.media.g_toolbar_gifs[ToolbarPicture(i)]);
-    }
-    play.g_toolbar_state[2] = -1;
 }
 
 // Exception: on a small screen the labels of the other seats, and the level
@@ -117,7 +109,7 @@ void Table::InitTableLayout() {
     const Scale s = TableScale(client);
     Dispatch& dispatch = client.dispatch;
     Img_bg->SetVisible(false);
-    dispatch.g_waiting_continue = -1;
+    dispatch.WaitForFirstHand();
     HideWildTiles(*this);
     CreatePortraits(*this);
     HideBadges(*this, dispatch);
@@ -126,18 +118,14 @@ void Table::InitTableLayout() {
     CreateToolbar(client);
 
     CreatePlayerLabels(*this, s);
-    dispatch.g_arrival_counting = 0;
     LayoutPlayerLabels();
-    dispatch.g_hand_running = 0;
 
     CreateReadyMarks(*this);
-    client.props.g_prop_end_pending = 0;
-    client.props.g_prop_show_end = 0;
+    client.props.EndPropShow();
     ShowBank(*this);
     lbl_matchtime->SetCaption("");
     lbl_matchtime->SetVisible(false);
-    client.rewards.g_room_base = 200;
-    client.rewards.g_net_direction = 0;
+    client.rewards.ResetRoomBase();
 
     // The created elements are copies of element 0 until here.
     FitWindowDesign();

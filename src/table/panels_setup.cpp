@@ -54,10 +54,8 @@ void LayOutSystemLines(Table& t) {
 }
 
 void LayOutChatLine(TextBox& chat, const Scale& s) {
-    const DesignRow& row = ChatDesignRow();
-    ApplyDesign(chat, row, {});
     chat.SetVisible(true);
-    FitToScreen(chat, row, s);
+    FitToScreen(chat, ChatDesignRow(), s);
 }
 
 // With video on the own camera starts over the own portrait; the start-up
@@ -76,13 +74,13 @@ void StartOwnCamera(Client& client) {
     camera.SetVisible(false);
     if (video.g_video_on != 0) {
         if (video.StartCapture() == 0) {
-            video.g_own_camera_ok = -1;
+            video.SetOwnCameraOk(true);
             t.PicLocal[0]->SetVisible(true);
             camera.SetVisible(true);
             camera.ZOrder(0);
             t.PicLocal[0]->ZOrder(0);
         } else {
-            video.g_own_camera_ok = 0;
+            video.SetOwnCameraOk(false);
             camera.SetVisible(false);
         }
     }
@@ -112,10 +110,10 @@ void Table::InitTablePanels() {
     SetWallTileSizes();
     LoadDiceHolders(*this, client.media);
     LayOutSystemLines(*this);
-    SetFontSize(client.mainForm, MAIN_FORM_FONT);
+    client.mainForm.SetFontSize(MAIN_FORM_FONT);
     LayOutChatLine(*client.panels.Chat, s);
     WebBrowser1->SetVisible(false);
     StartOwnCamera(client);
     HideRulesPanel(*this);
-    for (auto& mult : client.dispatch.g_seat_wealth_mult) mult = 0;
+    client.dispatch.ClearWealthMultipliers();
 }

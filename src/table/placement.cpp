@@ -26,7 +26,7 @@ void CopyElement(Image& to, const Image& from) {
     to.SetStretch(from.Stretch());
     to.SetPicture(from.Picture(), from.PictureImage());
     to.Move(from.Left(), from.Top(), from.Width(), from.Height());
-    CopyCursor(to, from);
+    to.CopyCursor(from);
 }
 
 void CopyElement(Label& to, const Label& from) {
@@ -35,7 +35,7 @@ void CopyElement(Label& to, const Label& from) {
     to.SetFontBold(from.FontBold());
     to.SetForeColor(from.ForeColor());
     to.Move(from.Left(), from.Top(), from.Width(), from.Height());
-    CopyCursor(to, from);
+    to.CopyCursor(from);
 }
 
 int16_t RoundToInteger(double v) { return static_cast<int16_t>(std::nearbyint(v)); }

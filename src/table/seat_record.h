@@ -17,6 +17,8 @@ constexpr int HAND_SLOTS = 24;
 struct SeatRecord {
     std::string name;
     double hand_score = 0;
+    // The second amount of command 9's settlement frame, not a second score
+    // of the hand: the per-hand seat reset keeps it, unlike hand_score.
     double hand_score2 = 0;
     uint8_t seat = 0;
     int16_t dealer = 0;

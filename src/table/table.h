@@ -40,6 +40,18 @@ public:
     bool HandHasTile(int16_t image) const;
     int16_t FindHandTile(int16_t image) const;
 
+    // Leaving the table: the other seats' names and video pictures go.
+    void LeaveOtherSeats();
+    // Back to idle: the players' labels, pictures and marks are cleared and
+    // nobody is seated.
+    void ResetToIdle();
+    // The seat numbers are forgotten until the seating assigns them again.
+    void ForgetSeatNumbers() {
+        for (SeatRecord& seat : custom) seat.seat = 0;
+    }
+    // The local player's name, from the command line.
+    void SetLocalName(const std::string& name) { custom[0].name = name; }
+
     // Between hands and at the start of a hand.
     void ClearTable();
     void ResetTableForNewHand();

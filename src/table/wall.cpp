@@ -54,11 +54,8 @@ void Table::SetWallTileSizes() {
 }
 
 void Table::ClearTable() {
-    Play& play = client.play;
-    play.g_last_discard_img = -1;
+    client.play.ClearDiscardMarks();
     client.connection.ForgetBlinkedTile();
-    play.g_discard_lock = 0;
-    play.g_locked_discard = 0;
     SetWallTileSizes();
     for (auto& tile : MJ_Image) tile->SetVisible(false);
     for (auto& button : Operation) {
@@ -97,8 +94,7 @@ void Table::ResetTableForNewHand() {
     PlaceByDesign(*bombPlayer, s);
     Img_bg->SetVisible(false);
     PlaceByDesign(*Img_bg, s);
-    Props& props = client.props;
-    props.g_prop_end_pending = props.g_prop_show_end = props.g_prop_show_next = props.g_prop_flag = 0;
+    client.props.ClearPropShow();
     Bank->SetVisible(true);
     Bank->ZOrder(0);
     lblDifen->SetCaption("1");
@@ -179,15 +175,8 @@ void Table::ShowWall() {
             for (auto& prop : ImgProp) prop->ZOrder(0);
             client.platform.clock.WaitSeconds(0.01);
         }
-        Play& play = client.play;
-        play.g_hand_tab1.fill(0);
-        play.g_hand_tab2.fill(0);
-        play.g_hand_tab3.fill(0);
-        play.g_hand_tab_count = 0;
-        Dispatch& dispatch = client.dispatch;
-        dispatch.g_tail_tiles.fill(0);
-        dispatch.g_tail_pos.fill(0);
-        dispatch.g_tail_count = 0;
+        client.play.ClearConcealedKongs();
+        client.dispatch.ClearTailTiles();
         ImgJadeExch->ZOrder(0);
     } catch (const RuntimeError&) {
         client.connection.hall.RestoreHallAndEnd(1);

@@ -15,6 +15,7 @@ public:
     // The own camera; without a capture device it never starts (0 would).
     void PrepareCapture() {}  // NOT BUILT: video
     int32_t StartCapture() { return -1; }  // NOT BUILT: video
+    void SetOwnCameraOk(bool ok) { g_own_camera_ok = ok ? -1 : 0; }
 
     Client& client;
     int16_t g_video_on = 0;
