@@ -203,14 +203,20 @@ TEST_F(HallLinkTest, SysCommandWaitsForTheAnswerAndKeepsOrdersArrivingMeanwhile)
     EXPECT_EQ(orders, (std::vector<uint32_t>{1024, 22, 0xF020}));
 }
 
-TEST_F(HallLinkTest, SysCommandGivesUpAfterTwoSecondsWithoutAnswer) {
-    FakeHall fake(Folder() + "/" + kTitle);
+// Only a kind 3 record answers: posts, a kind 2 record and an unknown kind
+// leave the command waiting its full 2 s, and the posts still arrive as orders.
+TEST_F(HallLinkTest, SysCommandGivesUpAfterTwoSecondsWithoutAnAnswerOfKindThree) {
+    FakeHall fake(Folder() + "/" + kTitle, {}, [](Record) {
+        return std::vector<Record>{{1, 0}, {2, 0}, {4, 0}};
+    });
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(hall.SysCommand(kTitle, HallLink::SC_RESTORE));
     EXPECT_GE(clock.elapsed(), 1900);
     EXPECT_LT(clock.elapsed(), 4000);
     EXPECT_EQ(fake.Received(), (std::vector<Record>{{2, 0xF120}}));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !orders.empty(); }, 5000));
+    EXPECT_EQ(orders, std::vector<uint32_t>{0});
 }
 
 }  // namespace
