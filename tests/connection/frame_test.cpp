@@ -1,9 +1,7 @@
 #include "connection/commands.h"
 #include "connection/frame.h"
-#include "fake_hall.h"
-#include "game_server.h"
+#include "connected_client.h"
 #include "platform/runtime_error.h"
-#include "test_client.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -268,10 +266,10 @@ TEST(FrameLink, ReceiveOverflowRestoresTheHallAndEnds) {
     struct Case { bool proxy; size_t accepted; };
     for (const Case& row : {Case{false, RING_SIZE - 1}, Case{true, PROXY_BUFFER_SIZE - 1}}) {
         SCOPED_TRACE(row.proxy ? "proxy buffer" : "receive ring");
-        FakeHall hall;
-        TestClient t(HallLine(1, {{6, "3"}}));
-        ASSERT_FALSE(LoadTickByHand(t));
-        Connection& c = t.connection();
+        ConnectedClient t(ConnectedClient::Route::None);
+        ASSERT_TRUE(t.Start());
+        Connection& c = t.c;
+        FakeHall& hall = t.hall;
         if (row.proxy) c.g_direct_socket = 0;
         const std::vector<uint8_t> bytes(row.accepted, 0);
         c.StoreReceivedBytes(bytes.data(), bytes.size());
@@ -288,12 +286,10 @@ TEST(FrameLink, ReceiveOverflowRestoresTheHallAndEnds) {
 // runs every 50 ms. Every frame is taken, in order, by the end of the stream.
 TEST(FrameLink, PacedStreamIsReadAsFastAsItArrives) {
     constexpr int kPeriodMs = 60, kStreamMs = 10000, kTickMs = 50;
-    TestGameServer server;
-    TestClient t(HallLine(server.Port()));
-    ASSERT_FALSE(LoadTickByHand(t));
-    Connection& c = t.connection();
-    ASSERT_TRUE(WaitConnected(c));
-    ASSERT_TRUE(server.WaitForClient());
+    ConnectedClient t;
+    ASSERT_TRUE(t.Start());
+    Connection& c = t.c;
+    TestGameServer& server = t.server;
     c.g_login_pending = false;
 
     int sent = 0;

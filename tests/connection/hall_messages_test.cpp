@@ -2,62 +2,19 @@
 // link to a fake hall.
 #include "connection/commands.h"
 #include "connection/hall_messages.h"
-#include "fake_hall.h"
-#include "game_server.h"
-#include "test_client.h"
+#include "connected_client.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-// Not a message of the game: posted to find where the client's posts end.
-constexpr uint32_t kMarker = 0xBEEF;
-
 // A client of the hall "Revizuz"; a direct session connects to the test server,
 // otherwise proxy type 3 leaves the socket closed.
-struct HallSession {
-    explicit HallSession(bool direct = false) : t(direct ? HallLine(server.Port()) : HallLine(1, {{6, "3"}})) {}
-
-    bool Start() {
-        try {
-            c.MainForm_Load();
-        } catch (const ProcessEnded&) {
-            return false;
-        }
-        c.TimerBong.SetEnabled(false);
-        if (c.g_proxy_type == PROXY_NONE &&
-            !QTest::qWaitFor([&] { return c.Winsock1.State() == TcpLink::StateConnected; }))
-            return false;
-        // The marker's arrival also shows the hall has taken the connection.
-        return NewPosts().empty();
-    }
-
-    // The messages the client posted since the last call. Records keep their
-    // order on the link, so once the marker arrived nothing is in flight.
-    std::vector<uint32_t> NewPosts() {
-        c.hall.PostToHall(kMarker);
-        const bool arrived = QTest::qWaitFor([&] {
-            const auto posted = hall.Posted();
-            return posted.size() > seen && posted.back() == kMarker;
-        });
-        if (!arrived) {
-            ADD_FAILURE() << "the hall never got the marker";
-            return {};
-        }
-        const auto posted = hall.Posted();
-        std::vector<uint32_t> fresh(posted.begin() + static_cast<long>(seen), posted.end() - 1);
-        seen = posted.size();
-        return fresh;
-    }
-
-    FakeHall hall;
-    TestGameServer server;
-    TestClient t;
-    Connection& c = t.connection();
-    Table& table = t.client->table;
-    Dispatch& dispatch = t.client->dispatch;
-    size_t seen = 0;
+struct HallSession : ConnectedClient {
+    explicit HallSession(bool direct = false) : ConnectedClient(direct ? Route::Direct : Route::None) {}
+    // The marker's arrival also shows the hall has taken the connection.
+    bool Start() { return ConnectedClient::Start() && NewPosts().empty(); }
 };
 
 using Posts = std::vector<uint32_t>;

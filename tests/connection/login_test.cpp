@@ -3,10 +3,8 @@
 #include "app/game_name.h"
 #include "connection/commands.h"
 #include "connection/hall_messages.h"
-#include "fake_hall.h"
-#include "game_server.h"
+#include "connected_client.h"
 #include "platform/gbk.h"
-#include "test_client.h"
 
 #include <QTest>
 #include <cstring>
@@ -16,40 +14,9 @@ namespace {
 
 void Put(Frame& frame, int at, const std::string& bytes) { std::memcpy(&frame[at], bytes.data(), bytes.size()); }
 
-// A client of the hall "Revizuz" connected to a test server.
-struct Session {
-    FakeHall hall;
-    TestGameServer server;
-    TestClient t{HallLine(server.Port())};
-    Connection& c = t.connection();
-    Table& table = t.client->table;
-
-    // Loads the client and lets the main tick send the login frame.
-    bool LogIn() {
-        try {
-            c.MainForm_Load();
-        } catch (const ProcessEnded&) {
-            return false;
-        }
-        c.TimerBong.SetEnabled(false);
-        if (!QTest::qWaitFor([&] { return c.Winsock1.State() == TcpLink::StateConnected; })) return false;
-        Tick(c, 4);
-        if (!server.WaitForFrames(1) || server.frames[0][3] != CMD_LOGIN) return false;
-        server.frames.clear();
-        return true;
-    }
-
-    // Sends a frame and runs the two ticks after which the receive step takes it.
-    void Receive(const Frame& frame) {
-        server.Send(frame);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c.link.HasFrame(); }));
-        Tick(c, 2);
-    }
-
-    std::string Line(int box) const {
-        return table.Sysmsg[box]->ListCount() ? gbk::ToUtf8(table.Sysmsg[box]->List(0)) : "";
-    }
-};
+std::string Line(const ConnectedClient& s, int box) {
+    return s.table.Sysmsg[box]->ListCount() ? gbk::ToUtf8(s.table.Sysmsg[box]->List(0)) : "";
+}
 
 TEST(LoginReply, AcceptedLoginOpensTheTable) {
     struct Case {
@@ -66,8 +33,8 @@ TEST(LoginReply, AcceptedLoginOpensTheTable) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.ad);
-        Session s;
-        ASSERT_TRUE(s.LogIn());
+        ConnectedClient s;
+        ASSERT_TRUE(s.SendLogin());
         Connection& c = s.c;
         c.g_fast_mode = row.fast;
         c.g_ad_url = "kept";
@@ -78,8 +45,8 @@ TEST(LoginReply, AcceptedLoginOpensTheTable) {
         Put(reply, 16, row.ad);
         s.Receive(reply);
 
-        EXPECT_EQ(s.Line(0), "连接服务器成功！");
-        EXPECT_NE(s.Line(1).find(GAME_NAME), std::string::npos) << s.Line(1);
+        EXPECT_EQ(Line(s, 0), "连接服务器成功！");
+        EXPECT_NE(Line(s, 1).find(GAME_NAME), std::string::npos) << Line(s, 1);
         EXPECT_EQ(c.g_table_active, -1);
         EXPECT_EQ(c.g_countdown_secs, row.countdown);
         EXPECT_EQ(c.g_timeouts_before_auto, 3);
@@ -107,11 +74,11 @@ TEST(LoginReply, RefusedLoginEndsTheProcess) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.result);
-        Session s;
-        ASSERT_TRUE(s.LogIn());
+        ConnectedClient s;
+        ASSERT_TRUE(s.SendLogin());
         s.table.Sysmsg[1]->AddItem("old");
         EXPECT_THROW(s.Receive(MakeFrame(CMD_LOGIN, {{15, row.result}})), ProcessEnded);
-        EXPECT_EQ(s.Line(0), row.line);
+        EXPECT_EQ(Line(s, 0), row.line);
         EXPECT_EQ(s.table.Sysmsg[1]->ListCount(), 0);
         // The restore waited for the hall's answer, so every earlier post has
         // arrived: the login step's notice, then the refusal's.
@@ -121,8 +88,8 @@ TEST(LoginReply, RefusedLoginEndsTheProcess) {
 }
 
 TEST(KeepAlive, FrameCarriesTheLocalSeatAndTheEchoTag) {
-    Session s;
-    ASSERT_TRUE(s.LogIn());
+    ConnectedClient s;
+    ASSERT_TRUE(s.SendLogin());
     s.c.link.g_echo_tag = {0x12, 0x34};
     for (uint8_t seat : {0, 4}) {
         s.table.custom[0].seat = seat;
@@ -137,8 +104,8 @@ TEST(KeepAlive, FrameCarriesTheLocalSeatAndTheEchoTag) {
 // Dispatched here without the tick: a tick would switch TimerBong on again at
 // its end, as it does after every stop inside it.
 TEST(ServerClose, NoticeShowsTheWholeTextAndStopsTheTable) {
-    Session s;
-    ASSERT_TRUE(s.LogIn());
+    ConnectedClient s;
+    ASSERT_TRUE(s.SendLogin());
     Connection& c = s.c;
     std::string text;
     for (int i = 0; i < 100; ++i) text += gbk::FromUtf8("中");  // 200 bytes
@@ -172,8 +139,8 @@ TEST(ServerClose, NoticeShowsTheWholeTextAndStopsTheTable) {
 }
 
 TEST(DataArrival, FirstBytesAreStoredAtOnceAndTheFrameTakenWhenWhole) {
-    Session s;
-    ASSERT_TRUE(s.LogIn());
+    ConnectedClient s;
+    ASSERT_TRUE(s.SendLogin());
     Connection& c = s.c;
     const Frame frame = MakeFrame(CMD_PLAYER_READY, {{260, 0x55}, {261, 0x66}});
     const QByteArray bytes(reinterpret_cast<const char*>(frame.data()), FRAME_SIZE);
@@ -197,8 +164,8 @@ TEST(DataArrival, FirstBytesAreStoredAtOnceAndTheFrameTakenWhenWhole) {
 }
 
 TEST(DataArrival, ProxyHandshakeBytesStayOutOfTheReceiveRing) {
-    Session s;
-    ASSERT_TRUE(s.LogIn());
+    ConnectedClient s;
+    ASSERT_TRUE(s.SendLogin());
     Connection& c = s.c;
     c.g_direct_socket = 0;
     c.g_data_arrived = false;

@@ -1,7 +1,6 @@
 // The 50 ms main tick, driven tick by tick on a fake clock.
 #include "connection/commands.h"
-#include "fake_hall.h"
-#include "game_server.h"
+#include "connected_client.h"
 #include "platform/gbk.h"
 #include "test_client.h"
 
@@ -18,11 +17,10 @@ QString Unconnected() { return HallLine(1, {{6, "3"}}); }
 void Store(Connection& c, const Frame& frame) { c.StoreReceivedBytes(frame.data(), frame.size()); }
 
 TEST(MainTick, LoginFrameWaitsForAnEmptyReceiveRing) {
-    TestGameServer server;
-    TestClient t(HallLine(server.Port()));
-    ASSERT_FALSE(LoadTickByHand(t));
-    Connection& c = t.connection();
-    ASSERT_TRUE(WaitConnected(c));
+    ConnectedClient t;
+    ASSERT_TRUE(t.Start());
+    Connection& c = t.c;
+    TestGameServer& server = t.server;
     const uint8_t stray = 7;
     c.StoreReceivedBytes(&stray, 1);
     c.link.g_echo_tag = {0xAB, 0xCD};
@@ -45,11 +43,10 @@ TEST(MainTick, LoginFrameWaitsForAnEmptyReceiveRing) {
 }
 
 TEST(MainTick, OneQueuedFrameLeavesPerTick) {
-    TestGameServer server;
-    TestClient t(HallLine(server.Port()));
-    ASSERT_FALSE(LoadTickByHand(t));
-    Connection& c = t.connection();
-    ASSERT_TRUE(WaitConnected(c));
+    ConnectedClient t;
+    ASSERT_TRUE(t.Start());
+    Connection& c = t.c;
+    TestGameServer& server = t.server;
     c.g_login_pending = false;
     for (int16_t command : {CMD_PLAYER_READY, CMD_KEEPALIVE}) {
         MsgInfo msg;
@@ -82,11 +79,10 @@ TEST(MainTick, CigaretteFramesParkedWhileHeld) {
         {false, false, 0, 129 * 8, 0},    {false, true, 0, 386 * 8, 2},      {false, true, -1, 386 * 8, 0},
         {false, true, 0, 129 * 8, 0},     {true, true, 0, 386 * 8 + 3, 2},
     };
-    TestGameServer server;
-    TestClient t(HallLine(server.Port()));
-    ASSERT_FALSE(LoadTickByHand(t));
-    Connection& c = t.connection();
-    ASSERT_TRUE(WaitConnected(c));
+    ConnectedClient t;
+    ASSERT_TRUE(t.Start());
+    Connection& c = t.c;
+    TestGameServer& server = t.server;
     c.g_login_pending = false;
     c.link.g_echo_tag = {1, 2};
     for (const Case& row : cases) {
@@ -95,7 +91,7 @@ TEST(MainTick, CigaretteFramesParkedWhileHeld) {
         c.g_hold_deferred2 = row.hold2;
         c.g_deferred_frame1.fill(0);
         c.g_deferred_frame2.fill(0);
-        t.client->dispatch.g_in_session = row.in_session;
+        t.dispatch.g_in_session = row.in_session;
         MsgInfo props;
         props.cmd = CMD_PROP_USE;
         props.Value[0] = row.value;
@@ -147,12 +143,12 @@ TEST(MainTick, PlayerLeftWaitsAtTheRingHeadWhileSettling) {
 }
 
 TEST(MainTick, SilentLinkWhileSeatedResetsTheTable) {
-    FakeHall hall;
-    TestClient t(Unconnected());
-    ASSERT_FALSE(LoadTickByHand(t));
-    Connection& c = t.connection();
-    Dispatch& dispatch = t.client->dispatch;
-    Table& table = t.client->table;
+    ConnectedClient t(ConnectedClient::Route::None);
+    ASSERT_TRUE(t.Start());
+    FakeHall& hall = t.hall;
+    Connection& c = t.c;
+    Dispatch& dispatch = t.dispatch;
+    Table& table = t.table;
 
     // A dispatched frame starts the count again.
     dispatch.g_in_session = -1;
@@ -179,12 +175,12 @@ TEST(MainTick, SilentLinkWhileSeatedResetsTheTable) {
 }
 
 TEST(MainTick, SilentLinkWithTheHallGoneEnds) {
-    FakeHall hall;
-    TestClient t(Unconnected());
-    ASSERT_FALSE(LoadTickByHand(t));
+    ConnectedClient t(ConnectedClient::Route::None);
+    ASSERT_TRUE(t.Start());
+    FakeHall& hall = t.hall;
     hall.Close();
-    Connection& c = t.connection();
-    t.client->dispatch.g_in_session = -1;
+    Connection& c = t.c;
+    t.dispatch.g_in_session = -1;
     c.g_data_arrived = true;
     c.g_no_frame_count = 2399;
     c.g_recv_ticks = 1;
@@ -373,11 +369,11 @@ TEST(MainTick, LinkCheckFindsTheSocketClosed) {
     };
     for (const Case& row : {Case{true, -1}, Case{true, 0}, Case{false, -1}}) {
         SCOPED_TRACE(testing::Message() << row.hall << "/" << row.reconnect_allowed);
-        FakeHall hall;
-        TestClient t(Unconnected());
-        ASSERT_FALSE(LoadTickByHand(t));
+        ConnectedClient t(ConnectedClient::Route::None);
+        ASSERT_TRUE(t.Start());
+        FakeHall& hall = t.hall;
         if (!row.hall) hall.Close();
-        Connection& c = t.connection();
+        Connection& c = t.c;
         c.g_link_watch_on = true;
         c.g_link_watch_ticks = 0;
         c.g_reconnect_allowed = row.reconnect_allowed;
@@ -454,24 +450,14 @@ TEST(MainTick, PeriodicStepsActAtTheirPeriods) {
     EXPECT_EQ(c.g_bubble_ticks, 0) << "a counter whose step is off starts again";
 }
 
-// A client at a server, the receive step run by hand: frames the server
-// sends are read, one per receive step.
-struct ServerFirst {
-    TestGameServer server;
-};
-struct Receiving : ServerFirst, TestClient {
-    Receiving() : TestClient(HallLine(server.Port())) {}
+// A client at a server whose login step is done: frames the server sends are
+// read, one per receive step.
+struct Receiving : ConnectedClient {
     bool Start() {
-        if (LoadTickByHand(*this) || !WaitConnected(c)) return false;
+        if (!ConnectedClient::Start()) return false;
         c.g_login_pending = false;
         return true;
     }
-    // Stores the frame and runs ticks until its receive step took it.
-    void Receive(const Frame& frame) {
-        Store(c, frame);
-        Tick(c, RECEIVE_PERIOD);
-    }
-    Connection& c = client->connection;
 };
 
 Frame WithText(Frame frame, int at, const std::string& text) {
@@ -513,7 +499,7 @@ TEST(MainTick, UnhandledCommandsAreLoggedAsUnknown) {
     for (uint8_t command : {uint8_t{71}, uint8_t{72}, uint8_t{99}, uint8_t{CMD_CHAT}, uint8_t{200}})
         t.Receive(MakeFrame(command));
     using Lines = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(t.Logged("unknown"), (Lines{{"command", "71"}, {"command", "200"}}));
+    EXPECT_EQ(t.t.Logged("unknown"), (Lines{{"command", "71"}, {"command", "200"}}));
 }
 
 TEST(MainTick, StartCountdownStartsTheSeatShuffleOnlyWhenAsked) {

@@ -5,6 +5,7 @@
 #include "connection/socks5.h"
 #include "fake_hall.h"
 #include "game_server.h"
+#include "tcp_recorder.h"
 #include "platform/gbk.h"
 #include "test_client.h"
 
@@ -23,43 +24,16 @@ using Bytes = std::vector<uint8_t>;
 Bytes ToBytes(const QByteArray& data) { return {data.begin(), data.end()}; }
 QByteArray ToQBytes(const Bytes& data) { return QByteArray(reinterpret_cast<const char*>(data.data()), data.size()); }
 
-// A proxy that records what the client sends and answers what the test says.
-class ScriptedProxy {
-public:
-    ScriptedProxy() {
-        // The hall passes ports as signed 16-bit numbers.
-        while (!server_.isListening())
-            server_.listen(QHostAddress::LocalHost, 20000 + QRandomGenerator::global()->bounded(12000));
-        QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-            peer_ = server_.nextPendingConnection();
-            QObject::connect(peer_, &QTcpSocket::readyRead, [this] { received += peer_->readAll(); });
-        });
-    }
-    QString Port() const { return QString::number(server_.serverPort()); }
-    bool WaitForBytes(int count) {
-        return QTest::qWaitFor([&] { return received.size() >= count; }) && received.size() == count;
-    }
-    void Send(const Bytes& bytes) {
-        peer_->write(ToQBytes(bytes));
-        peer_->flush();
-    }
-    bool PeerClosed() {
-        return QTest::qWaitFor([&] { return peer_->state() == QAbstractSocket::UnconnectedState; });
-    }
-    // Bytes received from `from` on.
-    Bytes From(int from) const { return ToBytes(received.mid(from)); }
-    QByteArray received;
-
-private:
-    QTcpServer server_;
-    QTcpSocket* peer_ = nullptr;
-};
+// A scripted proxy answers what the test says.
+void Send(TcpRecorder& proxy, const Bytes& bytes) { proxy.Send(ToQBytes(bytes)); }
+// Bytes the proxy received from `from` on.
+Bytes From(const TcpRecorder& proxy, int from) { return ToBytes(proxy.received.mid(from)); }
 
 // A client started with proxy type 5 towards the given proxy port.
 struct ProxiedClient {
-    ProxiedClient(const QString& proxy_port, const QString& host = "127.0.0.1", uint16_t port = 8000,
+    ProxiedClient(uint16_t proxy_port, const QString& host = "127.0.0.1", uint16_t port = 8000,
                   const QString& user = "u1", const QString& password = "p12")
-        : t(HallLine(port, {{3, host}, {6, "5"}, {7, "127.0.0.1"}, {8, proxy_port}, {9, user}, {10, password}})) {
+        : t(HallLine(port, {{3, host}, {6, "5"}, {7, "127.0.0.1"}, {8, QString::number(proxy_port)}, {9, user}, {10, password}})) {
         t.client->connection.MainForm_Load();
     }
     Connection& c() { return t.connection(); }
@@ -237,41 +211,45 @@ TEST(Socks5, BufferOverflowsAt1024UnjudgedBytes) {
 
 TEST(Proxy, RepliesSplitIntoSingleBytesAreJudgedWhole) {
     FakeHall hall;
-    ScriptedProxy proxy;
+    TcpRecorder proxy;
     ProxiedClient client(proxy.Port());
     Connection& c = client.c();
     ASSERT_TRUE(proxy.WaitForBytes(4));
-    EXPECT_EQ(proxy.From(0), kGreeting);
+    EXPECT_EQ(From(proxy, 0), kGreeting);
     EXPECT_EQ(c.g_logged_in, -1);
     EXPECT_TRUE(c.g_link_watch_on);
 
     // An answer is judged only with both bytes in, never on a stale byte.
-    proxy.Send({5});
+    Send(proxy, {5});
     ASSERT_TRUE(QTest::qWaitFor([&] { return c.socks5.g_proxy_write == 1; }));
-    QTest::qWait(50);
-    EXPECT_EQ(proxy.received.size(), 4);
+    // A marker written behind anything the client answered shows it answered nothing.
+    const uint8_t marker = 0xEE;
+    c.Winsock1.SendData(&marker, 1);
+    EXPECT_TRUE(proxy.WaitForBytes(5));
+    EXPECT_EQ(proxy.received.back(), char(marker));
+    proxy.received.chop(1);
     EXPECT_EQ(c.socks5.g_proxy_step, 2);
-    proxy.Send({2});
+    Send(proxy, {2});
     ASSERT_TRUE(proxy.WaitForBytes(12));
-    EXPECT_EQ(proxy.From(4), (Bytes{1, 2, 'u', '1', 3, 'p', '1', '2'}));
+    EXPECT_EQ(From(proxy, 4), (Bytes{1, 2, 'u', '1', 3, 'p', '1', '2'}));
 
-    proxy.Send({1});
+    Send(proxy, {1});
     ASSERT_TRUE(QTest::qWaitFor([&] { return c.socks5.g_proxy_write == 1; }));
-    proxy.Send({0});
+    Send(proxy, {0});
     ASSERT_TRUE(proxy.WaitForBytes(22));
-    EXPECT_EQ(proxy.From(12), ConnectIpv4({127, 0, 0, 1}, 8000));
+    EXPECT_EQ(From(proxy, 12), ConnectIpv4({127, 0, 0, 1}, 8000));
 
     // The CONNECT answer is taken whole: none of it reaches the receive ring.
     const Bytes reply = {5, 0, 0, 1, 10, 1, 2, 3, 0x9C, 0x41};
     for (size_t i = 0; i + 1 < reply.size(); ++i) {
-        proxy.Send({reply[i]});
+        Send(proxy, {reply[i]});
         ASSERT_TRUE(QTest::qWaitFor([&] { return c.socks5.g_proxy_write == int(i) + 1; }));
         EXPECT_EQ(c.g_direct_socket, 0) << "opened after byte " << i;
     }
     EXPECT_FALSE(c.TimerBong.Enabled());
-    proxy.Send({reply.back()});
+    Send(proxy, {reply.back()});
     ASSERT_TRUE(proxy.WaitForBytes(22 + FRAME_SIZE));
-    EXPECT_EQ(proxy.From(22), Bytes(c.g_login_frame.begin(), c.g_login_frame.end()));
+    EXPECT_EQ(From(proxy, 22), Bytes(c.g_login_frame.begin(), c.g_login_frame.end()));
     EXPECT_EQ(c.g_login_frame[3], CMD_LOGIN);
     EXPECT_EQ(c.g_direct_socket, -1);
     EXPECT_EQ(c.link.RecvWaiting(), 0);
@@ -283,20 +261,20 @@ TEST(Proxy, RepliesSplitIntoSingleBytesAreJudgedWhole) {
 }
 
 TEST(Proxy, GameBytesBehindTheConnectReplyGoToTheReceiveRing) {
-    ScriptedProxy proxy;
+    TcpRecorder proxy;
     ProxiedClient client(proxy.Port(), "localhost", 8000);
     Connection& c = client.c();
     ASSERT_TRUE(proxy.WaitForBytes(4));
-    proxy.Send({5, 0});  // no authentication: CONNECT follows at once
+    Send(proxy, {5, 0});  // no authentication: CONNECT follows at once
     const Bytes request = ConnectDomain("localhost", 8000);
     ASSERT_TRUE(proxy.WaitForBytes(4 + int(request.size())));
-    EXPECT_EQ(proxy.From(4), request);
+    EXPECT_EQ(From(proxy, 4), request);
 
     const Frame first = MakeFrame(CMD_LOGIN, {{15, 1}, {100, 0x5A}});
     Bytes piece = {5, 0, 0, 3, 4, 'p', 'r', 'x', 'y', 0x1F, 0x40};
     piece.insert(piece.end(), first.begin(), first.end());
     piece.insert(piece.end(), {1, 2, 3});
-    proxy.Send(piece);
+    Send(proxy, piece);
     ASSERT_TRUE(QTest::qWaitFor([&] { return c.g_direct_socket == -1; }));
     ASSERT_EQ(c.link.RecvWaiting(), FRAME_SIZE + 3);
     c.ReadPacket();
@@ -314,18 +292,18 @@ TEST(Proxy, RefusedAnswerClosesTheSocketWithItsText) {
         {{{5, 0}, {5, 0, 0, 9, 0}}, "通过代理连接主站失败！"},
     };
     for (const Case& row : cases) {
-        ScriptedProxy proxy;
+        TcpRecorder proxy;
         ProxiedClient client(proxy.Port());
         Connection& c = client.c();
         ASSERT_TRUE(proxy.WaitForBytes(4));
         for (const Bytes& answer : row.answers) {
             const int before = proxy.received.size();
-            proxy.Send(answer);
+            Send(proxy, answer);
             ASSERT_TRUE(QTest::qWaitFor([&] { return proxy.received.size() > before || !client.t.boxes.empty(); }));
         }
         ASSERT_EQ(client.t.boxes, std::vector<std::string>{std::string("|") + row.text});
         EXPECT_EQ(c.Winsock1.State(), TcpLink::StateClosed);
-        EXPECT_TRUE(proxy.PeerClosed());
+        EXPECT_TRUE(proxy.WaitForEnd());
         EXPECT_EQ(c.g_direct_socket, 0);
         EXPECT_FALSE(c.TimerProxy.Enabled());
         EXPECT_FALSE(c.TimerBong.Enabled());
@@ -333,7 +311,7 @@ TEST(Proxy, RefusedAnswerClosesTheSocketWithItsText) {
 }
 
 TEST(Proxy, SilentOrUnreachableProxyFailsWithinTheTimeLimit) {
-    ScriptedProxy silent;
+    TcpRecorder silent;
     ProxiedClient waiting(silent.Port());
     Connection& c = waiting.c();
     ASSERT_TRUE(silent.WaitForBytes(4));
@@ -342,11 +320,11 @@ TEST(Proxy, SilentOrUnreachableProxyFailsWithinTheTimeLimit) {
     c.TimerProxy.Fire();
     EXPECT_EQ(waiting.t.boxes, std::vector<std::string>{"|请求代理失败！"});
     EXPECT_EQ(c.Winsock1.State(), TcpLink::StateClosed);
-    EXPECT_TRUE(silent.PeerClosed());
+    EXPECT_TRUE(silent.WaitForEnd());
 
-    QString closed_port;
+    uint16_t closed_port = 0;
     {
-        ScriptedProxy gone;
+        TcpRecorder gone;
         closed_port = gone.Port();
     }
     ProxiedClient unreachable(closed_port);

@@ -1,9 +1,7 @@
 // Reconnection after the server's socket closes mid-game.
 #include "connection/commands.h"
-#include "fake_hall.h"
-#include "game_server.h"
+#include "connected_client.h"
 #include "platform/gbk.h"
-#include "test_client.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -16,34 +14,12 @@ bool WaitForWholeFrame(Connection& c) {
 
 std::string Line0(TestClient& t) { return gbk::ToUtf8(t.client->table.Sysmsg[0]->List(0)); }
 
-// A client logged in at a real server, the hall present.
-struct LoggedIn {
-    LoggedIn() : t(HallLine(server.Port())) {
-        t.client->connection.MainForm_Load();
-        Connection& c = t.connection();
-        c.TimerBong.SetEnabled(false);
-        if (!WaitConnected(c)) return;
-        Tick(c, 4);
-        if (!server.WaitForFrames(1)) return;
-        server.Send(MakeFrame(CMD_LOGIN, {{15, 1}}));
-        if (!WaitForWholeFrame(c)) return;
-        Tick(c, 2);
-        // Frames leave only when a test queues them.
-        c.TimerKeepAlive.SetEnabled(false);
-        ok = c.g_reconnect_allowed == -1;
-    }
-    TestGameServer server;
-    FakeHall hall;
-    TestClient t;
-    bool ok = false;
-};
-
 TEST(Reconnect, LostLinkIsReopenedWithTheReconnectFrameAndTheGameGoesOn) {
-    LoggedIn in;
-    ASSERT_TRUE(in.ok);
-    Connection& c = in.t.connection();
+    ConnectedClient in;
+    ASSERT_TRUE(in.LogIn());
+    Connection& c = in.c;
     TestGameServer& server = in.server;
-    const Frame login = server.frames[0];
+    const Frame login = in.login;
 
     server.CloseClient();
     ASSERT_TRUE(QTest::qWaitFor([&] { return c.Winsock1.State() != TcpLink::StateConnected; }));
@@ -78,21 +54,20 @@ TEST(Reconnect, LostLinkIsReopenedWithTheReconnectFrameAndTheGameGoesOn) {
     EXPECT_EQ(c.link.RecvWaiting(), 0) << "the half frame is dropped";
 
     Tick(c, 4);
-    ASSERT_TRUE(server.WaitForFrames(2));
+    ASSERT_TRUE(server.WaitForFrames(1));
     Frame expected = login;
     expected[3] = CMD_RECONNECT;
     expected[260] = 0xAB;
     expected[261] = 0xCD;
     expected[268] = 2;
     expected[269] = 1;
-    EXPECT_EQ(server.frames[1], expected);
+    EXPECT_EQ(server.frames[0], expected);
 
     // Connected at the next tick: no further attempt, the window goes.
     window.TimerCount.Fire();
     EXPECT_EQ(c.frmReconnect, nullptr);
     Tick(c, 4);
-    QTest::qWait(100);
-    ASSERT_EQ(server.frames.size(), 2u) << "the queued frame waits for the server's answer";
+    ASSERT_EQ(in.Received().size(), 1u) << "the queued frame waits for the server's answer";
 
     server.Send(MakeFrame(CMD_RECONNECT_STATE, {{15, RECONNECT_OK}, {260, 0x99}, {261, 0x99}}));
     ASSERT_TRUE(WaitForWholeFrame(c));
@@ -101,8 +76,8 @@ TEST(Reconnect, LostLinkIsReopenedWithTheReconnectFrameAndTheGameGoesOn) {
     EXPECT_EQ(c.g_table_active, -1);
     EXPECT_EQ(c.g_table_active2, -1);
     EXPECT_EQ(c.link.g_echo_tag, (std::array<uint8_t, 2>{0xAB, 0xCD})) << "command 29 keeps the echo tag";
-    ASSERT_TRUE(server.WaitForFrames(3));
-    EXPECT_EQ(server.frames[2][3], CMD_KEEPALIVE);
+    ASSERT_TRUE(server.WaitForFrames(2));
+    EXPECT_EQ(server.frames[1][3], CMD_KEEPALIVE);
     EXPECT_EQ(c.g_login_frame[3], CMD_RECONNECT) << "the login frame stays a reconnect frame";
 }
 
@@ -128,10 +103,9 @@ TEST(Reconnect, ReconnectFrameCarriesTheUserIdLittleEndian) {
 
 TEST(Reconnect, LinkCheckStartsAttemptsOnlyWhenAllowed) {
     for (int16_t allowed : {0, -1}) {
-        FakeHall hall;
-        TestClient t(HallLine(1, {{6, "3"}}));
-        t.client->connection.MainForm_Load();
-        Connection& c = t.connection();
+        ConnectedClient t(ConnectedClient::Route::None);
+        ASSERT_TRUE(t.Start());
+        Connection& c = t.c;
         c.g_reconnect_allowed = allowed;
         c.g_link_watch_on = true;
         c.g_link_watch_ticks = 39;
@@ -142,32 +116,30 @@ TEST(Reconnect, LinkCheckStartsAttemptsOnlyWhenAllowed) {
 }
 
 TEST(Reconnect, RefusedReconnectionEndsTheClientAfterRestoringTheHall) {
-    FakeHall hall;
-    TestClient t(HallLine(1, {{6, "3"}}));
-    t.client->connection.MainForm_Load();
-    Connection& c = t.connection();
+    ConnectedClient t(ConnectedClient::Route::None);
+    ASSERT_TRUE(t.Start());
+    Connection& c = t.c;
     c.g_reconnect_attempts = 1;
     c.Msg = MakeFrame(CMD_RECONNECT_STATE, {{15, 0}});
     c.info = ParseHeader(c.Msg);
-    EXPECT_THROW(t.client->dispatch.DispatchServerCommand(c.info), ProcessEnded);
-    EXPECT_EQ(t.boxes, std::vector<std::string>{"|重连服务器失败，退出后请重新入座！"});
-    EXPECT_EQ(hall.Commands(), std::vector<uint32_t>{0xF120});
+    EXPECT_THROW(t.dispatch.DispatchServerCommand(c.info), ProcessEnded);
+    EXPECT_EQ(t.t.boxes, std::vector<std::string>{"|重连服务器失败，退出后请重新入座！"});
+    EXPECT_EQ(t.hall.Commands(), std::vector<uint32_t>{0xF120});
 }
 
 TEST(Reconnect, AttemptsEndAfterTheTwoThousandAndFirst) {
-    FakeHall hall;
-    TestClient t(HallLine(1, {{6, "3"}}));
-    t.client->connection.MainForm_Load();
-    Connection& c = t.connection();
+    ConnectedClient t(ConnectedClient::Route::None);
+    ASSERT_TRUE(t.Start());
+    Connection& c = t.c;
     c.g_proxy_type = 0;  // the direct route, with no server address: every attempt fails
     c.LoadReconnectWindow();
     c.g_reconnect_attempts = 2000;
     c.frmReconnect->TimerCount.Fire();
     EXPECT_EQ(c.g_reconnect_attempts, 2001);
-    EXPECT_TRUE(t.boxes.empty());
+    EXPECT_TRUE(t.t.boxes.empty());
     EXPECT_THROW(c.frmReconnect->TimerCount.Fire(), ProcessEnded);
-    EXPECT_EQ(t.boxes, std::vector<std::string>{"|重连失败，请检查您的网络！"});
-    EXPECT_EQ(hall.Commands(), std::vector<uint32_t>{0xF120});
+    EXPECT_EQ(t.t.boxes, std::vector<std::string>{"|重连失败，请检查您的网络！"});
+    EXPECT_EQ(t.hall.Commands(), std::vector<uint32_t>{0xF120});
 }
 
 }  // namespace

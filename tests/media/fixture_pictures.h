@@ -1,6 +1,8 @@
 #pragma once
 // Picture files for the loaders, written into a folder laid out as the
 // program's resources: <root>/pictures/<id>.<ext>, <root>/forms/<name>.png.
+#include "gif_builder.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QColor>
@@ -8,7 +10,6 @@
 #include <QFile>
 #include <QImage>
 #include <QString>
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -17,40 +18,11 @@ namespace fixture {
 // Palette of the GIFs written here, by pixel value.
 inline const QColor kGifColors[4] = {Qt::black, Qt::white, Qt::red, Qt::blue};
 
-// A one-colour GIF89a. Its LZW stream sends a clear code after every two
-// pixels, so the codes stay 3 bits wide and no string table is needed.
+// A one-colour GIF89a over that palette.
 inline QByteArray Gif(int width, int height, uint8_t colour = 2) {
-    QByteArray out("GIF89a");
-    auto u16 = [&out](int v) { out.append(char(v & 0xFF)).append(char(v >> 8)); };
-    u16(width);
-    u16(height);
-    out.append(char(0x81)).append(char(0)).append(char(0));  // 4-entry global table
-    for (const QColor& c : kGifColors) out.append(char(c.red())).append(char(c.green())).append(char(c.blue()));
-    out.append(',');
-    u16(0);
-    u16(0);
-    u16(width);
-    u16(height);
-    out.append(char(0)).append(char(2));  // no local table; minimum code size 2
-    std::vector<uint8_t> data;
-    uint32_t bits = 0;
-    int count = 0;
-    auto code = [&](int c) {
-        bits |= uint32_t(c) << count;
-        for (count += 3; count >= 8; count -= 8, bits >>= 8) data.push_back(uint8_t(bits));
-    };
-    for (int i = 0; i < width * height; ++i) {
-        if (i % 2 == 0) code(4);
-        code(colour);
-    }
-    code(5);
-    if (count > 0) data.push_back(uint8_t(bits));
-    for (size_t at = 0; at < data.size(); at += 255) {
-        const size_t n = std::min<size_t>(255, data.size() - at);
-        out.append(char(n)).append(reinterpret_cast<const char*>(data.data() + at), int(n));
-    }
-    out.append(char(0)).append(';');
-    return out;
+    std::vector<QRgb> palette;
+    for (const QColor& c : kGifColors) palette.push_back(c.rgb());
+    return giffix::Header(width, height, palette) + giffix::ImageBlock(giffix::Solid(0, 0, width, height, colour)) + ";";
 }
 
 inline QByteArray Encoded(int width, int height, const char* format, QColor colour = Qt::green) {

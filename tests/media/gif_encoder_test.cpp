@@ -1,4 +1,4 @@
-#include "gif_fixture.h"
+#include "gif_builder.h"
 #include "media/gif_decoder.h"
 #include "media/gif_encoder.h"
 #include "media/gif_reader.h"

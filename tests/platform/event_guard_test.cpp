@@ -6,10 +6,9 @@
 #include "platform/runtime_error.h"
 #include "platform/tcp_link.h"
 #include "platform/timer.h"
+#include "tcp_recorder.h"
 #include "test_client.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -43,25 +42,21 @@ TEST_F(EventGuardTest, TimerHandlerThatThrowsTakesTheErrorPathAndTheTimerRunsOn)
 }
 
 TEST_F(EventGuardTest, SocketEventHandlerThatThrowsTakesTheErrorPathAndTheLinkGoesOn) {
-    QTcpServer server;
-    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    TcpRecorder server;
     TcpLink link;
     link.RemoteHost = "127.0.0.1";
-    link.RemotePort = server.serverPort();
+    link.RemotePort = server.Port();
     std::string received;
     link.onDataArrival = [&](int) {
         for (const uint8_t byte : link.GetData()) received += char(byte);
         if (received == "a") throw RuntimeError("frame field 300");
     };
     link.Connect();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 5000));
-    QTcpSocket* peer = server.nextPendingConnection();
-    peer->write("a");
-    peer->flush();
+    ASSERT_TRUE(server.WaitForClient(5000));
+    server.Send("a");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !errors.empty(); }, 5000));
     EXPECT_EQ(errors, std::vector<std::string>{"frame field 300"});
-    peer->write("b");
-    peer->flush();
+    server.Send("b");
     ASSERT_TRUE(QTest::qWaitFor([&] { return received == "ab"; }, 5000));
     EXPECT_EQ(errors.size(), 1u);
 }

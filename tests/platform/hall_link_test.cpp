@@ -1,110 +1,14 @@
+#include "fake_hall.h"
 #include "platform/hall_link.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
-#include <atomic>
-#include <condition_variable>
-#include <functional>
 #include <gtest/gtest.h>
-#include <mutex>
-#include <optional>
 #include <sys/stat.h>
 
 namespace {
-
-struct Record {
-    uint32_t kind, value;
-    bool operator==(const Record&) const = default;
-};
-
-QByteArray Encode(const std::vector<Record>& records) {
-    QByteArray bytes;
-    for (const Record& r : records) {
-        for (uint32_t word : {r.kind, r.value}) {
-            for (int i = 0; i < 4; ++i) bytes.append(static_cast<char>((word >> (8 * i)) & 0xFF));
-        }
-    }
-    return bytes;
-}
-
-uint32_t Word(const QByteArray& bytes, int at) {
-    uint32_t word = 0;
-    for (int i = 3; i >= 0; --i) word = (word << 8) | static_cast<uint8_t>(bytes[at + i]);
-    return word;
-}
-
-// The game hall on its own thread, so it can answer while the client blocks.
-// It accepts one connection, sends its greeting, then answers each record
-// received with what `reply` gives.
-class FakeHall {
-public:
-    using Reply = std::function<std::vector<Record>(Record)>;
-
-    FakeHall(const std::string& path, std::vector<Record> greeting = {}, Reply reply = {})
-        : thread_(QThread::create([=, this] { Run(QString::fromStdString(path), greeting, reply); })) {
-        thread_->start();
-        std::unique_lock lock(mutex_);
-        ready_.wait(lock, [this] { return listening_.has_value(); });
-    }
-
-    ~FakeHall() {
-        stop_ = true;
-        thread_->wait();
-    }
-
-    bool Listening() const { return *listening_; }
-
-    std::vector<Record> Received() const {
-        std::lock_guard lock(mutex_);
-        return received_;
-    }
-
-    bool WaitReceived(size_t count) const {
-        return QTest::qWaitFor([&] { return Received().size() >= count; }, 5000);
-    }
-
-private:
-    void Run(const QString& path, const std::vector<Record>& greeting, const Reply& reply) {
-        QLocalServer server;
-        QLocalServer::removeServer(path);
-        {
-            std::lock_guard lock(mutex_);
-            listening_ = server.listen(path);
-        }
-        ready_.notify_all();
-        while (!stop_ && !server.waitForNewConnection(20)) {}
-        QLocalSocket* client = server.nextPendingConnection();
-        if (!client) return;
-        client->write(Encode(greeting));
-        client->flush();
-        QByteArray pending;
-        while (!stop_ && client->state() == QLocalSocket::ConnectedState) {
-            client->waitForReadyRead(20);
-            pending += client->readAll();
-            for (; pending.size() >= 8; pending.remove(0, 8)) {
-                const Record record{Word(pending, 0), Word(pending, 4)};
-                {
-                    std::lock_guard lock(mutex_);
-                    received_.push_back(record);
-                }
-                if (reply) client->write(Encode(reply(record)));
-                client->flush();
-            }
-        }
-    }
-
-    std::unique_ptr<QThread> thread_;
-    mutable std::mutex mutex_;
-    std::condition_variable ready_;
-    std::optional<bool> listening_;
-    std::vector<Record> received_;
-    std::atomic<bool> stop_ = false;
-};
 
 // A private runtime folder for the hall sockets.
 class HallLinkTest : public ::testing::Test {
@@ -150,7 +54,7 @@ TEST_F(HallLinkTest, TitlesThatNameNoHall) {
 }
 
 TEST_F(HallLinkTest, FolderOpenToOthersIsRefused) {
-    FakeHall fake(Folder() + "/" + kTitle);
+    FakeHall fake(FakeHall::AtPath{Folder() + "/" + kTitle});
     ASSERT_TRUE(fake.Listening());
     ASSERT_EQ(chmod(Folder().c_str(), 0755), 0);
     EXPECT_EQ(hall.SocketFolder(), "");
@@ -164,53 +68,59 @@ TEST_F(HallLinkTest, NoHallListening) {
 }
 
 TEST_F(HallLinkTest, PostWritesOneRecordOnTheKeptConnection) {
-    FakeHall fake(Folder() + "/" + kTitle);
+    FakeHall fake(FakeHall::AtPath{Folder() + "/" + kTitle});
     ASSERT_TRUE(hall.Exists(kTitle));
     EXPECT_TRUE(hall.Post(kTitle, 1126));
     EXPECT_TRUE(hall.Post(kTitle, 0x12345678));
     ASSERT_TRUE(fake.WaitReceived(2));  // the hall accepts one connection only
-    EXPECT_EQ(fake.Received(), (std::vector<Record>{{1, 1126}, {1, 0x12345678}}));
+    EXPECT_EQ(fake.Received(), (std::vector<HallRecord>{{1, 1126}, {1, 0x12345678}}));
 }
 
 TEST_F(HallLinkTest, ReconnectsAtTheNextLookupAfterTheHallWentAway) {
     const std::string path = Folder() + "/" + kTitle;
     {
-        FakeHall first(path);
+        FakeHall first(FakeHall::AtPath{path});
         ASSERT_TRUE(hall.Exists(kTitle));
     }
     EXPECT_FALSE(hall.Exists(kTitle));
-    FakeHall second(path);
+    FakeHall second(FakeHall::AtPath{path});
     EXPECT_TRUE(hall.Post(kTitle, 22));
     ASSERT_TRUE(second.WaitReceived(1));
-    EXPECT_EQ(second.Received().front(), (Record{1, 22}));
+    EXPECT_EQ(second.Received().front(), (HallRecord{1, 22}));
 }
 
 TEST_F(HallLinkTest, HallOrdersReachOnMessage) {
-    FakeHall fake(Folder() + "/" + kTitle, {{1, 1125}, {7, 99}, {1, 771}});
+    FakeHall fake(FakeHall::AtPath{Folder() + "/" + kTitle}, {{1, 1125}, {7, 99}, {1, 771}});
     ASSERT_TRUE(hall.Exists(kTitle));
     ASSERT_TRUE(QTest::qWaitFor([this] { return orders.size() == 2; }, 5000));
     EXPECT_EQ(orders, (std::vector<uint32_t>{1125, 771}));  // an unknown kind is skipped
 }
 
 TEST_F(HallLinkTest, SysCommandWaitsForTheAnswerAndKeepsOrdersArrivingMeanwhile) {
-    FakeHall fake(Folder() + "/" + kTitle, {}, [](Record r) {
-        return std::vector<Record>{{1, 1024}, {3, 0}, {1, 22}, {1, r.value}};
+    FakeHall fake(FakeHall::AtPath{Folder() + "/" + kTitle}, {}, [](HallRecord r) {
+        return std::vector<HallRecord>{{1, 1024}, {3, 0}, {1, 22}, {1, r.value}};
     });
     EXPECT_TRUE(hall.SysCommand(kTitle, HallLink::SC_MINIMIZE));
-    EXPECT_EQ(fake.Received(), (std::vector<Record>{{2, 0xF020}}));
+    EXPECT_EQ(fake.Received(), (std::vector<HallRecord>{{2, 0xF020}}));
     EXPECT_TRUE(orders.empty());  // not inside the command
     ASSERT_TRUE(QTest::qWaitFor([this] { return orders.size() == 3; }, 5000));
     EXPECT_EQ(orders, (std::vector<uint32_t>{1024, 22, 0xF020}));
 }
 
-TEST_F(HallLinkTest, SysCommandGivesUpAfterTwoSecondsWithoutAnswer) {
-    FakeHall fake(Folder() + "/" + kTitle);
+// Only a kind 3 record answers: posts, a kind 2 record and an unknown kind
+// leave the command waiting its full 2 s, and the posts still arrive as orders.
+TEST_F(HallLinkTest, SysCommandGivesUpAfterTwoSecondsWithoutAnAnswerOfKindThree) {
+    FakeHall fake(FakeHall::AtPath{Folder() + "/" + kTitle}, {}, [](HallRecord) {
+        return std::vector<HallRecord>{{1, 0}, {2, 0}, {4, 0}};
+    });
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(hall.SysCommand(kTitle, HallLink::SC_RESTORE));
     EXPECT_GE(clock.elapsed(), 1900);
     EXPECT_LT(clock.elapsed(), 4000);
-    EXPECT_EQ(fake.Received(), (std::vector<Record>{{2, 0xF120}}));
+    EXPECT_EQ(fake.Received(), (std::vector<HallRecord>{{2, 0xF120}}));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !orders.empty(); }, 5000));
+    EXPECT_EQ(orders, std::vector<uint32_t>{0});
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "platform/tcp_link.h"
+#include "tcp_recorder.h"
 
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -13,9 +12,8 @@ std::vector<uint8_t> Bytes(const std::string& text) { return {text.begin(), text
 class TcpLinkTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
         link->RemoteHost = "127.0.0.1";
-        link->RemotePort = server.serverPort();
+        link->RemotePort = server.Port();
         link->onConnect = [this] { ++connects; };
         link->onClose = [this] { ++closes; };
         link->onError = [this] { ++errors; };
@@ -29,13 +27,20 @@ protected:
     // Connects and returns the server's end of the connection.
     QTcpSocket* Accept() {
         link->Connect();
-        EXPECT_TRUE(QTest::qWaitFor([this] { return server.hasPendingConnections(); }, 5000));
-        QTcpSocket* peer = server.nextPendingConnection();
+        EXPECT_TRUE(server.WaitForClient(5000));
         EXPECT_TRUE(QTest::qWaitFor([this] { return connects == 1; }, 5000));
-        return peer;
+        return server.Socket();
     }
 
-    QTcpServer server;
+    // Bytes the server writes after what a test watches: once they arrived,
+    // every event raised before them was handled.
+    void SendMarker() {
+        const size_t before = received.size();
+        server.Send("m");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return received.size() == before + 1; }, 5000));
+    }
+
+    TcpRecorder server;
     std::unique_ptr<TcpLink> link = std::make_unique<TcpLink>();
     int connects = 0, closes = 0, errors = 0;
     std::vector<int> arrivals;
@@ -61,9 +66,8 @@ TEST_F(TcpLinkTest, ConnectsAndCarriesDataBothWaysInPieces) {
     const auto first = Bytes("hello "), second = Bytes("server");
     link->SendData(first.data(), first.size());
     link->SendData(second.data(), second.size());
-    QByteArray got;
-    while (got.size() < 12 && peer->waitForReadyRead(5000)) got += peer->readAll();
-    EXPECT_EQ(got, "hello server");
+    ASSERT_TRUE(server.WaitForBytes(12, 5000));
+    EXPECT_EQ(server.received, "hello server");
     EXPECT_EQ(closes + errors, 0);
 }
 
@@ -95,13 +99,13 @@ TEST_F(TcpLinkTest, OwnCloseRaisesNothingAndReconnectClosesFirst) {
     link->Connect();  // while connected: the old connection goes first
     ASSERT_TRUE(QTest::qWaitFor([this] { return connects == 3; }, 5000));
     EXPECT_EQ(link->State(), TcpLink::StateConnected);
-    QTest::qWait(50);
+    SendMarker();
     EXPECT_EQ(closes, 0);
     EXPECT_EQ(errors, 0);
 }
 
 TEST_F(TcpLinkTest, RefusedConnectionRaisesErrorUntilClosed) {
-    server.close();  // nobody listens on that port now
+    server.Stop();  // nobody listens on that port now
     link->Connect();
     ASSERT_TRUE(QTest::qWaitFor([this] { return errors == 1; }, 5000));
     EXPECT_EQ(link->State(), TcpLink::StateError);
@@ -111,12 +115,12 @@ TEST_F(TcpLinkTest, RefusedConnectionRaisesErrorUntilClosed) {
 }
 
 TEST_F(TcpLinkTest, PortOutOfRangeFailsLikeAnUnreachableServer) {
-    link->RemotePort = 65536 + server.serverPort();
+    link->RemotePort = 65536 + server.Port();
     link->Connect();
     EXPECT_EQ(errors, 0);  // raised from the event loop, not inside Connect
     ASSERT_TRUE(QTest::qWaitFor([this] { return errors == 1; }, 5000));
     EXPECT_EQ(link->State(), TcpLink::StateError);
-    EXPECT_FALSE(server.hasPendingConnections());
+    EXPECT_EQ(server.Socket(), nullptr);
 }
 
 TEST_F(TcpLinkTest, LinkDestroyedInsideItsEventsHearsNothingMore) {

@@ -10,13 +10,15 @@
 #include <unistd.h>
 
 namespace {
-void PutRecord(int fd, uint32_t kind, uint32_t value) {
-    uint8_t record[8];
-    for (int i = 0; i < 4; ++i) {
-        record[i] = static_cast<uint8_t>(kind >> (8 * i));
-        record[4 + i] = static_cast<uint8_t>(value >> (8 * i));
+void PutRecords(int fd, const std::vector<HallRecord>& records) {
+    for (const HallRecord& r : records) {
+        uint8_t record[8];
+        for (int i = 0; i < 4; ++i) {
+            record[i] = static_cast<uint8_t>(r.kind >> (8 * i));
+            record[4 + i] = static_cast<uint8_t>(r.value >> (8 * i));
+        }
+        (void)!write(fd, record, sizeof record);
     }
-    (void)!write(fd, record, sizeof record);
 }
 }  // namespace
 
@@ -28,13 +30,27 @@ FakeHall::FakeHall(const std::string& title) {
     QDir().mkpath(folder);
     QFile::setPermissions(folder, owner_only);
     path_ = (folder + "/").toStdString() + title;
+    Listen();
+}
 
+FakeHall::FakeHall(const AtPath& at, std::vector<HallRecord> greeting, Reply reply)
+    : path_(at.path), greeting_(std::move(greeting)), reply_(std::move(reply)) {
+    Listen();
+}
+
+std::vector<HallRecord> FakeHall::AnswerSystemCommands(HallRecord record) {
+    if (record.kind == 2) return {{3, 0}};
+    return {};
+}
+
+void FakeHall::Listen() {
+    unlink(path_.c_str());
     listen_fd_ = socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, path_.c_str(), sizeof address.sun_path - 1);
-    bind(listen_fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    listen(listen_fd_, 4);
+    listening_ = bind(listen_fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                 listen(listen_fd_, 4) == 0;
     (void)!pipe(wake_);
     thread_ = std::thread([this] { Serve(); });
 }
@@ -56,8 +72,11 @@ void FakeHall::Serve() {
         if (fds[0].revents) return;
         if (fds[1].revents & POLLIN) {
             const int fd = accept(listen_fd_, nullptr, nullptr);
-            std::lock_guard lock(mutex_);
-            if (fd >= 0) clients_.push_back(fd);
+            if (fd >= 0) {
+                PutRecords(fd, greeting_);
+                std::lock_guard lock(mutex_);
+                clients_.push_back(fd);
+            }
         }
         for (size_t i = 2; i < fds.size(); ++i)
             if (fds[i].revents) Read(fds[i].fd);
@@ -77,30 +96,32 @@ void FakeHall::Read(int fd) {
         kind = (kind << 8) | record[i];
         value = (value << 8) | record[4 + i];
     }
-    std::lock_guard lock(mutex_);
-    records_.emplace_back(kind, value);
-    if (kind == 2) PutRecord(fd, 3, 0);
+    {
+        std::lock_guard lock(mutex_);
+        records_.push_back({kind, value});
+    }
+    PutRecords(fd, reply_({kind, value}));
 }
 
-std::vector<uint32_t> FakeHall::Posted() const {
+std::vector<HallRecord> FakeHall::Received() const {
     std::lock_guard lock(mutex_);
+    return records_;
+}
+
+std::vector<uint32_t> FakeHall::Values(uint32_t kind) const {
     std::vector<uint32_t> out;
-    for (const auto& [kind, value] : records_)
-        if (kind == 1) out.push_back(value);
+    for (const HallRecord& record : Received())
+        if (record.kind == kind) out.push_back(record.value);
     return out;
 }
 
-std::vector<uint32_t> FakeHall::Commands() const {
-    std::lock_guard lock(mutex_);
-    std::vector<uint32_t> out;
-    for (const auto& [kind, value] : records_)
-        if (kind == 2) out.push_back(value);
-    return out;
-}
+std::vector<uint32_t> FakeHall::Posted() const { return Values(1); }
+
+std::vector<uint32_t> FakeHall::Commands() const { return Values(2); }
 
 void FakeHall::Post(uint32_t message) {
     std::lock_guard lock(mutex_);
-    for (int fd : clients_) PutRecord(fd, 1, message);
+    for (int fd : clients_) PutRecords(fd, {{1, message}});
 }
 
 bool FakeHall::WaitForPost(uint32_t message, int ms) const {
@@ -109,6 +130,10 @@ bool FakeHall::WaitForPost(uint32_t message, int ms) const {
             if (posted == message) return true;
         return false;
     }, ms);
+}
+
+bool FakeHall::WaitReceived(size_t count, int ms) const {
+    return QTest::qWaitFor([&] { return Received().size() >= count; }, ms);
 }
 
 void FakeHall::Close() {

@@ -1,22 +1,9 @@
 #include "game_server.h"
 
-#include <QRandomGenerator>
 #include <QTest>
 
-// The hall passes the port as a signed 16-bit number, so it must stay below
-// 32768, out of the usual ephemeral range.
 TestGameServer::TestGameServer() {
-    for (int tries = 0; tries < 200 && !server_.isListening(); ++tries)
-        server_.listen(QHostAddress::LocalHost, 20000 + QRandomGenerator::global()->bounded(12000));
-    QObject::connect(&server_, &QTcpServer::newConnection, [this] {
-        socket_ = server_.nextPendingConnection();
-        pending_.clear();
-        QObject::connect(socket_, &QTcpSocket::readyRead, [this] { Collect(); });
-    });
-}
-
-bool TestGameServer::WaitForClient(int ms) {
-    return QTest::qWaitFor([this] { return socket_ != nullptr; }, ms);
+    recorder_.onReceived = [this] { Collect(); };
 }
 
 bool TestGameServer::WaitForFrames(size_t count, int ms) {
@@ -24,27 +11,17 @@ bool TestGameServer::WaitForFrames(size_t count, int ms) {
 }
 
 void TestGameServer::Collect() {
-    pending_ += socket_->readAll();
-    while (pending_.size() >= FRAME_SIZE) {
+    QByteArray& pending = recorder_.received;
+    while (pending.size() >= FRAME_SIZE) {
         Frame frame;
-        std::copy_n(pending_.constData(), FRAME_SIZE, frame.begin());
+        std::copy_n(pending.constData(), FRAME_SIZE, frame.begin());
         frames.push_back(frame);
-        pending_.remove(0, FRAME_SIZE);
+        pending.remove(0, FRAME_SIZE);
     }
 }
 
 void TestGameServer::Send(const Frame& frame) {
     SendBytes(QByteArray(reinterpret_cast<const char*>(frame.data()), FRAME_SIZE));
-}
-
-void TestGameServer::SendBytes(const QByteArray& bytes) {
-    socket_->write(bytes);
-    socket_->flush();
-}
-
-void TestGameServer::CloseClient() {
-    socket_->disconnectFromHost();
-    socket_ = nullptr;
 }
 
 Frame MakeFrame(uint8_t command, std::initializer_list<std::pair<int, uint8_t>> bytes) {

@@ -1,6 +1,6 @@
 #include "test_client.h"
 
-#include "media/gif_encoder.h"
+#include "gif_builder.h"
 #include "platform/gbk.h"
 
 #include <QDir>
@@ -75,10 +75,8 @@ bool WaitConnected(Connection& c) {
 }
 
 void ProvidePictures(TestClient& t, std::initializer_list<int> ids) {
-    const uint8_t pixel = 0;
-    GifPalette palette;
-    palette.Count = 2;
-    const QByteArray gif = EncodeGifFrame(&pixel, 1, 1, 1, palette, std::nullopt);
+    const QByteArray gif = giffix::Header(1, 1, {qRgb(0, 0, 0), qRgb(255, 255, 255)}) +
+                           giffix::ImageBlock(giffix::Solid(0, 0, 1, 1, 0)) + ";";
     const QString root = t.folder.path() + "/resources";
     QDir().mkpath(root + "/pictures");
     for (int id : ids) {

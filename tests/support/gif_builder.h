@@ -1,12 +1,14 @@
 #pragma once
-// GIF files built byte by byte, block by block, for the reader, the decoder
-// and the player. ImageData data is written with literal codes only (minimum
+// GIF files built byte by byte, block by block, for the reader, the decoder,
+// the player and the picture loaders. ImageData data is written with literal codes only (minimum
 // code size 8, 9-bit codes, a clear code before the table would widen them),
 // so it is independent of the encoder under test.
 #include <QByteArray>
 #include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace giffix {
