@@ -231,7 +231,7 @@ void Connection::MainForm_Resize() {
     if (form.State() == Form::Minimized) {
         client.play.HideZhahu();
         client.panels.HideSpeechBubbles();
-        client.panels.HideBombAnimation();
+        client.table.HideBombAnimation();
         return;
     }
     form.SetTopmost(true);

@@ -44,6 +44,8 @@ public:
     void ClearTable();
     void ResetTableForNewHand();
     void ShowWall();
+    // The bomb animation and its backdrop are hidden (the window was minimised).
+    void HideBombAnimation();
 
     // Animations of the seating and of the hand start.
     void RollDice(std::array<int16_t, 4>& values);

@@ -1,5 +1,6 @@
 #include "fake_hall.h"
 #include "game_server.h"
+#include "media/ani_gif.h"
 #include "media/ini_file.h"
 #include "platform/gbk.h"
 #include "test_client.h"
@@ -144,8 +145,9 @@ TEST(StartUp, RestoringAfterAutoPlayGivesTheCountdownBack) {
 }
 
 // The table window's own events reach the connection's handlers: a restore
-// gives the screen to the table (the hall minimises), a minimise changes
-// nothing of it, and closing the window is the orderly shutdown.
+// gives the screen to the table (the hall minimises); a minimise closes the
+// false-win notice and hides the bomb animation and its backdrop, and resets
+// no timeouts; closing the window is the orderly shutdown.
 TEST(StartUp, WindowEventsReachResizeAndUnload) {
     FakeHall hall;
     TestClient t(HallLine(1, {{6, "3"}}));
@@ -154,11 +156,20 @@ TEST(StartUp, WindowEventsReachResizeAndUnload) {
     Form& form = t.client->mainForm;
 
     c.g_timeout_count = 2;
-    form.SetState(Form::Minimized);
-    EXPECT_EQ(c.g_timeout_count, 2) << "minimising does not reset the timeouts";
     form.SetState(Form::Normal);
     EXPECT_EQ(c.g_timeout_count, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return hall.Commands() == std::vector<uint32_t>{0xF020u}; }));
+
+    c.g_timeout_count = 2;
+    Table& table = t.client->table;
+    t.client->play.g_zhahu_open = -1;
+    table.Img_bg->SetVisible(true);
+    table.bombPlayer->SetVisible(true);
+    form.SetState(Form::Minimized);
+    EXPECT_EQ(c.g_timeout_count, 2) << "minimising does not reset the timeouts";
+    EXPECT_EQ(t.client->play.g_zhahu_open, 0);
+    EXPECT_FALSE(table.Img_bg->Visible());
+    EXPECT_FALSE(table.bombPlayer->Visible());
 
     t.client->media.g_sound_on = -1;
     t.client->media.PlaySoundFile(t.client->media.SoundPath(1), -1);
