@@ -116,6 +116,25 @@ TEST(StartUp, WindowFitsTheScreen) {
     }
 }
 
+// The window's design pictures are decoded as it is first shown, after the
+// connection has started; on a small screen the table surface shows the
+// small background, and a picture the start-up gave a control stays.
+TEST(StartUp, DesignPicturesArriveWhenTheWindowIsFirstShown) {
+    for (const QSize screen : {QSize(1024, 768), QSize(800, 600)}) {
+        TestClient t(HallLine(1, {{6, "3"}}));
+        t.process->SetScreenSize(screen);
+        Table& table = t.client->table;
+        EXPECT_TRUE(table.Bird->PictureImage().isNull());
+        EXPECT_TRUE(t.client->mainForm.Pic1.PictureImage().isNull());
+        ASSERT_FALSE(Load(t));
+        EXPECT_FALSE(table.Bird->PictureImage().isNull());
+        for (Control* pointing : {static_cast<Control*>(table.MJ_Image[0].get()), static_cast<Control*>(table.AnNiu[3].get())})
+            EXPECT_EQ(pointing->Widget()->cursor().shape(), Qt::BitmapCursor) << pointing->Name();
+        EXPECT_EQ(t.client->mainForm.Pic1.PictureImage().size(), screen);
+        EXPECT_EQ(table.AnNiu[1]->Picture(), t.client->media.g_toolbar_gifs[2]);
+    }
+}
+
 TEST(StartUp, FileTestComparesNamesExactly) {
     TestClient t;
     std::ofstream(t.Path("VidioSetting.ini")) << "x";
