@@ -226,7 +226,6 @@ private:
     void RunStartUp();
     void RefuseSecondCopy();
     void ResetStartUpState();
-    void StartSounds();
     void PrepareTableLayout();
     void ShowConnecting();
     void ShowTableWindow();

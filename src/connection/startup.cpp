@@ -33,7 +33,7 @@ void Connection::RunStartUp() {
     FitWindowToScreen();
     ChooseScale();
     client.video.StartUp();
-    StartSounds();
+    client.media.StartUp();
     StopSeatShuffle();
     client.dispatch.StartUp();
     PrepareTableLayout();
@@ -86,19 +86,6 @@ void Connection::ResetStartUpState() {
     g_alt_mode = 0;
 }
 
-// The table's music loops from the start.
-void Connection::StartSounds() {
-    Media& media = client.media;
-    media.g_sound_volume = -1;
-    media.g_music_on = -1;
-    media.g_sound_on = -1;
-    media.InitSoundPaths();
-    media.InitDirectSound();
-    media.StopSound();
-    media.PlaySoundFile(media.SoundPath(1), -1);
-    media.SetSoundVolume(3000);
-}
-
 void Connection::PrepareTableLayout() {
     g_init_busy = -1;
     client.media.InitResourceIds();
@@ -115,8 +102,10 @@ void Connection::ShowConnecting() {
 }
 
 // The window is created minimised and stays so until the player or the next
-// hand restores it.
+// hand restores it. Its design pictures are decoded now, as it is first
+// shown, so that the connection has started before that work.
 void Connection::ShowTableWindow() {
+    client.table.LoadWindowDesignPictures();
     client.mainForm.SetState(Form::Minimized);
     client.mainForm.Show();
     if (g_alt_mode) {
@@ -172,8 +161,9 @@ void Connection::ChooseScale() {
     }
     g_scale_y = 600.0f / 768;
     g_scale_x = 800.0f / 1024;
+    // Pic1 shows Pic2's picture from the window's first showing on.
     MainForm& form = client.mainForm;
-    form.Pic1.SetPicture(form.Pic2.Picture(), form.Pic2.PictureImage());
+    form.Pic1.ClearPicture();
     form.Pic1.ZOrder(1);
     Table& table = client.table;
     table.Host->SetLeft(6);
@@ -231,7 +221,7 @@ void Connection::MainForm_Resize() {
     if (form.State() == Form::Minimized) {
         client.play.HideZhahu();
         client.panels.HideSpeechBubbles();
-        client.panels.HideBombAnimation();
+        client.table.HideBombAnimation();
         return;
     }
     form.SetTopmost(true);

@@ -27,6 +27,15 @@ void Media::InitResourceIds() {
         for (int k = 0; k < 9; ++k) g_action_word_gifs[p][k] = 940 + 10 * p + k;
 }
 
+void Media::StartUp() {
+    g_sound_volume = -1;
+    g_music_on = -1;
+    g_sound_on = -1;
+    InitSoundPaths();
+    InitDirectSound();
+    StartMusic();
+}
+
 // Loaded on first use, as the window of a form would be.
 VosSetForm& Media::VosSet() {
     if (!vos_set_) vos_set_ = std::make_unique<VosSetForm>(client);

@@ -21,6 +21,10 @@ public:
     explicit Media(Client& client);
     ~Media();
 
+    // Sound on with both settings, the sound table filled and the table's
+    // music looping from its start.
+    void StartUp();
+
     // Pictures by resource id. A failed load leaves the control's picture.
     void InitResourceIds();
     bool LoadResPicture(Control& control, int id);

@@ -46,11 +46,14 @@ QImage PictureSource::Picture(int id) {
 }
 
 // Element n of a control array, "Image1(0)", is stored as "Image1_0".
-QImage PictureSource::FormPicture(const std::string& form, const std::string& control) const {
+QImage PictureSource::FormPicture(const std::string& form, const std::string& control) {
+    const auto [found, added] = form_pictures_.try_emplace(form + "_" + control);
+    if (!added) return found->second;
     QString name = QString::fromStdString(control);
     if (name.endsWith(')') && name.contains('(')) name = name.chopped(1).replace('(', '_');
     const QString path = QStringLiteral("%1/forms/%2_%3.png").arg(root_, QString::fromStdString(form), name);
-    return QImage(path);
+    found->second = QImage(path);
+    return found->second;
 }
 
 bool Media::LoadResPicture(Control& control, int id) {

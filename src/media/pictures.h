@@ -1,8 +1,9 @@
 #pragma once
 // Where the pictures come from: the program's own resources by default,
 // ":/pictures/<id>.gif" (or .jpg, .png) and ":/forms/<Form>_<Control>.png";
-// tests point it at a folder laid out the same way. Each resource is decoded
-// once: pictures never change while the client runs.
+// tests point it at a folder laid out the same way. Each resource and each
+// window-design picture is decoded once, when first asked for: pictures never
+// change while the client runs, and the controls that show one share it.
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -19,9 +20,10 @@ public:
     // content; a null picture for anything else.
     QImage Picture(int id);
     // A window-design picture, null when there is none.
-    QImage FormPicture(const std::string& form, const std::string& control) const;
+    QImage FormPicture(const std::string& form, const std::string& control);
 
 private:
     QString root_;
     std::unordered_map<int, QImage> decoded_;
+    std::unordered_map<std::string, QImage> form_pictures_;
 };

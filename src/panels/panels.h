@@ -16,7 +16,6 @@ public:
     void OpenAdPage(const std::string& url) { (void)url; }  // NOT BUILT: panels
     void ShowShufflePage(const std::string& url) { (void)url; }  // NOT BUILT: panels
     void HideShufflePage() {}  // NOT BUILT: panels
-    void HideBombAnimation() {}  // NOT BUILT: panels
     void ClearEmoticons() {}  // NOT BUILT: panels
     void HideSpeechBubbles() {}  // NOT BUILT: panels
     void HideBubblesAfterRestore() {}  // NOT BUILT: panels

@@ -70,15 +70,18 @@ void LoadDesignPicture(Control& control, const DesignRow& row, const DesignPictu
     control.SetPicture(-1, picture);
 }
 
+void LoadDesignCursor(Control& control, const DesignRow& row, const DesignPictures& pictures) {
+    if (!row.cursor || !pictures) return;
+    const QImage cursor = pictures(kCursorPicture);
+    if (!cursor.isNull()) control.SetCursorPicture(cursor);
+}
+
 void ApplyDesign(Control& control, const DesignRow& row, const DesignPictures& pictures) {
     ApplyKind(control, row);
     control.Move(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
     LoadDesignPicture(control, row, pictures);
+    LoadDesignCursor(control, row, pictures);
     if (!row.tooltip.empty()) control.SetToolTip(gbk::FromUtf8(row.tooltip));
-    if (row.cursor && pictures) {
-        const QImage cursor = pictures(kCursorPicture);
-        if (!cursor.isNull()) control.SetCursorPicture(cursor);
-    }
     control.SetEnabled(row.enabled);
     control.SetVisible(row.visible);
 }

@@ -85,11 +85,14 @@ DesignRect FittedRect(const DesignRow& row, const Scale& s);
 void FitToScreen(Control& control, const DesignRow& row, const Scale& s);
 // Everything but the fit: rectangle, picture, font, colours, texts, cursor,
 // visibility. Used by the builder and for a control another owner created.
+// Without `pictures` the picture and the cursor are left for later.
 using DesignPictures = std::function<QImage(const std::string& picture)>;
 void ApplyDesign(Control& control, const DesignRow& row, const DesignPictures& pictures);
 // The design picture alone, as a window whose design has one shows it; a
 // null picture leaves the control as it was.
 void LoadDesignPicture(Control& control, const DesignRow& row, const DesignPictures& pictures);
+// The window's custom mouse cursor, for a row that shows it.
+void LoadDesignCursor(Control& control, const DesignRow& row, const DesignPictures& pictures);
 // A window shows its design picture as its background, stretched to the
 // window; a null picture removes the background.
 void ShowWindowPicture(Form& window, const QImage& picture);

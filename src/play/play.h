@@ -12,7 +12,9 @@ class Play {
 public:
     explicit Play(Client& client) : client(client) {}
     void Pic1_KeyDown(int16_t key, int16_t shift) { (void)key, (void)shift; }  // NOT BUILT: play
-    void HideZhahu() {}  // NOT BUILT: play
+    // The false-win notice is closed: its flag is cleared (the notice window
+    // itself comes with the win button).
+    void HideZhahu() { g_zhahu_open = 0; }
     // No tile is marked as the last discard.
     void StartUp() { g_last_discard_img = -1; }
     // The start button's own action is blocked until a reconnect order.

@@ -2,6 +2,7 @@
 // routines then fit it to the screen.
 #include "app/client.h"
 #include "media/ani_gif.h"
+#include "table/placement.h"
 #include "table/table_design.h"
 
 namespace {
@@ -19,14 +20,14 @@ Table::Table(Client& client) : client(client) {
 Table::~Table() = default;
 
 DesignPictures Table::WindowPictures() const {
-    const PictureSource& source = client.media.pictures;
+    PictureSource& source = client.media.pictures;
     return [&source](const std::string& picture) { return source.FormPicture("MainForm", picture); };
 }
 
 void Table::CreateWindowDesign() {
     MainForm& form = client.mainForm;
-    DesignedControls made(TableWindowDesign(), form.Pic1.Widget(), WindowPictures(), {{"MainForm", form.Widget()}},
-                          MakeCustom);
+    // Pictures come when the window is first shown.
+    DesignedControls made(TableWindowDesign(), form.Pic1.Widget(), {}, {{"MainForm", form.Widget()}}, MakeCustom);
     designed_ = made.Index();
     imgLocation = made.Take<Image>("imgLocation");
     Img_bg = made.Take<Image>("Img_bg");
@@ -89,12 +90,23 @@ void Table::CreateWindowDesign() {
     made.TakeArray(SZ_Image, "SZ_Image");
 }
 
-// Loads again every picture of the design, as after the picture source changed.
+// A control that shows a picture already keeps it: what the start-up gave
+// it came after its design. Pic2 is never shown: its picture is the table
+// background of small screens, which Pic1 shows there in place of its own.
 void Table::LoadWindowDesignPictures() {
     const DesignPictures pictures = WindowPictures();
-    for (PictureBox* surface : {&client.mainForm.Pic1, &client.mainForm.Pic2}) {
-        const QImage picture = pictures(surface->Name());
-        if (!picture.isNull()) surface->SetPicture(-1, picture);
+    auto empty = [](const Control& control) { return control.PictureImage().isNull(); };
+    MainForm& form = client.mainForm;
+    if (empty(form.Pic1)) {
+        PictureBox& background = TableScale(client).Small() ? form.Pic2 : form.Pic1;
+        const QImage picture = pictures(background.Name());
+        if (!picture.isNull()) {
+            background.SetPicture(-1, picture);
+            form.Pic1.SetPicture(-1, picture);
+        }
     }
-    for (const auto& [row, control] : designed_) LoadDesignPicture(*control, *row, pictures);
+    for (const auto& [row, control] : designed_) {
+        if (empty(*control)) LoadDesignPicture(*control, *row, pictures);
+        LoadDesignCursor(*control, *row, pictures);
+    }
 }

@@ -17,8 +17,8 @@ class Table {
 public:
     explicit Table(Client& client);
     ~Table();
-    // The pictures stored with the window design, the table surface's among
-    // them; the constructor loads them.
+    // The pictures and cursors stored with the window design, the table
+    // surface's among them, decoded when the window is first shown.
     void LoadWindowDesignPictures();
     // Every control of the window design with its row, lowest first.
     const std::vector<std::pair<const DesignRow*, Control*>>& DesignIndex() const { return designed_; }
@@ -56,6 +56,8 @@ public:
     void ClearTable();
     void ResetTableForNewHand();
     void ShowWall();
+    // The bomb animation and its backdrop are hidden (the window was minimised).
+    void HideBombAnimation();
 
     // Animations of the seating and of the hand start.
     void RollDice(std::array<int16_t, 4>& values);

@@ -182,3 +182,8 @@ void Table::ShowWall() {
         client.connection.hall.RestoreHallAndEnd(1);
     }
 }
+
+void Table::HideBombAnimation() {
+    bombPlayer->SetVisible(false);
+    Img_bg->SetVisible(false);
+}

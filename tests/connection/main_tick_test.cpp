@@ -238,12 +238,13 @@ TEST(MainTick, TurnCountdownAtZero) {
         int16_t state_after;
         bool stops;
         int16_t timeouts;
+        int16_t zhahu_after;  // the false-win notice closes only on a timeout
     };
     const Case cases[] = {
-        {-1, 0, 3, true, 1},  // timed out
-        {-1, 1, 3, true, 1},
-        {-1, 2, 2, false, 0},  // answered: the countdown stays at 0
-        {0, 0, 0, true, 0},    // another seat's turn
+        {-1, 0, 3, true, 1, 0},  // timed out
+        {-1, 1, 3, true, 1, 0},
+        {-1, 2, 2, false, 0, -1},  // answered: the countdown stays at 0
+        {0, 0, 0, true, 0, -1},    // another seat's turn
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(testing::Message() << row.my_turn << "/" << row.turn_state);
@@ -255,6 +256,7 @@ TEST(MainTick, TurnCountdownAtZero) {
         c.g_countdown_left = 0;
         c.g_my_turn = row.my_turn;
         c.g_turn_state = row.turn_state;
+        t.client->play.g_zhahu_open = -1;
         table.Number->SetCaption("0");
         t.clock.Advance(1);
         Tick(c);
@@ -265,6 +267,7 @@ TEST(MainTick, TurnCountdownAtZero) {
         EXPECT_EQ(table.Time_Img->Visible(), !row.stops);
         EXPECT_EQ(table.Number->Caption(), "0");
         EXPECT_EQ(c.g_timeout_count, row.timeouts);
+        EXPECT_EQ(t.client->play.g_zhahu_open, row.zhahu_after);
     }
 }
 

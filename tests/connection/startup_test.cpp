@@ -1,5 +1,6 @@
 #include "fake_hall.h"
 #include "game_server.h"
+#include "media/ani_gif.h"
 #include "media/ini_file.h"
 #include "platform/gbk.h"
 #include "test_client.h"
@@ -115,6 +116,25 @@ TEST(StartUp, WindowFitsTheScreen) {
     }
 }
 
+// The window's design pictures are decoded as it is first shown, after the
+// connection has started; on a small screen the table surface shows the
+// small background, and a picture the start-up gave a control stays.
+TEST(StartUp, DesignPicturesArriveWhenTheWindowIsFirstShown) {
+    for (const QSize screen : {QSize(1024, 768), QSize(800, 600)}) {
+        TestClient t(HallLine(1, {{6, "3"}}));
+        t.process->SetScreenSize(screen);
+        Table& table = t.client->table;
+        EXPECT_TRUE(table.Bird->PictureImage().isNull());
+        EXPECT_TRUE(t.client->mainForm.Pic1.PictureImage().isNull());
+        ASSERT_FALSE(Load(t));
+        EXPECT_FALSE(table.Bird->PictureImage().isNull());
+        for (Control* pointing : {static_cast<Control*>(table.MJ_Image[0].get()), static_cast<Control*>(table.AnNiu[3].get())})
+            EXPECT_EQ(pointing->Widget()->cursor().shape(), Qt::BitmapCursor) << pointing->Name();
+        EXPECT_EQ(t.client->mainForm.Pic1.PictureImage().size(), screen);
+        EXPECT_EQ(table.AnNiu[1]->Picture(), t.client->media.g_toolbar_gifs[2]);
+    }
+}
+
 TEST(StartUp, FileTestComparesNamesExactly) {
     TestClient t;
     std::ofstream(t.Path("VidioSetting.ini")) << "x";
@@ -144,8 +164,9 @@ TEST(StartUp, RestoringAfterAutoPlayGivesTheCountdownBack) {
 }
 
 // The table window's own events reach the connection's handlers: a restore
-// gives the screen to the table (the hall minimises), a minimise changes
-// nothing of it, and closing the window is the orderly shutdown.
+// gives the screen to the table (the hall minimises); a minimise closes the
+// false-win notice and hides the bomb animation and its backdrop, and resets
+// no timeouts; closing the window is the orderly shutdown.
 TEST(StartUp, WindowEventsReachResizeAndUnload) {
     FakeHall hall;
     TestClient t(HallLine(1, {{6, "3"}}));
@@ -154,11 +175,20 @@ TEST(StartUp, WindowEventsReachResizeAndUnload) {
     Form& form = t.client->mainForm;
 
     c.g_timeout_count = 2;
-    form.SetState(Form::Minimized);
-    EXPECT_EQ(c.g_timeout_count, 2) << "minimising does not reset the timeouts";
     form.SetState(Form::Normal);
     EXPECT_EQ(c.g_timeout_count, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return hall.Commands() == std::vector<uint32_t>{0xF020u}; }));
+
+    c.g_timeout_count = 2;
+    Table& table = t.client->table;
+    t.client->play.g_zhahu_open = -1;
+    table.Img_bg->SetVisible(true);
+    table.bombPlayer->SetVisible(true);
+    form.SetState(Form::Minimized);
+    EXPECT_EQ(c.g_timeout_count, 2) << "minimising does not reset the timeouts";
+    EXPECT_EQ(t.client->play.g_zhahu_open, 0);
+    EXPECT_FALSE(table.Img_bg->Visible());
+    EXPECT_FALSE(table.bombPlayer->Visible());
 
     t.client->media.g_sound_on = -1;
     t.client->media.PlaySoundFile(t.client->media.SoundPath(1), -1);

@@ -4,6 +4,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <memory>
 
 TEST(Timer, FireCallsTheHandlerWhateverTheState) {
     int fired = 0;
@@ -36,6 +38,59 @@ TEST(Timer, ZeroIntervalNeverRuns) {
     SystemClock().WaitSeconds(0.05);
     EXPECT_EQ(fired, 0);
     EXPECT_TRUE(timer.Enabled());
+}
+
+// The main tick's shape: off on entry, a wait that handles events, on at
+// the end. Intervals elapsing during the wait start no second call.
+TEST(Timer, HandlerSwitchedOffByItselfIsNeverEnteredTwice) {
+    int depth = 0, deepest = 0, calls = 0;
+    std::unique_ptr<Timer> timer;
+    timer = std::make_unique<Timer>(
+        [&] {
+            timer->SetEnabled(false);
+            deepest = std::max(deepest, ++depth);
+            if (++calls == 1) SystemClock().WaitSeconds(0.1);
+            --depth;
+            timer->SetEnabled(true);
+        },
+        16);
+    timer->SetEnabled(true);
+    SystemClock().WaitSeconds(0.3);
+    EXPECT_EQ(deepest, 1);
+    EXPECT_GE(calls, 2) << "the timer runs on after the handler switched it on again";
+    EXPECT_TRUE(timer->Enabled());
+}
+
+TEST(Timer, HandlerThatLeavesItselfOffStopsTheTimer) {
+    int calls = 0;
+    std::unique_ptr<Timer> timer;
+    timer = std::make_unique<Timer>(
+        [&] {
+            ++calls;
+            timer->SetEnabled(false);
+        },
+        16);
+    timer->SetEnabled(true);
+    SystemClock().WaitSeconds(0.15);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(timer->Enabled());
+}
+
+// A window unloaded by its own timer's handler takes the timer with it.
+TEST(Timer, HandlerMayDestroyItsTimer) {
+    int calls = 0;
+    std::unique_ptr<Timer> timer;
+    timer = std::make_unique<Timer>(
+        [&] {
+            ++calls;
+            timer->SetEnabled(false);
+            timer.reset();
+        },
+        16);
+    timer->SetEnabled(true);
+    SystemClock().WaitSeconds(0.1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(timer, nullptr);
 }
 
 TEST(SystemClock, WaitHandlesQueuedEventsAndLastsLongEnough) {
