@@ -139,7 +139,7 @@ TEST(ParsePlayerDetail, CountsAreUnsigned32BitLittleEndian) {
 TEST(ParsePlayerDetail, SingleBytesAndWhatTheFrameDoesNotCarry) {
     Frame frame = PlayerFrame();
     frame[64] = 1;
-    frame[65] = 7;  // not part of the record
+    frame[65] = 7;  // outside the record
     frame[208] = 1;
     frame[209] = 255;
     PlayerDetail record;
