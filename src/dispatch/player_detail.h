@@ -1,5 +1,7 @@
 #pragma once
 // A player's record from command 20, one per screen position.
+#include "connection/frame.h"
+
 #include <cstdint>
 #include <string>
 
@@ -16,10 +18,11 @@ struct PlayerDetail {
     double spare2 = 0;
     double spare3 = 0;
     double roominfo = 0;
-    int32_t logins = 0;
-    int32_t drops = 0;
-    int32_t wins = 0;
-    int32_t losses = 0;
+    // Unsigned 32-bit counts, kept whole.
+    int64_t logins = 0;
+    int64_t drops = 0;
+    int64_t wins = 0;
+    int64_t losses = 0;
     std::string account;
     std::string title;
     std::string voice_group;
@@ -29,6 +32,10 @@ struct PlayerDetail {
     double uid = 0;
     int16_t vip = 0;
 };
+
+// Fills every field that the frame carries from a received command-20 frame;
+// `voice_tone` and `hand_visible` keep their values.
+void ParsePlayerDetail(PlayerDetail& record, const Frame& frame);
 
 // The account, the title, the voice fields and the user id stay; the rest
 // goes back to its initial value.
