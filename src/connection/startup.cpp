@@ -118,7 +118,7 @@ void Connection::ShowTableWindow() {
 }
 
 void Connection::TakeSeatZero() {
-    client.table.custom[0].seat = 0;
+    client.table.TakeSeatZero();
     g_table_active2 = 0;
     g_leaving = 0;
     if (g_watch_mode) g_hand_count = 0;
@@ -181,13 +181,13 @@ void Connection::ReadVideoSetting() {
     if (Is_File_Exist(folder, "vidiosetting.ini")) {
         const auto value = ParseNumber(gbk::ToQString(ini.GetIniKey("vidiosetting", "vidiovalue")));
         if (!value) throw RuntimeError("vidiosetting.ini: vidiovalue is not a number");
-        client.video.g_video_on = *value != 0 ? -1 : 0;
+        client.video.SetVideoOn(*value != 0);
     } else {
         ini.WriteIniKey("vidiosetting", "vidiovalue", "1");
-        client.video.g_video_on = -1;
+        client.video.SetVideoOn(true);
     }
     // The client always runs without video, whatever the file says.
-    client.video.g_video_on = 0;
+    client.video.SetVideoOn(false);
 }
 
 void Connection::ConnectAtStartUp() {

@@ -44,9 +44,7 @@ ucAniGIF::ucAniGIF(QWidget* parent, std::string name, const QVariantMap& saved)
     : Control(new PaintedSurface(parent), std::move(name)),
       animation_timer_([this] { OnTimer(); }, 0),
       surface_(static_cast<PaintedSurface*>(Widget())),
-      clicks_(*this, nullptr, [this] {
-          if (released_inside_) Raise(Click);
-      }) {
+      clicks_(*this, nullptr, [this] { Raise(Click); }) {
     // Every point of the control takes the mouse, transparent pixels included.
     surface_->setMouseTracking(true);
     surface_->onPaint = [this](QPainter& painter) { painted_frame_ = PaintCurrentFrame(painter); };
@@ -54,7 +52,7 @@ ucAniGIF::ucAniGIF(QWidget* parent, std::string name, const QVariantMap& saved)
     surface_->onShow = [this] { OnShow(); };
     surface_->onHide = [this] { OnHide(); };
     surface_->onMousePress = [this](const QMouseEvent& mouse) { RaiseMouse(MouseDown, mouse); };
-    surface_->onMouseRelease = [this](const QMouseEvent& mouse) { OnMouseUp(mouse); };
+    surface_->onMouseRelease = [this](const QMouseEvent& mouse) { RaiseMouse(MouseUp, mouse); };
     surface_->onMouseMove = [this](const QMouseEvent& mouse) { RaiseMouse(MouseMove, mouse); };
     ReadProperties(saved);
 }
@@ -268,14 +266,6 @@ void ucAniGIF::UserControlResize() {
 // system included; a control that is hidden or shows nothing reports nothing.
 void ucAniGIF::OnPainted() {
     if (painted_frame_ && m_CurrentFrame == m_FrameCount) Raise(reportOver, m_CurrentFrame);
-}
-
-// The control holds the mouse from the press on, so a release anywhere comes
-// here; only one inside the control is a click (raised after this, once the
-// event loop is back).
-void ucAniGIF::OnMouseUp(const QMouseEvent& event) {
-    released_inside_ = surface_->rect().contains(event.position().toPoint());
-    RaiseMouse(MouseUp, event);
 }
 
 void ucAniGIF::OnShow() { SetAnimationTimer(1); }

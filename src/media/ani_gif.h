@@ -155,7 +155,6 @@ private:
     // Host events.
     // After the painter is gone, so a handler may repaint or hide the control.
     void OnPainted();
-    void OnMouseUp(const QMouseEvent& event);
     void OnShow();
     void OnHide();
     void OnRemoteLoaded(const std::optional<QByteArray>& body);
@@ -194,8 +193,6 @@ private:
     Timer animation_timer_;
     TimerProc m_TimerProc = kNoProc;
     PaintedSurface* surface_;
-    // Whether the last release of a button was over the control.
-    bool released_inside_ = false;
     // Whether the last paint drew a frame.
     bool painted_frame_ = false;
     MouseEvents clicks_;

@@ -49,6 +49,8 @@ public:
     void ForgetSeatNumbers() {
         for (SeatRecord& seat : custom) seat.seat = 0;
     }
+    // The local player sits at seat 0 until the seating says otherwise.
+    void TakeSeatZero() { custom[0].seat = 0; }
     // The local player's name, from the command line.
     void SetLocalName(const std::string& name) { custom[0].name = name; }
 

@@ -16,6 +16,7 @@ public:
     void PrepareCapture() {}  // NOT BUILT: video
     int32_t StartCapture() { return -1; }  // NOT BUILT: video
     void SetOwnCameraOk(bool ok) { g_own_camera_ok = ok ? -1 : 0; }
+    void SetVideoOn(bool on) { g_video_on = on ? -1 : 0; }
 
     Client& client;
     int16_t g_video_on = 0;
