@@ -13,6 +13,12 @@ Panels::Panels(Client& client) : client(client) {
     Text1 = std::make_unique<ListBox>(Talk->Widget(), "Text1");
     Talk->Move(0, 0, 360, 420);
     Text1->Move(0, 0, 360, 420);
+}
+
+// Made by the table's layout, after the connection has started: the first
+// text box makes Qt build its font list, the largest cost of the start-up.
+void Panels::CreateChatLine() {
+    if (Chat) return;
     Chat = std::make_unique<TextBox>(client.mainForm.Pic1.Widget(), "Chat");
     // Hidden at its design place until the table's layout shows and fits it.
     ApplyDesign(*Chat, ChatDesignRow(), {});
@@ -28,7 +34,7 @@ void Panels::StartUp() {
 void Panels::ResetChatForLogin() {
     g_private_target = 0;
     g_private_prefix.clear();
-    Chat->SetText("");
+    ClearChatLine();
 }
 
 void Panels::ExpireEmoticons() {
@@ -43,5 +49,9 @@ void Panels::ExpireEmoticons() {
 void Panels::ResetToIdle() {
     Text1->Clear();
     UnloadSpeechBubbles();
-    Chat->SetText("");
+    ClearChatLine();
+}
+
+void Panels::ClearChatLine() {
+    if (Chat) Chat->SetText("");
 }

@@ -26,6 +26,7 @@ public:
     void ResetToIdle();
     // A new login: no private chat target and an empty chat entry.
     void ResetChatForLogin();
+    void CreateChatLine();
     // The main tick counts the ticks an animated emoticon has stood; after
     // 3 s the emoticons are cleared.
     void CountEmoticonTick() { ++DBQS_Num; }
@@ -41,4 +42,9 @@ public:
     int16_t g_caption_pics_normal = -1;
     bool DBQS_flag = false;
     int32_t DBQS_Num = 0;
+
+private:
+    // The chat line is made by the table's layout; before that there is
+    // nothing to empty.
+    void ClearChatLine();
 };

@@ -111,6 +111,7 @@ void Table::InitTablePanels() {
     LoadDiceHolders(*this, client.media);
     LayOutSystemLines(*this);
     client.mainForm.SetFontSize(MAIN_FORM_FONT);
+    client.panels.CreateChatLine();
     LayOutChatLine(*client.panels.Chat, s);
     WebBrowser1->SetVisible(false);
     StartOwnCamera(client);
