@@ -14,7 +14,47 @@ class Client;
 class Dispatch {
 public:
     explicit Dispatch(Client& client);
+    // The one entry of every received frame: refreshes the echo tag and runs
+    // the branch of the frame's command.
     void DispatchServerCommand(MsgInfo& info);
+
+    // The branches, one a command. Each reads its payload from Msg() and may
+    // rewrite `info` in place (several replace the seat by a screen position).
+    // Deal, draw and discard (deal_commands.cpp).
+    void ReceiveDeal(MsgInfo& info);
+    void ReceiveDraw(MsgInfo& info);
+    void ReceiveDiscard(MsgInfo& info);
+    // The first steps of commands 2, 5, 6 and 7: no turn is open.
+    void TurnReset();
+    // Turn prompt and claim (prompt_commands.cpp).
+    void ReceivePrompt(MsgInfo& info);
+    void ReceiveClaim(MsgInfo& info);
+    // Seating and ready marks (seating_commands.cpp).
+    void ReceiveSeatPlayer(MsgInfo& info);
+    void ReceivePlayerReady(MsgInfo& info);
+    // Hand start, dice and the wall (hand_start.cpp).
+    void ReceiveHandStart(MsgInfo& info);
+    // Wild and pi tiles (wild_tiles.cpp).
+    void ReceiveWildTiles(MsgInfo& info);
+    // The countdown animation (countdown_animation.cpp).
+    void ReceiveCountdownAnimation(MsgInfo& info);
+    // A player's record (player_info.cpp).
+    void ReceivePlayerInfo(MsgInfo& info);
+    // Continue, leave and next-hand notices (continue_command.cpp).
+    void ReceiveContinue(MsgInfo& info);
+    void ReceiveSettle(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
+    void ReceiveScoreDetail(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
+    void ReceiveRevealTiles(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
+    void ReceivePlayerLeft(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
+    void ReceiveSnapshotSeat(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
+    void ReceiveSnapshotHeader(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
+
+    // The wall: 136 positions, the head where the deal and the draws take
+    // their tiles and the tail where kong replacements come from. Each returns
+    // the position taken and moves on.
+    int16_t TakeWallHead();
+    int16_t TakeWallTail();
+
     // No hand prepared or running.
     void StartUp();
     // Out of the session: the players' records keep only who they are.
@@ -57,6 +97,9 @@ public:
     void AnimateBadges();
 
     Client& client;
+    // The wall (wall_model.cpp).
+    int16_t g_wall_start = 0;
+    int16_t g_wall_end = 0;
     std::array<PlayerDetail, 4> Detail;
     uint8_t g_prompt_tag = 0;
     bool g_seats_assigned = false;
@@ -84,4 +127,22 @@ public:
     std::array<int16_t, 4> g_vip_anim{};
     std::array<int16_t, 4> g_vip_shown{};
     int16_t g_vip_any = 0;
+
+    // State of the deal, draw and discard commands.
+
+    // State of the turn prompt and the claims.
+
+    // State of the seating and the ready marks.
+
+    // State of the hand start.
+
+    // State of the wild and pi tiles and of the countdown animation.
+
+    // State of the player records and the login reply.
+
+private:
+    const Frame& Msg() const;
+    // Commands the client has no branch for go to the props plug-in when it
+    // is loaded, else to the unknown log line.
+    void OfferToPlugin(int command);
 };

@@ -11,6 +11,22 @@ class Client;
 class Play {
 public:
     explicit Play(Client& client) : client(client) {}
+    // A seat takes tiles from the wall: one, or a deal step of four.
+    void ReceiveTiles(uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles) {
+        (void)seat, (void)count, (void)tiles;
+    }  // NOT BUILT: play
+    // A seat's discard shown face up in the centre.
+    void ShowSeatDiscard(uint8_t seat, int16_t tile, int16_t previous_img) {
+        (void)seat, (void)tile, (void)previous_img;
+    }  // NOT BUILT: play
+    // A seat's claim: bubble, word, voice and meld.
+    void ShowClaimAction(int16_t action, uint8_t seat, std::array<int16_t, 3>& tiles) {
+        (void)action, (void)seat, (void)tiles;
+    }  // NOT BUILT: play
+    // The pi tile lying on top of the tail stack.
+    void RedrawIndicatorTile() {}  // NOT BUILT: play
+    // The deal: the next draw lays the last discard again.
+    void MoveDiscardOnNextDraw() { g_skip_discard_move = 0; }
     void Pic1_KeyDown(int16_t key, int16_t shift) { (void)key, (void)shift; }  // NOT BUILT: play
     // The false-win notice is closed: its flag is cleared (the notice window
     // itself comes with the win button).
@@ -54,6 +70,7 @@ public:
 
     Client& client;
     int16_t g_zhahu_open = 0;
+    int16_t g_skip_discard_move = 0;
     std::array<int16_t, 9> g_toolbar_state{};
     std::array<int16_t, 9> g_toolbar_state2{};
     int16_t g_claim_marker = -1;

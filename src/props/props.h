@@ -1,5 +1,7 @@
 #pragma once
 // Props plug-in bridge.
+#include "connection/frame.h"
+
 #include <cstdint>
 
 class Client;
@@ -12,7 +14,14 @@ public:
     void SetKeyDown(int16_t key) { (void)key; }  // NOT BUILT: props
     void UpdataMyProp(bool flag) { (void)flag; }  // NOT BUILT: props
     void FixBuffPos() {}  // NOT BUILT: props
-    void Rec_MSG() {}  // NOT BUILT: props
+    // Hands the plug-in a whole server frame.
+    void Rec_MSG(Frame& frame) { (void)frame; }  // NOT BUILT: props
+    // A new hand: the props display is cleared and the plug-in told.
+    void ResetPropShow() {}  // NOT BUILT: props
+    // The player at a screen position (1 to 3) has gone.
+    void ClearUser(int16_t position) { (void)position; }  // NOT BUILT: props
+    // Command 46: the end of the hand reads the plug-in's score lines.
+    void MarkScoreDue() { g_prop_score_due = -1; }
     // The main tick's feed; true when the tick ends early.
     bool FeedStep() { return false; }  // NOT BUILT: props
     bool Loaded() const { return Prop_GameDllState > 0; }
@@ -38,4 +47,5 @@ public:
     int16_t g_prop_show_end = 0;
     int16_t g_prop_show_next = 0;
     int16_t g_prop_flag = 0;
+    int16_t g_prop_score_due = 0;
 };

@@ -1,5 +1,8 @@
 #pragma once
 // Seat views of a watched table and the automatic play.
+#include <array>
+#include <cstdint>
+
 class Client;
 
 class Seats {
@@ -7,5 +10,25 @@ public:
     explicit Seats(Client& client) : client(client) {}
     void AutoPlayTurn() {}  // NOT BUILT: seats
     void AutoPlayTimeout() {}  // NOT BUILT: seats
+    // The watched table's displays of a draw, a discard and a claim.
+    void ShowDraw(uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles) {
+        (void)seat, (void)count, (void)tiles;
+    }  // NOT BUILT: seats
+    void ShowDiscard(uint8_t seat, int16_t tile, int16_t previous_img) {
+        (void)seat, (void)tile, (void)previous_img;
+    }  // NOT BUILT: seats
+    void ShowClaim(int16_t action, uint8_t seat, std::array<int16_t, 3>& tiles) {
+        (void)action, (void)seat, (void)tiles;
+    }  // NOT BUILT: seats
+
+    // The tiles seen on the table, which the automatic play weighs. A tile
+    // whose face is not 1 to 9 raises a run-time error.
+    void CountSeenTile(int16_t tile, int16_t count);
+    void ClearSeenTiles() {
+        for (auto& suit : g_seen_tiles) suit.fill(0);
+    }
+
     Client& client;
+    // By suit index (dots, characters, bamboo, honours) and face - 1.
+    std::array<std::array<int16_t, 9>, 4> g_seen_tiles{};
 };
