@@ -9,3 +9,14 @@ Connection::Connection(Client& client)
       TimerShuffle([] {}, 300) {
     WireSocketEvents();
 }
+
+void Connection::OpenHand() {
+    g_settling = 0;
+    g_hand_dealt = 1;
+    g_continue_flags = {0, -1};
+    if (frmExit && frmExit->Visible()) UnloadExitForm();
+    g_leaving = 0;
+    g_blink_on = true;
+    g_blink_ticks = 0;
+    ++g_hand_count;
+}

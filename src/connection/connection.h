@@ -61,6 +61,10 @@ public:
     // --- frames -----------------------------------------------------------
     void SendGameMessage(MsgInfo& msg);
     void QueueRawPacket(Frame& frame);
+    // The props frames parked during the last settlement go out with the
+    // local seat; a slot whose hold is still set keeps its frame. The hold of
+    // the purchase slot ends.
+    void SendParkedFrames(uint8_t seat);
     // The frame link's reader, then the seat name of a command 3.
     void ReadPacket();
 
@@ -80,6 +84,12 @@ public:
     void TimerBong_Timer();
     // The table was cleared: no tile image is left to show again after a blink.
     void ForgetBlinkedTile() { g_blink_prev_img = -1; }
+    // A hand starts: no settlement, a hand dealt and counted, the plug-in's
+    // seats due for a reset at the next departure, no seat shuffle asked, no
+    // leaving (the leave dialog goes) and the last discard blinks again.
+    void OpenHand();
+    // A player sat down: a seat shuffle asked before is void.
+    void DropSeatShuffleRequest() { g_continue_flags[0] = 0; }
     // The names of command 3 are forgotten between hands.
     void ClearSeatNames() {
         for (auto& name : g_seat_names) name.clear();

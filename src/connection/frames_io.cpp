@@ -18,6 +18,18 @@ void Connection::QueueRawPacket(Frame& frame) {
     QueueFrame(frame);
 }
 
+void Connection::SendParkedFrames(uint8_t seat) {
+    const std::pair<Frame*, bool> parked[] = {{&g_deferred_frame1, g_hold_deferred},
+                                              {&g_deferred_frame2, g_hold_deferred2}};
+    for (auto [frame, held] : parked) {
+        if ((*frame)[3] == 0 || held) continue;
+        (*frame)[6] = seat;
+        QueueRawPacket(*frame);
+        (*frame)[3] = 0;
+    }
+    g_hold_deferred = false;
+}
+
 // A frame dropped by a full send ring does not switch the send step on.
 void Connection::QueueFrame(Frame& frame) {
     if (!link.QueueFrame(frame)) return;

@@ -242,14 +242,7 @@ void Connection::StartCountdownStep() {
 
 void Connection::StartCountdownEnded() {
     HideCountdown();
-    if (!client.dispatch.g_table_prepared) {
-        client.media.LoadResPicture(*client.table.AnNiu[2], client.media.g_toolbar_gifs[6]);
-        client.play.BlockStartButton();
-        client.table.ClearTable();
-        client.table.ResetTableForNewHand();
-        client.table.ResetSeats();
-        client.dispatch.SetTablePrepared(true);
-    }
+    if (!client.dispatch.g_table_prepared) client.dispatch.PrepareTableForNextHand();
     client.rewards.ApplyBetForComingHand();
     MsgInfo ready;
     ready.cmd = CMD_CONTINUE;

@@ -133,8 +133,32 @@ public:
     // State of the turn prompt and the claims.
 
     // State of the seating and the ready marks.
+    // (g_arrival_count, g_arrival_counting and g_seats_assigned above.)
+    // The start button counts as pressed and shows it.
+    void ShowStartButtonPressed();
+    // The start button pressed and the table cleared for the coming hand.
+    void PrepareTableForNextHand();
+    // The table cleared, laid out and its seat records reset for a hand.
+    void ClearTableForHand();
+    void HideReadyMarks();
+    // The fourth arrival: every screen position takes its seat and name,
+    // counted from the seat whose name is the local player's.
+    void AssignSeats();
+    void ShowReadyMark(const std::string& name);
 
     // State of the hand start.
+    // Frame byte 16 of the hand start: the hand counts with the second roll.
+    int16_t g_dice_doubling = 0;
+    // The wealth multiplier's caption for the result display, "0" for none.
+    std::string g_wealth_caption = "0";
+    // The dealer's position rolls the dice, which place the wall's head.
+    void RollForDealer(MsgInfo& info);
+    // Head and tail from the dealer's position and the four dice (wall_model.cpp).
+    void PlaceWallFromDice(int dealer, const std::array<int16_t, 4>& dice);
+    void ShowDiceMultiplier(const std::array<int16_t, 4>& dice);
+    void ShowWealthMultiplier();
+    // The five action buttons hidden, disabled and showing their idle pictures.
+    void ResetActionButtons();
 
     // State of the wild and pi tiles and of the countdown animation.
 

@@ -60,6 +60,11 @@ public:
         for (auto& row : g_special_imgs) std::fill(std::begin(row), std::end(row), int16_t(0));
         g_winner_pos = -1;
     }
+    // A new hand: no claim shown yet, and no seat has laid an open meld.
+    void ClearHandClaims() {
+        g_actions_shown = 0;
+        g_hand_opened.fill(0);
+    }
     // A new wall: no concealed kong of another seat is known.
     void ClearConcealedKongs() {
         g_hand_tab1.fill(0);
@@ -88,4 +93,9 @@ public:
     std::array<int16_t, 16> g_hand_tab2{};
     std::array<uint8_t, 16> g_hand_tab3{};
     uint8_t g_hand_tab_count = 0;
+    // Claims (command 7) shown in this hand; the automatic play wins only
+    // after enough of them.
+    int16_t g_actions_shown = 0;
+    // By screen position: -1 once the seat laid a chow, pung or exposed kong.
+    std::array<int16_t, 4> g_hand_opened{};
 };

@@ -49,6 +49,16 @@ public:
     void ForgetSeatNumbers() {
         for (SeatRecord& seat : custom) seat.seat = 0;
     }
+    // The seating: the seat and the player's name at a screen position.
+    void SeatPlayer(int position, uint8_t seat, const std::string& name) {
+        custom[position].seat = seat;
+        custom[position].name = name;
+    }
+    // Nobody deals until a hand start marks the dealer's position.
+    void ClearDealers() {
+        for (SeatRecord& seat : custom) seat.dealer = 0;
+    }
+    void MarkDealer(int position) { custom[position].dealer = -1; }
     // The local player sits at seat 0 until the seating says otherwise.
     void TakeSeatZero() { custom[0].seat = 0; }
     // The local player's name, from the command line.
