@@ -229,4 +229,26 @@ TEST(HandStart, OnlyAWatchingClientClearsTheTableAtTheStart) {
     }
 }
 
+TEST(WallModel, TheHeadWalksOnAndTheTailTakesEachStackThenTheOneBefore) {
+    struct Case {
+        bool tail;
+        int16_t from;
+        std::vector<int16_t> taken;
+    };
+    const Case cases[] = {
+        {true, 20, {20, 21, 18, 19, 16}},
+        {true, 0, {0, 1, 134, 135, 132}},
+        {false, 134, {134, 135, 0, 1}},
+    };
+    TestClient t;
+    Dispatch& d = t.client->dispatch;
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.tail << " " << row.from);
+        d.g_wall_start = d.g_wall_end = row.from;
+        std::vector<int16_t> taken;
+        for (size_t i = 0; i < row.taken.size(); ++i) taken.push_back(row.tail ? d.TakeWallTail() : d.TakeWallHead());
+        EXPECT_EQ(taken, row.taken);
+    }
+}
+
 }  // namespace
