@@ -16,8 +16,8 @@ constexpr int16_t READY = 1;
 void Dispatch::ReceiveSeatPlayer(MsgInfo&) {
     Connection& connection = client.connection;
     connection.DropSeatShuffleRequest();
-    // Seated players keep the link alive themselves; match rooms keep the
-    // keep-alive running.
+    // From the seating on the table's own frames keep the link busy; match
+    // rooms keep the keep-alive.
     if (connection.g_watch_mode == 0 && client.matches.G_MatchType <= 1) connection.TimerKeepAlive.SetEnabled(false);
     HideReadyMarks();
     client.table.ClearDealers();
