@@ -80,6 +80,8 @@ public:
     void TimerBong_Timer();
     // The table was cleared: no tile image is left to show again after a blink.
     void ForgetBlinkedTile() { g_blink_prev_img = -1; }
+    // The tile just laid in a discard row blinks three times.
+    void BlinkLastDiscard() { g_blink_count = 3; }
     // The names of command 3 are forgotten between hands.
     void ClearSeatNames() {
         for (auto& name : g_seat_names) name.clear();
