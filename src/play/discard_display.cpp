@@ -4,8 +4,7 @@
 #include "play/play_constants.h"
 #include "table/tile_code.h"
 
-void Play::ShowSeatDiscard(uint8_t seat, int16_t tile, int16_t previous_img) {
-    (void)previous_img;
+void Play::ShowSeatDiscard(uint8_t seat, int16_t tile, int16_t /*previous_img*/) {
     Pause(DISCARD_PAUSE);
     g_last_discard = tile;
     const uint8_t position = PositionOfSeat(seat);
@@ -21,8 +20,6 @@ void Play::ShowSeatDiscard(uint8_t seat, int16_t tile, int16_t previous_img) {
     TileImage(g_pi_wall_pos).ZOrder(0);
 }
 
-// The centre tile is centred by the size it had in the hand, then takes the
-// discard size of its side from its top left corner.
 void Play::MoveToCentre(Image& tile, uint8_t position) {
     const PictureBox& surface = client.mainForm.Pic1;
     tile.Move((surface.Width() - tile.Width()) / 2, (surface.Height() - tile.Height()) / 2,
@@ -56,12 +53,12 @@ void Play::TakeOwnDiscard(int16_t tile) {
     Table& table = client.table;
     SeatRecord& own = table.custom[0];
     g_last_discard_img = SlotImage(own, slot);
-    table.SetTileSize(0, LYING_TILE_SIZES[0][0], LYING_TILE_SIZES[0][1]);
+    SetTileSize(0, LYING_TILE_SIZES);
     table.ShowTileImage(g_last_discard_img, static_cast<int16_t>(TileEntry(0, tile)));
     Image& centre = TileImage(g_last_discard_img);
     MoveToCentre(centre, 0);
     centre.ZOrder(1);
-    table.SetTileSize(0, HAND_TILE_SIZES[0][0], HAND_TILE_SIZES[0][1]);
+    SetTileSize(0, HAND_TILE_SIZES);
     const int16_t w = table.g_tile_w[0], h = table.g_tile_h[0];
     own.RemoveConcealed(slot);
     for (int k = slot; k < own.first_concealed + own.concealed_count; ++k)
@@ -74,7 +71,7 @@ void Play::TakeOwnDiscard(int16_t tile) {
 void Play::TakeSeatDiscard(uint8_t position, int16_t tile) {
     Table& table = client.table;
     SeatRecord& seat = table.custom[position];
-    table.SetTileSize(position, LYING_TILE_SIZES[position][0], LYING_TILE_SIZES[position][1]);
+    SetTileSize(position, LYING_TILE_SIZES);
     const int last = seat.first_concealed + seat.concealed_count - 1;
     g_last_discard_img = SlotImage(seat, last);
     table.ShowTileImage(g_last_discard_img, static_cast<int16_t>(TileEntry(position, tile)));

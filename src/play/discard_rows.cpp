@@ -20,7 +20,7 @@ void Play::LayLastDiscard(uint8_t seat, int16_t count) {
         Image& tile = TileImage(image);
         tile.SetHeight(table.g_tile_h[position]);
         tile.SetWidth(table.g_tile_w[position]);
-        table.SetTileSize(0, HAND_TILE_SIZES[0][0], HAND_TILE_SIZES[0][1]);
+        SetTileSize(0, HAND_TILE_SIZES);
         SeatRecord& discarder = table.custom[position];
         if (client.dispatch.g_rule_variant == RULE_RED_DRAGON && g_last_discard == TILE_RED_DRAGON &&
             discarder.red_laid == 0)
@@ -106,8 +106,9 @@ std::pair<double, double> SpecialPlace(const Table& table, const Scale& s, int p
 void Play::LayInSpecialArea(uint8_t position, int16_t image, Laid column) {
     Table& table = client.table;
     SeatRecord& r = table.custom[position];
-    const int entry = SpecialEntry(column, r.LaidCount(column));
-    const auto [left, top] = SpecialPlace(table, TableScale(client), position, column, r.LaidCount(column));
+    const int n = r.LaidCount(column);
+    const int entry = SpecialEntry(column, n);
+    const auto [left, top] = SpecialPlace(table, TableScale(client), position, column, n);
     Image& tile = TileImage(image);
     tile.Move(left, top, tile.Width(), tile.Height());
     g_special_imgs[position][entry] = image;
@@ -124,7 +125,7 @@ void Play::LayInSpecialArea(uint8_t position, int16_t image, Laid column) {
 void Play::LayInRow(uint8_t position, int16_t image) {
     Table& table = client.table;
     SeatRecord& r = table.custom[position];
-    table.SetTileSize(position, LYING_TILE_SIZES[position][0], LYING_TILE_SIZES[position][1]);
+    SetTileSize(position, LYING_TILE_SIZES);
     const Scale s = TableScale(client);
     const int w = table.g_tile_w[position], h = table.g_tile_h[position];
     const int step = RoundToInteger(h - s.Y(17));

@@ -119,7 +119,8 @@ private:
     // The first concealed slot of the own hand holding `tile` (low bytes
     // compared), or -1.
     int FindConcealed(int16_t tile) const;
-    // Every position's tile size, design pixels.
+    // A position's tile size from a table of design sizes, or every position's.
+    void SetTileSize(int position, const double (&sizes)[4][2]);
     void SetTileSizes(const double (&sizes)[4][2]);
     // The display's blocking pauses: no other handler runs meanwhile.
     void Pause(double seconds);

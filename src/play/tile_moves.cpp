@@ -33,8 +33,12 @@ int Play::FindConcealed(int16_t tile) const {
     return -1;
 }
 
+void Play::SetTileSize(int position, const double (&sizes)[4][2]) {
+    client.table.SetTileSize(position, sizes[position][0], sizes[position][1]);
+}
+
 void Play::SetTileSizes(const double (&sizes)[4][2]) {
-    for (int p = 0; p < 4; ++p) client.table.SetTileSize(p, sizes[p][0], sizes[p][1]);
+    for (int p = 0; p < 4; ++p) SetTileSize(p, sizes);
 }
 
 void Play::Pause(double seconds) { client.platform.clock.SleepSeconds(seconds); }

@@ -70,7 +70,9 @@ TEST_F(DiscardDisplay, OtherSeatsLastTileTurnsFaceUpInTheCentre) {
         // Only the pi tile on the wall lies above a discard brought to the front.
         EXPECT_TRUE(InFrontOfTiles(120));
         EXPECT_EQ(StackIndex(Tile(last)) > StackIndex(SlotTile(c.position, 6)), c.in_front) << c.position;
-        if (!c.in_front) EXPECT_TRUE(BehindTiles(last));
+        if (!c.in_front) {
+            EXPECT_TRUE(BehindTiles(last));
+        }
     }
 }
 

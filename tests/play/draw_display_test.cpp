@@ -37,7 +37,9 @@ TEST_F(DrawDisplay, DealStepsTakeTheHeadIntoSlotsSideBySide) {
         EXPECT_EQ(table().custom[c.position].concealed_count, 8);
         EXPECT_EQ(dispatch().g_wall_start, 4);
         // Deal steps keep the own tiles in the order dealt.
-        if (c.position == 0) EXPECT_EQ(Codes(0), std::vector<int16_t>({0x45, 0x23, 0x89, 0x15, 0x45, 0x23, 0x89, 0x15}));
+        if (c.position == 0) {
+            EXPECT_EQ(Codes(0), std::vector<int16_t>({0x45, 0x23, 0x89, 0x15, 0x45, 0x23, 0x89, 0x15}));
+        }
     }
 }
 
@@ -92,7 +94,9 @@ TEST_F(DrawDisplay, SingleTileComesFromHeadOrTailAndMayStandApart) {
         EXPECT_EQ(dispatch().g_wall_start, c.after_kong ? head : head + 1);
         EXPECT_EQ(dispatch().g_wall_end, c.after_kong ? (tail % 2 ? tail + 133 : tail + 1) % 136 : tail);
         EXPECT_EQ(play().g_claim_marker, -1);
-        if (c.position == 0) EXPECT_EQ(Slot(0, slot).tile, 0x47);
+        if (c.position == 0) {
+            EXPECT_EQ(Slot(0, slot).tile, 0x47);
+        }
     }
 }
 
@@ -160,7 +164,7 @@ TEST_F(DrawDisplay, EndOfTheDealTurnsTheOwnHandDownThenSortsIt) {
             for (int k = 0; k < table().custom[0].concealed_count; ++k) during.push_back(SlotTile(0, 4 + k).Picture());
         };
         const double slept = tc.clock.slept;
-        Draw(0, 0x33 - 0x10);
+        Draw(0, 0x23);
         tc.clock.onSleep = nullptr;
         const int held = table().custom[0].concealed_count;
         if (c.turned) {
