@@ -118,14 +118,17 @@ TEST_F(DrawDisplay, TailWalksBackAStackAtATimeAndThePiTileFollowsIt) {
     EXPECT_EQ(dispatch().g_wall_end, 134);
 }
 
-// A kong's replacement sorts the hand without the new tile, which stays at
-// the right end, half a tile apart.
+// Once the wild tile is known the hand is laid in line before a tile is
+// added. A kong's replacement sorts the hand without the new tile, which
+// stays at the right end, half a tile apart.
 TEST_F(DrawDisplay, ReplacementTileSortsTheHandWithoutIt) {
     Deal(0, {0x45, 0x23, 0x81, 0x12});
     Deal(0, {0x29, 0x11, 0x47, 0x83});
     dispatch().g_wild_tile = 0x22;
     play().g_claim_marker = 0;
     const int16_t tail = dispatch().g_wall_end;
+    // A tile out of line (the last draw stood apart) is laid in line again.
+    SlotTile(0, 11).Move(0, 0, 48, 78);
     Draw(0, 0x13);
     EXPECT_EQ(Codes(0), std::vector<int16_t>({0x81, 0x83, 0x45, 0x47, 0x23, 0x29, 0x11, 0x12, 0x13}));
     EXPECT_EQ(Slot(0, 12).image, tail);
