@@ -90,6 +90,8 @@ public:
     void OpenHand();
     // A player sat down: a seat shuffle asked before is void.
     void DropSeatShuffleRequest() { g_continue_flags[0] = 0; }
+    // The tile just laid in a discard row blinks three times.
+    void BlinkLastDiscard() { g_blink_count = 3; }
     // The names of command 3 are forgotten between hands.
     void ClearSeatNames() {
         for (auto& name : g_seat_names) name.clear();

@@ -1,30 +1,44 @@
 #pragma once
 // Hand play: tile moves, claims and the local player's input.
 // Routines marked "NOT BUILT: play" stand in for those still to come.
+#include "table/seat_record.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
 #include <cstdint>
+#include <optional>
 
 class Client;
+class Image;
 
 class Play {
 public:
     explicit Play(Client& client) : client(client) {}
-    // A seat takes tiles from the wall: one, or a deal step of four.
-    void ReceiveTiles(uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles) {
-        (void)seat, (void)count, (void)tiles;
-    }  // NOT BUILT: play
-    // A seat's discard shown face up in the centre.
-    void ShowSeatDiscard(uint8_t seat, int16_t tile, int16_t previous_img) {
-        (void)seat, (void)tile, (void)previous_img;
-    }  // NOT BUILT: play
+    // A seat takes tiles from the wall: one (the own tile in tiles[3]), or a
+    // deal step of four. The previous discard is laid first (draw_display.cpp).
+    void ReceiveTiles(uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles);
+    // A seat's discard shown face up in the centre and voiced; the own seat's
+    // discard shown at the click is confirmed or corrected (discard_display.cpp).
+    // The previous image is not read.
+    void ShowSeatDiscard(uint8_t seat, int16_t tile, int16_t previous_img);
+    // The discard waiting in the centre goes into its discarder's rows or
+    // special area as the next tiles leave the wall (discard_rows.cpp).
+    void LayLastDiscard(uint8_t seat, int16_t count);
+    // The side seat's special columns, hand, bubble and claim word back in
+    // their front-to-back order.
+    void RestackSideArea(uint8_t position);
+    // A row tile of the right seat joins its list, and its columns are
+    // restacked: within a column earlier tiles cover later ones.
+    void StackRightSeatDiscard(int16_t image);
     // A seat's claim: bubble, word, voice and meld.
     void ShowClaimAction(int16_t action, uint8_t seat, std::array<int16_t, 3>& tiles) {
         (void)action, (void)seat, (void)tiles;
     }  // NOT BUILT: play
-    // The pi tile lying on top of the tail stack.
-    void RedrawIndicatorTile() {}  // NOT BUILT: play
+    // The pi tile lying on top of the tail stack (indicator_tile.cpp).
+    void RedrawIndicatorTile();
+    // The wall image that shows the pi tile.
+    void SetIndicatorImage(int16_t wall_pos) { g_pi_wall_pos = wall_pos; }
     // The deal: the next draw lays the last discard again.
     void MoveDiscardOnNextDraw() { g_skip_discard_move = 0; }
     void Pic1_KeyDown(int16_t key, int16_t shift) { (void)key, (void)shift; }  // NOT BUILT: play
@@ -87,7 +101,12 @@ public:
     int16_t g_reveal_tiles[3][18] = {};
     std::array<int16_t, 24> g_side_discards{};
     int16_t g_side_discard_count = 0;
+    // Images laid in each position's special area: entries 0..3 red dragons
+    // or pi tiles, 4..7 wild tiles, 8..11 second pi tiles.
     int16_t g_special_imgs[4][12] = {};
+    uint8_t g_last_discard_pos = 0;
+    // The wall image turned face up as the pi tile.
+    int16_t g_pi_wall_pos = 0;
     // Concealed kongs of the other seats: image, tile, screen position.
     std::array<int16_t, 16> g_hand_tab1{};
     std::array<int16_t, 16> g_hand_tab2{};
@@ -98,4 +117,44 @@ public:
     int16_t g_actions_shown = 0;
     // By screen position: -1 once the seat laid a chow, pung or exposed kong.
     std::array<int16_t, 4> g_hand_opened{};
+
+private:
+    // Screen position of a seat bit.
+    uint8_t PositionOfSeat(uint8_t seat) const;
+    // A tile image by index; one outside the 136 is a run-time error.
+    Image& TileImage(int index);
+    // The image of a hand slot; a slot outside the record or without an
+    // image is a run-time error.
+    int16_t SlotImage(const SeatRecord& seat, int index);
+    // The first concealed slot of the own hand holding `tile` (low bytes
+    // compared), or -1.
+    int FindConcealed(int16_t tile) const;
+    // A position's tile size from a table of design sizes, or every position's.
+    void SetTileSize(int position, const double (&sizes)[4][2]);
+    void SetTileSizes(const double (&sizes)[4][2]);
+    // The display's blocking pauses: no other handler runs meanwhile.
+    void Pause(double seconds);
+    // The centre tile is centred by the size it had in the hand, then takes
+    // its side's discard size from its top left corner.
+    void MoveToCentre(Image& tile, uint8_t position);
+    void ConfirmOwnDiscard(int16_t tile);
+    void TakeOwnDiscard(int16_t tile);
+    void TakeSeatDiscard(uint8_t position, int16_t tile);
+    void ReceiveOwnTiles(int16_t first_free, int16_t count, const std::array<int16_t, 4>& tiles);
+    void ReceiveOwnSingleTile(int16_t slot, int16_t tile);
+    void TurnOwnHandFaceDown();
+    void ReceiveSeatTiles(uint8_t position, int16_t first_free, int16_t count);
+    void PlaceSeatTile(uint8_t position, int16_t slot, int16_t image, bool set_apart);
+    // The column a discard goes to, or none for the rows.
+    std::optional<Laid> ColumnOf(int16_t tile) const;
+    void LayInSpecialArea(uint8_t position, int16_t image, Laid column);
+    void LayInRow(uint8_t position, int16_t image);
+    void RestackLeftSeat();
+    void RestackRightSeat();
+    // Entry of tile n (0..3) of a special column in g_special_imgs; n outside
+    // the column is a run-time error.
+    static int SpecialEntry(Laid column, int n);
+    Image& SpecialImage(uint8_t position, Laid column, int n);
+    // Tiles first..end-1 of a column brought to the front, or sent to the back.
+    void StackSpecial(uint8_t position, Laid column, int first, int end, int z);
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The four seat records by screen position (0 the local player, 1 left,
 // 2 opposite, 3 right).
+#include "platform/runtime_error.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -14,7 +16,22 @@ struct HandSlot {
 // Slots 0..17 keep their meaning; 18..23 take snapshot tiles that need them.
 constexpr int HAND_SLOTS = 24;
 
+// The columns of a seat's special area, each counted in the record.
+enum class Laid { Red, Wild, Pi, Pi2 };
+
 struct SeatRecord {
+private:
+    template <typename Record>
+    static auto& LaidCounter(Record& record, Laid column) {
+        switch (column) {
+        case Laid::Red: return record.red_laid;
+        case Laid::Wild: return record.wild_laid;
+        case Laid::Pi: return record.pi_laid;
+        default: return record.pi2_laid;
+        }
+    }
+
+public:
     std::string name;
     double hand_score = 0;
     // The second amount of command 9's settlement frame, not a second score
@@ -37,4 +54,46 @@ struct SeatRecord {
     int16_t wild_laid = 0;
     int16_t pi_laid = 0;
     int16_t pi2_laid = 0;
+
+    // A slot by index; one outside the record is a run-time error.
+    const HandSlot& SlotAt(int index) const {
+        if (index < 0 || index >= HAND_SLOTS) throw RuntimeError("hand slot " + std::to_string(index));
+        return slot[index];
+    }
+    // `count` tiles join the concealed ones; returns the first slot they take.
+    int16_t GrowHand(int16_t count) {
+        const int16_t first_free = static_cast<int16_t>(first_concealed + concealed_count);
+        concealed_count = static_cast<int16_t>(concealed_count + count);
+        return first_free;
+    }
+    // A tile from the wall, shown by `image`. Only the own hand knows its code.
+    void FillSlot(int index, int16_t image) {
+        SlotAt(index);
+        slot[index].state = 1;
+        slot[index].image = image;
+    }
+    void FillSlot(int index, int16_t image, int16_t tile) {
+        FillSlot(index, image);
+        slot[index].tile = tile;
+    }
+    void SetSlotTile(int index, int16_t tile) {
+        SlotAt(index);
+        slot[index].tile = tile;
+    }
+    // The concealed tile of slot `index` leaves: the ones after it close up and
+    // the last slot keeps its entries.
+    void RemoveConcealed(int index) {
+        SlotAt(index);
+        const int last = first_concealed + concealed_count - 1;
+        for (int k = index; k < last; ++k) slot[k] = SlotAt(k + 1);
+        concealed_count = static_cast<int16_t>(concealed_count - 1);
+    }
+    // The image of the seat's first red dragon laid in its special area.
+    void KeepFirstRed(int16_t image) { slot[0].image = image; }
+    int16_t LaidCount(Laid column) const { return LaidCounter(*this, column); }
+    void CountLaid(Laid column) { ++LaidCounter(*this, column); }
+    void MoveNextDiscard(int16_t x, int16_t y) {
+        next_discard_x = x;
+        next_discard_y = y;
+    }
 };

@@ -36,6 +36,9 @@ public:
 
     // Tile pictures and hand order.
     void ShowTileImage(int16_t image, int16_t entry);
+    // The tile size of a side for the display that runs now, from design
+    // pixels to whole pixels of this screen.
+    void SetTileSize(int position, double width, double height);
     void SortHandTiles(uint8_t position, int16_t count);
     bool HandHasTile(int16_t image) const;
     int16_t FindHandTile(int16_t image) const;

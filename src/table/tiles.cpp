@@ -23,11 +23,6 @@ int TileEntry(int view, int code) {
 
 namespace {
 
-const HandSlot& SlotAt(const SeatRecord& seat, int index) {
-    if (index < 0 || index >= HAND_SLOTS) throw RuntimeError("hand slot " + std::to_string(index));
-    return seat.slot[index];
-}
-
 int CountTiles(const SeatRecord& seat, int first, int end, int16_t code) {
     int count = 0;
     for (int i = first; i < end; ++i) count += seat.slot[i].tile == code;
@@ -120,7 +115,7 @@ int16_t Table::FindHandTile(int16_t image) const {
     const SeatRecord& own = custom[0];
     for (int k = 0; k < own.concealed_count; ++k) {
         const int index = own.first_concealed + k;
-        if (SlotAt(own, index).image == image) return static_cast<int16_t>(index);
+        if (own.SlotAt(index).image == image) return static_cast<int16_t>(index);
     }
     return -1;
 }

@@ -45,12 +45,14 @@ void PlaceLower(Image& lower, const Image& upper, int side, const Scale& s) {
 
 }  // namespace
 
-void Table::SetWallTileSizes() {
+void Table::SetTileSize(int position, double width, double height) {
     const Scale s = TableScale(client);
-    for (int side = 0; side < 4; ++side) {
-        g_tile_w[side] = RoundToInteger(s.X(kTileWidths[side]));
-        g_tile_h[side] = RoundToInteger(s.Y(kTileHeights[side]));
-    }
+    g_tile_w.at(position) = RoundToInteger(s.X(width));
+    g_tile_h.at(position) = RoundToInteger(s.Y(height));
+}
+
+void Table::SetWallTileSizes() {
+    for (int side = 0; side < 4; ++side) SetTileSize(side, kTileWidths[side], kTileHeights[side]);
 }
 
 void Table::ClearTable() {

@@ -1,0 +1,240 @@
+// The discard waiting in the centre is laid when the next tiles leave the
+// wall: into its discarder's rows, or into a column of the special area
+// beside the discarder's hand (red dragons or pi tiles, wild tiles, second pi
+// tiles), each column rising by a fixed step per tile.
+#include "app/client.h"
+#include "play/play_constants.h"
+#include "table/placement.h"
+#include "table/tile_code.h"
+
+#include <string>
+
+void Play::LayLastDiscard(uint8_t seat, int16_t count) {
+    SetTileSizes(SPECIAL_TILE_SIZES);
+    if (g_skip_discard_move == 0 && g_last_discard_img >= 0 && g_last_discard > 0) {
+        if (count == 1) Pause(LAY_PAUSE);
+        Table& table = client.table;
+        const uint8_t position = g_last_discard_pos;
+        if (position > 3) throw RuntimeError("seat position " + std::to_string(position));
+        const int16_t image = g_last_discard_img;
+        Image& tile = TileImage(image);
+        tile.SetHeight(table.g_tile_h[position]);
+        tile.SetWidth(table.g_tile_w[position]);
+        SetTileSize(0, HAND_TILE_SIZES);
+        SeatRecord& discarder = table.custom[position];
+        if (client.dispatch.g_rule_variant == RULE_RED_DRAGON && g_last_discard == TILE_RED_DRAGON &&
+            discarder.red_laid == 0)
+            discarder.KeepFirstRed(image);
+        // The own discard lies in the centre until the right seat, next in
+        // turn, draws; a claim by another seat takes it from there.
+        if (position != 0 || seat == table.custom[3].seat) {
+            if (const auto column = ColumnOf(g_last_discard))
+                LayInSpecialArea(position, image, *column);
+            else
+                LayInRow(position, image);
+        }
+        TileImage(g_pi_wall_pos).ZOrder(0);
+        g_last_discard = 0;
+        table.ImgJadeExch->ZOrder(0);
+    }
+    g_skip_discard_move = 0;
+}
+
+// The first rule that applies wins: a red dragon that is also the wild tile
+// goes with the red dragons, a second pi tile that is also the wild tile with
+// the second pi tiles.
+std::optional<Laid> Play::ColumnOf(int16_t tile) const {
+    const Dispatch& d = client.dispatch;
+    if (d.g_rule_variant == RULE_RED_DRAGON && tile == TILE_RED_DRAGON) return Laid::Red;
+    if (d.g_rule_variant == RULE_PI && tile == d.g_pi_tile2) return Laid::Pi2;
+    if (tile == d.g_wild_tile) return Laid::Wild;
+    if (d.g_rule_variant == RULE_PI && tile == d.g_pi_tile) return Laid::Pi;
+    return std::nullopt;
+}
+
+int Play::SpecialEntry(Laid column, int n) {
+    if (n < 0 || n >= COLUMN_TILES) throw RuntimeError("special tile " + std::to_string(n));
+    switch (column) {
+    case Laid::Wild: return COLUMN_TILES + n;
+    case Laid::Pi2: return 2 * COLUMN_TILES + n;
+    default: return n;
+    }
+}
+
+Image& Play::SpecialImage(uint8_t position, Laid column, int n) {
+    return TileImage(g_special_imgs[position][SpecialEntry(column, n)]);
+}
+
+void Play::StackSpecial(uint8_t position, Laid column, int first, int end, int z) {
+    for (int j = first; j < end; ++j) SpecialImage(position, column, j).ZOrder(z);
+}
+
+namespace {
+
+// Left and top of tile n of a special column. The own seat's columns stand
+// on either side of its red-dragon column, in the hand tile's width; the side
+// seats' columns follow their side of the table.
+std::pair<double, double> SpecialPlace(const Table& table, const Scale& s, int position, Laid column, int n) {
+    const SeatRecord& r = table.custom[position];
+    const double hx = r.hand_x;
+    double top = r.hand_y - s.Y(SPECIAL_STEP) * n;
+    const int16_t w = table.g_tile_w[position], h = table.g_tile_h[position];
+    if (position == 0) top += h / 4.0;
+    const bool wild = column == Laid::Wild, pi2 = column == Laid::Pi2;
+    switch (position) {
+    case 0:
+        if (wild) return {hx + w - s.X(5), top};
+        if (pi2) return {hx - (w - s.X(5)), top};
+        return {hx, top};
+    case 1:
+        if (wild) return {hx - s.X(5), top + h - s.Y(17)};
+        if (pi2) return {hx + 0.84 * w, top};
+        return {hx, top};
+    case 2:
+        if (wild) return {hx - w, top};
+        if (pi2) return {hx + w, top};
+        return {hx, top};
+    default:
+        if (wild) return {hx - s.X(15), top - (h - s.Y(17))};
+        if (pi2) return {hx - s.X(10) - 0.84 * w, top};
+        return {hx - s.X(10), top};
+    }
+}
+
+}  // namespace
+
+void Play::LayInSpecialArea(uint8_t position, int16_t image, Laid column) {
+    Table& table = client.table;
+    SeatRecord& r = table.custom[position];
+    const int n = r.LaidCount(column);
+    const int entry = SpecialEntry(column, n);
+    const auto [left, top] = SpecialPlace(table, TableScale(client), position, column, n);
+    Image& tile = TileImage(image);
+    tile.Move(left, top, tile.Width(), tile.Height());
+    g_special_imgs[position][entry] = image;
+    r.CountLaid(column);
+    table.ShowTileImage(image, static_cast<int16_t>(TileEntry(position, g_last_discard)));
+    tile.ZOrder(position == 1 ? 1 : 0);
+    if (position == 0 && (column == Laid::Red || column == Laid::Pi2)) g_discard_lock = 0;
+    if (position == 1 || position == 3) RestackSideArea(position);
+}
+
+// Rows of eight, each new row nearer the centre. The side seats' rows are
+// columns drifting 5 pixels (not scaled) per tile; a new column starts 40
+// pixels (not scaled) on from where the last one ended.
+void Play::LayInRow(uint8_t position, int16_t image) {
+    Table& table = client.table;
+    SeatRecord& r = table.custom[position];
+    SetTileSize(position, LYING_TILE_SIZES);
+    const Scale s = TableScale(client);
+    const int w = table.g_tile_w[position], h = table.g_tile_h[position];
+    const int step = RoundToInteger(h - s.Y(17));
+    int x = r.next_discard_x, y = r.next_discard_y;
+    const int rx = r.discard_x, ry = r.discard_y;
+    Image& tile = TileImage(image);
+    tile.Move(x, y, w, h);
+    switch (position) {
+    case 0:
+        tile.ZOrder(1);
+        x += w;
+        if ((x - rx) / w == ROW_TILES) x = rx, y = RoundToInteger(y - h + s.Y(18));
+        break;
+    case 1:
+        tile.ZOrder(0);
+        y = RoundToInteger(y + h - s.Y(17));
+        x -= 5;
+        if ((y - ry) / step == ROW_TILES) y = ry, x = RoundToInteger(x + w + 40 - s.X(5));
+        break;
+    case 2:
+        tile.ZOrder(0);
+        x -= w;
+        if ((rx - x) / w == ROW_TILES) x = rx, y = RoundToInteger(y + h - s.Y(14));
+        break;
+    default:
+        tile.ZOrder(1);
+        StackRightSeatDiscard(image);
+        y = RoundToInteger(y - h + s.Y(17));
+        x -= 5;
+        if ((ry - y) / step == ROW_TILES) y = ry, x = RoundToInteger(x - w + 40 + s.X(5));
+        break;
+    }
+    r.MoveNextDiscard(static_cast<int16_t>(x), static_cast<int16_t>(y));
+    client.connection.BlinkLastDiscard();
+}
+
+// Only 24 row tiles are kept; a later one is laid but not listed.
+void Play::StackRightSeatDiscard(int16_t image) {
+    const int listed = static_cast<int>(g_side_discards.size());
+    if (g_side_discard_count >= 0 && g_side_discard_count < listed) g_side_discards[g_side_discard_count] = image;
+    const int c = ++g_side_discard_count;
+    auto to_front = [&](int from, int down_to) {
+        for (int e = std::min(from, listed - 1); e >= down_to; --e) TileImage(g_side_discards[e]).ZOrder(0);
+    };
+    if (c <= ROW_TILES) {
+        to_front(c - 1, 0);
+    } else if (c <= 2 * ROW_TILES) {
+        to_front(c - 1, ROW_TILES);
+    } else {
+        to_front(2 * ROW_TILES - 1, ROW_TILES);
+        to_front(c - 1, 2 * ROW_TILES);
+    }
+}
+
+void Play::RestackSideArea(uint8_t position) {
+    if (position == 1)
+        RestackLeftSeat();
+    else if (position == 3)
+        RestackRightSeat();
+}
+
+// On the left the lower tiles of a column cover the upper ones.
+void Play::RestackLeftSeat() {
+    Table& table = client.table;
+    const SeatRecord& r = table.custom[1];
+    const int16_t rule = client.dispatch.g_rule_variant;
+    if (rule == RULE_RED_DRAGON) {
+        if (r.slot[1].image >= 0) TileImage(r.slot[1].image).ZOrder(1);
+        StackSpecial(1, Laid::Wild, 1, r.wild_laid, 0);
+        if (r.slot[0].image >= 0) {
+            StackSpecial(1, Laid::Red, 0, r.red_laid, 1);
+            StackSpecial(1, Laid::Red, r.wild_laid, r.red_laid, 0);
+        }
+    } else if (rule == RULE_PI) {
+        if (r.pi_laid > 0) {
+            SpecialImage(1, Laid::Pi, 0).ZOrder(1);
+            StackSpecial(1, Laid::Pi, 1, r.pi_laid, 0);
+        }
+        StackSpecial(1, Laid::Pi2, 0, r.pi2_laid, 0);
+        if (r.wild_laid > 0) {
+            StackSpecial(1, Laid::Wild, 0, r.wild_laid, 0);
+            // A meld laid: the first wild and pi tiles go behind it.
+            if (r.meld_index > 5) {
+                SpecialImage(1, Laid::Wild, 0).ZOrder(1);
+                if (r.pi_laid > 0) SpecialImage(1, Laid::Pi, 0).ZOrder(1);
+            }
+        }
+    }
+    for (int k = 0; k < r.concealed_count; ++k) TileImage(SlotImage(r, r.first_concealed + k)).ZOrder(0);
+    if (table.Speak[0]->Visible()) {
+        table.Speak[0]->ZOrder(0);
+        table.Words->ZOrder(0);
+    }
+}
+
+// On the right the upper tiles of a column cover the lower ones.
+void Play::RestackRightSeat() {
+    Table& table = client.table;
+    const SeatRecord& r = table.custom[3];
+    const int16_t rule = client.dispatch.g_rule_variant;
+    StackSpecial(3, Laid::Wild, 0, r.wild_laid, 0);
+    if (rule == RULE_RED_DRAGON) StackSpecial(3, Laid::Red, 0, r.red_laid, 0);
+    if (rule == RULE_PI) {
+        StackSpecial(3, Laid::Pi, 0, r.pi_laid, 0);
+        StackSpecial(3, Laid::Pi2, 0, r.pi2_laid, 0);
+    }
+    for (int k = 0; k < r.concealed_count; ++k) TileImage(SlotImage(r, r.first_concealed + k)).ZOrder(1);
+    if (table.Speak[2]->Visible()) {
+        table.Speak[2]->ZOrder(0);
+        table.Words->ZOrder(0);
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Sizes and pauses of the tile displays. Sizes are design pixels (width,
+// height) by screen position: 0 own, 1 left, 2 opposite, 3 right.
+
+// The hand's tiles: the own upright faces, the others' standing backs.
+constexpr double HAND_TILE_SIZES[4][2] = {{48, 78}, {35, 66}, {36, 50}, {35, 66}};
+// A tile lying face up on a side of the table: a discard in the centre and in
+// its discarder's rows, the pi tile on a wall side.
+constexpr double LYING_TILE_SIZES[4][2] = {{36, 50}, {48, 35}, {30, 36}, {48, 35}};
+// A tile in a special area.
+constexpr double SPECIAL_TILE_SIZES[4][2] = {{45, 60}, {45, 35}, {34, 40}, {45, 35}};
+// How far the pi tile is raised above the tail stack's image, by wall side.
+constexpr double INDICATOR_RAISE[4] = {22, 20, 16, 20};
+
+constexpr int WALL_SIDE_TILES = 34;
+constexpr int ROW_TILES = 8;
+constexpr int COLUMN_TILES = 4;
+// A special column rises this far per tile.
+constexpr double SPECIAL_STEP = 18;
+// How far another seat's single tile stands apart from its hand.
+constexpr double SET_APART = 10;
+// The rules of the special tiles.
+constexpr int16_t RULE_RED_DRAGON = 2;
+constexpr int16_t RULE_PI = 3;
+constexpr int16_t TILE_RED_DRAGON = 0x15;
+// The own hand's full size at the end of the deal: the dealer's, the others'.
+constexpr int16_t DEALER_HAND = 14;
+constexpr int16_t PLAYER_HAND = 13;
+
+// Blocking pauses, seconds: the window thread handles nothing meanwhile.
+constexpr double DISCARD_PAUSE = 0.05;  // before a discard is shown
+constexpr double LAY_PAUSE = 0.4;       // before a single tile, when a discard is laid
+constexpr double DEAL_END_PAUSE = 1.0;  // the own hand face down at the end of the deal

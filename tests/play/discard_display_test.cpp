@@ -1,0 +1,166 @@
+// A seat's discard: its voice, the tile laid face up in the centre, the own
+// hand closed up, and the own discard shown at the click confirmed or corrected.
+#include "play_table.h"
+
+namespace {
+
+class DiscardDisplay : public PlayTable {
+protected:
+    explicit DiscardDisplay(QSize screen = QSize(1024, 768)) : PlayTable(screen) { play().SetIndicatorImage(120); }
+    void Discard(int position, int16_t tile) { play().ShowSeatDiscard(Bit(position), tile, -1); }
+    std::vector<std::string> Played() {
+        std::vector<std::string> files;
+        for (const auto& p : tc.t.sound.played) files.push_back(p.file);
+        return files;
+    }
+};
+
+TEST_F(DiscardDisplay, VoiceNamesTheSeatsVoiceAndTheTile) {
+    PlayerDetail& voice = dispatch().Detail[2];
+    voice.voice_group = "27";
+    voice.voice_set = "10";
+    voice.sex = 1;
+    voice.voice_tone = 3;
+    const std::string dir = tc.client().media.g_voice_dir;
+    struct Case {
+        int16_t tile;
+        const char* file;
+    };
+    const Case cases[] = {{0x45, "v27101385.wav"}, {0x89, "v27101349.wav"}, {0x15, "v27101315.wav"}, {0x23, "v27101323.wav"}};
+    Deal(2);
+    for (const Case& c : cases) {
+        Discard(2, c.tile);
+        ASSERT_FALSE(Played().empty());
+        EXPECT_EQ(Played().back(), dir + c.file);
+    }
+    // Sound off: silence, and the discard is shown all the same.
+    Deal(2);
+    tc.client().media.g_sound_on = 0;
+    const size_t played = Played().size();
+    const int16_t last = Slot(2, 7).image;
+    Discard(2, 0x45);
+    EXPECT_EQ(Played().size(), played);
+    EXPECT_EQ(play().g_last_discard_img, last);
+    EXPECT_EQ(play().g_last_discard, 0x45);
+}
+
+// The other seats' hands are backs: the last one turns into the discard and
+// goes to the centre; the rest of the hand stays.
+TEST_F(DiscardDisplay, OtherSeatsLastTileTurnsFaceUpInTheCentre) {
+    struct Case {
+        int position;
+        double hand_w, hand_h, w, h;
+        bool in_front;
+    };
+    const Case cases[] = {{1, 35, 66, 48, 35, true}, {2, 36, 50, 30, 36, true}, {3, 35, 66, 48, 35, false}};
+    for (const Case& c : cases) {
+        StartHand(10);
+        Deal(c.position);
+        const Box kept = {SlotTile(c.position, 6).Left(), SlotTile(c.position, 6).Top(), c.hand_w, c.hand_h};
+        const int16_t last = Slot(c.position, 7).image;
+        const double slept = tc.clock.slept;
+        Discard(c.position, 0x45);
+        EXPECT_DOUBLE_EQ(tc.clock.slept - slept, 0.05);
+        EXPECT_EQ(play().g_last_discard_img, last);
+        EXPECT_EQ(play().g_last_discard_pos, c.position);
+        EXPECT_EQ(table().custom[c.position].concealed_count, 3);
+        EXPECT_EQ(Tile(last).Picture(), Pic(TileEntry(c.position, 0x45)));
+        ExpectBox(Tile(last), Centre(c.hand_w, c.hand_h, c.w, c.h), "centre");
+        ExpectBox(SlotTile(c.position, 6), kept, "kept");
+        // Only the pi tile on the wall lies above a discard brought to the front.
+        EXPECT_TRUE(InFrontOfTiles(120));
+        EXPECT_EQ(StackIndex(Tile(last)) > StackIndex(SlotTile(c.position, 6)), c.in_front) << c.position;
+        if (!c.in_front) {
+            EXPECT_TRUE(BehindTiles(last));
+        }
+    }
+}
+
+// An own discard the click did not show (the server played the turn): the
+// first slot holding the tile gives up its image and the hand closes up.
+TEST_F(DiscardDisplay, OwnDiscardNotShownLeavesTheFirstSlotHoldingIt) {
+    Deal(0, {0x23, 0x45, 0x23, 0x81});
+    Deal(0, {0x12, 0x47, 0x29, 0x83});
+    std::vector<int16_t> images;
+    for (int k = 5; k < 12; ++k) images.push_back(Slot(0, k).image);
+    const int16_t given_up = Slot(0, 4).image;
+    Discard(0, 0x23);
+    EXPECT_EQ(play().g_last_discard_img, given_up);
+    ExpectBox(Tile(given_up), Centre(48, 78, 36, 50), "centre");
+    EXPECT_EQ(Tile(given_up).Picture(), Pic(TileEntry(0, 0x23)));
+    EXPECT_TRUE(BehindTiles(given_up));
+    EXPECT_EQ(Codes(0), std::vector<int16_t>({0x81, 0x83, 0x45, 0x47, 0x23, 0x29, 0x12}));
+    for (int k = 4; k < 11; ++k) {
+        EXPECT_EQ(Slot(0, k).image, images[k - 4]) << k;
+        ExpectBox(SlotTile(0, k), {50 + 48.0 * k, 574, 48, 78}, "closed up");
+        EXPECT_EQ(SlotTile(0, k).Picture(), Pic(TileEntry(VIEW_OWN_HAND, Slot(0, k).tile))) << k;
+    }
+    EXPECT_EQ(table().g_tile_w[0], 48);
+    EXPECT_EQ(table().g_tile_h[0], 78);
+}
+
+// The click already laid the own discard: the server's tile confirms it, or
+// names another tile of the hand, which then changes places with it.
+TEST_F(DiscardDisplay, OwnDiscardShownAtTheClickIsConfirmedOrCorrected) {
+    struct Case {
+        int16_t sent, named;
+        std::vector<int16_t> hand_after;
+        int16_t locked_after;
+    };
+    const Case cases[] = {
+        {0x23, 0x23, {0x27, 0x45, 0x11, 0x81}, 0x23},
+        {0x23, 0x27, {0x23, 0x45, 0x11, 0x81}, 0x27},
+        {0x23, 0x89, {0x27, 0x45, 0x11, 0x81}, 0x23},  // not in the hand: nothing changes
+    };
+    for (const Case& c : cases) {
+        StartHand(10);
+        Deal(0, {0x27, 0x45, 0x11, 0x81});
+        // The click's centre tile.
+        table().ShowTileImage(100, static_cast<int16_t>(TileEntry(0, c.sent)));
+        play().g_last_discard_img = 100;
+        play().g_discard_lock = 1;
+        play().g_locked_discard = c.sent;
+        const Box slot4 = {SlotTile(0, 4).Left(), SlotTile(0, 4).Top(), 48, 78};
+        Discard(0, c.named);
+        EXPECT_EQ(play().g_discard_lock, 0);
+        EXPECT_EQ(play().g_last_discard, c.named);
+        EXPECT_EQ(play().g_last_discard_img, 100);
+        EXPECT_EQ(play().g_locked_discard, c.locked_after);
+        EXPECT_EQ(Codes(0), c.hand_after) << std::hex << c.named;
+        EXPECT_EQ(Tile(100).Picture(), Pic(TileEntry(0, c.locked_after)));
+        EXPECT_EQ(SlotTile(0, 4).Picture(), Pic(TileEntry(VIEW_OWN_HAND, c.hand_after[0])));
+        ExpectBox(SlotTile(0, 4), slot4, "slot stays");
+    }
+}
+
+class SmallScreenDiscard : public DiscardDisplay {
+protected:
+    SmallScreenDiscard() : DiscardDisplay(QSize(800, 600)) {}
+};
+
+// Sizes are stored as whole pixels, halves to even: 37.5 gives 38.
+TEST_F(SmallScreenDiscard, CentreTilesTakeTheScaledSizes) {
+    struct Case {
+        int position;
+        double hand_w, hand_h, w, h;
+    };
+    const Case cases[] = {{0, 38, 61, 28, 39}, {1, 27, 52, 38, 27}, {3, 27, 52, 38, 27}};
+    for (const Case& c : cases) {
+        StartHand(10);
+        Deal(c.position, {0x45, 0x23, 0x89, 0x15});
+        const int16_t image = Slot(c.position, 7).image;
+        Discard(c.position, 0x15);
+        ExpectBox(Tile(image), Centre(c.hand_w, c.hand_h, c.w, c.h), "800x600");
+    }
+}
+
+// A hand slot outside the record, or without an image, ends the dispatch.
+TEST_F(DiscardDisplay, BadLastSlotIsARuntimeError) {
+    for (const int16_t held : {int16_t(0), int16_t(HAND_SLOTS)}) {
+        StartHand(10);
+        table().custom[2].concealed_count = held;
+        EXPECT_THROW(Discard(2, 0x45), RuntimeError) << held;
+    }
+}
+
+}  // namespace
