@@ -30,7 +30,8 @@ struct Wild : ::testing::Test {
     }
     int Played(const std::string& name) { return SoundsPlayed(s.t, name); }
     bool FrameShows(const char* picture) {
-        return table.Varro->PictureImage() == client.media.pictures.FormPicture("MainForm", picture);
+        const QImage wanted = client.media.pictures.FormPicture("MainForm", picture);
+        return !wanted.isNull() && table.Varro->PictureImage() == wanted;
     }
 };
 
