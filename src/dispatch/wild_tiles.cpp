@@ -15,8 +15,9 @@ constexpr int16_t RULE_PI = 3;
 constexpr int GIF_WILD_STREAK = 420;
 constexpr int SOUND_WILD_STREAK = 8;
 // The animation plays once in about a second; a paused player (the window
-// minimised) must not hold the table longer than this.
-constexpr uint64_t WILD_STREAK_WAIT_MS = 5000;
+// minimised) must not hold the table longer than these waits, about 5 s.
+constexpr int WILD_STREAK_WAITS = 500;
+constexpr double WILD_STREAK_WAIT_SECONDS = 0.01;
 
 // The large upright picture of a tile; a code outside the picture table
 // leaves the picture as it is.
@@ -42,10 +43,8 @@ void PlayWildStreak(Client& client) {
     table.Img_bg->SetVisible(true);
     burst.SetVisible(true);
     client.media.PlayEffect(SOUND_WILD_STREAK);
-    Clock& clock = client.platform.clock;
-    const uint64_t start = clock.TickCount();
-    while (burst.Action() == ucAniGIF::kPlaying && clock.TickCount() - start < WILD_STREAK_WAIT_MS)
-        clock.WaitSeconds(0.01);
+    for (int i = 0; i < WILD_STREAK_WAITS && burst.Action() == ucAniGIF::kPlaying; ++i)
+        client.platform.clock.WaitSeconds(WILD_STREAK_WAIT_SECONDS);
     table.Img_bg->SetVisible(false);
 }
 
