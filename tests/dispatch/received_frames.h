@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the tests that receive the server's frames of a hand.
+// What the tests of the frames of a hand share.
 #include "connected_client.h"
 #include "platform/event_guard.h"
 
