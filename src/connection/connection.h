@@ -190,6 +190,13 @@ public:
     int16_t g_timeout_count = 0;
     int16_t g_timeouts_before_auto = 0;
     int16_t g_bubble_var = 0;
+    // The turn countdown. Stopped, it is hidden and back at its start value;
+    // started, it counts `seconds` down for the local seat's prompt or for
+    // another seat's (the caller places and shows it).
+    void StopTurnCountdown();
+    void StartTurnCountdown(int16_t seconds, bool my_turn);
+    // A prompt for the local seat: the player's input is free.
+    void FreeTurnInput() { g_turn_state = 0; }
 
     // Props frames held back while a settlement is received.
     Frame g_deferred_frame1{};

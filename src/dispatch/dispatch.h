@@ -2,11 +2,15 @@
 // Server command dispatch.
 #include "connection/frame.h"
 #include "dispatch/player_detail.h"
+#include "media/animation.h"
+#include "platform/controls.h"
+#include "platform/timer.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class Client;
@@ -89,7 +93,8 @@ public:
     }
     void ClearWealthMultipliers() { std::fill(std::begin(g_seat_wealth_mult), std::end(g_seat_wealth_mult), 0); }
     void SetTablePrepared(bool prepared) { g_table_prepared = prepared ? -1 : 0; }
-    void StopCountdownAnimation() { g_countdown_anim_on = 0; }
+    // The countdown animation stops and its frames are hidden.
+    void StopCountdownAnimation();
     // A watching client's command line names the watched player.
     void SetWatchedPlayer(double uid) { Detail[0].uid = uid; }
     // The main tick's step of the membership badges: each shown badge turns
@@ -129,8 +134,20 @@ public:
     int16_t g_vip_any = 0;
 
     // State of the deal, draw and discard commands.
+    // The seats a deal step serves, as seat bits: the local seat first, then
+    // the next, the opposite and the previous.
+    static std::array<uint8_t, 4> DealOrder(uint8_t own_seat);
 
     // State of the turn prompt and the claims.
+    // -1 once a pass or a chow, pung or kong claim went out for this prompt.
+    int16_t g_action_sent = 0;
+    // By button (chow, pung, kong, win, pass): 2 while the prompt offers it.
+    std::array<int16_t, 5> g_action_button_state{};
+    // The whole offer of the last prompt with a kong in it.
+    int16_t g_allowed_actions = 0;
+    // The win offered: 1 a real one; a false win 2 alone, 3 beside a chow,
+    // pung or kong.
+    int16_t g_hu_prompt = 0;
 
     // State of the seating and the ready marks.
     // (g_arrival_count, g_arrival_counting and g_seats_assigned above.)
@@ -161,6 +178,15 @@ public:
     void ResetActionButtons();
 
     // State of the wild and pi tiles and of the countdown animation.
+    // Consecutive wild tiles of the hand, 0 none.
+    int16_t g_wild_streak = 0;
+    // The wall position the pi tile was taken from.
+    int16_t g_pi_wall_pos = 0;
+    // Made by the first countdown animation and kept: the three frames in
+    // the middle of the table, the timer that turns them and the animation.
+    std::unique_ptr<Image> Picture_ani1, Picture_ani2, Picture_ani3;
+    std::unique_ptr<Timer> Timer_ani;
+    std::unique_ptr<Animation> g_countdown_anim;
 
     // State of the player records and the login reply.
 

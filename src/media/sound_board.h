@@ -20,6 +20,12 @@ public:
     void StopSound();
     void SetSoundVolume(int32_t volume);
     std::string SoundPath(int index) const;
+    // Sound `index` of the table once at full volume, while effects are on.
+    void PlayEffect(int index) {
+        if (g_sound_on != -1) return;
+        PlaySoundFile(SoundPath(index), 0);
+        SetSoundVolume(3000);
+    }
     // The background music, from its beginning.
     void StartMusic();
 

@@ -45,6 +45,8 @@ public:
     // The false-win notice is closed: its flag is cleared (the notice window
     // itself comes with the win button).
     void HideZhahu() { g_zhahu_open = 0; }
+    // A false win is offered: the win button may show the notice.
+    void OpenZhahu() { g_zhahu_open = -1; }
     // No tile is marked as the last discard.
     void StartUp() { g_last_discard_img = -1; }
     // The start button's own action is blocked until a reconnect order.
