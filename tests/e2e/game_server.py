@@ -393,6 +393,8 @@ class HandScript:
 
     def _local_turn(self, step):
         mark = self._mark
+        self.log("hand script: the local player's turn (prompt %d): waiting up to %.0f s for a discard"
+                 % (step.tag, self.turn_timeout))
 
         def answer():
             with self.server._cond:
@@ -415,8 +417,8 @@ NAMES = {1: "deal", 2: "discard", 3: "seat", 4: "hand start", 5: "draw", 6: "pro
 def describe(frame, from_client=True):
     cmd = command(frame)
     values = [int.from_bytes(frame[8 + 2 * i:10 + 2 * i], "big") for i in range(4)]
-    text = "cmd %d (%s) seat %d values %s echo %02x %02x" % (
-        cmd, NAMES.get(cmd, "?"), frame[6], values, frame[260], frame[261])
+    text = "cmd %d (%s) seat %d tag %d values %s echo %02x %02x" % (
+        cmd, NAMES.get(cmd, "?"), frame[6], frame[7], values, frame[260], frame[261])
     if from_client and cmd in (CMD_LOGIN, CMD_RECONNECT):
         text += " user %r key %r" % (_cstr(frame[16:32]), _cstr(frame[32:260]))
     return text
