@@ -13,14 +13,12 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 import hand_frames as h  # noqa: E402
-from game_server import build_frame  # noqa: E402
 
 CORPUS = os.path.join(HERE, "corpus_dispatch")
 ECHO = (0x12, 0x34)
 # Chunk sizes by the split bytes: whole frames in pairs (272, 272), one
 # frame and a bit (16, 272), and bytes trickling in (1, 2).
 SPLITS = {"frames": bytes([255, 255]), "straddle": bytes([15, 135]), "trickle": bytes([0, 0])}
-CMD_ANIMATION = 13
 
 
 def hand():
@@ -28,7 +26,7 @@ def hand():
     the last discard: every command the dispatcher's branches take."""
     frames = h.server_frames(echo=ECHO)
     frames.append(h.claim(h.seat_bit(2), 8, (h.tile(1, 5),) * 3, echo=ECHO))
-    frames.append(build_frame(CMD_ANIMATION, values=(2, 0, 0, 0), echo=ECHO))
+    frames.append(h.countdown_animation(echo=ECHO))
     return frames
 
 

@@ -65,10 +65,10 @@ def run(args, scratch):
 
     server = GameServer(LoginReply(echo=ECHO), log=say).start()
     hall = FakeHall(HALL_TITLE, env["XDG_RUNTIME_DIR"], log=say).start()
-    line = hall_line(user="alice", key=args.key, port=server.port, room="新手房")
+    plan = HandPlan()
+    line = hall_line(user=plan.names[plan.local], key=args.key, port=server.port, room="新手房")
     say("game server on 127.0.0.1:%d, hall %r; starting the client with %s" % (server.port, HALL_TITLE, line))
     client = subprocess.Popen([os.path.abspath(args.client), line], env=env)
-    plan = HandPlan()
     timeout = args.turn_timeout if args.turn_timeout is not None else plan.countdown + 5
     script = HandScript(server, hand_script(plan, ECHO), pace=args.pace, turn_timeout=timeout, log=say)
     seen = 0

@@ -19,6 +19,7 @@ CMD_HAND_START = 4
 CMD_DRAW = 5
 CMD_PROMPT = 6
 CMD_ACTION = 7
+CMD_ANIMATION = 13
 CMD_WILD_TILE = 14
 CMD_CONTINUE = 16
 CMD_PLAYER_INFO = 20
@@ -158,6 +159,11 @@ def wild_tiles(wild, pi, streak=0, rule=2, pi2=0, echo=(0, 0)):
                        echo=echo)
 
 
+def countdown_animation(start=2, echo=(0, 0)):
+    """Command 13: Value(0) 2 starts the countdown animation."""
+    return build_frame(CMD_ANIMATION, values=(start, 0, 0, 0), echo=echo)
+
+
 def next_hand(dealer, user_id, echo=(0, 0)):
     """Command 16 of the next-hand kind: Value(3) 2, the dealer's seat bit in
     byte 6, the local player's user id in bytes 268-271 (signed 32-bit,
@@ -194,8 +200,10 @@ def discard(seat, discarded, echo=(0, 0)):
 @dataclass
 class HandPlan:
     """What the scripted hand deals and plays. Seat indexes 0..3; the
-    players' names by seat index; the local player sits at `local`."""
-    names: tuple = ("east1", "south2", "west3", "north4")
+    players' account names by seat index; the local player sits at `local`,
+    under the name the client logged in with (the client finds its own seat
+    by that name)."""
+    names: tuple = ("alice", "south2", "west3", "north4")
     local: int = 0
     dealer: int = 1
     dice: tuple = (1, 1, 1, 1)

@@ -29,6 +29,7 @@ class HeaderFields(unittest.TestCase):
              {100: b"\x0c"}),
             (h.claim(8, 8, (bam5, bam5, bam5)), 7, 8, 0, (8, bam5, bam5, bam5), {}),
             (h.discard(4, dot4), 2, 4, 0, (0, 0, 0, dot4), {}),
+            (h.countdown_animation(), 13, 0, 0, (2, 0, 0, 0), {}),
             (h.next_hand(2, 0x01020304), 16, 2, 0, (0, 0, 0, 2), {268: b"\x04\x03\x02\x01"}),
             (h.next_hand(1, -2), 16, 1, 0, (0, 0, 0, 2), {268: b"\xfe\xff\xff\xff"}),
         ]
@@ -88,7 +89,7 @@ class Script(unittest.TestCase):
         self.assertTrue(all(f[260:262] == b"\x03\x04" for f in frames))
         # Own record first, then the others by seat bit; the others get ready.
         self.assertEqual([f[6] for f in frames[4:8]], [15, 1, 2, 8])
-        self.assertEqual([f[16:22].rstrip(b"\0") for f in frames[8:11]], [b"east1", b"south2", b"north4"])
+        self.assertEqual([f[16:22].rstrip(b"\0") for f in frames[8:11]], [b"alice", b"south2", b"north4"])
         # The next hand names the dealer and carries the user id.
         self.assertEqual((frames[11][6], int.from_bytes(frames[11][268:272], "little")), (1, plan.user_id))
 

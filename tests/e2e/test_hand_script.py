@@ -17,7 +17,7 @@ class HandScriptTest(ClientTestCase):
         super().setUp()
         self.plan = HandPlan(countdown=3)
         self.steps = hand_script(self.plan, ECHO)
-        self.start_logged_in(LoginReply(echo=ECHO))
+        self.start_logged_in(LoginReply(echo=ECHO), user=self.plan.names[self.plan.local])
         self.script = HandScript(self.server, self.steps, turn_timeout=self.plan.countdown + 3)
 
     def markers_handled(self):
