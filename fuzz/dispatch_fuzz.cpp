@@ -3,7 +3,7 @@
 // hall and no network (proxy type 3 keeps its socket closed).
 //
 // Input: byte 0 and byte 1 give the two sizes that the arriving chunks take
-// in turn (1 to 256 and 1 to 512 bytes); the rest is what the server sent.
+// in turn (1 to 256 and 2 to 512 bytes); the rest is what the server sent.
 // After each chunk the main tick runs until no whole frame is left. The
 // client lives on from one input to the next, as at a table where frames
 // keep coming (a new client costs more than most inputs); a process end

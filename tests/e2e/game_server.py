@@ -340,7 +340,7 @@ class HandScript:
     every seat: the client's tile, or the step's own tile when the client
     passed or did not answer."""
 
-    # Extra seconds after a command, for a client that shows it slowly.
+    # Paces added after a command that the client shows slowly.
     SLOW = {4: 2.5, 14: 1.0}
 
     def __init__(self, server, steps, pace=0.0, turn_timeout=20.0, log=None):
@@ -352,7 +352,7 @@ class HandScript:
         self.position = 0
         # Per local turn: (step, the client's answering frame or None).
         self.answers = []
-        self._mark = 0
+        self._sent_at = 0.0
         self._thread = None
 
     def play(self, count=None):
@@ -379,28 +379,20 @@ class HandScript:
         self._thread.start()
         return self
 
-    def wait(self, timeout):
-        """True once the whole script has been played."""
-        if self._thread:
-            self._thread.join(timeout)
-        return self.position == len(self.steps)
-
     def _send(self, frame):
-        with self.server._cond:
-            self._mark = len(self.server.frames)
-        self.server.send(frame)
+        self._sent_at = self.server.send(frame)
         time.sleep(self.pace * (1 + self.SLOW.get(command(frame), 0)))
 
     def _local_turn(self, step):
-        mark = self._mark
+        prompted = self._sent_at
         self.log("hand script: the local player's turn (prompt %d): waiting up to %.0f s for a discard"
                  % (step.tag, self.turn_timeout))
 
         def answer():
-            with self.server._cond:
-                return next((r.frame for r in self.server.frames[mark:]
-                             if r.cmd in (CMD_DISCARD, CMD_ACTION)), None)
-        frame = self.server.wait_for(answer, self.turn_timeout)
+            frames = self.server.frames_with(CMD_DISCARD) + self.server.frames_with(CMD_ACTION)
+            return min((r for r in frames if r.time >= prompted), key=lambda r: r.time, default=None)
+        received = self.server.wait_for(answer, self.turn_timeout)
+        frame = received.frame if received else None
         self.answers.append((step, frame))
         if frame is None:
             self.log("hand script: no answer to prompt %d in %.0f s; playing tile %#x"

@@ -1,10 +1,11 @@
 """One hand played by the scripted server against the real client, from the
 seating to the last discard."""
+import socket
 import unittest
 
-from game_server import CMD_LOGIN, HandScript, LoginReply, build_frame, describe, echo_tag
-from hand_frames import CMD_ACTION, CMD_DISCARD, HandPlan, LocalTurn, hand_script
-from harness import ClientTestCase
+from game_server import FRAME_SIZE, CMD_LOGIN, GameServer, HandScript, LoginReply, build_frame, describe, echo_tag
+from hand_frames import CMD_ACTION, CMD_DISCARD, HandPlan, LocalTurn, discard, hand_script, prompt, tile
+from harness import ClientTestCase, poll
 
 ECHO = (0x5A, 0xA5)
 # A command the client has no branch for: it writes its one "unknown" line,
@@ -64,6 +65,39 @@ class HandScriptTest(ClientTestCase):
         wall = [c for c in dump if c["window"] == "MainForm" and c["name"].startswith("MJ_Image(")]
         self.assertEqual(len(wall), 136)
         self.assertTrue(self.client.running(), self.state())
+
+
+class LocalTurnTest(unittest.TestCase):
+    """The server's side of a local turn, against a bare socket."""
+
+    def play_turn(self, answer, timeout=5.0):
+        """Plays a prompt and a local turn; the socket sends `answer` (a frame
+        or None) once the prompt arrived. Returns the frames the socket got."""
+        server = GameServer().start()
+        self.addCleanup(server.stop)
+        sock = socket.create_connection(("127.0.0.1", server.port))
+        self.addCleanup(sock.close)
+        self.assertTrue(server.wait_for(server.connections, 5))
+        turn = LocalTurn(seat=2, tag=7, tile=tile(4, 9), echo=ECHO)
+        script = HandScript(server, [prompt(2, tag=7, echo=ECHO), turn], turn_timeout=timeout).start()
+        got = sock.recv(FRAME_SIZE, socket.MSG_WAITALL)
+        if answer:
+            sock.sendall(answer)
+        self.assertTrue(poll(lambda: script.position == 2, timeout + 5))
+        got += sock.recv(FRAME_SIZE, socket.MSG_WAITALL)
+        return [got[i:i + FRAME_SIZE] for i in range(0, len(got), FRAME_SIZE)], script
+
+    def test_the_clients_discard_goes_to_every_seat(self):
+        answer = build_frame(CMD_DISCARD, seat=2, tag=7, values=(0, 0, 0, tile(1, 3)), echo=ECHO)
+        frames, script = self.play_turn(answer)
+        self.assertEqual(frames[1], discard(2, tile(1, 3), ECHO))
+        self.assertEqual(script.answers[0][1], answer)
+
+    def test_a_pass_or_no_answer_plays_the_drawn_tile(self):
+        for answer in (build_frame(CMD_ACTION, seat=2, tag=7, echo=ECHO), None):
+            with self.subTest(answer=answer and answer[3]):
+                frames, _ = self.play_turn(answer, timeout=0.5)
+                self.assertEqual(frames[1], discard(2, tile(4, 9), ECHO))
 
 
 if __name__ == "__main__":
