@@ -4,7 +4,7 @@ import socket
 import unittest
 
 from game_server import FRAME_SIZE, CMD_LOGIN, GameServer, HandScript, LoginReply, build_frame, describe, echo_tag
-from hand_frames import CMD_ACTION, CMD_DISCARD, HandPlan, LocalTurn, discard, hand_script, prompt, tile
+from hand_frames import CMD_ACTION, CMD_DISCARD, CMD_WILD_TILE, HandPlan, LocalTurn, discard, hand_script, prompt, tile
 from harness import ClientTestCase, poll
 
 ECHO = (0x5A, 0xA5)
@@ -23,6 +23,10 @@ class HandScriptTest(ClientTestCase):
 
     def markers_handled(self):
         return sum(1 for line in self.client.log_events("unknown") if line == ["command", str(MARKER)])
+
+    def step_of(self, cmd, nth=0):
+        """The index of the nth frame of a command in the script."""
+        return [i for i, s in enumerate(self.steps) if isinstance(s, bytes) and s[3] == cmd][nth]
 
     def state_after(self, step):
         """Plays the script up to step `step` (counted from 0), waits until the
@@ -60,8 +64,7 @@ class HandScriptTest(ClientTestCase):
             self.assertIn(step.answer(tile), sent)
 
     def test_wall_images_after_the_deal(self):
-        deal_end = next(i for i, s in enumerate(self.steps) if isinstance(s, bytes) and s[3] == 14) - 1
-        dump = self.state_after(deal_end)
+        dump = self.state_after(self.step_of(CMD_WILD_TILE) - 1)
         wall = [c for c in dump if c["window"] == "MainForm" and c["name"].startswith("MJ_Image(")]
         self.assertEqual(len(wall), 136)
         self.assertTrue(self.client.running(), self.state())
