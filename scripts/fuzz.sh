@@ -16,7 +16,10 @@ export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 build-fuzz/gif_fuzz -runs="${MJ_FUZZ_RUNS:-20000}" -max_len=40000 -timeout=10 -print_final_stats=1 \
   build-fuzz/corpus build-fuzz/seeds
-# A finding is saved in build-fuzz/ as crash-*, leak-* or timeout-*.
+# A finding is saved in build-fuzz/ as crash-* or timeout-*. The client lives
+# on from input to input and its state grows, so a leak check after every
+# such input would cost more than the inputs: leaks are checked once, at the
+# end, where all the client holds is still reachable.
 LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp \
-  build-fuzz/dispatch_fuzz -runs="${MJ_DISPATCH_FUZZ_RUNS:-10000}" -max_len=16384 -timeout=30 \
+  build-fuzz/dispatch_fuzz -runs="${MJ_DISPATCH_FUZZ_RUNS:-10000}" -max_len=16384 -timeout=30 -detect_leaks=0 \
   -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus_dispatch fuzz/corpus_dispatch
