@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
-"""Sums the self cost of a callgrind output file by the library it was spent
-in, and prints instructions per frame: all of them, those spent in Qt's GUI
-and widget libraries (drawing: pictures, geometry, paint requests), and the
-rest.
+"""Sums the self cost of a callgrind output file by the library and source
+file it was spent in, and prints instructions per frame: all of them, those
+spent drawing (in Qt's GUI and widget libraries: pictures, geometry, paint
+requests; and in the client's own picture decoding), and the rest.
 
     python3 tools/perf/callgrind_split.py callgrind.out FRAMES
 """
@@ -10,13 +10,15 @@ import collections
 import re
 import sys
 
-DRAWING = re.compile(r"libQt6(Gui|Widgets|OpenGL)\.so")
+DRAWING_LIBRARY = re.compile(r"libQt6(Gui|Widgets|OpenGL)\.so")
+DRAWING_SOURCE = re.compile(r"src/media/(gif_|ani_gif|pictures)")
 
 
-def self_cost_by_object(path):
+def self_cost_by_place(path):
+    """Self cost by (library, source file)."""
     names = {}
     costs = collections.Counter()
-    obj = ""
+    obj = source = ""
     skip_next = False
     with open(path, encoding="utf-8", errors="replace") as f:
         for line in f:
@@ -27,21 +29,23 @@ def self_cost_by_object(path):
                 continue
             if line.startswith("ob="):
                 obj = _name(names, "ob", line[3:])
+            elif line.startswith(("fl=", "fi=", "fe=")):
+                source = _name(names, "fl", line[3:])
             elif line.startswith("calls="):
                 skip_next = True
             elif line[:1].isdigit() or line[:1] in "+-*":
                 fields = line.split()
                 if len(fields) >= 2:
-                    costs[obj] += int(fields[1])
-            elif line.startswith(("cob=", "cfi=", "cfl=", "cfn=")):
-                key = line[:3]
-                _name(names, key, line[4:])
+                    costs[obj, source] += int(fields[1])
+            elif line.startswith(("cob=", "cfi=", "cfl=")):
+                _name(names, line[:3], line[4:])
     return costs
 
 
 def _name(names, kind, text):
-    """Resolves callgrind's name compression: "(id) name" defines, "(id)" refers."""
-    kind = "ob" if kind in ("ob", "cob") else kind
+    """Resolves callgrind's name compression: "(id) name" defines, "(id)" refers.
+    Libraries share one table of ids, source files another."""
+    kind = "ob" if kind in ("ob", "cob") else "fl"
     match = re.match(r"\((\d+)\)\s*(.*)", text)
     if not match:
         return text
@@ -53,12 +57,13 @@ def _name(names, kind, text):
 
 def main():
     path, frames = sys.argv[1], int(sys.argv[2])
-    costs = self_cost_by_object(path)
+    costs = self_cost_by_place(path)
     total = sum(costs.values())
-    drawing = sum(cost for obj, cost in costs.items() if DRAWING.search(obj))
+    drawing = sum(cost for (obj, source), cost in costs.items()
+                  if DRAWING_LIBRARY.search(obj) or DRAWING_SOURCE.search(source))
     print("frames                            %d" % frames)
     print("instructions per frame            %d" % (total // frames))
-    print("  in Qt's GUI libraries (drawing) %d" % (drawing // frames))
+    print("  drawing                         %d" % (drawing // frames))
     print("  outside drawing                 %d" % ((total - drawing) // frames))
 
 
