@@ -1,10 +1,15 @@
 #!/usr/bin/env python3
 """Starts the table client against the scripted game server (accepting the
-login) and a stand-in game hall, and prints what passes between them.
+login) and a stand-in game hall, plays one hand against it and prints what
+passes between them.
 
-    python3 tests/e2e/demo.py build/app/mjtable [--key KEY]
+    python3 tests/e2e/demo.py build/app/mjtable [--key KEY] [--pace S] [--turn-timeout S]
 
-Runs until the client ends or Ctrl-C.
+Once the client is logged in the server seats three scripted players beside
+it, restores its window with the next-hand notice, starts the hand, deals,
+and plays the turns to the last discard. At the local player's turn it waits
+for the client's discard (or pass) up to the turn timeout, then discards the
+drawn tile for the player and goes on. Runs until the client ends or Ctrl-C.
 """
 import argparse
 import os
@@ -14,9 +19,12 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from fake_hall import FakeHall  # noqa: E402
-from game_server import GameServer, LoginReply  # noqa: E402
+from fake_hall import GAME_CONNECTED, POSTED, FakeHall  # noqa: E402
+from game_server import GameServer, HandScript, LoginReply  # noqa: E402
+from hand_frames import HandPlan, hand_script  # noqa: E402
 from harness import HALL_TITLE, hall_line  # noqa: E402
+
+ECHO = (0x12, 0x34)
 
 
 def say(line):
@@ -38,6 +46,9 @@ def main():
     parser.add_argument("client", help="path of the built client (build/app/mjtable)")
     parser.add_argument("--key", default=os.environ.get("MJTABLE_DEMO_KEY", "DEMO-KEY-0001"),
                         help="login key put on the command line (or MJTABLE_DEMO_KEY)")
+    parser.add_argument("--pace", type=float, default=0.4, help="seconds between the server's frames")
+    parser.add_argument("--turn-timeout", type=float, default=None,
+                        help="seconds the server waits for the local discard (default: the countdown + 5)")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="mjdemo-") as scratch:
         run(args, scratch)
@@ -52,17 +63,22 @@ def run(args, scratch):
         env["QT_QPA_PLATFORM"] = "offscreen"
         say("no DISPLAY: the client runs offscreen, no window will appear")
 
-    server = GameServer(LoginReply(echo=(0x12, 0x34)), log=say).start()
+    server = GameServer(LoginReply(echo=ECHO), log=say).start()
     hall = FakeHall(HALL_TITLE, env["XDG_RUNTIME_DIR"], log=say).start()
-    line = hall_line(user="alice", key=args.key, port=server.port, room="新手房")
+    plan = HandPlan()
+    line = hall_line(user=plan.names[plan.local], key=args.key, port=server.port, room="新手房")
     say("game server on 127.0.0.1:%d, hall %r; starting the client with %s" % (server.port, HALL_TITLE, line))
     client = subprocess.Popen([os.path.abspath(args.client), line], env=env)
-    say("the table window starts minimised: restore it from the taskbar")
+    timeout = args.turn_timeout if args.turn_timeout is not None else plan.countdown + 5
+    script = HandScript(server, hand_script(plan, ECHO), pace=args.pace, turn_timeout=timeout, log=say)
     seen = 0
     try:
         while client.poll() is None:
             time.sleep(0.2)
             seen = show_events(log_path, seen)
+            if not script.started and hall.first(POSTED, GAME_CONNECTED):
+                say("logged in: the hand begins (your turns wait %.0f s for a discard)" % timeout)
+                script.start()
         show_events(log_path, seen)
         say("client ended with status %d" % client.returncode)
     except KeyboardInterrupt:

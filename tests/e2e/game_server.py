@@ -6,6 +6,10 @@ replaces the old), records every 272-byte frame received with its arrival
 time, answers the login frame (command 18, or the reconnect command 28) with
 a configurable reply, and sends frames on request or at scripted moments.
 
+A HandScript plays a hand against the client: the frames of a script (see
+hand_frames.hand_script) one after the other, waiting at the local player's
+turns for the client's discard.
+
 Run alone for manual tries:  python3 game_server.py --port 20001
 """
 import argparse
@@ -17,6 +21,8 @@ import time
 from dataclasses import dataclass, field
 
 FRAME_SIZE = 272
+CMD_DISCARD = 2
+CMD_ACTION = 7
 CMD_LOGIN = 18
 CMD_SERVER_CLOSE = 22
 CMD_KEEPALIVE = 24
@@ -324,15 +330,87 @@ class GameServer:
         self.log("conn %d %s" % (conn_id, what))
 
 
-NAMES = {16: "continue/leave", 18: "login", 19: "chat", 22: "server close", 24: "keep-alive",
-         28: "reconnect"}
+class HandScript:
+    """Plays the steps of a hand script on a server: a frame is sent `pace`
+    seconds after the one before (longer where the client is busy: the hand
+    start rolls the dice, the deal's end turns the hand over); at a local
+    turn (a step with `seat`, `tag`, `tile` and `answer(tile)`) the server
+    waits up to `turn_timeout` seconds for the client's discard (command 2)
+    or pass (command 7) sent since the prompt, then sends the discard to
+    every seat: the client's tile, or the step's own tile when the client
+    passed or did not answer."""
+
+    # Paces added after a command that the client shows slowly.
+    SLOW = {4: 2.5, 14: 1.0}
+
+    def __init__(self, server, steps, pace=0.0, turn_timeout=20.0, log=None):
+        self.server = server
+        self.steps = list(steps)
+        self.pace = pace
+        self.turn_timeout = turn_timeout
+        self.log = log or server.log
+        self.position = 0
+        # Per local turn: (step, the client's answering frame or None).
+        self.answers = []
+        self._sent_at = 0.0
+        self._thread = None
+
+    def play(self, count=None):
+        """Plays the next `count` steps (all that are left when None)."""
+        end = len(self.steps) if count is None else min(len(self.steps), self.position + count)
+        while self.position < end:
+            step = self.steps[self.position]
+            if isinstance(step, (bytes, bytearray)):
+                self._send(step)
+            else:
+                self._local_turn(step)
+            self.position += 1
+        if self.position == len(self.steps):
+            self.log("hand script: all %d steps played" % len(self.steps))
+        return self
+
+    @property
+    def started(self):
+        return self._thread is not None or self.position > 0
+
+    def start(self):
+        """Plays every step on a thread of its own."""
+        self._thread = threading.Thread(target=self.play, name="hand-script", daemon=True)
+        self._thread.start()
+        return self
+
+    def _send(self, frame):
+        self._sent_at = self.server.send(frame)
+        time.sleep(self.pace * (1 + self.SLOW.get(command(frame), 0)))
+
+    def _local_turn(self, step):
+        prompted = self._sent_at
+        self.log("hand script: the local player's turn (prompt %d): waiting up to %.0f s for a discard"
+                 % (step.tag, self.turn_timeout))
+
+        def answer():
+            frames = self.server.frames_with(CMD_DISCARD) + self.server.frames_with(CMD_ACTION)
+            return min((r for r in frames if r.time >= prompted), key=lambda r: r.time, default=None)
+        received = self.server.wait_for(answer, self.turn_timeout)
+        frame = received.frame if received else None
+        self.answers.append((step, frame))
+        if frame is None:
+            self.log("hand script: no answer to prompt %d in %.0f s; playing tile %#x"
+                     % (step.tag, self.turn_timeout, step.tile))
+        tile = frame[15] if frame is not None and command(frame) == CMD_DISCARD else step.tile
+        self._send(step.answer(tile))
+
+
+NAMES = {1: "deal", 2: "discard", 3: "seat", 4: "hand start", 5: "draw", 6: "prompt", 7: "claim/pass",
+         14: "wild tiles", 16: "continue/leave", 18: "login", 19: "chat", 20: "player info", 22: "server close",
+         23: "ready", 24: "keep-alive", 28: "reconnect"}
 
 
 def describe(frame, from_client=True):
     cmd = command(frame)
     values = [int.from_bytes(frame[8 + 2 * i:10 + 2 * i], "big") for i in range(4)]
-    text = "cmd %d (%s) seat %d values %s echo %02x %02x" % (
-        cmd, NAMES.get(cmd, "?"), frame[6], values, frame[260], frame[261])
+    text = "cmd %d (%s) seat %d tag %d values %s echo %02x %02x" % (
+        cmd, NAMES.get(cmd, "?"), frame[6], frame[7], values, frame[260], frame[261])
     if from_client and cmd in (CMD_LOGIN, CMD_RECONNECT):
         text += " user %r key %r" % (_cstr(frame[16:32]), _cstr(frame[32:260]))
     return text

@@ -19,13 +19,17 @@ CMD_HAND_START = 4
 CMD_DRAW = 5
 CMD_PROMPT = 6
 CMD_ACTION = 7
+CMD_ANIMATION = 13
 CMD_WILD_TILE = 14
+CMD_CONTINUE = 16
 CMD_PLAYER_INFO = 20
 CMD_PLAYER_READY = 23
 
 OWN_RECORD = 15  # byte 6 of command 20: the local player's own record
-DEAL_TILES = 12  # tiles a deal frame carries
+DEAL_TILES = 12  # tiles a deal frame carries: three steps of four for every seat
 RULE_PI = 3      # byte 16 of command 14
+CONT_NEXT_HAND = 2  # Value(3) of command 16
+HIDDEN = 0       # the tile of another seat's draw: the server does not tell it
 
 
 def seat_bit(index):
@@ -137,8 +141,9 @@ def hand_start(dealer, dice, doubling=0, echo=(0, 0)):
 
 
 def deal(tiles, count=DEAL_TILES, echo=(0, 0)):
-    """Command 1: Value(1) tiles per seat; the local player's tiles as
-    (face, suit bit) byte pairs from byte 16."""
+    """Command 1: Value(1) tiles per seat, dealt in steps of four (twelve at
+    most: the rest of the deal comes as single draws); the local player's
+    tiles as (face, suit bit) byte pairs from byte 16."""
     if len(tiles) > DEAL_TILES:
         raise ValueError("a deal frame carries at most twelve tiles")
     pairs = bytearray()
@@ -152,6 +157,19 @@ def wild_tiles(wild, pi, streak=0, rule=2, pi2=0, echo=(0, 0)):
     Value(3) pi tile, byte 16 rule (3 the pi rule), byte 22 second pi."""
     return build_frame(CMD_WILD_TILE, values=(0, streak, wild, pi), payload={16: bytes([rule]), 22: bytes([pi2])},
                        echo=echo)
+
+
+def countdown_animation(start=2, echo=(0, 0)):
+    """Command 13: Value(0) 2 starts the countdown animation."""
+    return build_frame(CMD_ANIMATION, values=(start, 0, 0, 0), echo=echo)
+
+
+def next_hand(dealer, user_id, echo=(0, 0)):
+    """Command 16 of the next-hand kind: Value(3) 2, the dealer's seat bit in
+    byte 6, the local player's user id in bytes 268-271 (signed 32-bit,
+    little-endian)."""
+    return build_frame(CMD_CONTINUE, seat=dealer, values=(0, 0, 0, CONT_NEXT_HAND),
+                       payload={268: _u(user_id, 4)}, echo=echo)
 
 
 def draw(seat, drawn, echo=(0, 0)):
@@ -182,20 +200,43 @@ def discard(seat, discarded, echo=(0, 0)):
 @dataclass
 class HandPlan:
     """What the scripted hand deals and plays. Seat indexes 0..3; the
-    players' names by seat index; the local player sits at `local`."""
-    names: tuple = ("east1", "south2", "west3", "north4")
+    players' account names by seat index; the local player sits at `local`,
+    under the name the client logged in with (the client finds its own seat
+    by that name)."""
+    names: tuple = ("alice", "south2", "west3", "north4")
     local: int = 0
-    dealer: int = 0
+    dealer: int = 1
     dice: tuple = (1, 1, 1, 1)
-    local_tiles: tuple = tuple(tile(2, f) for f in range(1, 10)) + tuple(tile(4, f) for f in range(1, 4))
+    user_id: int = 10001
+    # The local player's thirteen: twelve in the deal frame, one drawn.
+    local_hand: tuple = tuple(tile(2, f) for f in range(1, 10)) + tuple(tile(4, f) for f in range(1, 5))
     wild: int = tile(8, 5)
     pi: int = tile(8, 4)
-    # One tile per seat for the 13th of the deal, then the turns' draws.
-    extra_tiles: tuple = (tile(4, 7), tile(1, 1), tile(1, 2), tile(1, 3))
-    draws: tuple = (tile(4, 9), tile(8, 1), tile(8, 2), tile(8, 3), tile(8, 6), tile(8, 7))
+    # The local player's draws in play (the dealer's fourteenth first when
+    # the local player deals), taken in turn.
+    draws: tuple = (tile(4, 9), tile(8, 1), tile(8, 2), tile(8, 3))
+    # The other seats' discards, taken in turn.
     discards: tuple = (tile(1, 5), tile(1, 6), tile(1, 7), tile(2, 1), tile(2, 2), tile(2, 3))
+    # Discards in the hand: two rounds, the last one the local player's
+    # when the dealer sits after the local seat.
+    turns: int = 8
     coins: int = 10000
     countdown: int = 15
+
+
+@dataclass
+class LocalTurn:
+    """The local player's turn after its prompt: the server waits for the
+    client's discard (command 2 with `tag` in byte 7) or pass; without one
+    in time it plays `tile`, the drawn tile, for the player. Either way it
+    then sends the discard to every seat."""
+    seat: int  # seat bit
+    tag: int
+    tile: int
+    echo: tuple = (0, 0)
+
+    def answer(self, tile):
+        return discard(self.seat, tile, self.echo)
 
 
 def player_records(plan):
@@ -217,27 +258,46 @@ def seating(plan, echo=(0, 0)):
 
 
 def hand_script(plan=None, echo=(0, 0)):
-    """The server's frames of one hand in order: seating, hand start, the
-    deal (twelve tiles, then one draw each, dealer first, for the
-    thirteenth), wild and pi tiles, then turns from the dealer: each seat
-    draws and is prompted; the other seats discard. The script ends at the
-    local player's first prompt, where the server waits for the client's
-    discard (answer it with `discard`)."""
+    """The server's side of one hand in order: seating, the next-hand notice
+    naming the dealer, the hand start, the deal (twelve tiles a seat in
+    one frame, then single draws: the thirteenth of every seat from the
+    dealer on, then the dealer's fourteenth), the wild and pi tiles, then
+    the turns from the dealer: a draw (not on the dealer's first turn), the
+    prompt, the discard. Each item is a frame to send, or a LocalTurn where
+    the server waits for the client."""
     plan = plan or HandPlan()
-    frames = seating(plan, echo)
-    frames.append(hand_start(seat_bit(plan.dealer), plan.dice, echo=echo))
-    frames.append(deal(plan.local_tiles, echo=echo))
-    order = [(plan.dealer + k) % 4 for k in range(4)]
-    for seat, extra in zip(order, plan.extra_tiles):
-        frames.append(draw(seat_bit(seat), extra, echo))
-    frames.append(wild_tiles(plan.wild, plan.pi, echo=echo))
-    turn = 0
-    seat = plan.dealer
-    while True:
-        frames.append(draw(seat_bit(seat), plan.draws[turn % len(plan.draws)], echo))
-        frames.append(prompt(seat_bit(seat), tag=turn + 1, countdown=plan.countdown, echo=echo))
+    draws = iter(plan.draws * (plan.turns + 1))
+    discards = iter(plan.discards * plan.turns)
+
+    def drawn(seat):
+        return next(draws) if seat == plan.local else HIDDEN
+
+    steps = seating(plan, echo)
+    steps.append(next_hand(seat_bit(plan.dealer), plan.user_id, echo))
+    steps.append(hand_start(seat_bit(plan.dealer), plan.dice, echo=echo))
+    steps.append(deal(plan.local_hand[:DEAL_TILES], echo=echo))
+    for k in range(4):
+        seat = (plan.dealer + k) % 4
+        steps.append(draw(seat_bit(seat), plan.local_hand[DEAL_TILES] if seat == plan.local else HIDDEN, echo))
+    last_drawn = drawn(plan.dealer)
+    steps.append(draw(seat_bit(plan.dealer), last_drawn, echo))
+    steps.append(wild_tiles(plan.wild, plan.pi, echo=echo))
+    for turn in range(plan.turns):
+        seat = (plan.dealer + turn) % 4
+        if turn:
+            last_drawn = drawn(seat)
+            steps.append(draw(seat_bit(seat), last_drawn, echo))
+        tag = turn + 1
+        steps.append(prompt(seat_bit(seat), tag=tag, countdown=plan.countdown, echo=echo))
         if seat == plan.local:
-            return frames
-        frames.append(discard(seat_bit(seat), plan.discards[turn % len(plan.discards)], echo))
-        turn += 1
-        seat = (seat + 1) % 4
+            steps.append(LocalTurn(seat_bit(seat), tag, last_drawn, echo))
+        else:
+            steps.append(discard(seat_bit(seat), next(discards), echo))
+    return steps
+
+
+def server_frames(plan=None, echo=(0, 0)):
+    """Every frame of the hand script as the server sends it when the local
+    player discards the drawn tile each turn: a recorded hand."""
+    return [step.answer(step.tile) if isinstance(step, LocalTurn) else step
+            for step in hand_script(plan, echo)]

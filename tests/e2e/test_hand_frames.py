@@ -29,6 +29,9 @@ class HeaderFields(unittest.TestCase):
              {100: b"\x0c"}),
             (h.claim(8, 8, (bam5, bam5, bam5)), 7, 8, 0, (8, bam5, bam5, bam5), {}),
             (h.discard(4, dot4), 2, 4, 0, (0, 0, 0, dot4), {}),
+            (h.countdown_animation(), 13, 0, 0, (2, 0, 0, 0), {}),
+            (h.next_hand(2, 0x01020304), 16, 2, 0, (0, 0, 0, 2), {268: b"\x04\x03\x02\x01"}),
+            (h.next_hand(1, -2), 16, 1, 0, (0, 0, 0, 2), {268: b"\xfe\xff\xff\xff"}),
         ]
         for frame, cmd, seat, tag, vals, payload in cases:
             with self.subTest(cmd=cmd):
@@ -76,22 +79,62 @@ class PlayerRecordLayout(unittest.TestCase):
 
 
 class Script(unittest.TestCase):
-    def test_hand_order_ends_at_the_local_prompt(self):
-        plan = h.HandPlan(local=2, dealer=0)
-        frames = h.hand_script(plan, echo=(3, 4))
-        self.assertEqual([f[3] for f in frames],
-                         [3] * 4 + [20] * 4 + [23] * 3 + [4, 1] + [5] * 4 + [14]
-                         + [5, 6, 2, 5, 6, 2, 5, 6])
+    def test_hand_order_from_seating_to_the_last_discard(self):
+        plan = h.HandPlan(local=2, dealer=0, turns=4)
+        steps = h.hand_script(plan, echo=(3, 4))
+        frames = [s for s in steps if not isinstance(s, h.LocalTurn)]
+        self.assertEqual([f[3] if isinstance(f, bytes) else "local" for f in steps],
+                         [3] * 4 + [20] * 4 + [23] * 3 + [16, 4, 1] + [5] * 5 + [14]
+                         + [6, 2, 5, 6, 2, 5, 6, "local", 5, 6, 2])
         self.assertTrue(all(f[260:262] == b"\x03\x04" for f in frames))
         # Own record first, then the others by seat bit; the others get ready.
         self.assertEqual([f[6] for f in frames[4:8]], [15, 1, 2, 8])
-        self.assertEqual([f[16:22].rstrip(b"\0") for f in frames[8:11]], [b"east1", b"south2", b"north4"])
-        # Turns from the dealer; the last prompt is the local seat's.
-        turns = [f for f in frames[18:] if f[3] == 6]
-        self.assertEqual([f[6] for f in turns], [1, 2, 4])
-        self.assertEqual([f[7] for f in turns], [1, 2, 3])
-        # The thirteenth tiles go out dealer first.
-        self.assertEqual([f[6] for f in frames[13:17]], [1, 2, 4, 8])
+        self.assertEqual([f[16:22].rstrip(b"\0") for f in frames[8:11]], [b"alice", b"south2", b"north4"])
+        # The next hand names the dealer and carries the user id.
+        self.assertEqual((frames[11][6], int.from_bytes(frames[11][268:272], "little")), (1, plan.user_id))
+
+    def test_deal_gives_thirteen_tiles_a_seat_and_the_dealer_fourteen(self):
+        for local, dealer in ((0, 0), (0, 1), (3, 1)):
+            with self.subTest(local=local, dealer=dealer):
+                plan = h.HandPlan(local=local, dealer=dealer)
+                steps = h.hand_script(plan)
+                start = next(i for i, f in enumerate(steps) if f[3] == h.CMD_HAND_START)
+                deal, singles = steps[start + 1], steps[start + 2:start + 7]
+                self.assertEqual(values(deal)[1], 12)
+                pairs = deal[16:40]
+                self.assertEqual([pairs[2 * k] + 16 * pairs[2 * k + 1] for k in range(12)],
+                                 list(plan.local_hand[:12]))
+                # Single draws from the dealer round the table, the dealer's
+                # fourteenth last; only the local seat's tiles are told.
+                order = [(dealer + k) % 4 for k in range(4)] + [dealer]
+                self.assertEqual([f[6] for f in singles], [h.seat_bit(i) for i in order])
+                told = [values(f)[3] for f in singles]
+                expected = [plan.local_hand[12] if i == local else 0 for i in order[:4]]
+                expected.append(plan.draws[0] if dealer == local else 0)
+                self.assertEqual(told, expected)
+                self.assertEqual(steps[start + 7][3], h.CMD_WILD_TILE)
+
+    def test_turns_run_from_the_dealer_and_wait_for_the_local_discard(self):
+        plan = h.HandPlan(local=0, dealer=1)
+        steps = h.hand_script(plan)
+        play = steps[steps.index(next(f for f in steps if f[3] == h.CMD_WILD_TILE)) + 1:]
+        prompts = [f for f in play if isinstance(f, bytes) and f[3] == h.CMD_PROMPT]
+        self.assertEqual([f[6] for f in prompts], [2, 4, 8, 1] * 2)
+        self.assertEqual([f[7] for f in prompts], list(range(1, 9)))
+        self.assertEqual([f[100] for f in prompts], [plan.countdown] * 8)
+        # The dealer's first turn has no draw: he holds fourteen already.
+        self.assertEqual(play[0][3], h.CMD_PROMPT)
+        turns = [s for s in play if isinstance(s, h.LocalTurn)]
+        self.assertEqual([(t.seat, t.tag, t.tile) for t in turns], [(1, 4, plan.draws[0]), (1, 8, plan.draws[1])])
+        # The hand ends on the last discard, the local player's.
+        self.assertIsInstance(play[-1], h.LocalTurn)
+
+    def test_recorded_hand_plays_the_drawn_tile_for_the_local_player(self):
+        plan = h.HandPlan()
+        frames = h.server_frames(plan)
+        self.assertTrue(all(isinstance(f, bytes) for f in frames))
+        self.assertEqual(frames[-1][3], h.CMD_DISCARD)
+        self.assertEqual((frames[-1][6], values(frames[-1])[3]), (1, plan.draws[1]))
 
 
 if __name__ == "__main__":

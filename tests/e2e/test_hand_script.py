@@ -1,0 +1,107 @@
+"""One hand played by the scripted server against the real client, from the
+seating to the last discard."""
+import socket
+import unittest
+
+from game_server import FRAME_SIZE, CMD_LOGIN, GameServer, HandScript, LoginReply, build_frame, describe, echo_tag
+from hand_frames import CMD_ACTION, CMD_DISCARD, CMD_WILD_TILE, HandPlan, LocalTurn, discard, hand_script, prompt, tile
+from harness import ClientTestCase, poll
+
+ECHO = (0x5A, 0xA5)
+# A command the client has no branch for: it writes its one "unknown" line,
+# so once that line is in the log every frame sent before it was handled.
+MARKER = 255
+
+
+class HandScriptTest(ClientTestCase):
+    def setUp(self):
+        super().setUp()
+        self.plan = HandPlan(countdown=3)
+        self.steps = hand_script(self.plan, ECHO)
+        self.start_logged_in(LoginReply(echo=ECHO), user=self.plan.names[self.plan.local])
+        self.script = HandScript(self.server, self.steps, turn_timeout=self.plan.countdown + 3)
+
+    def markers_handled(self):
+        return sum(1 for line in self.client.log_events("unknown") if line == ["command", str(MARKER)])
+
+    def step_of(self, cmd, nth=0):
+        """The index of the nth frame of a command in the script."""
+        return [i for i, s in enumerate(self.steps) if isinstance(s, bytes) and s[3] == cmd][nth]
+
+    def state_after(self, step):
+        """Plays the script up to step `step` (counted from 0), waits until the
+        client has handled every frame sent, and returns its control dump."""
+        self.script.play(step + 1 - self.script.position)
+        handled = self.markers_handled()
+        self.server.send(build_frame(MARKER, echo=ECHO))
+        self.wait(lambda: self.markers_handled() > handled, 30, "the client to handle step %d" % step)
+        return self.client.inspect()
+
+    def test_whole_hand_plays_through_and_every_answer_carries_the_tags(self):
+        dump = self.state_after(len(self.steps) - 1)
+        self.assertTrue(self.client.running(), self.state())
+        self.assertEqual(self.client.log_events("exit"), [])
+        # Every command of the hand has its branch: only the markers are unknown.
+        self.assertEqual([line for line in self.client.log_events("unknown")
+                          if line != ["command", str(MARKER)]], [], self.state())
+        self.assertTrue(any(c["window"] == "MainForm" for c in dump))
+
+        login = self.server.frames_with(CMD_LOGIN)[0]
+        after_login = [r.frame for r in self.server.frames if r.time > login.time and r.conn == login.conn]
+        for frame in after_login:
+            self.assertEqual(echo_tag(frame), ECHO, describe(frame))
+        # A discard or pass answers the prompt it was sent for.
+        turns = [s for s in self.steps if isinstance(s, LocalTurn)]
+        self.assertEqual([step for step, _ in self.script.answers], turns)
+        for step, frame in self.script.answers:
+            if frame is not None:
+                self.assertIn(frame[3], (CMD_DISCARD, CMD_ACTION))
+                self.assertEqual(frame[7], step.tag, describe(frame))
+        # The server went on after each local turn with that seat's discard.
+        sent = [frame for _, _, frame in self.server.sent]
+        for step, frame in self.script.answers:
+            tile = frame[15] if frame is not None and frame[3] == CMD_DISCARD else step.tile
+            self.assertIn(step.answer(tile), sent)
+
+    def test_wall_images_after_the_deal(self):
+        dump = self.state_after(self.step_of(CMD_WILD_TILE) - 1)
+        wall = [c for c in dump if c["window"] == "MainForm" and c["name"].startswith("MJ_Image(")]
+        self.assertEqual(len(wall), 136)
+        self.assertTrue(self.client.running(), self.state())
+
+
+class LocalTurnTest(unittest.TestCase):
+    """The server's side of a local turn, against a bare socket."""
+
+    def play_turn(self, answer, timeout=5.0):
+        """Plays a prompt and a local turn; the socket sends `answer` (a frame
+        or None) once the prompt arrived. Returns the frames the socket got."""
+        server = GameServer().start()
+        self.addCleanup(server.stop)
+        sock = socket.create_connection(("127.0.0.1", server.port))
+        self.addCleanup(sock.close)
+        self.assertTrue(server.wait_for(server.connections, 5))
+        turn = LocalTurn(seat=2, tag=7, tile=tile(4, 9), echo=ECHO)
+        script = HandScript(server, [prompt(2, tag=7, echo=ECHO), turn], turn_timeout=timeout).start()
+        got = sock.recv(FRAME_SIZE, socket.MSG_WAITALL)
+        if answer:
+            sock.sendall(answer)
+        self.assertTrue(poll(lambda: script.position == 2, timeout + 5))
+        got += sock.recv(FRAME_SIZE, socket.MSG_WAITALL)
+        return [got[i:i + FRAME_SIZE] for i in range(0, len(got), FRAME_SIZE)], script
+
+    def test_the_clients_discard_goes_to_every_seat(self):
+        answer = build_frame(CMD_DISCARD, seat=2, tag=7, values=(0, 0, 0, tile(1, 3)), echo=ECHO)
+        frames, script = self.play_turn(answer)
+        self.assertEqual(frames[1], discard(2, tile(1, 3), ECHO))
+        self.assertEqual(script.answers[0][1], answer)
+
+    def test_a_pass_or_no_answer_plays_the_drawn_tile(self):
+        for answer in (build_frame(CMD_ACTION, seat=2, tag=7, echo=ECHO), None):
+            with self.subTest(answer=answer and answer[3]):
+                frames, _ = self.play_turn(answer, timeout=0.5)
+                self.assertEqual(frames[1], discard(2, tile(4, 9), ECHO))
+
+
+if __name__ == "__main__":
+    unittest.main()
