@@ -78,6 +78,13 @@ enum : int16_t {
     LOGIN_OK = 1,
     LOGIN_START_FAILED = 2,
     RECONNECT_OK = 1,     // command 29, byte 15: the game goes on
+    // command 7, Value(0): the claim
+    ACT_CHI = 4,
+    ACT_PENG = 8,
+    ACT_EXPOSED_KONG = 16,
+    ACT_CONCEALED_KONG = 32,
+    ACT_SINGLE_KONG = 64,
+    ACT_HU = 128,
     PROP_SUB_SMOKE = 129,
     PROP_SUB_SMOKE_SHOW = 386,
 };

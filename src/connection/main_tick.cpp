@@ -196,9 +196,7 @@ void Connection::TurnCountdownStep() {
         }
         if (g_countdown_left <= 0) {
             if (!g_my_turn) {
-                HideCountdown();
-                g_countdown_left = g_countdown_secs;
-                g_turn_countdown_on = false;
+                StopTurnCountdown();
             } else if (g_turn_state < 2) {
                 TurnTimedOut();
             }
@@ -218,9 +216,7 @@ void Connection::TurnTimedOut() {
         }
     }
     if (client.play.g_zhahu_open) client.play.HideZhahu();
-    HideCountdown();
-    g_countdown_left = g_countdown_secs;
-    g_turn_countdown_on = false;
+    StopTurnCountdown();
     if (g_fast_mode)
         client.seats.AutoPlayTurn();
     else

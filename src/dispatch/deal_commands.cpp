@@ -31,13 +31,7 @@ void ShowTilesTaken(Client& client, uint8_t seat, int16_t count, std::array<int1
 void Dispatch::TurnReset() {
     g_must_discard = 0;
     client.connection.StopTurnCountdown();
-    Media& media = client.media;
-    for (size_t i = 0; i < client.table.Operation.size(); ++i) {
-        Image& button = *client.table.Operation[i];
-        button.SetEnabled(false);
-        button.SetVisible(false);
-        media.LoadResPicture(button, media.g_action_gifs[3 * i]);
-    }
+    ResetActionButtons();
 }
 
 std::array<uint8_t, 4> Dispatch::DealOrder(uint8_t own_seat) {

@@ -5,6 +5,7 @@
 //   7  seat claims Value(0) (4 chow, 8 pung, 16 exposed kong, 32 concealed
 //      kong, 64 one-tile kong, 128 win) with the tiles Value(1) to Value(3)
 #include "app/client.h"
+#include "connection/commands.h"
 #include "connection/utilities.h"
 #include "platform/colors.h"
 
@@ -28,8 +29,6 @@ constexpr Offer kOffers[8] = {
 };
 
 constexpr bool IsKongBit(int bit) { return bit >= 4 && bit <= 6; }
-
-enum : int16_t { ACT_CHI = 4, ACT_PENG = 8, ACT_EXPOSED_KONG = 16, ACT_SINGLE_KONG = 64 };
 
 void OfferWin(Dispatch& d, bool false_win) {
     d.g_hu_prompt = 0;

@@ -17,7 +17,7 @@ void Play::ShowSeatDiscard(uint8_t seat, int16_t tile, int16_t /*previous_img*/)
         ConfirmOwnDiscard(tile);
     else
         TakeOwnDiscard(tile);
-    TileImage(g_pi_wall_pos).ZOrder(0);
+    TileImage(client.dispatch.g_pi_wall_pos).ZOrder(0);
 }
 
 void Play::MoveToCentre(Image& tile, uint8_t position) {

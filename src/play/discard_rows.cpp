@@ -33,7 +33,7 @@ void Play::LayLastDiscard(uint8_t seat, int16_t count) {
             else
                 LayInRow(position, image);
         }
-        TileImage(g_pi_wall_pos).ZOrder(0);
+        TileImage(client.dispatch.g_pi_wall_pos).ZOrder(0);
         g_last_discard = 0;
         table.ImgJadeExch->ZOrder(0);
     }

@@ -10,13 +10,13 @@
 void Play::RedrawIndicatorTile() {
     const int16_t tail = client.dispatch.g_wall_end;
     const Image& stack = TileImage(tail);
-    Image& indicator = TileImage(g_pi_wall_pos);
+    Image& indicator = TileImage(client.dispatch.g_pi_wall_pos);
     const int side = tail / WALL_SIDE_TILES;
     const Scale s = TableScale(client);
     indicator.SetWidth(s.X(LYING_TILE_SIZES[side][0]));
     indicator.SetHeight(s.Y(LYING_TILE_SIZES[side][1]));
     indicator.SetTop(stack.Top() - s.Y(INDICATOR_RAISE[side]));
     indicator.SetLeft(stack.Left());
-    client.table.ShowTileImage(g_pi_wall_pos, static_cast<int16_t>(TileEntry(side, client.dispatch.g_pi_tile)));
+    client.table.ShowTileImage(client.dispatch.g_pi_wall_pos, static_cast<int16_t>(TileEntry(side, client.dispatch.g_pi_tile)));
     indicator.ZOrder(0);
 }

@@ -38,7 +38,6 @@ public:
     // The pi tile lying on top of the tail stack (indicator_tile.cpp).
     void RedrawIndicatorTile();
     // The wall image that shows the pi tile.
-    void SetIndicatorImage(int16_t wall_pos) { g_pi_wall_pos = wall_pos; }
     // The deal: the next draw lays the last discard again.
     void MoveDiscardOnNextDraw() { g_skip_discard_move = 0; }
     void Pic1_KeyDown(int16_t key, int16_t shift) { (void)key, (void)shift; }  // NOT BUILT: play
@@ -108,7 +107,6 @@ public:
     int16_t g_special_imgs[4][12] = {};
     uint8_t g_last_discard_pos = 0;
     // The wall image turned face up as the pi tile.
-    int16_t g_pi_wall_pos = 0;
     // Concealed kongs of the other seats: image, tile, screen position.
     std::array<int16_t, 16> g_hand_tab1{};
     std::array<int16_t, 16> g_hand_tab2{};

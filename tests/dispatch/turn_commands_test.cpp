@@ -129,6 +129,8 @@ TEST_F(Turn, DealPlaysTheDealSoundOncePerSeatAndStep) {
     int played = 0;
     for (const auto& [count, steps] : cases) {
         SCOPED_TRACE(int(count));
+        // Each deal is the first of a hand: the hands are empty again.
+        table.ResetSeatRecords();
         client.play.g_skip_discard_move = -1;
         s.Receive(Deal(count));
         played += 4 * steps;
@@ -180,6 +182,8 @@ TEST_F(Turn, DiscardSoundsClosesTheFalseWinNoticeAndCountsTheTile) {
     const Case cases[] = {
         {kOwnSeat, 0x81, 3, 1}, {kNextSeat | 0x30, 0x29, 1, 9}, {kPreviousSeat, 0x17, 0, 7}, {kOppositeSeat, 0x45, 2, 5},
     };
+    // Every seat holds tiles to discard.
+    s.Receive(Deal(12));
     int n = 0;
     for (const Case& row : cases) {
         SCOPED_TRACE(int(row.tile));

@@ -6,7 +6,7 @@ namespace {
 
 class DiscardRows : public PlayTable {
 protected:
-    DiscardRows() { play().SetIndicatorImage(120); }
+    DiscardRows() { dispatch().g_pi_wall_pos = 120; }
     // A discard of `position` shown by `image` waits in the centre; then the
     // seat at `drawer` takes `count` tiles.
     void LayBy(int position, int16_t tile, int16_t image, int drawer, int16_t count = 4) {

@@ -103,7 +103,7 @@ TEST_F(DrawDisplay, SingleTileComesFromHeadOrTailAndMayStandApart) {
 TEST_F(DrawDisplay, TailWalksBackAStackAtATimeAndThePiTileFollowsIt) {
     dispatch().g_wall_end = 134;
     dispatch().g_pi_tile = 0x83;
-    play().SetIndicatorImage(60);
+    dispatch().g_pi_wall_pos = 60;
     for (const int16_t expected : {134, 135, 132, 133}) {
         play().g_claim_marker = 0;
         Draw(2);

@@ -6,7 +6,7 @@ namespace {
 
 class IndicatorTile : public PlayTable {
 protected:
-    explicit IndicatorTile(QSize screen = QSize(1024, 768)) : PlayTable(screen) { play().SetIndicatorImage(20); }
+    explicit IndicatorTile(QSize screen = QSize(1024, 768)) : PlayTable(screen) { dispatch().g_pi_wall_pos = 20; }
     void RedrawOn(int16_t tail, int16_t pi_tile) {
         dispatch().g_wall_end = tail;
         dispatch().g_pi_tile = pi_tile;
@@ -45,7 +45,7 @@ TEST_F(IndicatorTile, NoPiTileYetKeepsThePicture) {
 
 TEST_F(IndicatorTile, WallPositionOutsideTheWallIsARuntimeError) {
     for (const int16_t tail : {int16_t(-1), int16_t(136)}) EXPECT_THROW(RedrawOn(tail, 0x83), RuntimeError) << tail;
-    play().SetIndicatorImage(136);
+    dispatch().g_pi_wall_pos = 136;
     EXPECT_THROW(RedrawOn(50, 0x83), RuntimeError);
 }
 
