@@ -139,6 +139,37 @@ public:
     // State of the wild and pi tiles and of the countdown animation.
 
     // State of the player records and the login reply.
+    // Command 20 in its steps (player_info.cpp, player_video.cpp,
+    // player_labels.cpp, seat_draw.cpp). Watching, the frame is held until the
+    // table's fourth arrives; true when this frame is that fourth.
+    bool HoldWatchedFrame() { return false; }  // NOT BUILT: dispatch
+    int PlaceUnseatedPlayer(const std::string& account_name);
+    void ReceiveOwnSeatRecord(const FrameReader& frame);
+    // The plug-in takes the record of the player at a position; its avatar is
+    // hidden meanwhile.
+    void NoticePluginOfPlayer(int position);
+    void ShowPlayerRecord(int position, const FrameReader& frame);
+    void ShowPlayerLabels(int position);
+    void ShowBadge(int position);
+    // Bytes 234-237; false, with the wealth picture and label hidden, when
+    // the table has no multiplier.
+    bool ReadWealthMultiplier(const FrameReader& frame, int position);
+    // The wealth label's size and place by the number it shows.
+    void PlaceWealthLabel(int32_t shown);
+    // The table cleared for the coming hand.
+    void PrepareTable();
+    // The fourth arrival: the seat draw and the voice sets.
+    void SeatDrawWhenAllArrived();
+    void HandOutVoiceSets();
+    // The table window back from minimised, in front of the hall.
+    void BringTableWindowUp();
+    // Video of command 20, behind the video switch but the first.
+    void ResetRemoteVideo();
+    void NoticeChangedPlayer(int position);
+    void LinkVideoPeer(int position);
+    void StartOwnVideo();
+    // Command 16's kinds.
+    void ReceiveNextHand(MsgInfo& info);
 
 private:
     const Frame& Msg() const;

@@ -34,6 +34,8 @@ public:
     }
     // No cigarette purchase may be placed until the next hand opens it.
     void ClosePurchaseWindow() { g_start_buy_flg = 0; }
+    // The next hand is agreed: a cigarette purchase may be placed.
+    void OpenPurchaseWindow() { g_start_buy_flg = -1; }
     // The player's own bet stands for the coming hand once; otherwise the
     // default bet is applied.
     void ApplyBetForComingHand() {

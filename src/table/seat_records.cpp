@@ -22,3 +22,12 @@ void Table::ResetSeatRecords() {
     client.play.ResetHandState();
     client.rewards.HideJadeTaskPanel();
 }
+
+void Table::MarkDealer(uint8_t seat) {
+    for (SeatRecord& record : custom) {
+        if (record.seat == seat) {
+            record.dealer = -1;
+            return;
+        }
+    }
+}
