@@ -150,6 +150,7 @@ public:
     void NoticePluginOfPlayer(int position);
     void ShowPlayerRecord(int position, const FrameReader& frame);
     void ShowPlayerLabels(int position);
+    void ShowTableRules(const FrameReader& frame, int position);
     void ShowBadge(int position);
     // Bytes 234-237; false, with the wealth picture and label hidden, when
     // the table has no multiplier.

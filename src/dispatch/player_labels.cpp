@@ -31,6 +31,31 @@ int AvatarIndex(const std::string& code) {
     return index;
 }
 
+// A player with coins is the plug-in's: the remote video of his position
+// goes (the own camera keeps running) and the plug-in shows the seat.
+void ServePlugin(Client& client, int position) {
+    Props& props = client.props;
+    client.dispatch.NoticePluginOfPlayer(position);
+    if (position == 0 && client.video.g_own_camera_ok) return props.rec_state(2, false, 0);
+    if (position != 0) {
+        client.video.ClearRemoteState(position);
+        client.table.vshow[position]->SetVisible(false);
+        client.table.ImgKuang[position]->SetVisible(false);
+    }
+    props.rec_state(2, true, static_cast<int16_t>(position));
+}
+
+// The three others are ready after a hand: the start button looks pressed
+// and the table is cleared for the next hand.
+void PrepareWhenOthersReady(Client& client) {
+    Table& table = client.table;
+    if (!table.OK[1]->Visible() || !table.OK[2]->Visible() || !table.OK[3]->Visible()) return;
+    if (client.connection.g_hand_dealt <= 0) return;
+    client.media.LoadResPicture(*table.AnNiu[2], client.media.g_toolbar_gifs[6]);
+    client.play.BlockStartButton();
+    client.dispatch.PrepareTable();
+}
+
 }  // namespace
 
 void Dispatch::ShowPlayerRecord(int position, const FrameReader& frame) {
@@ -40,39 +65,27 @@ void Dispatch::ShowPlayerRecord(int position, const FrameReader& frame) {
         table.OK[position]->ZOrder(0);
     }
     ParsePlayerDetail(Detail[position], Msg());
-    Props& props = client.props;
-    if (props.PluginCreated() && Detail[position].ucoin > 0) {
-        NoticePluginOfPlayer(position);
-        if (position == 0 && client.video.g_own_camera_ok) {
-            props.rec_state(2, false, 0);
-        } else {
-            if (position != 0) {
-                client.video.ClearRemoteState(position);
-                table.vshow[position]->SetVisible(false);
-                table.ImgKuang[position]->SetVisible(false);
-            }
-            props.rec_state(2, true, static_cast<int16_t>(position));
-        }
-    }
-    if (table.OK[1]->Visible() && table.OK[2]->Visible() && table.OK[3]->Visible() && client.connection.g_hand_dealt > 0) {
-        client.media.LoadResPicture(*table.AnNiu[2], client.media.g_toolbar_gifs[6]);
-        client.play.BlockStartButton();
-        PrepareTable();
-    }
+    if (client.props.PluginCreated() && Detail[position].ucoin > 0) ServePlugin(client, position);
+    PrepareWhenOthersReady(client);
     ShowPlayerLabels(position);
     if (client.connection.g_other_player_count == 3 && g_table_prepared == 0) {
         PrepareTable();
         table.Sysmsg[0]->Clear();
         table.Sysmsg[0]->AddItem(gbk::FromUtf8("游戏将在15秒内开始"));
     }
+    ShowTableRules(frame, position);
+}
+
+// Dice doubling, the coin cap and the wealth multiplier.
+void Dispatch::ShowTableRules(const FrameReader& frame, int position) {
+    Table& table = client.table;
     if (frame.Byte(238) == 1) table.lbfont[0]->SetVisible(true);
     if (frame.Byte(240) == 1) table.lbfont[2]->SetVisible(true);
-    if (ReadWealthMultiplier(frame, position)) {
-        const Connection& connection = client.connection;
-        table.lbfont[1]->SetVisible(true);
-        table.Imgwealth->SetTop(607 * connection.g_scale_y - 320 * connection.g_scale_y);
-        PlaceWealthLabel(MinPositiveOfFour(g_seat_wealth_mult));
-    }
+    if (!ReadWealthMultiplier(frame, position)) return;
+    const float sy = client.connection.g_scale_y;
+    table.lbfont[1]->SetVisible(true);
+    table.Imgwealth->SetTop(607 * sy - 320 * sy);
+    PlaceWealthLabel(MinPositiveOfFour(g_seat_wealth_mult));
 }
 
 void Dispatch::ShowPlayerLabels(int position) {

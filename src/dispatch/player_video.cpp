@@ -7,8 +7,9 @@
 namespace {
 
 void HideRemoteVideo(Table& table, int k) {
-    for (Control* control : std::initializer_list<Control*>{table.vshow[k].get(), table.PicLocal[k].get(), table.ImgKuang[k].get(), table.ImgShow[k].get()})
-        control->SetVisible(false);
+    const std::initializer_list<Control*> video = {table.vshow[k].get(), table.PicLocal[k].get(),
+                                                   table.ImgKuang[k].get(), table.ImgShow[k].get()};
+    for (Control* control : video) control->SetVisible(false);
 }
 
 }  // namespace

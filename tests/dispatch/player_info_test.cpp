@@ -77,7 +77,8 @@ TEST(PlayerInfo, FourArrivalsAreShownAtTheirPositionsAndDrawSeats) {
         uint8_t voice_tone;
     };
     const Case cases[] = {
-        {{15, "me", "Me", "w10", 0, 10000, 3, 0, 0, "王", "新手"}, 0, "[王] Me", "10000金币", 410, Rgb(255, 255, 0), 918, "10", 2},
+        {{15, "me", "Me", "w10", 0, 10000, 3, 0, 0, "王", "新手"},
+         0, "[王] Me", "10000金币", 410, Rgb(255, 255, 0), 918, "10", 2},
         {{2, "bob", "Bob", "m10", 1, 0, 0}, 1, "[t] Bob", "0金币", 200, COLOR_LIGHT_CYAN, -1, "10", 3},
         {{1, "cat", "Cat", "w1", 0, 5, 7}, 2, "[t] Cat", "5金币", 401, 0x123456, -1, "20", 2},
         {{8, "dan", "Dan", "", 9, 7, 6}, 3, "[t] Dan", "7金币", 191, Rgb(255, 132, 0), 930, "cd", 3},
@@ -133,8 +134,9 @@ TEST(PlayerInfo, SeatNibbleNamingNobodyIgnoresTheFrame) {
         EXPECT_EQ(at.table.custom[0].name == "intruder", !ignored);
         EXPECT_EQ(at.s.c.g_leaving, ignored ? -1 : 0);
         EXPECT_EQ(at.dispatch.g_arrival_count, ignored ? 0 : 1);
-        EXPECT_EQ(at.s.t.Logged("unknown"),
-                  ignored ? (std::vector<std::vector<std::string>>{{"frame", "20"}}) : std::vector<std::vector<std::string>>{});
+        using Lines = std::vector<std::vector<std::string>>;
+        const Lines logged = ignored ? Lines{{"frame", "20"}} : Lines{};
+        EXPECT_EQ(at.s.t.Logged("unknown"), logged);
     }
 }
 
