@@ -145,8 +145,8 @@ public:
     bool HoldWatchedFrame() { return false; }  // NOT BUILT: dispatch
     int PlaceUnseatedPlayer(const std::string& account_name);
     void ReceiveOwnSeatRecord(const FrameReader& frame);
-    // The plug-in takes the record of the player at a position; its avatar is
-    // hidden meanwhile.
+    // The plug-in takes the record of the player at a position, whose avatar
+    // picture is then hidden and disabled; a refusal switches the plug-in off.
     void NoticePluginOfPlayer(int position);
     void ShowPlayerRecord(int position, const FrameReader& frame);
     void ShowPlayerLabels(int position);
