@@ -88,3 +88,10 @@ enum : int16_t {
     PROP_SUB_SMOKE = 129,
     PROP_SUB_SMOKE_SHOW = 386,
 };
+
+// Command 16 from the server, Value(3): its kind.
+enum : int16_t {
+    CONT_ASK = 0,           // the hand is over; go on?
+    CONT_PLAYERS_LEFT = 1,  // the table breaks up
+    CONT_NEXT_HAND = 2,     // the next hand is agreed
+};

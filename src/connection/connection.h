@@ -110,10 +110,21 @@ public:
     // The exit dialog's confirmation.
     void ConfirmExit();
     void ShowOtherExit(const std::string& text);
+    // The seat-shuffle display ends: timer off, caption, picture and page hidden.
+    void StopSeatShuffle();
     void UnloadOtherExit();
     // The notice window's OK and Cancel.
     void AcceptNotice();
     void CancelNotice();
+
+    // --- the players at the table (commands 16 and 20) ---------------------
+    void ClearLeaving() { g_leaving = 0; }
+    int16_t CountOtherPlayer() { return ++g_other_player_count; }
+    // A position holds another player than at the last agreed hand.
+    int16_t CountChangedPlayer() { return ++g_changed_players[0]; }
+    void ForgetChangedPlayers() { g_changed_players[0] = 0; }
+    // Position 1 to 3's account name when the hand was agreed.
+    void SetLastTableName(int position, const std::string& name) { g_last_table_names.at(position - 1) = name; }
 
     // --- SOCKS5 proxy --------------------------------------------------------
     void ConnectViaProxy();
@@ -282,7 +293,6 @@ private:
     void LinkLost();
     void BubbleStep();
     void StopMainTickSwitches();
-    void StopSeatShuffle();
     void CloseLinkToIdle();
     void ClearTableToIdle();
     void ReturnToHall();

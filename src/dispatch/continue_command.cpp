@@ -1,4 +1,47 @@
-// Command 16: continue, leave and next-hand notices.
-#include "dispatch/dispatch.h"
+// Command 16: the step between two hands. Its kind is Value(3); this file
+// handles the agreed next hand.
+//   6        the next hand's dealer (seat bit, low four bits)
+//   14-15    Value(3): 2 the next hand is agreed
+//   268-271  the local player's user id, signed 32-bit little-endian
+#include "app/client.h"
+#include "connection/commands.h"
+#include "connection/utilities.h"
+#include "platform/gbk.h"
 
-void Dispatch::ReceiveContinue(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
+void Dispatch::ReceiveContinue(MsgInfo& info) {
+    // The hand-end question, the break-up and the coins-low notice come with
+    // the settlement.
+    if (info.Value[3] != CONT_NEXT_HAND) return client.LogUnknown("command", CMD_CONTINUE);
+    StopCountdownAnimation();
+    ExitForm& exit = client.connection.LoadExitForm();
+    exit.Label1.SetVisible(true);
+    exit.Label3.SetCaption("");
+    exit.Label3.SetVisible(false);
+    ReceiveNextHand(info);
+}
+
+void Dispatch::ReceiveNextHand(MsgInfo& info) {
+    info.seat &= 15;
+    Table& table = client.table;
+    // Seat index 0 is North, 1 West, 2 South, 3 East.
+    static const char* const WINDS[] = {"北", "西", "南", "东"};
+    table.Zhuang->SetCaption(gbk::FromUtf8(WINDS[SeatBitToIndex(info.seat)]));
+    table.MarkDealerSeat(info.seat);
+    Connection& connection = client.connection;
+    if (client.mainForm.State() != Form::Normal && connection.g_auto_play == 0) BringTableWindowUp();
+    for (int p = 1; p <= 3; ++p) connection.SetLastTableName(p, table.custom[p].name);
+    g_user_id = static_cast<int32_t>(FrameReader(Msg()).U32LittleEndian(268));
+    table.ImgShuffle->SetVisible(false);
+    table.LblShuffle->SetVisible(false);
+    client.panels.HideShufflePage();
+    g_waiting_continue = -1;
+    client.rewards.OpenPurchaseWindow();
+    if (connection.g_changed_players[0] > 0) {
+        Video& video = client.video;
+        if (video.g_video_on) {
+            video.StartRelink();
+            video.Login(table.custom[0].name);
+        }
+        connection.ForgetChangedPlayers();
+    }
+}

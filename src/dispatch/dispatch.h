@@ -155,6 +155,8 @@ public:
     void ShowStartButtonPressed();
     // The start button pressed and the table cleared for the coming hand.
     void PrepareTableForNextHand();
+    // The three others are ready after a hand: the table is prepared.
+    void PrepareWhenOthersReady();
     // The table cleared, laid out and its seat records reset for a hand.
     void ClearTableForHand();
     void HideReadyMarks();
@@ -189,6 +191,36 @@ public:
     std::unique_ptr<Animation> g_countdown_anim;
 
     // State of the player records and the login reply.
+    // Command 20 in its steps (player_info.cpp, player_video.cpp,
+    // player_labels.cpp, seat_draw.cpp). Watching, the frame is held until the
+    // table's fourth arrives; true when this frame is that fourth.
+    bool HoldWatchedFrame() { return false; }  // NOT BUILT: dispatch
+    int PlaceUnseatedPlayer(const std::string& account_name);
+    void ReceiveOwnSeatRecord(const FrameReader& frame);
+    // The plug-in takes the record of the player at a position, whose avatar
+    // picture is then hidden and disabled; a refusal switches the plug-in off.
+    void NoticePluginOfPlayer(int position);
+    void ShowPlayerRecord(int position, const FrameReader& frame);
+    void ShowPlayerLabels(int position);
+    void ShowTableRules(const FrameReader& frame, int position);
+    void ShowBadge(int position);
+    // Bytes 234-237; false, with the wealth picture and label hidden, when
+    // the table has no multiplier.
+    bool ReadWealthMultiplier(const FrameReader& frame, int position);
+    // The wealth label's size and place by the number it shows.
+    void PlaceWealthLabel(int32_t shown);
+    // The fourth arrival: the seat draw and the voice sets.
+    void SeatDrawWhenAllArrived();
+    void HandOutVoiceSets();
+    // The table window back from minimised, in front of the hall.
+    void BringTableWindowUp();
+    // Video of command 20, behind the video switch but the first.
+    void ResetRemoteVideo();
+    void NoticeChangedPlayer(int position);
+    void LinkVideoPeer(int position);
+    void StartOwnVideo();
+    // Command 16's kinds.
+    void ReceiveNextHand(MsgInfo& info);
 
 private:
     const Frame& Msg() const;

@@ -51,8 +51,12 @@ void Dispatch::AssignSeats() {
 
 void Dispatch::ReceivePlayerReady(MsgInfo& info) {
     if (info.Value[3] == READY) ShowReadyMark(FrameReader(Msg()).Text(16, 32));
-    // The local player's own mark plays no part: the three others ready after
-    // a hand was dealt clear the table for the next.
+    PrepareWhenOthersReady();
+}
+
+// The local player's own mark plays no part: the three others ready after a
+// hand was dealt clear the table for the next.
+void Dispatch::PrepareWhenOthersReady() {
     const auto& marks = client.table.OK;
     if (marks[1]->Visible() && marks[2]->Visible() && marks[3]->Visible() && client.connection.g_hand_dealt > 0)
         PrepareTableForNextHand();

@@ -377,6 +377,12 @@ void Form::SetFrameless(bool on) {
     if (Widget()) SetWindowFlag(Widget(), Qt::FramelessWindowHint, on);
 }
 
+void Form::SetFocus() {
+    if (!Widget()) return;
+    Widget()->activateWindow();
+    Widget()->setFocus();
+}
+
 void Form::CentreOver(const Form& other) {
     Move(other.Left() + (other.Width() - Width()) / 2, other.Top() + (other.Height() - Height()) / 2, Width(), Height());
 }

@@ -52,6 +52,7 @@ public:
     void ResetToIdle() { BlockStartButton(); }
     void BlockStartButton() { g_toolbar_state[2] = -1; }
     void UnblockStartButton() { g_toolbar_state[2] = 0; }
+    void ReleaseToolbarButton(size_t button) { g_toolbar_state.at(button) = 0; }
     // Every toolbar button idle but the start button, which stays blocked.
     void ResetToolbarStates() {
         g_toolbar_state.fill(0);

@@ -3,6 +3,7 @@
 #include "connection/frame.h"
 
 #include <cstdint>
+#include <string>
 
 class Client;
 
@@ -10,7 +11,18 @@ class Props {
 public:
     explicit Props(Client& client) : client(client) {}
     void ExitPropPlugin(int16_t reason) { (void)reason; }  // NOT BUILT: props
-    void rec_state(int16_t kind, bool flag) { (void)kind, (void)flag; }  // NOT BUILT: props
+    // Kind 1 sound, 2 seat (pos a screen position), 3 link.
+    void rec_state(int16_t kind, bool flag, int16_t pos = 0) { (void)kind, (void)flag, (void)pos; }  // NOT BUILT: props
+    // Creates and initialises the plug-in when the table allows it.
+    bool InitPropPlugin() { return false; }  // NOT BUILT: props
+    // The plug-in object was created; it stays when the plug-in is switched off.
+    bool PluginCreated() const { return false; }  // NOT BUILT: props
+    // A player's record for the plug-in; false when the plug-in refuses it.
+    bool SetUserinfo(const std::string& nickname, const std::string& account, uint8_t seat, int16_t position,
+                     bool member, uint8_t sex, const std::string& title, const std::string& avatar) {
+        (void)nickname, (void)account, (void)seat, (void)position, (void)member, (void)sex, (void)title, (void)avatar;
+        return true;
+    }  // NOT BUILT: props
     void SetKeyDown(int16_t key) { (void)key; }  // NOT BUILT: props
     void UpdataMyProp(bool flag) { (void)flag; }  // NOT BUILT: props
     void FixBuffPos() {}  // NOT BUILT: props
@@ -27,6 +39,8 @@ public:
     bool Loaded() const { return Prop_GameDllState > 0; }
     // The plug-in's switch as the command line gives it.
     void SetPropSwitch(int16_t value) { Prop_swicth = value; }
+    // The plug-in stays off at this table.
+    void SwitchOff() { Prop_GameDllState = -1; }
     // No props show is ending.
     void EndPropShow() { g_prop_end_pending = g_prop_show_end = 0; }
     // A new hand: no props show is ending, next or flagged.

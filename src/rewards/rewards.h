@@ -34,8 +34,8 @@ public:
     }
     // No cigarette purchase may be placed until the next hand opens it.
     void ClosePurchaseWindow() { g_start_buy_flg = 0; }
-    // A player sat down or a hand started: a purchase order now accumulates
-    // until the settlement sends it.
+    // A player sat down, a hand started or the next hand is agreed: a
+    // purchase order now accumulates until the settlement sends it.
     void OpenPurchaseWindow() { g_start_buy_flg = -1; }
     // The player's own bet stands for the coming hand once; otherwise the
     // default bet is applied.

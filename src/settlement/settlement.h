@@ -2,6 +2,7 @@
 // Settlement and results.
 #include <array>
 #include <cstdint>
+#include <string>
 
 class Client;
 
@@ -10,6 +11,12 @@ public:
     explicit Settlement(Client& client) : client(client) {}
     void ShowRoundResult() {}  // NOT BUILT: settlement
     void ShowDrawHandResult() {}  // NOT BUILT: settlement
+    // A player's column of the result windows: the Score avatar's tag, Hero's
+    // name and avatar, the score list's name and avatar index; an index
+    // outside 0..19 shows no picture.
+    void ShowPlayerInResults(int position, const std::string& name, int avatar_index) {
+        (void)position, (void)name, (void)avatar_index;
+    }  // NOT BUILT: settlement
     // A new login starts the running totals again.
     void StartSession() { g_running_total.fill(0); }
     // The per-hand reset: no result or score of a hand stands.

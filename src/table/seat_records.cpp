@@ -22,3 +22,12 @@ void Table::ResetSeatRecords() {
     client.play.ResetHandState();
     client.rewards.HideJadeTaskPanel();
 }
+
+void Table::MarkDealerSeat(uint8_t seat) {
+    for (SeatRecord& record : custom) {
+        if (record.seat == seat) {
+            record.dealer = -1;
+            return;
+        }
+    }
+}

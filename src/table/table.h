@@ -66,6 +66,10 @@ public:
     void TakeSeatZero() { custom[0].seat = 0; }
     // The local player's name, from the command line.
     void SetLocalName(const std::string& name) { custom[0].name = name; }
+    // The account name under which a player sits at a screen position.
+    void SetPlayerName(int position, const std::string& name) { custom.at(position).name = name; }
+    // The first position of that seat deals the hand.
+    void MarkDealerSeat(uint8_t seat);
 
     // Between hands and at the start of a hand.
     void ClearTable();

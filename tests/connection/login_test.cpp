@@ -87,6 +87,51 @@ TEST(LoginReply, RefusedLoginEndsTheProcess) {
     }
 }
 
+// Whatever the reply, the state of an earlier stay at a table goes first;
+// only an accepted login keeps the process and forgets the private chat.
+TEST(LoginReply, EveryReplyFirstClearsThePreviousTable) {
+    for (uint8_t result : {uint8_t{LOGIN_OK}, uint8_t{LOGIN_START_FAILED}, uint8_t{255}}) {
+        SCOPED_TRACE(static_cast<int>(result));
+        ConnectedClient s;
+        ASSERT_TRUE(s.SendLogin());
+        Connection& c = s.c;
+        Client& client = *s.t.client;
+        c.g_hold_deferred = c.g_hold_deferred2 = true;
+        c.g_deferred_frame1.fill(9);
+        c.g_deferred_frame2.fill(9);
+        c.g_continue_flags[1] = -1;
+        client.matches.SetLeavingByExitDialog(true);
+        c.g_settling = -1;
+        c.g_hand_dealt = 1;
+        c.g_hand_count = 5;
+        c.g_entered_ok = 0;
+        client.settlement.g_running_total.fill(3);
+        client.panels.g_private_target = 4;
+        client.panels.g_private_prefix = "p";
+        c.ShowOtherExit("x");
+        c.TimerKeepAlive.SetEnabled(false);
+
+        const bool ended = Ends([&] { s.Receive(MakeFrame(CMD_LOGIN, {{15, result}})); });
+        EXPECT_EQ(ended, result != LOGIN_OK);
+        EXPECT_FALSE(c.g_hold_deferred || c.g_hold_deferred2);
+        EXPECT_EQ(c.g_deferred_frame1, Frame{});
+        EXPECT_EQ(c.g_deferred_frame2, Frame{});
+        EXPECT_EQ(c.g_continue_flags[1], 0);
+        EXPECT_EQ(client.matches.g_match_flags[0], 0);
+        EXPECT_EQ(c.g_settling, 0);
+        EXPECT_EQ(c.g_hand_dealt, 0);
+        EXPECT_EQ(c.g_hand_count, 0);
+        EXPECT_EQ(c.g_entered_ok, -1);
+        EXPECT_EQ(c.g_logged_in, 0);
+        EXPECT_EQ(client.settlement.g_running_total, (std::array<double, 4>{}));
+        EXPECT_TRUE(c.TimerKeepAlive.Enabled());
+        EXPECT_FALSE(c.frmOtherExit);
+        EXPECT_EQ(client.panels.g_private_target, result == LOGIN_OK ? 0 : 4);
+        EXPECT_EQ(client.panels.g_private_prefix, result == LOGIN_OK ? "" : "p");
+        c.TimerKeepAlive.SetEnabled(false);
+    }
+}
+
 TEST(KeepAlive, FrameCarriesTheLocalSeatAndTheEchoTag) {
     ConnectedClient s;
     ASSERT_TRUE(s.SendLogin());

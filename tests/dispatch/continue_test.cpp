@@ -1,0 +1,124 @@
+// Command 16 from a game server on 127.0.0.1: the agreed next hand names its
+// dealer, keeps the user id and brings the table window up over the hall.
+#include "connection/commands.h"
+#include "connected_client.h"
+#include "platform/gbk.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Frame NextHand(uint8_t dealer, uint32_t user_id = 0) {
+    return MakeFrame(CMD_CONTINUE, {{6, dealer},
+                                    {15, CONT_NEXT_HAND},
+                                    {268, static_cast<uint8_t>(user_id)},
+                                    {269, static_cast<uint8_t>(user_id >> 8)},
+                                    {270, static_cast<uint8_t>(user_id >> 16)},
+                                    {271, static_cast<uint8_t>(user_id >> 24)}});
+}
+
+struct BetweenHands {
+    ConnectedClient s;
+    Table& table = s.table;
+    Client& client = *s.t.client;
+    BetweenHands() {
+        EXPECT_TRUE(s.LogIn());
+        const uint8_t seats[] = {4, 2, 1, 8};
+        const char* names[] = {"me", "bob", "cat", "dan"};
+        for (int p = 0; p < 4; ++p) {
+            table.custom[p].seat = seats[p];
+            table.custom[p].name = names[p];
+        }
+    }
+};
+
+TEST(NextHand, NamesTheDealerKeepsTheUserIdAndOpensTheHand) {
+    struct Case {
+        uint8_t dealer;
+        int position;  // -1 none
+        const char* wind;
+        uint32_t user_id;
+        int32_t expected_id;
+    };
+    const Case cases[] = {
+        {1, 2, "北", 123456, 123456},
+        {0x12, 1, "西", 0x7FFFFFFF, 0x7FFFFFFF},  // the high bits of byte 6 are not the seat
+        {8, 3, "东", 0xFFFFFFFE, -2},
+        {4, 0, "南", 0, 0},
+        {0, -1, "北", 1, 1},  // no position holds seat 0's bit
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.wind);
+        BetweenHands b;
+        Connection& c = b.s.c;
+        c.g_changed_players[0] = 2;
+        b.table.ImgShuffle->SetVisible(true);
+        b.table.LblShuffle->SetVisible(true);
+        b.client.dispatch.g_waiting_continue = 0;
+        ExitForm& exit = c.LoadExitForm();
+        exit.Label1.SetVisible(false);
+        exit.Label3.SetCaption("x");
+        exit.Label3.SetVisible(true);
+
+        b.s.Receive(NextHand(row.dealer, row.user_id));
+        for (int p = 0; p < 4; ++p) EXPECT_EQ(b.table.custom[p].dealer, p == row.position ? -1 : 0) << p;
+        EXPECT_EQ(gbk::ToUtf8(b.table.Zhuang->Caption()), row.wind);
+        EXPECT_EQ(b.client.dispatch.g_user_id, row.expected_id);
+        EXPECT_EQ(c.g_last_table_names, (std::array<std::string, 3>{"bob", "cat", "dan"}));
+        EXPECT_FALSE(b.table.ImgShuffle->Visible() || b.table.LblShuffle->Visible());
+        EXPECT_EQ(b.client.dispatch.g_waiting_continue, -1);
+        EXPECT_EQ(b.client.rewards.g_start_buy_flg, -1);
+        EXPECT_EQ(c.g_changed_players[0], 0);
+        EXPECT_TRUE(exit.Label1.Visible());
+        EXPECT_FALSE(exit.Label3.Visible());
+        EXPECT_EQ(exit.Label3.Caption(), "");
+    }
+}
+
+// The table window comes back over the hall unless the automatic play runs
+// the table by itself.
+TEST(NextHand, MinimisedTableWindowIsRestoredOverTheHall) {
+    struct Case {
+        int state;
+        int16_t auto_play;
+        bool restored;
+    };
+    const Case cases[] = {
+        {Form::Minimized, 0, true},
+        {Form::Maximized, 0, true},
+        {Form::Minimized, -1, false},
+        {Form::Normal, 0, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.state << "/" << row.auto_play);
+        BetweenHands b;
+        b.client.mainForm.SetState(row.state);
+        b.s.c.g_auto_play = row.auto_play;
+        // Setting the state may itself have spoken to the hall.
+        const size_t earlier = b.s.hall.Commands().size();
+        b.s.Receive(NextHand(1));
+        EXPECT_EQ(b.client.mainForm.State(), row.restored ? Form::Normal : row.state);
+        const std::vector<uint32_t> all = b.s.hall.Commands();
+        const std::vector<uint32_t> commands(all.begin() + static_cast<long>(earlier), all.end());
+        if (row.restored) {
+            ASSERT_FALSE(commands.empty());
+            EXPECT_EQ(commands[0], 0xF020u);
+        } else {
+            EXPECT_TRUE(commands.empty());
+        }
+    }
+}
+
+TEST(NextHand, OtherKindsAreLoggedAsUnhandled) {
+    for (int kind : {int{CONT_ASK}, int{CONT_PLAYERS_LEFT}, 3, 255}) {
+        SCOPED_TRACE(kind);
+        BetweenHands b;
+        b.client.dispatch.g_waiting_continue = 0;
+        b.s.Receive(MakeFrame(CMD_CONTINUE, {{6, 1}, {15, static_cast<uint8_t>(kind)}}));
+        EXPECT_EQ(b.s.t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"command", "16"}}));
+        EXPECT_EQ(b.table.custom[2].dealer, 0);
+        EXPECT_EQ(b.client.dispatch.g_waiting_continue, 0);
+    }
+}
+
+}  // namespace
