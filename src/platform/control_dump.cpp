@@ -46,7 +46,7 @@ QJsonObject Describe(const QWidget* widget) {
     const QVariant picture = widget->property("mjPicture");
     // A window's geometry is on the screen, any other control's in its container.
     const QRect box = widget->geometry();
-    return QJsonObject{
+    QJsonObject described{
         {"name", widget->objectName()},
         {"window", widget->window()->objectName()},
         {"x", box.x()},
@@ -56,7 +56,12 @@ QJsonObject Describe(const QWidget* widget) {
         {"visible", !widget->isHidden()},
         {"picture", picture.isValid() ? picture.toInt() : -1},
         {"text", TextOf(widget)},
+        {"enabled", widget->isEnabled()},
     };
+    // A caption's colour, as #rrggbb.
+    if (qobject_cast<const QLabel*>(widget))
+        described.insert("color", widget->palette().color(QPalette::WindowText).name());
+    return described;
 }
 
 bool IsControl(const QWidget* widget) { return widget->property("mjControl").toBool(); }

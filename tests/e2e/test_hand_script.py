@@ -4,13 +4,40 @@ import socket
 import unittest
 
 from game_server import FRAME_SIZE, CMD_LOGIN, GameServer, HandScript, LoginReply, build_frame, describe, echo_tag
-from hand_frames import CMD_ACTION, CMD_DISCARD, CMD_WILD_TILE, HandPlan, LocalTurn, discard, hand_script, prompt, tile
-from harness import ClientTestCase, poll
+import re
+
+from hand_frames import (CMD_ACTION, CMD_DEAL, CMD_DISCARD, CMD_PLAYER_READY, CMD_WILD_TILE, DEAL_TILES, HandPlan,
+                         LocalTurn, discard, hand_script, prompt, tile)
+from harness import ClientTestCase, find_control, poll
 
 ECHO = (0x5A, 0xA5)
 # A command the client has no branch for: it writes its one "unknown" line,
 # so once that line is in the log every frame sent before it was handled.
 MARKER = 255
+
+
+# The table's numbers, worked out as the game's rules state them.
+SUIT_INDEX = {1: 0, 2: 1, 4: 2, 8: 3}  # suit bit -> suit index
+TILE_PICTURES = 201  # resource of tile picture entry 0
+OWN_HAND_VIEW = 4
+STANDING_BACK = 7
+
+
+def screen_pos(own, seat):
+    return (own - seat) & 3
+
+
+def tile_picture(view, code):
+    return TILE_PICTURES + 36 * view + 9 * SUIT_INDEX[code >> 4] + (code & 15) - 1
+
+
+def back_picture(view):
+    return TILE_PICTURES + 36 * view + STANDING_BACK
+
+
+def wall_head(dealer_pos, dice):
+    first = dice[0] + dice[1]
+    return ((dealer_pos + 13 - first) % 4 * 17 + first + dice[2] + dice[3]) * 2 % 136
 
 
 class HandScriptTest(ClientTestCase):
@@ -63,11 +90,70 @@ class HandScriptTest(ClientTestCase):
             tile = frame[15] if frame is not None and frame[3] == CMD_DISCARD else step.tile
             self.assertIn(step.answer(tile), sent)
 
-    def test_wall_images_after_the_deal(self):
-        dump = self.state_after(self.step_of(CMD_WILD_TILE) - 1)
-        wall = [c for c in dump if c["window"] == "MainForm" and c["name"].startswith("MJ_Image(")]
-        self.assertEqual(len(wall), 136)
-        self.assertTrue(self.client.running(), self.state())
+    def test_the_table_follows_the_hand_step_by_step(self):
+        plan = self.plan
+        pos = [screen_pos(plan.local, seat) for seat in range(4)]
+
+        def control(dump, name):
+            found = find_control(dump, "MainForm", name)
+            self.assertIsNotNone(found, name)
+            return found
+
+        with self.subTest("seating"):
+            dump = self.state_after(self.step_of(CMD_PLAYER_READY, 2))
+            for seat, name in enumerate(plan.names):
+                nid, cash = control(dump, "Nid(%d)" % pos[seat]), control(dump, "Cash(%d)" % pos[seat])
+                self.assertEqual((nid["text"], nid["color"]), ("[雀友] " + name, "#80ffff"))
+                self.assertEqual((cash["text"], cash["color"]), ("%d金币" % plan.coins, "#ffff00"))
+            self.assertEqual([control(dump, "OK(%d)" % p)["visible"] for p in range(4)], [False, True, True, True])
+
+        head = wall_head(pos[plan.dealer], plan.dice)
+        with self.subTest("deal from the head the dice place"):
+            dump = self.state_after(self.step_of(CMD_DEAL))
+            # Each step serves the local seat first, then the next, opposite
+            # and previous seats, four tiles each.
+            order = [0, 3, 2, 1]
+            for step in range(DEAL_TILES // 4):
+                for k, p in enumerate(order):
+                    for j in range(4):
+                        image = (head + 16 * step + 4 * k + j) % 136
+                        want = (tile_picture(OWN_HAND_VIEW, plan.local_hand[4 * step + j]) if p == 0
+                                else back_picture(p))
+                        self.assertEqual(control(dump, "MJ_Image(%d)" % image)["picture"], want, image)
+
+        with self.subTest("pi tile on the tail"):
+            dump = self.state_after(self.step_of(CMD_WILD_TILE))
+            # Four thirteenth tiles and the dealer's fourteenth came after the deal.
+            pi_image = (head + 4 * DEAL_TILES + 5) % 136
+            tail = (head + 134) % 136
+            self.assertEqual(control(dump, "MJ_Image(%d)" % pi_image)["picture"], tile_picture(tail // 34, plan.pi))
+            self.assertEqual(control(dump, "imgPiZi(0)")["picture"], tile_picture(OWN_HAND_VIEW, plan.pi))
+
+        with self.subTest("another seat's discard"):
+            step = self.step_of(CMD_DISCARD)
+            seat = [1, 2, 4, 8].index(self.steps[step][6])
+            thrown = self.steps[step][15]
+            dump = self.state_after(step)
+            shown = [c for c in dump if c["name"].startswith("MJ_Image(") and c["visible"]
+                     and c["picture"] == tile_picture(pos[seat], thrown)]
+            self.assertEqual(len(shown), 1, self.state())
+            sounds = [line[0] for line in self.client.log_events("sound")][-2:]
+            self.assertTrue(sounds[0].endswith("/dapai.wav"), sounds)
+            # Voice set 10 to 40 by the seat draw; sex 0 speaks with tone 2;
+            # the suit digit has characters and dots exchanged.
+            sex = 1 - seat % 2
+            voice = "v27[1-4]0%d%d%d%d\\.wav$" % (sex, 3 if sex else 2, {1: 1, 2: 2, 4: 8, 8: 4}[thrown >> 4], thrown & 15)
+            self.assertRegex(sounds[1], voice)
+
+        with self.subTest("own turn prompt"):
+            step = [i for i, s in enumerate(self.steps) if isinstance(s, LocalTurn)][0] - 1
+            dump = self.state_after(step)
+            buttons = [control(dump, "Operation(%d)" % i) for i in range(5)]
+            self.assertEqual([(b["visible"], b["enabled"], b["picture"]) for b in buttons],
+                             [(True, False, 141 + 3 * i) for i in range(5)])
+            number, clock, wealth = control(dump, "Number"), control(dump, "Time_Img"), control(dump, "Imgwealth")
+            self.assertEqual((number["text"], number["color"], number["visible"]), (str(plan.countdown), "#00ff00", True))
+            self.assertEqual(clock["x"], wealth["x"])
 
 
 class LocalTurnTest(unittest.TestCase):
