@@ -11,6 +11,7 @@
 // fresh client. A finding that needs the inputs before it is replayed with
 // them: `dispatch_fuzz <file>...` runs the files in the order given.
 #include "fake_hall.h"
+#include "platform/event_guard.h"
 #include "test_client.h"
 
 #include <QApplication>
@@ -49,7 +50,9 @@ void TickUntilNoWholeFrame(TestClient& t, size_t bytes) {
     const int most = static_cast<int>(bytes / FRAME_SIZE + 2) * kTicksPerFrame;
     for (int i = 0; i < most && c.link.HasFrame(); ++i) {
         t.clock.Advance(kTickSeconds);
-        Tick(c);
+        // As the main tick's timer runs it: a run-time error takes the
+        // client's error path, which ends the process.
+        Guarded([&c] { Tick(c); });
     }
 }
 
