@@ -19,12 +19,11 @@ constexpr int SOUND_WILD_STREAK = 8;
 constexpr int WILD_STREAK_WAITS = 500;
 constexpr double WILD_STREAK_WAIT_SECONDS = 0.01;
 
-// The large upright picture of a tile; a code outside the picture table
-// leaves the picture as it is.
+// The large upright picture of a tile; a code that is no tile leaves the
+// picture as it is.
 void ShowLargeTile(Client& client, Image& image, int16_t tile) {
-    const int entry = 36 * VIEW_OWN_HAND + 9 * SeatBitToIndex(static_cast<uint8_t>(TileSuitBit(tile))) +
-                      TileFace(tile) - 1;
-    if (entry < 0 || entry >= TILE_ENTRIES) return;
+    const int entry = TileEntry(VIEW_OWN_HAND, tile);
+    if (entry < 0) return;
     client.media.LoadResPicture(image, client.media.g_tile_gifs[entry]);
 }
 
