@@ -35,6 +35,17 @@ public:
     void ShowClaimAction(int16_t action, uint8_t seat, std::array<int16_t, 3>& tiles) {
         (void)action, (void)seat, (void)tiles;
     }  // NOT BUILT: play
+
+    // The local player's claims: each marks the meld slots and queues its
+    // command 7. The chow and kong choices offer the options first.
+    void SendChi(int16_t first_slot, int16_t second_slot) { (void)first_slot, (void)second_slot; }  // NOT BUILT: play
+    void SendPeng(int16_t tile) { (void)tile; }  // NOT BUILT: play
+    void SendExposedKong(int16_t slot) { (void)slot; }  // NOT BUILT: play
+    void SendConcealedKong(int16_t slot) { (void)slot; }  // NOT BUILT: play
+    void SendSingleKong(int16_t slot) { (void)slot; }  // NOT BUILT: play
+    void SendHu() {}  // NOT BUILT: play
+    void ChooseChi(int16_t tile) { (void)tile; }  // NOT BUILT: play
+    void ChooseKong() {}  // NOT BUILT: play
     // The pi tile lying on top of the tail stack (indicator_tile.cpp).
     void RedrawIndicatorTile();
     // The wall image that shows the pi tile.
