@@ -4,6 +4,7 @@
 Each seed is two split bytes (see dispatch_fuzz.cpp) and the frames of the
 scripted hand up to the first frame of one command, so that every branch is
 reached from a seated table; the last command's seed holds the whole hand.
+One more seed holds the whole claims hand, the local player passing.
 
     python3 fuzz/make_dispatch_seeds.py
 """
@@ -39,6 +40,7 @@ def seeds():
         seen.add(frame[3])
         split = list(SPLITS)[len(seen) % len(SPLITS)]
         yield "cmd%02d_%s" % (frame[3], split), SPLITS[split], frames[:i + 1]
+    yield "claims_hand_frames", SPLITS["frames"], h.server_frames(steps=h.claims_script(echo=ECHO))
 
 
 def main():
