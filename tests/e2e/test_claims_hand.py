@@ -3,11 +3,15 @@ offered a chow with two options and a kong, and the scripted server takes
 the client's answers and confirms a claim to every seat."""
 import socket
 import unittest
+from collections import Counter
 
 import hand_frames as h
 from game_server import CMD_LOGIN, FRAME_SIZE, GameServer, HandScript, describe, echo_tag
-from hand_table import BUTTON_PICTURES, ECHO, HandTestCase
+from hand_table import BUTTON_PICTURES, ECHO, HandTestCase, screen_pos, tile_picture
 from harness import poll
+
+
+SEATS = (1, 2, 4, 8)  # seat bits by seat index
 
 
 def word(frame, i):
@@ -145,7 +149,7 @@ class ClaimsHandTest(HandTestCase):
         self.start_hand(plan, h.claims_script(plan, ECHO), turn_timeout=1.0)
 
     def test_the_hand_plays_through_with_every_claim(self):
-        self.state_after()
+        dump = self.state_after()
         # The pass branches joined the script: it played to the last discard.
         self.assertEqual(self.script.position, len(self.script.steps))
         self.assertTrue(self.client.running(), self.state())
@@ -162,6 +166,17 @@ class ClaimsHandTest(HandTestCase):
                 self.assertEqual(frame[7], step.tag, describe(frame))
         # The marker after it was the only frame sent past the last discard.
         self.assertEqual(self.server.sent[-2][2], self.script.steps[-1])
+
+        # Every discard left on the table shows its face in its discarder's
+        # view: in a row, a special area or, the last one, the centre, where
+        # it blinks (so visible or not).
+        claimed = {self.plan.pung_tile, self.plan.other_kong_tile}
+        thrown = Counter((screen_pos(self.plan.local, SEATS.index(f[6])), f[15])
+                         for f in self.script.steps if isinstance(f, bytes) and f[3] == h.CMD_DISCARD
+                         and f[15] not in claimed)
+        for (view, code), count in thrown.items():
+            shown = [c for c in dump if c["name"].startswith("MJ_Image(") and c["picture"] == tile_picture(view, code)]
+            self.assertEqual(len(shown), count, (view, hex(code)))
 
     def test_the_claim_prompts_offer_their_buttons(self):
         for nth, offered in enumerate(({0, 4}, {1, 2, 4})):
