@@ -159,11 +159,14 @@ class ClaimsHandTest(HandTestCase):
         for r in self.server.frames:
             if r.time > login.time:
                 self.assertEqual(echo_tag(r.frame), ECHO, describe(r.frame))
-        # Whatever the client answered carries the prompt's tag.
+        # Whatever the client answered carries the prompt's tag, and no
+        # prompt got two claims or passes.
         self.assertEqual(len(self.script.answers), 5)
         for step, frame in self.script.answers:
             if frame is not None:
                 self.assertEqual(frame[7], step.tag, describe(frame))
+        tags = Counter(r.frame[7] for r in self.server.frames_with(h.CMD_ACTION))
+        self.assertTrue(all(count == 1 for count in tags.values()), tags)
         # The marker after it was the only frame sent past the last discard.
         self.assertEqual(self.server.sent[-2][2], self.script.steps[-1])
 
