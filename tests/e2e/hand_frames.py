@@ -313,6 +313,23 @@ def seating(plan, echo=(0, 0)):
     return frames
 
 
+def opening(plan, fourteenth, echo=(0, 0)):
+    """Seating, the next-hand notice naming the dealer, the hand start, the
+    deal (twelve tiles a seat in one frame, then single draws: the
+    thirteenth of every seat from the dealer on, then the dealer's
+    `fourteenth`), the wild and pi tiles."""
+    steps = seating(plan, echo)
+    steps.append(next_hand(seat_bit(plan.dealer), plan.user_id, echo))
+    steps.append(hand_start(seat_bit(plan.dealer), plan.dice, echo=echo))
+    steps.append(deal(plan.local_hand[:DEAL_TILES], echo=echo))
+    for k in range(4):
+        seat = (plan.dealer + k) % 4
+        steps.append(draw(seat_bit(seat), plan.local_hand[DEAL_TILES] if seat == plan.local else HIDDEN, echo))
+    steps.append(draw(seat_bit(plan.dealer), fourteenth, echo))
+    steps.append(wild_tiles(plan.wild, plan.pi, echo=echo))
+    return steps
+
+
 def hand_script(plan=None, echo=(0, 0)):
     """The server's side of one hand in order: seating, the next-hand notice
     naming the dealer, the hand start, the deal (twelve tiles a seat in
@@ -328,16 +345,8 @@ def hand_script(plan=None, echo=(0, 0)):
     def drawn(seat):
         return next(draws) if seat == plan.local else HIDDEN
 
-    steps = seating(plan, echo)
-    steps.append(next_hand(seat_bit(plan.dealer), plan.user_id, echo))
-    steps.append(hand_start(seat_bit(plan.dealer), plan.dice, echo=echo))
-    steps.append(deal(plan.local_hand[:DEAL_TILES], echo=echo))
-    for k in range(4):
-        seat = (plan.dealer + k) % 4
-        steps.append(draw(seat_bit(seat), plan.local_hand[DEAL_TILES] if seat == plan.local else HIDDEN, echo))
     last_drawn = drawn(plan.dealer)
-    steps.append(draw(seat_bit(plan.dealer), last_drawn, echo))
-    steps.append(wild_tiles(plan.wild, plan.pi, echo=echo))
+    steps = opening(plan, last_drawn, echo)
     for turn in range(plan.turns):
         seat = (plan.dealer + turn) % 4
         if turn:
@@ -417,21 +426,12 @@ def claims_script(plan=None, echo=(0, 0)):
         branches = {action: build() for action, build in claimed.items()}
         return [ask, LocalClaim(me, ask[7], actions, passed(), branches, offers, echo)]
 
-    steps = seating(plan, echo)
-    steps.append(next_hand(seat_bit(plan.dealer), plan.user_id, echo))
-    steps.append(hand_start(seat_bit(plan.dealer), plan.dice, echo=echo))
-    steps.append(deal(plan.local_hand[:DEAL_TILES], echo=echo))
-    for k in range(4):
-        seat = (plan.dealer + k) % 4
-        steps.append(draw(seat_bit(seat), plan.local_hand[DEAL_TILES] if seat == local else HIDDEN, echo))
-    steps.append(draw(seat_bit(plan.dealer), HIDDEN, echo))
-    steps.append(wild_tiles(plan.wild, plan.pi, echo=echo))
-
+    steps = opening(plan, HIDDEN, echo)
     steps += turn(nxt, plan.pung_tile, drawn=False)
     steps += [claim(seat_bit(opposite), ACT_PENG, (plan.pung_tile,) * 3, echo), prompted(opposite),
               discard(seat_bit(opposite), next(discards), echo)]
     steps += turn(previous, plan.chow_tile)
-    low, mid, high = plan.local_hand[:3]
+    low, mid = plan.local_hand[:2]
     steps += offer(ACT_CHI, lambda: own_turn(drawn=next(draws)),
                    {ACT_CHI: lambda: own_turn(spare=plan.chow_spare)}, {ACT_CHI: (low, mid, plan.chow_tile)})
     steps += turn(nxt, plan.other_kong_tile)
