@@ -4,6 +4,8 @@
 Each seed is two split bytes (see dispatch_fuzz.cpp) and the frames of the
 scripted hand up to the first frame of one command, so that every branch is
 reached from a seated table; the last command's seed holds the whole hand.
+One more seed holds the claims hand, the local player passing, as far as a
+seed's length allows.
 
     python3 fuzz/make_dispatch_seeds.py
 """
@@ -19,6 +21,8 @@ ECHO = (0x12, 0x34)
 # Chunk sizes by the split bytes: whole frames in pairs (272, 272), one
 # frame and a bit (16, 272), and bytes trickling in (1, 2).
 SPLITS = {"frames": bytes([255, 255]), "straddle": bytes([15, 135]), "trickle": bytes([0, 0])}
+# Frames a seed holds at most: scripts/fuzz.sh runs the target with -max_len=16384.
+MOST_FRAMES = (16384 - 2) // 272
 
 
 def hand():
@@ -39,6 +43,7 @@ def seeds():
         seen.add(frame[3])
         split = list(SPLITS)[len(seen) % len(SPLITS)]
         yield "cmd%02d_%s" % (frame[3], split), SPLITS[split], frames[:i + 1]
+    yield "claims_hand_frames", SPLITS["frames"], h.server_frames(steps=h.claims_script(echo=ECHO))[:MOST_FRAMES]
 
 
 def main():

@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
 """Starts the table client against the scripted game server (accepting the
-login) and a stand-in game hall, plays one hand against it and prints what
-passes between them.
+login) and a stand-in game hall, plays the claims hand against it and prints
+what passes between them.
 
     python3 tests/e2e/demo.py build/app/mjtable [--key KEY] [--pace S] [--turn-timeout S]
 
 Once the client is logged in the server seats three scripted players beside
 it, restores its window with the next-hand notice, starts the hand, deals,
-and plays the turns to the last discard. At the local player's turn it waits
-for the client's discard (or pass) up to the turn timeout, then discards the
-drawn tile for the player and goes on. Runs until the client ends or Ctrl-C.
+and plays the turns to the last discard: the other seats pung and kong, and
+the local player is offered a chow (with two choices) and a kong. At each
+of the local player's prompts the demo says what can be done; the server
+waits for the client's discard, claim or pass up to the turn timeout, then
+plays on for the player (a pass, or the drawn tile). Runs until the client
+ends or Ctrl-C.
 """
 import argparse
 import os
@@ -21,10 +24,19 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from fake_hall import GAME_CONNECTED, POSTED, FakeHall  # noqa: E402
 from game_server import GameServer, HandScript, LoginReply  # noqa: E402
-from hand_frames import HandPlan, hand_script  # noqa: E402
+from hand_frames import ACT_CHI, ACT_EXPOSED_KONG, ACT_PENG, LocalClaim, claims_plan, claims_script  # noqa: E402
 from harness import HALL_TITLE, hall_line  # noqa: E402
 
 ECHO = (0x12, 0x34)
+# Seconds the player has at each prompt (the client's countdown; once it
+# ran out the client takes no clicks); the server waits a little longer
+# before it plays on for the player.
+COUNTDOWN = 30
+TURN_TIMEOUT = COUNTDOWN + 3
+SUITS = {1: "honours", 2: "bamboo", 4: "characters", 8: "dots"}
+HONOURS = ("east", "south", "west", "north", "red dragon", "green dragon", "white dragon")
+CLAIM_BUTTONS = ((ACT_CHI, "chow (吃): click it, then one of the pairs shown above the buttons"),
+                 (ACT_PENG, "pung (碰)"), (ACT_EXPOSED_KONG, "kong (杠)"))
 
 
 def say(line):
@@ -48,7 +60,7 @@ def main():
                         help="login key put on the command line (or MJTABLE_DEMO_KEY)")
     parser.add_argument("--pace", type=float, default=0.4, help="seconds between the server's frames")
     parser.add_argument("--turn-timeout", type=float, default=None,
-                        help="seconds the server waits for the local discard (default: the countdown + 5)")
+                        help="seconds the server waits for the local answer (default: %d)" % TURN_TIMEOUT)
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="mjdemo-") as scratch:
         run(args, scratch)
@@ -65,19 +77,20 @@ def run(args, scratch):
 
     server = GameServer(LoginReply(echo=ECHO), log=say).start()
     hall = FakeHall(HALL_TITLE, env["XDG_RUNTIME_DIR"], log=say).start()
-    plan = HandPlan()
+    plan = claims_plan(countdown=COUNTDOWN)
     line = hall_line(user=plan.names[plan.local], key=args.key, port=server.port, room="新手房")
     say("game server on 127.0.0.1:%d, hall %r; starting the client with %s" % (server.port, HALL_TITLE, line))
     client = subprocess.Popen([os.path.abspath(args.client), line], env=env)
-    timeout = args.turn_timeout if args.turn_timeout is not None else plan.countdown + 5
-    script = HandScript(server, hand_script(plan, ECHO), pace=args.pace, turn_timeout=timeout, log=say)
+    timeout = args.turn_timeout if args.turn_timeout is not None else TURN_TIMEOUT
+    script = HandScript(server, claims_script(plan, ECHO), pace=args.pace, turn_timeout=timeout, log=say)
+    script.on_wait = lambda step: say(what_you_can_do(step, timeout))
     seen = 0
     try:
         while client.poll() is None:
             time.sleep(0.2)
             seen = show_events(log_path, seen)
             if not script.started and hall.first(POSTED, GAME_CONNECTED):
-                say("logged in: the hand begins (your turns wait %.0f s for a discard)" % timeout)
+                say("logged in: the hand begins (each of your prompts waits %.0f s for you)" % timeout)
                 script.start()
         show_events(log_path, seen)
         say("client ended with status %d" % client.returncode)
@@ -87,6 +100,21 @@ def run(args, scratch):
         stop(client)
         hall.stop()
         server.stop()
+
+
+def tile_name(code):
+    face, suit = code & 15, code >> 4
+    return HONOURS[face - 1] if suit == 1 else "%d %s" % (face, SUITS[suit])
+
+
+def what_you_can_do(step, timeout):
+    """The player's choices at a prompt, in plain words."""
+    if isinstance(step, LocalClaim):
+        offered = [text for action, text in CLAIM_BUTTONS if step.actions & action]
+        return ("YOUR CLAIM (prompt %d): you may %s; or pass (过, or a right click on the table). "
+                "In %.0f s the server takes a pass." % (step.tag, "; or ".join(offered), timeout))
+    return ("YOUR TURN (prompt %d): click a tile of your hand (it rises under the pointer) to discard it. "
+            "In %.0f s the server discards the %s for you." % (step.tag, timeout, tile_name(step.tile)))
 
 
 def stop(client):

@@ -7,8 +7,9 @@ time, answers the login frame (command 18, or the reconnect command 28) with
 a configurable reply, and sends frames on request or at scripted moments.
 
 A HandScript plays a hand against the client: the frames of a script (see
-hand_frames.hand_script) one after the other, waiting at the local player's
-turns for the client's discard.
+hand_frames.hand_script and claims_script) one after the other, waiting at
+the local player's turns for the client's discard and at the claims offered
+to the local player for its claim or pass.
 
 Run alone for manual tries:  python3 game_server.py --port 20001
 """
@@ -333,12 +334,18 @@ class GameServer:
 class HandScript:
     """Plays the steps of a hand script on a server: a frame is sent `pace`
     seconds after the one before (longer where the client is busy: the hand
-    start rolls the dice, the deal's end turns the hand over); at a local
-    turn (a step with `seat`, `tag`, `tile` and `answer(tile)`) the server
-    waits up to `turn_timeout` seconds for the client's discard (command 2)
-    or pass (command 7) sent since the prompt, then sends the discard to
-    every seat: the client's tile, or the step's own tile when the client
-    passed or did not answer."""
+    start rolls the dice, the deal's end turns the hand over).
+
+    At a local turn (a step with `seat`, `tag`, `tile` and `answer(tile)`)
+    the server waits up to `turn_timeout` seconds for the client's discard
+    (command 2) sent since the prompt, then sends the discard to every seat:
+    the client's tile, or the step's own tile when none came. A pass on the
+    own turn (command 7) leaves the discard due: the client sends one with
+    its discard, and the right click sends it alone.
+
+    At a claim offered to the local player (a step with `branch(answer)`)
+    it waits as long for the client's command 7 and goes on with the steps
+    that answer leads to: a claim confirmed to every seat, or the pass."""
 
     # Paces added after a command that the client shows slowly.
     SLOW = {4: 2.5, 14: 1.0}
@@ -350,18 +357,25 @@ class HandScript:
         self.turn_timeout = turn_timeout
         self.log = log or server.log
         self.position = 0
-        # Per local turn: (step, the client's answering frame or None).
+        # Per local turn or claim offered: (step, the client's answering
+        # frame or None).
         self.answers = []
+        # Called with each step where the server waits, before it waits.
+        self.on_wait = lambda step: None
         self._sent_at = 0.0
         self._thread = None
 
     def play(self, count=None):
-        """Plays the next `count` steps (all that are left when None)."""
-        end = len(self.steps) if count is None else min(len(self.steps), self.position + count)
-        while self.position < end:
+        """Plays the next `count` steps (all that are left when None); a
+        claim's steps join the script right after the claim offered."""
+        end = None if count is None else self.position + count
+        while self.position < len(self.steps) and (end is None or self.position < end):
             step = self.steps[self.position]
             if isinstance(step, (bytes, bytearray)):
                 self._send(step)
+            elif hasattr(step, "branch"):
+                following = step.branch(self._await_answer(step, (CMD_ACTION,)))
+                self.steps[self.position + 1:self.position + 1] = following
             else:
                 self._local_turn(step)
             self.position += 1
@@ -383,21 +397,27 @@ class HandScript:
         self._sent_at = self.server.send(frame)
         time.sleep(self.pace * (1 + self.SLOW.get(command(frame), 0)))
 
-    def _local_turn(self, step):
+    def _await_answer(self, step, commands):
+        """The first frame of `commands` the client sent since the prompt,
+        or None after `turn_timeout` seconds."""
         prompted = self._sent_at
-        self.log("hand script: the local player's turn (prompt %d): waiting up to %.0f s for a discard"
+        self.on_wait(step)
+        self.log("hand script: prompt %d to the local player: waiting up to %.0f s for an answer"
                  % (step.tag, self.turn_timeout))
 
         def answer():
-            frames = self.server.frames_with(CMD_DISCARD) + self.server.frames_with(CMD_ACTION)
+            frames = [r for cmd in commands for r in self.server.frames_with(cmd)]
             return min((r for r in frames if r.time >= prompted), key=lambda r: r.time, default=None)
         received = self.server.wait_for(answer, self.turn_timeout)
         frame = received.frame if received else None
         self.answers.append((step, frame))
         if frame is None:
-            self.log("hand script: no answer to prompt %d in %.0f s; playing tile %#x"
-                     % (step.tag, self.turn_timeout, step.tile))
-        tile = frame[15] if frame is not None and command(frame) == CMD_DISCARD else step.tile
+            self.log("hand script: no answer to prompt %d in %.0f s" % (step.tag, self.turn_timeout))
+        return frame
+
+    def _local_turn(self, step):
+        frame = self._await_answer(step, (CMD_DISCARD,))
+        tile = frame[15] if frame is not None else step.tile
         self._send(step.answer(tile))
 
 

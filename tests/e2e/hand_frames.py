@@ -25,6 +25,18 @@ CMD_CONTINUE = 16
 CMD_PLAYER_INFO = 20
 CMD_PLAYER_READY = 23
 
+# Claims (Value(0) of command 7, bits of a prompt's Value(0)).
+ACT_PASS = 1
+ACT_CHI = 4
+ACT_PENG = 8
+ACT_EXPOSED_KONG = 16
+ACT_CONCEALED_KONG = 32
+ACT_SINGLE_KONG = 64
+ACT_HU = 128
+KONGS = ACT_EXPOSED_KONG | ACT_CONCEALED_KONG | ACT_SINGLE_KONG
+# The flag of a tile word in the client's claim frames.
+TILE_FLAG_CLAIM = 0x2000
+
 OWN_RECORD = 15  # byte 6 of command 20: the local player's own record
 DEAL_TILES = 12  # tiles a deal frame carries: three steps of four for every seat
 RULE_PI = 3      # byte 16 of command 14
@@ -190,6 +202,19 @@ def claim(seat, action, tiles, echo=(0, 0)):
     return build_frame(CMD_ACTION, seat=seat, values=(action, *tiles), echo=echo)
 
 
+def client_claim(seat, tag, action, tiles=(0, 0, 0), echo=(0, 0)):
+    """The client's answer to a prompt (command 7): its seat, the prompt tag
+    in byte 7, the claim in Value(0) (1 a pass) and the tiles as tile words,
+    (tile & 0xFFF) | 0x2000, or 0 where the claim names no tile."""
+    words = tuple((t & 0xFFF) | TILE_FLAG_CLAIM if t else 0 for t in tiles)
+    return build_frame(CMD_ACTION, seat=seat, tag=tag, values=(action, *words), echo=echo)
+
+
+def claimed_tiles(frame):
+    """The tiles of a client's claim frame: the low byte of each tile word."""
+    return tuple(frame[11 + 2 * i] for i in range(3))
+
+
 def discard(seat, discarded, echo=(0, 0)):
     """Command 2: the discarding seat; the tile in Value(3)."""
     return build_frame(CMD_DISCARD, seat=seat, values=(0, 0, 0, discarded), echo=echo)
@@ -239,6 +264,37 @@ class LocalTurn:
         return discard(self.seat, tile, self.echo)
 
 
+@dataclass
+class LocalClaim:
+    """A claim offered to the local player on another seat's discard, after
+    its prompt: the server waits for the client's answer (command 7 with
+    `tag` in byte 7). A claim the prompt offered is confirmed to every seat
+    by the server's own command 7 with the client's tiles, and the hand goes
+    on with that claim's steps (`claimed`, by action); a pass, a claim not
+    offered or no answer in time goes on with `passed`. Both ways meet
+    again at the steps after this one."""
+    seat: int  # seat bit
+    tag: int
+    actions: int
+    passed: list
+    claimed: dict
+    # The tiles a recorded hand claims with, by action (the claim taken in a
+    # recording is the first of them).
+    offers: dict
+    echo: tuple = (0, 0)
+
+    def branch(self, answer):
+        """The steps after the client's answer frame (or None)."""
+        action = answer[9] if answer is not None else ACT_PASS
+        if action not in self.claimed or not action & self.actions:
+            return list(self.passed)
+        return [claim(self.seat, action, claimed_tiles(answer), self.echo)] + list(self.claimed[action])
+
+    def answer(self, action):
+        """The client's claim frame of a recorded hand."""
+        return client_claim(self.seat, self.tag, action, self.offers[action], self.echo)
+
+
 def player_records(plan):
     return [PlayerRecord(account=name, username=name, avatar=f"{'mw'[i % 2]}{i + 1}", sex=1 - i % 2,
                          ucoin=plan.coins, levelname="新手", title="雀友")
@@ -257,6 +313,23 @@ def seating(plan, echo=(0, 0)):
     return frames
 
 
+def opening(plan, fourteenth, echo=(0, 0)):
+    """Seating, the next-hand notice naming the dealer, the hand start, the
+    deal (twelve tiles a seat in one frame, then single draws: the
+    thirteenth of every seat from the dealer on, then the dealer's
+    `fourteenth`), the wild and pi tiles."""
+    steps = seating(plan, echo)
+    steps.append(next_hand(seat_bit(plan.dealer), plan.user_id, echo))
+    steps.append(hand_start(seat_bit(plan.dealer), plan.dice, echo=echo))
+    steps.append(deal(plan.local_hand[:DEAL_TILES], echo=echo))
+    for k in range(4):
+        seat = (plan.dealer + k) % 4
+        steps.append(draw(seat_bit(seat), plan.local_hand[DEAL_TILES] if seat == plan.local else HIDDEN, echo))
+    steps.append(draw(seat_bit(plan.dealer), fourteenth, echo))
+    steps.append(wild_tiles(plan.wild, plan.pi, echo=echo))
+    return steps
+
+
 def hand_script(plan=None, echo=(0, 0)):
     """The server's side of one hand in order: seating, the next-hand notice
     naming the dealer, the hand start, the deal (twelve tiles a seat in
@@ -272,16 +345,8 @@ def hand_script(plan=None, echo=(0, 0)):
     def drawn(seat):
         return next(draws) if seat == plan.local else HIDDEN
 
-    steps = seating(plan, echo)
-    steps.append(next_hand(seat_bit(plan.dealer), plan.user_id, echo))
-    steps.append(hand_start(seat_bit(plan.dealer), plan.dice, echo=echo))
-    steps.append(deal(plan.local_hand[:DEAL_TILES], echo=echo))
-    for k in range(4):
-        seat = (plan.dealer + k) % 4
-        steps.append(draw(seat_bit(seat), plan.local_hand[DEAL_TILES] if seat == plan.local else HIDDEN, echo))
     last_drawn = drawn(plan.dealer)
-    steps.append(draw(seat_bit(plan.dealer), last_drawn, echo))
-    steps.append(wild_tiles(plan.wild, plan.pi, echo=echo))
+    steps = opening(plan, last_drawn, echo)
     for turn in range(plan.turns):
         seat = (plan.dealer + turn) % 4
         if turn:
@@ -296,8 +361,107 @@ def hand_script(plan=None, echo=(0, 0)):
     return steps
 
 
-def server_frames(plan=None, echo=(0, 0)):
-    """Every frame of the hand script as the server sends it when the local
-    player discards the drawn tile each turn: a recorded hand."""
-    return [step.answer(step.tile) if isinstance(step, LocalTurn) else step
-            for step in hand_script(plan, echo)]
+@dataclass
+class ClaimsPlan(HandPlan):
+    """The claims hand: the local player's next seat deals. The next seat's
+    first discard is punged by the opposite seat; the previous seat's
+    `chow_tile` offers the local player a chow with two options; the
+    previous seat kongs the next seat's `other_kong_tile` and draws its
+    replacement from the tail; the opposite seat's `kong_tile` offers the
+    local player an exposed kong (or a pung). Red dragons and wild tiles
+    discarded fill the special areas."""
+    dealer: int = 1
+    local_hand: tuple = (tile(8, 1), tile(8, 2), tile(8, 4), tile(2, 7), tile(2, 7), tile(2, 7), tile(4, 1),
+                         tile(4, 2), tile(4, 3), tile(4, 5), tile(4, 6), tile(1, 1), tile(1, 2))
+    wild: int = tile(8, 5)
+    pi: int = tile(8, 9)
+    # The local player's draws, taken in turn.
+    draws: tuple = (tile(2, 9), tile(1, 6), tile(1, 7))
+    # The other seats' plain discards, taken in turn.
+    discards: tuple = (tile(1, 5), tile(8, 5), tile(1, 5), tile(8, 5), tile(8, 8), tile(8, 6))
+    pung_tile: int = tile(2, 3)
+    chow_tile: int = tile(8, 3)
+    kong_tile: int = tile(2, 7)
+    other_kong_tile: int = tile(4, 9)
+    # The local player's kong replacement, and the tiles the server plays
+    # for the local player after a chow or a pung when no discard comes.
+    replacement: int = tile(4, 8)
+    chow_spare: int = tile(1, 1)
+    pung_spare: int = tile(1, 2)
+
+
+def claims_plan(**changes):
+    return ClaimsPlan(**changes)
+
+
+def claims_script(plan=None, echo=(0, 0)):
+    """The server's side of the claims hand in order (see ClaimsPlan): frames
+    to send, LocalTurn and LocalClaim steps where the server waits."""
+    plan = plan or claims_plan()
+    local = plan.local
+    nxt, opposite, previous = ((local + k) % 4 for k in (1, 2, 3))
+    if plan.dealer != nxt:
+        raise ValueError("the claims hand is dealt by the local player's next seat")
+    draws, discards, tags = iter(plan.draws), iter(plan.discards), iter(range(1, 256))
+    me = seat_bit(local)
+
+    def prompted(seat, actions=0):
+        return prompt(seat_bit(seat), tag=next(tags), actions=actions, countdown=plan.countdown, echo=echo)
+
+    def turn(seat, thrown, drawn=True):
+        steps = [draw(seat_bit(seat), HIDDEN, echo)] if drawn else []
+        return steps + [prompted(seat), discard(seat_bit(seat), thrown, echo)]
+
+    def own_turn(drawn=None, spare=None):
+        """A local turn after a draw (`drawn`) or a claim (`spare` played when
+        no discard comes)."""
+        steps = [draw(me, drawn, echo)] if drawn is not None else []
+        ask = prompted(local)
+        return steps + [ask, LocalTurn(me, ask[7], drawn if drawn is not None else spare, echo)]
+
+    def offer(actions, passed, claimed, offers):
+        """The prompt offering `actions` and what follows: `passed` and each
+        entry of `claimed` build their steps after the prompt took its tag."""
+        ask = prompted(local, actions | ACT_PASS)
+        branches = {action: build() for action, build in claimed.items()}
+        return [ask, LocalClaim(me, ask[7], actions, passed(), branches, offers, echo)]
+
+    steps = opening(plan, HIDDEN, echo)
+    steps += turn(nxt, plan.pung_tile, drawn=False)
+    steps += [claim(seat_bit(opposite), ACT_PENG, (plan.pung_tile,) * 3, echo), prompted(opposite),
+              discard(seat_bit(opposite), next(discards), echo)]
+    steps += turn(previous, plan.chow_tile)
+    low, mid = plan.local_hand[:2]
+    steps += offer(ACT_CHI, lambda: own_turn(drawn=next(draws)),
+                   {ACT_CHI: lambda: own_turn(spare=plan.chow_spare)}, {ACT_CHI: (low, mid, plan.chow_tile)})
+    steps += turn(nxt, plan.other_kong_tile)
+    steps += [claim(seat_bit(previous), ACT_EXPOSED_KONG, (plan.other_kong_tile,) * 3, echo),
+              draw(seat_bit(previous), HIDDEN, echo), prompted(previous),
+              discard(seat_bit(previous), next(discards), echo)]
+    steps += own_turn(drawn=next(draws))
+    steps += turn(nxt, next(discards))
+    steps += turn(opposite, plan.kong_tile)
+    steps += offer(ACT_EXPOSED_KONG | ACT_PENG, lambda: turn(previous, next(discards)) + own_turn(drawn=next(draws)),
+                   {ACT_EXPOSED_KONG: lambda: own_turn(drawn=plan.replacement),
+                    ACT_PENG: lambda: own_turn(spare=plan.pung_spare)},
+                   {ACT_EXPOSED_KONG: (plan.kong_tile,) * 3, ACT_PENG: (plan.kong_tile,) * 3})
+    steps += turn(nxt, next(discards)) + turn(opposite, next(discards))
+    return steps
+
+
+def server_frames(plan=None, echo=(0, 0), steps=None, claims=False):
+    """Every frame of a hand script as the server sends it when the local
+    player discards the drawn tile each turn and, with `claims`, takes the
+    first claim offered, else passes: a recorded hand. Without `steps`, the
+    plain hand of `plan`."""
+    frames = []
+    pending = list(steps if steps is not None else hand_script(plan, echo))
+    while pending:
+        step = pending.pop(0)
+        if isinstance(step, LocalTurn):
+            frames.append(step.answer(step.tile))
+        elif isinstance(step, LocalClaim):
+            pending[:0] = step.branch(step.answer(next(iter(step.offers))) if claims else None)
+        else:
+            frames.append(step)
+    return frames

@@ -1,9 +1,11 @@
 // Pictures of the table for the documentation: both layouts at the start of
-// a hand, the seat draw, and the two leaving dialogs. Built with the tests,
+// a hand, the seat draw, the two leaving dialogs and a hand in mid-play
+// (mid_hand.cpp). Built with the tests,
 // never run by them:
 //   mjscreenshots <folder>
 // Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "../table/table_client.h"
+#include "mid_hand.h"
 
 #include "platform/gbk.h"
 #include "table/tile_code.h"
@@ -104,6 +106,7 @@ int main(int argc, char** argv) {
     }
     QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const bool ok = TableShots(folder) && SeatDrawShots(folder) && DialogShots(folder);
+    const bool ok = TableShots(folder) && SeatDrawShots(folder) && DialogShots(folder) &&
+                    MidHandShot(folder + "/table_mid_hand.png", Save);
     return ok ? 0 : 1;
 }

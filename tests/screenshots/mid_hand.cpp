@@ -1,0 +1,76 @@
+// The mid-hand picture: the frames of a scripted hand (mid_hand.bin, written
+// by record_mid_hand.py) go through the client's receiving routines and its
+// dispatcher, and the local player answers its chow prompt with the buttons,
+// as a player would; the picture is taken at the prompt that ends the
+// recording, which offers a kong.
+#include "mid_hand.h"
+
+#include "../table/table_client.h"
+#include "fake_hall.h"
+#include "connection/commands.h"
+#include "platform/event_guard.h"
+
+#include <QTest>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+constexpr double kTickSeconds = 0.05;
+
+std::vector<uint8_t> ReadRecording(const char* path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    if (!file || bytes.empty() || bytes.size() % FRAME_SIZE != 0) {
+        std::fprintf(stderr, "%s: not a recording of whole frames\n", path);
+        return {};
+    }
+    return bytes;
+}
+
+// The main tick runs as its timer would until it took every whole frame.
+void TickUntilTaken(TableClient& tc) {
+    Connection& c = tc.client().connection;
+    while (c.link.HasFrame()) {
+        tc.clock.Advance(kTickSeconds);
+        Guarded([&c] { Tick(c); });
+    }
+}
+
+void ClickIfShown(Image& control) {
+    if (control.Visible() && control.Widget()->isEnabled()) QTest::mouseClick(control.Widget(), Qt::LeftButton);
+}
+
+// A prompt offering the local player a chow: the chow button, then the
+// first pair when the client shows the choice.
+void AnswerChow(TableClient& tc, const uint8_t* frame) {
+    const bool prompt = frame[3] == CMD_PROMPT;
+    const bool local = (frame[6] & 15) == (tc.table().custom[0].seat & 15);
+    if (!prompt || !local || !(frame[9] & ACT_CHI)) return;
+    ClickIfShown(*tc.table().Operation[0]);
+    ClickIfShown(*tc.table().Chi[0]);
+}
+
+}  // namespace
+
+bool MidHandShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save) {
+    const std::vector<uint8_t> bytes = ReadRecording(MJ_MID_HAND);
+    if (bytes.empty()) return false;
+    // Made before the client: it points the runtime folder at its own.
+    FakeHall hall;
+    TableClient tc;
+    Connection& c = tc.client().connection;
+    c.TimerBong.SetEnabled(false);
+    try {
+        for (size_t at = 0; at < bytes.size(); at += FRAME_SIZE) {
+            c.StoreReceivedBytes(bytes.data() + at, FRAME_SIZE);
+            TickUntilTaken(tc);
+            AnswerChow(tc, bytes.data() + at);
+        }
+    } catch (const ProcessEnded& ended) {
+        std::fprintf(stderr, "the client ended (code %d) during the mid-hand frames\n", ended.code);
+        return false;
+    }
+    return save(tc.client().mainForm.Pic1.Widget(), path);
+}
