@@ -208,6 +208,14 @@ public:
     void StartTurnCountdown(int16_t seconds, bool my_turn);
     // A prompt for the local seat: the player's input is free.
     void FreeTurnInput() { g_turn_state = 0; }
+    // The local player's input acts on the prompt (2), then has acted (1).
+    void TakeTurnInput() { g_turn_state = 2; }
+    void EndTurnInput() { g_turn_state = 1; }
+    // An input's stop: the countdown's tick count starts again too.
+    void StopTurnCountdownFully() {
+        StopTurnCountdown();
+        g_turn_countdown_ticks = 0;
+    }
 
     // Props frames held back while a settlement is received.
     Frame g_deferred_frame1{};

@@ -377,6 +377,13 @@ void Form::SetFrameless(bool on) {
     if (Widget()) SetWindowFlag(Widget(), Qt::FramelessWindowHint, on);
 }
 
+// The tool type shares bits with the plain window type: the type is swapped whole.
+void Form::SetShowInTaskbar(bool on) {
+    if (!Widget()) return;
+    const Qt::WindowFlags flags = Widget()->windowFlags();
+    Widget()->setWindowFlags((flags & ~Qt::WindowType_Mask) | (on ? Qt::Window : Qt::Tool));
+}
+
 void Form::SetFocus() {
     if (!Widget()) return;
     Widget()->activateWindow();

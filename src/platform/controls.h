@@ -175,6 +175,8 @@ public:
     bool Topmost() const { return topmost_; }
     void CentreOver(const Form& other);
     void SetFrameless(bool on);
+    // Off: a tool window, with no button of its own in the taskbar.
+    void SetShowInTaskbar(bool on);
     // The window becomes the active one and takes the keyboard focus.
     void SetFocus();
 

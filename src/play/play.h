@@ -1,13 +1,17 @@
 #pragma once
 // Hand play: tile moves, claims and the local player's input.
 // Routines marked "NOT BUILT: play" stand in for those still to come.
+#include "play/zhahu_form.h"
 #include "table/seat_record.h"
 
 #include <algorithm>
 #include <array>
 #include <iterator>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 class Client;
 class Image;
@@ -36,25 +40,61 @@ public:
         (void)action, (void)seat, (void)tiles;
     }  // NOT BUILT: play
 
-    // The local player's claims: each marks the meld slots and queues its
-    // command 7. The chow and kong choices offer the options first.
-    void SendChi(int16_t first_slot, int16_t second_slot) { (void)first_slot, (void)second_slot; }  // NOT BUILT: play
-    void SendPeng(int16_t tile) { (void)tile; }  // NOT BUILT: play
-    void SendExposedKong(int16_t slot) { (void)slot; }  // NOT BUILT: play
-    void SendConcealedKong(int16_t slot) { (void)slot; }  // NOT BUILT: play
-    void SendSingleKong(int16_t slot) { (void)slot; }  // NOT BUILT: play
-    void SendHu() {}  // NOT BUILT: play
-    void ChooseChi(int16_t tile) { (void)tile; }  // NOT BUILT: play
-    void ChooseKong() {}  // NOT BUILT: play
+    // --- The local player's claims, their choices, the own melds and the
+    // false-win notice (claim_senders.cpp, chow_choice.cpp, kong_choice.cpp,
+    // own_meld.cpp, zhahu_form.cpp).
+    // Each claim marks the next meld's slots with the hand tiles it uses and
+    // queues its command 7; all but the win count as the prompt's answer.
+    void SendChi(int16_t first_slot, int16_t second_slot);
+    void SendPeng(int16_t tile);
+    void SendExposedKong(int16_t slot);
+    void SendConcealedKong(int16_t slot);
+    void SendSingleKong(int16_t slot);
+    void SendHu();
+    // The pass, queued only while the prompt has no answer yet.
+    void SendPass();
+    // The right button released over the table surface passes while the
+    // pass button shows and the turn's input is free.
+    void PassByRightClick(int16_t button);
+    // A claim's voice of the local player, while sound is on.
+    void PlayClaimVoice(const std::string& suffix);
+    // The chows the last discard allows: the only one is sent, several are
+    // offered as pairs of pictures; none lets the countdown end the turn.
+    void ChooseChi(int16_t tile);
+    // A click on chow picture `index` (0..5) sends the pair it belongs to.
+    void ChiClick(int index);
+    // The kongs the prompt allows: sent at once when the turn timed out or
+    // only one exists, else offered as pictures. True when a frame went out.
+    bool ChooseKong();
+    // True when the only kong on offer is a lone wild tile.
+    bool IsLoneWildKong();
+    // A click on kong picture `index` (0..5) sends that kong.
+    void GangClick(int index);
+    // The server confirmed the local seat's claim: the meld is laid from the
+    // slots its sender marked and the concealed tiles close up. The caller
+    // updates the counts afterwards.
+    void ShowOwnChi(int16_t first_slot, int16_t second_slot, std::array<int16_t, 3>& tiles);
+    void ShowOwnPeng(std::array<int16_t, 3>& tiles);
+    void ShowOwnExposedKong(int16_t slot, std::array<int16_t, 3>& tiles);
+    void ShowOwnConcealedKong(int16_t slot, std::array<int16_t, 3>& tiles);
+    void ShowOwnAddedKong(int16_t slot);
+    // The false-win notice over the table, while the table window is neither
+    // minimised nor maximised.
+    void ShowZhahu();
+    // Chow options as pairs of hand slots, the lower face first; after a
+    // pick, entries 0 and 1 hold the pair sent.
+    std::array<int16_t, 6> g_chi_options{};
+    // Kong candidates by hand slot; entry 0 is the kong sent.
+    std::array<int16_t, 10> g_kong_options{};
+    std::unique_ptr<ZhahuForm> frmZhahu;
     // The pi tile lying on top of the tail stack (indicator_tile.cpp).
     void RedrawIndicatorTile();
     // The wall image that shows the pi tile.
     // The deal: the next draw lays the last discard again.
     void MoveDiscardOnNextDraw() { g_skip_discard_move = 0; }
     void Pic1_KeyDown(int16_t key, int16_t shift) { (void)key, (void)shift; }  // NOT BUILT: play
-    // The false-win notice is closed: its flag is cleared (the notice window
-    // itself comes with the win button).
-    void HideZhahu() { g_zhahu_open = 0; }
+    // The false-win notice is hidden and its flag cleared.
+    void HideZhahu();
     // A false win is offered: the win button may show the notice.
     void OpenZhahu() { g_zhahu_open = -1; }
     // No tile is marked as the last discard.
@@ -169,4 +209,46 @@ private:
     Image& SpecialImage(uint8_t position, Laid column, int n);
     // Tiles first..end-1 of a column brought to the front, or sent to the back.
     void StackSpecial(uint8_t position, Laid column, int first, int end, int z);
+
+    // --- The local player's claims and choices.
+    // A kong the search found: its slot and kind (1 red dragon or pi tile,
+    // 2 added to a pung, 3 exposed, 4 concealed, 5 wild tile).
+    struct KongCandidate {
+        int16_t slot;
+        int kind;
+    };
+    void SendClaim(int16_t action, int16_t tile1, int16_t tile2, int16_t tile3);
+    // Slot `offset` (-2, -1, 0) of the next own meld takes a hand slot's
+    // record with the claim's state.
+    void MarkMeldSlot(int offset, HandSlot taken, int16_t state);
+    int16_t MeldSlotTile(int offset) const;
+    void MarkAnswered();
+    // Tile codes compared by their low byte, as frames carry them.
+    static bool SameTile(int16_t a, int16_t b) { return (a & 0xFF) == (b & 0xFF); }
+    // The countdown runs again from `seconds`, shown in green.
+    void RestartCountdown(int16_t seconds);
+    // Every kong the prompt allows, in the order offered; their slots go to
+    // g_kong_options.
+    std::vector<KongCandidate> FindKongs();
+    void SendKongOfKind(const KongCandidate& kong);
+    void SendOnlyKong(const KongCandidate& kong);
+    void OfferKongs(const std::vector<KongCandidate>& kongs);
+    // The kong of a picked slot, tried as the click has always tried it;
+    // false when none fits.
+    bool SendPickedKong(int16_t slot);
+    // A choice picture of the tile in `slot`, 0.8 of a hand tile, at `row`
+    // (rising from the chow button's top) and `column` from `left`.
+    void PlaceChoice(Image& picture, int16_t slot, int row, int column, double left);
+    // Concealed tiles of the own hand equal to `tile`.
+    int CountConcealed(int16_t tile) const;
+    // A pi tile under the pi rule.
+    bool IsPiTile(int16_t tile) const;
+    ZhahuForm& Zhahu();
+    // The own meld's three tiles laid from their marked slots.
+    enum class MeldFace { Tiles, KongFace, FaceDown };
+    void LayOwnMeld(const std::array<int16_t, 3>& tiles, MeldFace face);
+    // A kong's fourth tile raised over the meld's middle tile.
+    void RaiseFourthTile(int16_t image, int16_t tile);
+    // Slot `to` takes slot `from`'s record and its image moves by `dx`.
+    void ShiftOwnSlot(int to, int from, double dx);
 };

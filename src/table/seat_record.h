@@ -76,6 +76,11 @@ public:
         FillSlot(index, image);
         slot[index].tile = tile;
     }
+    // A slot takes a whole record: a meld's mark, or a tile moving along the hand.
+    void SetSlot(int index, const HandSlot& value) {
+        SlotAt(index);
+        slot[index] = value;
+    }
     void SetSlotTile(int index, int16_t tile) {
         SlotAt(index);
         slot[index].tile = tile;

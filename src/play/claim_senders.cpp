@@ -1,0 +1,133 @@
+// The local player's answers to a turn prompt: the claims, the win and the
+// pass, each one command 7. A claim first copies the hand tiles it uses into
+// the next meld's slots, which the own meld display lays out once the server
+// confirms the claim.
+//   command 7 sent: byte 6 the own seat bit, byte 7 the prompt tag (stamped
+//   by SendGameMessage), Value(0) the action, Value(1..3) tile words
+//   (tile And &HFFF) Or &H2000, or 0
+#include "app/client.h"
+#include "connection/commands.h"
+#include "platform/colors.h"
+#include "platform/runtime_error.h"
+#include "play/claim_constants.h"
+#include "table/tile_code.h"
+
+namespace {
+
+constexpr int16_t MOUSE_RIGHT = 2;
+
+int16_t ClaimWord(int16_t tile) { return static_cast<int16_t>((tile & 0xFFF) | TILE_FLAG_CLAIM); }
+
+}  // namespace
+
+void Play::SendClaim(int16_t action, int16_t tile1, int16_t tile2, int16_t tile3) {
+    MsgInfo msg;
+    msg.cmd = CMD_ACTION;
+    msg.seat = client.table.custom[0].seat;
+    msg.Value = {action, tile1, tile2, tile3};
+    client.connection.SendGameMessage(msg);
+}
+
+void Play::MarkMeldSlot(int offset, HandSlot taken, int16_t state) {
+    SeatRecord& own = client.table.custom[0];
+    taken.state = state;
+    own.SetSlot(own.meld_index + offset, taken);
+}
+
+int16_t Play::MeldSlotTile(int offset) const {
+    const SeatRecord& own = client.table.custom[0];
+    return own.SlotAt(own.meld_index + offset).tile;
+}
+
+// The prompt has its answer: no pass follows.
+void Play::MarkAnswered() { client.dispatch.g_action_sent = -1; }
+
+void Play::SendChi(int16_t first_slot, int16_t second_slot) {
+    const SeatRecord& own = client.table.custom[0];
+    MarkMeldSlot(-2, own.SlotAt(first_slot), SLOT_CHOW);
+    MarkMeldSlot(-1, own.SlotAt(second_slot), SLOT_CHOW);
+    MarkMeldSlot(0, HandSlot{0, g_last_discard, g_last_discard_img}, SLOT_CHOW);
+    SendClaim(ACT_CHI, ClaimWord(MeldSlotTile(-2)), ClaimWord(MeldSlotTile(-1)), ClaimWord(MeldSlotTile(0)));
+    MarkAnswered();
+}
+
+// The pair of `tile` in the sorted hand; a hand without one cannot pung it.
+void Play::SendPeng(int16_t tile) {
+    const SeatRecord& own = client.table.custom[0];
+    const int last = own.first_concealed + own.concealed_count - 1;
+    int pair = -1;
+    for (int i = own.first_concealed; i < last && pair < 0; ++i)
+        if (SameTile(own.SlotAt(i).tile, own.SlotAt(i + 1).tile) && SameTile(own.SlotAt(i).tile, tile)) pair = i;
+    if (pair < 0) throw RuntimeError("no pair to pung " + std::to_string(tile));
+    MarkMeldSlot(-2, own.SlotAt(pair), SLOT_PUNG);
+    MarkMeldSlot(-1, own.SlotAt(pair + 1), SLOT_PUNG);
+    MarkMeldSlot(0, HandSlot{0, tile, g_last_discard_img}, SLOT_PUNG);
+    const int16_t word = ClaimWord(MeldSlotTile(-2));
+    SendClaim(ACT_PENG, word, word, word);
+    MarkAnswered();
+}
+
+void Play::SendExposedKong(int16_t slot) {
+    const SeatRecord& own = client.table.custom[0];
+    for (int k = 0; k < 3; ++k) MarkMeldSlot(k - 2, own.SlotAt(slot + k), SLOT_EXPOSED_KONG);
+    const int16_t word = ClaimWord(MeldSlotTile(-2));
+    SendClaim(ACT_EXPOSED_KONG, word, word, word);
+    MarkAnswered();
+}
+
+void Play::SendConcealedKong(int16_t slot) {
+    const SeatRecord& own = client.table.custom[0];
+    for (int k = 0; k < 3; ++k) MarkMeldSlot(k - 2, own.SlotAt(slot + k), SLOT_CONCEALED_KONG);
+    const int16_t word = ClaimWord(MeldSlotTile(-2));
+    SendClaim(ACT_CONCEALED_KONG, word, word, word);
+    MarkAnswered();
+}
+
+// The konged tile waits in the next meld's first slot until it is laid.
+void Play::SendSingleKong(int16_t slot) {
+    MarkMeldSlot(-2, client.table.custom[0].SlotAt(slot), SLOT_SINGLE_KONG);
+    SendClaim(ACT_SINGLE_KONG, 0, 0, ClaimWord(MeldSlotTile(-2)));
+    MarkAnswered();
+}
+
+// A win leaves the prompt open to a pass: the server may refuse it.
+void Play::SendHu() { SendClaim(ACT_HU, 0, 0, 0); }
+
+void Play::SendPass() {
+    if (client.dispatch.g_action_sent != 0) return;
+    SendClaim(ACT_PASS, 0, 0, 0);
+    MarkAnswered();
+}
+
+// On the own turn (a full hand) the countdown goes on: a discard is still due.
+void Play::PassByRightClick(int16_t button) {
+    Connection& connection = client.connection;
+    Table& table = client.table;
+    if (!connection.g_table_active || button != MOUSE_RIGHT || !table.Operation[BUTTON_PASS]->Visible() ||
+        connection.g_turn_state > 0)
+        return;
+    connection.TakeTurnInput();
+    if ((table.custom[0].concealed_count - 2) % 3 != 0) connection.StopTurnCountdownFully();
+    SendPass();
+    client.dispatch.ResetActionButtons();
+    connection.EndTurnInput();
+}
+
+void Play::PlayClaimVoice(const std::string& suffix) {
+    Media& media = client.media;
+    if (media.g_sound_on == 0) return;
+    media.PlayVoice(0, suffix);
+    media.SetSoundVolume(3000);
+}
+
+// The choices' countdowns: shown in green in front of the table.
+void Play::RestartCountdown(int16_t seconds) {
+    client.connection.StartTurnCountdown(seconds, true);
+    Table& table = client.table;
+    table.Number->SetCaption(std::to_string(seconds));
+    table.Number->SetForeColor(COLOR_GREEN);
+    table.Number->SetVisible(true);
+    table.Time_Img->SetVisible(true);
+    table.Time_Img->ZOrder(0);
+    table.Number->ZOrder(0);
+}

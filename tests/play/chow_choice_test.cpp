@@ -1,0 +1,152 @@
+// The chow choice: which pairs the hand offers for the last discard, the
+// only one sent at once, several shown as pictures whose click sends the
+// pair, and a prompt with no chow left to the countdown.
+#include "claim_table.h"
+
+#include <utility>
+
+namespace {
+
+class ChowChoice : public ClaimTable {
+protected:
+    // The chow button was pressed: the prompt's countdown stopped.
+    void ChowOffered(const std::vector<int16_t>& hand, int16_t wild = -1) {
+        Prompt(ACT_CHI | ACT_PASS, 0x31, 0, 6);
+        dispatch().g_wild_tile = wild;
+        GiveHand(hand);
+        Discarded(0x45);
+        connection().StopTurnCountdown();
+        connection().g_countdown_left = 6;
+    }
+    Image& Chi(int i) { return *table().Chi[i]; }
+};
+
+TEST_F(ChowChoice, OptionsArePairsOfTheLastSlotOfEachPartnerFace) {
+    struct Case {
+        const char* name;
+        std::vector<int16_t> hand;  // sorted: dots before characters
+        int16_t wild;
+        int16_t discard;
+        std::vector<std::pair<int16_t, int16_t>> options;
+    };
+    const Case cases[] = {
+        // slots 4, 5 hold dots; the characters run from slot 6
+        {"face 3 between 1 2 4 5", {0x81, 0x82, 0x41, 0x42, 0x44, 0x45}, -1, 0x43, {{6, 7}, {7, 8}, {8, 9}}},
+        {"face 2", {0x41, 0x43, 0x44}, -1, 0x42, {{4, 5}, {5, 6}}},
+        {"face 9", {0x47, 0x48, 0x49}, -1, 0x49, {{4, 5}}},
+        {"face 1", {0x42, 0x43, 0x47}, -1, 0x41, {{4, 5}}},
+        {"a partner face twice: the later slot", {0x44, 0x44, 0x46}, -1, 0x45, {{5, 6}}},
+        // the wild tile leads the sorted hand and is never a partner
+        {"wild tile of the suit", {0x42, 0x43, 0x44}, 0x42, 0x41, {}},
+    };
+    for (const Case& c : cases) {
+        StartHand(10);
+        ChowOffered(c.hand, c.wild);
+        play().ChooseChi(c.discard);
+        const size_t shown = c.options.size() == 1 ? 0 : 2 * c.options.size();
+        for (size_t k = 0; k < c.options.size(); ++k) {
+            EXPECT_EQ(play().g_chi_options[2 * k], c.options[k].first) << c.name << " option " << k;
+            EXPECT_EQ(play().g_chi_options[2 * k + 1], c.options[k].second) << c.name << " option " << k;
+        }
+        for (size_t i = 0; i < 6; ++i) EXPECT_EQ(Chi(static_cast<int>(i)).Visible(), i < shown) << c.name << " " << i;
+        EXPECT_EQ(Sent().size(), c.options.size() == 1 ? 1u : 0u) << c.name;
+    }
+}
+
+TEST_F(ChowChoice, SeveralOptionsStandAsPairsOfPicturesRisingFromTheChowButton) {
+    ChowOffered({0x81, 0x82, 0x41, 0x42, 0x44, 0x45});
+    play().ChooseChi(0x43);
+    const Image& chow = *table().Operation[0];
+    const Image& pung = *table().Operation[1];
+    const int16_t tiles[] = {0x41, 0x42, 0x42, 0x44, 0x44, 0x45};
+    for (int i = 0; i < 6; ++i) {
+        ExpectBox(Chi(i), {pung.Left() + 38.4 * (i % 2), chow.Top() - 49.92 * (i / 2), 38.4, 62.4}, "choice");
+        EXPECT_EQ(Chi(i).Picture(), Pic(TileEntry(VIEW_OWN_HAND, tiles[i]))) << i;
+        EXPECT_TRUE(Chi(i).Enabled()) << i;
+    }
+    for (int b = 1; b < 5; ++b) {
+        EXPECT_FALSE(table().Operation[b]->Visible()) << b;
+        EXPECT_FALSE(table().Operation[b]->Enabled()) << b;
+    }
+    EXPECT_TRUE(connection().g_turn_countdown_on);
+    EXPECT_EQ(table().Number->Caption(), "6");
+    EXPECT_TRUE(table().Number->Visible());
+    EXPECT_TRUE(table().Time_Img->Visible());
+}
+
+// Either picture of an option sends it; a second click finds the pictures
+// gone.
+TEST_F(ChowChoice, AClickOnEitherPictureSendsItsPairOnce) {
+    for (const int picture : {2, 3}) {
+        StartHand(10);
+        ChowOffered({0x81, 0x82, 0x41, 0x42, 0x44, 0x45});
+        play().ChooseChi(0x43);
+        Discarded(0x43);
+        play().ChiClick(picture);
+        play().ChiClick(picture);
+        const std::vector<Frame> sent = Sent();
+        ASSERT_EQ(sent.size(), 1u) << picture;
+        EXPECT_EQ(Header(sent[0]), ClaimHeader(0x31, ACT_CHI, {0x2042, 0x2044, 0x2043})) << picture;
+        EXPECT_EQ(play().g_chi_options[0], 7);
+        EXPECT_EQ(play().g_chi_options[1], 8);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_FALSE(Chi(i).Visible()) << i;
+            EXPECT_FALSE(Chi(i).Enabled()) << i;
+        }
+        EXPECT_FALSE(table().Operation[0]->Visible());
+        EXPECT_FALSE(connection().g_turn_countdown_on);
+        EXPECT_EQ(connection().g_countdown_left, connection().g_countdown_secs);
+    }
+}
+
+TEST_F(ChowChoice, OneOptionIsSentAtOnceWithoutPicturesOrCountdown) {
+    ChowOffered({0x46, 0x47, 0x81});
+    play().ChooseChi(0x45);
+    const std::vector<Frame> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Header(sent[0]), ClaimHeader(0x31, ACT_CHI, {0x2046, 0x2047, 0x2045}));
+    EXPECT_FALSE(table().Operation[0]->Visible());
+    EXPECT_FALSE(connection().g_turn_countdown_on);
+}
+
+// With no chow to make, the countdown runs again so that the automatic play
+// answers the prompt when it ends.
+TEST_F(ChowChoice, NoOptionRestartsTheCountdownAndTheTimeOutPlaysTheTurn) {
+    struct Case {
+        const char* name;
+        std::vector<int16_t> hand;
+    };
+    const Case cases[] = {
+        {"no tile of the suit", {0x81, 0x82, 0x21}},
+        {"a single tile of the suit", {0x81, 0x46, 0x21}},
+        {"a run without a chow", {0x41, 0x49, 0x21}},
+    };
+    for (const Case& c : cases) {
+        StartHand(10);
+        ChowOffered(c.hand);
+        connection().g_turn_state = 1;
+        play().ChooseChi(0x45);
+        EXPECT_TRUE(Sent().empty()) << c.name;
+        EXPECT_TRUE(connection().g_turn_countdown_on) << c.name;
+        EXPECT_EQ(connection().g_countdown_left, 6) << c.name;
+        EXPECT_TRUE(table().Number->Visible()) << c.name;
+        for (int i = 0; i < 6; ++i) EXPECT_FALSE(Chi(i).Visible()) << c.name;
+        // The main tick counts the seconds down and then takes the turn.
+        for (int s = 0; s < 7; ++s) {
+            tc.clock.seconds += 1;
+            connection().TimerBong_Timer();
+        }
+        EXPECT_EQ(connection().g_turn_state, 3) << c.name;
+    }
+}
+
+TEST_F(ChowChoice, PicturesRefuseClicksOnceTheTurnTimedOut) {
+    ChowOffered({0x81, 0x82, 0x41, 0x42, 0x44, 0x45});
+    play().ChooseChi(0x43);
+    connection().g_turn_state = 3;
+    play().ChiClick(0);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(Chi(0).Visible());
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// The kong choice: the candidates a prompt allows, the only one sent at once
+// with its voice, several offered as a column of at most six pictures whose
+// click sends that kong, the timed-out turn, and the lone wild tile.
+#include "claim_table.h"
+
+namespace {
+
+constexpr int16_t kWild = 0x29;
+
+class KongChoice : public ClaimTable {
+protected:
+    KongChoice() {
+        PlayerDetail& own = dispatch().Detail[0];
+        own.voice_group = "27";
+        own.voice_set = "10";
+        own.sex = 1;
+        own.voice_tone = 3;
+        dispatch().g_rule_variant = 2;
+    }
+    // The prompt, then the kong button: its countdown stopped.
+    void KongOffered(uint8_t offer, const std::vector<int16_t>& hand, int16_t wild = kWild) {
+        Prompt(offer | ACT_PASS, 0x52, 0, 8);
+        dispatch().g_wild_tile = wild;
+        GiveHand(hand);
+        connection().StopTurnCountdown();
+        connection().g_turn_state = 1;
+        table().SetTileSize(0, 48, 78);
+    }
+    // A pung of `tile` laid as the own first meld.
+    void PungOnTable(int16_t tile) {
+        SeatRecord& own = table().custom[0];
+        for (int s = 1; s <= 3; ++s) own.SetSlot(s, {3, tile, static_cast<int16_t>(100 + s)});
+        own.meld_index = 6;
+        own.first_concealed = 7;
+    }
+    Image& Gang(int i) { return *table().Gang[i]; }
+    int Shown() {
+        int n = 0;
+        for (auto& g : table().Gang) n += g->Visible();
+        return n;
+    }
+    std::string LastVoice() { return tc.t.sound.played.empty() ? "" : tc.t.sound.played.back().file; }
+    std::string Voice(const char* suffix) { return tc.client().media.g_voice_dir + "v271013" + suffix; }
+};
+
+TEST_F(KongChoice, TheOnlyCandidateIsSentAtOnceByItsKindWithItsVoice) {
+    struct Case {
+        const char* name;
+        uint8_t offer;
+        std::vector<int16_t> hand;
+        int16_t opened;  // g_hand_opened(0)
+        uint8_t action;
+        int16_t word;
+        int16_t slot;
+        const char* voice;
+    };
+    const Case cases[] = {
+        {"red dragon", ACT_SINGLE_KONG, {0x15, 0x21, 0x23}, 0, ACT_SINGLE_KONG, 0x2015, 4, "03.wav"},
+        {"wild tile, hand closed", ACT_SINGLE_KONG, {kWild, 0x23, 0x34}, 0, ACT_SINGLE_KONG, 0x2029, 4, "07.wav"},
+        {"wild tile, hand opened", ACT_SINGLE_KONG, {kWild, 0x23, 0x34}, -1, ACT_SINGLE_KONG, 0x2029, 4, "05.wav"},
+        {"two wild tiles: the first", ACT_SINGLE_KONG, {kWild, kWild, 0x23}, 0, ACT_SINGLE_KONG, 0x2029, 4, "07.wav"},
+        {"concealed quad", ACT_CONCEALED_KONG, {0x12, 0x23, 0x23, 0x23, 0x23}, 0, ACT_CONCEALED_KONG, 0x2023, 5,
+         "03.wav"},
+        // several kong bits: only the candidate's own kind goes out
+        {"quad under every bit", ACT_CONCEALED_KONG | ACT_SINGLE_KONG | ACT_EXPOSED_KONG,
+         {0x23, 0x23, 0x23, 0x23}, 0, ACT_CONCEALED_KONG, 0x2023, 4, "03.wav"},
+        {"four wild tiles are no concealed kong", ACT_CONCEALED_KONG | ACT_SINGLE_KONG,
+         {kWild, kWild, kWild, kWild, 0x11}, 0, ACT_SINGLE_KONG, 0x2029, 4, "07.wav"},
+    };
+    for (const Case& c : cases) {
+        StartHand(10);
+        KongOffered(c.offer, c.hand);
+        play().g_hand_opened[0] = c.opened;
+        EXPECT_TRUE(play().ChooseKong()) << c.name;
+        const std::vector<Frame> sent = Sent();
+        ASSERT_EQ(sent.size(), 1u) << c.name;
+        const std::array<int16_t, 3> words =
+            c.action == ACT_SINGLE_KONG ? std::array<int16_t, 3>{0, 0, c.word} : std::array<int16_t, 3>{c.word, c.word, c.word};
+        EXPECT_EQ(Header(sent[0]), ClaimHeader(0x52, c.action, words)) << c.name;
+        EXPECT_EQ(play().g_kong_options[0], c.slot) << c.name;
+        EXPECT_EQ(LastVoice(), Voice(c.voice)) << c.name;
+        EXPECT_FALSE(table().Operation[2]->Visible()) << c.name;
+        EXPECT_EQ(Shown(), 0) << c.name;
+        EXPECT_FALSE(connection().g_turn_countdown_on) << c.name;
+    }
+}
+
+TEST_F(KongChoice, SeveralCandidatesStandInAColumnAndTheCountdownRunsAtHalf) {
+    struct Case {
+        const char* name;
+        int16_t rule;
+        uint8_t offer;
+        bool pung;  // of 0x23 on the table
+        std::vector<int16_t> hand;
+        int16_t secs;
+        std::vector<int16_t> candidates;  // slots, in order
+        int16_t left;  // countdown
+    };
+    const Case cases[] = {
+        {"added kong before a concealed one", 2, ACT_SINGLE_KONG | ACT_CONCEALED_KONG, true,
+         {0x12, 0x12, 0x12, 0x12, 0x23}, 8, {11, 7}, 4},
+        {"the second pi tile first", 3, ACT_SINGLE_KONG, false, {0x81, 0x82, 0x45}, 7, {6, 4}, 3},
+        {"nothing fits the bits", 2, ACT_EXPOSED_KONG, false, {0x81, 0x82, 0x45}, 8, {}, 4},
+    };
+    for (const Case& c : cases) {
+        StartHand(10);
+        dispatch().g_rule_variant = c.rule;
+        dispatch().g_pi_tile = 0x81;
+        dispatch().g_pi_tile2 = 0x45;
+        connection().g_countdown_secs = c.secs;
+        if (c.pung) PungOnTable(0x23);
+        KongOffered(c.offer, c.hand);
+        EXPECT_FALSE(play().ChooseKong()) << c.name;
+
+        EXPECT_TRUE(Sent().empty()) << c.name;
+        ASSERT_EQ(Shown(), static_cast<int>(c.candidates.size())) << c.name;
+        const Image& chow = *table().Operation[0];
+        const Image& win = *table().Operation[3];
+        for (size_t i = 0; i < c.candidates.size(); ++i) {
+            EXPECT_EQ(play().g_kong_options[i], c.candidates[i]) << c.name << " " << i;
+            const int16_t tile = table().custom[0].slot[c.candidates[i]].tile;
+            EXPECT_EQ(Gang(static_cast<int>(i)).Picture(), Pic(TileEntry(VIEW_OWN_HAND, tile))) << c.name;
+            ExpectBox(Gang(static_cast<int>(i)), {win.Left(), chow.Top() - 49.92 * i, 38.4, 62.4}, c.name);
+        }
+        for (const int b : {0, 1, 3, 4}) EXPECT_FALSE(table().Operation[b]->Visible()) << c.name << " " << b;
+        EXPECT_TRUE(table().Operation[2]->Visible()) << c.name;
+        EXPECT_TRUE(connection().g_turn_countdown_on) << c.name;
+        EXPECT_EQ(connection().g_countdown_left, c.left) << c.name;
+        EXPECT_EQ(table().Number->Caption(), std::to_string(c.left)) << c.name;
+    }
+}
+
+// Seven candidates: the search keeps them all, the column shows six.
+TEST_F(KongChoice, NoMoreThanSixPicturesShow) {
+    dispatch().g_rule_variant = 3;
+    dispatch().g_pi_tile = 0x81;
+    dispatch().g_pi_tile2 = 0x82;
+    SeatRecord& own = table().custom[0];
+    const int16_t pungs[] = {0x11, 0x12, 0x13};
+    for (int m = 0; m < 3; ++m)
+        for (int k = 0; k < 3; ++k) own.SetSlot(1 + 3 * m + k, {3, pungs[m], static_cast<int16_t>(100 + 3 * m + k)});
+    own.meld_index = 12;
+    own.first_concealed = 13;
+    KongOffered(ACT_SINGLE_KONG | ACT_EXPOSED_KONG, {0x82, 0x81, 0x11, 0x12, 0x13, 0x45, 0x45, 0x45, kWild});
+    Discarded(0x45);
+    play().ChooseKong();
+    EXPECT_EQ(Shown(), 6);
+    const int16_t expected[] = {13, 14, 15, 16, 17, 18, 21};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(play().g_kong_options[i], expected[i]) << i;
+    // A new hand hides all six.
+    StartHand(10);
+    EXPECT_EQ(Shown(), 0);
+}
+
+TEST_F(KongChoice, APickedPictureSendsItsKongOnce) {
+    PungOnTable(0x23);
+    KongOffered(ACT_SINGLE_KONG | ACT_CONCEALED_KONG, {0x12, 0x12, 0x12, 0x12, 0x23});
+    play().ChooseKong();
+    play().GangClick(1);
+    play().GangClick(1);
+    const std::vector<Frame> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Header(sent[0]), ClaimHeader(0x52, ACT_CONCEALED_KONG, {0x2012, 0x2012, 0x2012}));
+    EXPECT_EQ(play().g_kong_options[0], 7);
+    EXPECT_EQ(LastVoice(), Voice("03.wav"));
+    EXPECT_EQ(Shown(), 0);
+    for (auto& button : table().Operation) EXPECT_FALSE(button->Visible());
+    EXPECT_FALSE(connection().g_turn_countdown_on);
+}
+
+// An added kong whose tile has a twin beside it fits none of the pick's
+// tests: the countdown runs again so that the turn still ends.
+TEST_F(KongChoice, APickThatFitsNoKongLeavesTheTurnToTheCountdown) {
+    PungOnTable(0x23);
+    KongOffered(ACT_SINGLE_KONG, {kWild, 0x23, 0x23, 0x81});
+    play().ChooseKong();
+    ASSERT_EQ(Shown(), 2);
+    play().GangClick(0);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_EQ(Shown(), 0);
+    EXPECT_TRUE(connection().g_turn_countdown_on);
+    EXPECT_TRUE(table().Number->Visible());
+}
+
+TEST_F(KongChoice, ATimedOutTurnSendsTheFirstCandidateWithoutPictures) {
+    PungOnTable(0x23);
+    KongOffered(ACT_SINGLE_KONG, {kWild, 0x23, 0x81});
+    connection().g_turn_state = 3;
+    EXPECT_TRUE(play().ChooseKong());
+    const std::vector<Frame> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Header(sent[0]), ClaimHeader(0x52, ACT_SINGLE_KONG, {0, 0, 0x2023}));
+    EXPECT_EQ(Shown(), 0);
+    // With nothing to kong nothing goes out, and the caller hears so.
+    StartHand(10);
+    KongOffered(ACT_EXPOSED_KONG, {0x81, 0x82});
+    connection().g_turn_state = 3;
+    EXPECT_FALSE(play().ChooseKong());
+    EXPECT_TRUE(Sent().empty());
+}
+
+TEST_F(KongChoice, LoneWildKongOnlyWhenTheOneWildTileIsTheOnlyKong) {
+    struct Case {
+        const char* name;
+        uint8_t offer;
+        std::vector<int16_t> hand;
+        bool lone;
+    };
+    const Case cases[] = {
+        {"one wild tile, six tiles", ACT_SINGLE_KONG, {kWild, 0x11, 0x12, 0x13, 0x14, 0x16}, true},
+        {"two wild tiles", ACT_SINGLE_KONG, {kWild, kWild, 0x12, 0x13, 0x14, 0x16}, false},
+        {"five tiles", ACT_SINGLE_KONG, {kWild, 0x11, 0x12, 0x13, 0x14}, false},
+        {"a red dragon too", ACT_SINGLE_KONG, {kWild, 0x15, 0x12, 0x13, 0x14, 0x16}, false},
+        {"a quad too", ACT_SINGLE_KONG | ACT_CONCEALED_KONG, {kWild, 0x12, 0x12, 0x12, 0x12, 0x16}, false},
+        {"no one-tile kong allowed", ACT_CONCEALED_KONG, {kWild, 0x11, 0x12, 0x13, 0x14, 0x16}, false},
+    };
+    for (const Case& c : cases) {
+        StartHand(10);
+        KongOffered(c.offer, c.hand);
+        EXPECT_EQ(play().IsLoneWildKong(), c.lone) << c.name;
+        EXPECT_TRUE(Sent().empty()) << c.name;
+    }
+}
+
+}  // namespace
