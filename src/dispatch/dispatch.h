@@ -141,6 +141,7 @@ public:
     // State of the turn prompt and the claims.
     // -1 once a pass or a chow, pung or kong claim went out for this prompt.
     int16_t g_action_sent = 0;
+    void MarkActionSent() { g_action_sent = -1; }
     // By button (chow, pung, kong, win, pass): 2 while the prompt offers it.
     std::array<int16_t, 5> g_action_button_state{};
     // The whole offer of the last prompt with a kong in it.

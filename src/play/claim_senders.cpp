@@ -40,7 +40,7 @@ int16_t Play::MeldSlotTile(int offset) const {
 }
 
 // The prompt has its answer: no pass follows.
-void Play::MarkAnswered() { client.dispatch.g_action_sent = -1; }
+void Play::MarkAnswered() { client.dispatch.MarkActionSent(); }
 
 void Play::SendChi(int16_t first_slot, int16_t second_slot) {
     const SeatRecord& own = client.table.custom[0];
