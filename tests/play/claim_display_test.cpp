@@ -6,6 +6,8 @@
 
 #include "connection/commands.h"
 
+#include <functional>
+
 namespace {
 
 constexpr int16_t DISCARD_IMAGE = 100;
@@ -26,6 +28,7 @@ protected:
     // discard of another seat waits in the centre.
     void HandOf(int position, int held, int16_t discard = 0x23) {
         StartHand(10);
+        play().ClearHandClaims();
         for (int k = 0; k + 4 <= held; k += 4) Deal(position);
         for (int k = held / 4 * 4; k < held; ++k) Draw(position);
         play().g_last_discard_img = DISCARD_IMAGE;
@@ -151,7 +154,7 @@ TEST_F(ClaimDisplay, OwnClaimAndUnknownCodesAreNotAnnounced) {
     EXPECT_EQ(connection().g_bubble_var, 2);
     EXPECT_EQ(Images(3, 4, 16), hand);
     EXPECT_EQ(play().g_last_discard_img, discard_image);
-    EXPECT_EQ(play().g_actions_shown, 2);
+    EXPECT_EQ(play().g_actions_shown, 1);
 
     // Sound off: the word shows, nothing plays.
     tc.client().media.g_sound_on = 0;
@@ -284,6 +287,196 @@ TEST_F(ClaimDisplay, ConcealedKongsAreRecordedUntilTheNextWall) {
     EXPECT_EQ(play().g_hand_tab3[1], 3);
     table().ShowWall();
     EXPECT_EQ(play().g_hand_tab_count, 0);
+}
+
+// A one-tile kong: the pi tiles are tested before the wild tile; the tile
+// joins its special column, and the first red dragon is also kept in slot 0.
+TEST_F(ClaimDisplay, OneTileKongGoesToItsSpecialColumn) {
+    struct Case {
+        int position;
+        int16_t rule, wild, tile;
+        Laid column;
+        int16_t laid_before;
+        Box place;
+    };
+    const Case cases[] = {
+        {1, 2, 0x47, 0x15, Laid::Red, 0, {150, 170, 45, 35}},
+        {1, 2, 0x47, 0x15, Laid::Red, 1, {150, 152, 45, 35}},
+        {1, 2, 0x47, 0x47, Laid::Wild, 0, {145, 188, 45, 35}},
+        {2, 3, 0x47, 0x29, Laid::Pi, 0, {820, 120, 34, 40}},
+        {3, 3, 0x47, 0x11, Laid::Pi2, 0, {897.2, 530, 45, 35}},
+        {3, 3, 0x29, 0x29, Laid::Pi, 0, {935, 530, 45, 35}},  // pi and wild at once
+        {0, 3, 0x47, 0x47, Laid::Wild, 0, {93, 593.5, 45, 60}},
+    };
+    for (const Case& c : cases) {
+        HandOf(c.position, 14);
+        Dispatch& d = dispatch();
+        d.g_rule_variant = c.rule;
+        d.g_wild_tile = c.wild;
+        d.g_pi_tile = 0x29;
+        d.g_pi_tile2 = 0x11;
+        SeatRecord& r = table().custom[c.position];
+        const int first_entry = c.column == Laid::Wild ? 4 : c.column == Laid::Pi2 ? 8 : 0;
+        for (int k = 0; k < c.laid_before; ++k) {
+            r.CountLaid(c.column);
+            play().g_special_imgs[c.position][first_entry + k] = 120;
+        }
+        const int16_t image = Slot(c.position, 17).image;
+        if (c.position == 0) {
+            // The sender parks the konged hand tile in the next meld's first slot.
+            r.slot[1] = {6, c.tile, image};
+            play().g_kong_options[0] = 17;
+        }
+        Claim(c.position, ACT_SINGLE_KONG, {0, 0, c.tile});
+        const int entry = first_entry + c.laid_before;
+        EXPECT_EQ(play().g_special_imgs[c.position][entry], image) << c.position << " " << c.tile;
+        EXPECT_EQ(r.LaidCount(c.column), c.laid_before + 1);
+        ExpectBox(Tile(image), c.place, "column");
+        EXPECT_EQ(Tile(image).Picture(), Pic(TileEntry(c.position, c.tile)));
+        EXPECT_TRUE(Tile(image).Visible());
+        EXPECT_EQ(r.concealed_count, 13);
+        EXPECT_EQ(r.meld_index, c.position == 0 ? 3 : 4);
+        EXPECT_EQ(Slot(c.position, 0).image, c.column == Laid::Red && c.laid_before == 0 ? image : -1);
+        if (c.position != 0) {
+            EXPECT_EQ(play().g_last_discard_img, image);
+            EXPECT_EQ(play().g_last_discard, c.tile);
+        }
+        EXPECT_EQ(play().g_claim_marker, 0);
+        EXPECT_EQ(play().g_skip_discard_move, -1);
+        if (c.position == 1) {
+            EXPECT_LT(StackIndex(Tile(image)), StackIndex(SlotTile(1, 4)));
+        }
+    }
+}
+
+// A tile added to a seat's pung stands raised over the pung's middle tile;
+// without such a pung it stays where it stood, as it was.
+TEST_F(ClaimDisplay, TileAddedToAPungStandsOverItsMiddleTile) {
+    struct Case {
+        int position;
+        int16_t tile;
+        Box place;
+        bool found;
+    };
+    const Case cases[] = {
+        {1, 0x23, {135, 207, 45, 35}, true},
+        {2, 0x23, {718, 102, 34, 40}, true},
+        {3, 0x23, {920, 459, 45, 35}, true},
+        {2, 0x26, {kAny, kAny, 34, 40}, false},
+    };
+    for (const Case& c : cases) {
+        HandOf(c.position, 13);
+        Claim(c.position, ACT_PENG, {0x23, 0x23, 0x23});
+        play().ShowSeatDiscard(Bit(c.position), 0x45, -1);
+        Draw(c.position);
+        const int16_t image = Slot(c.position, 17).image;
+        const Box stood = {Tile(image).Left(), Tile(image).Top(), kAny, kAny};
+        Claim(c.position, ACT_SINGLE_KONG, {0, 0, c.tile});
+        ExpectBox(Tile(image), c.found ? c.place : stood, "added");
+        ExpectBox(Tile(image), c.place, "size");
+        EXPECT_EQ(Tile(image).Picture(),
+                  Pic(c.found ? TileEntry(c.position, c.tile) : TileBackEntry(c.position, TILE_BACK_STANDING)));
+        EXPECT_TRUE(Tile(image).Visible());
+        EXPECT_EQ(table().custom[c.position].meld_index, 7);
+    }
+}
+
+// The first win of a hand is kept; the own win on another seat's tile lays
+// that tile beside the hand, a win on the own drawn tile moves nothing.
+TEST_F(ClaimDisplay, FirstWinIsKeptAndTheOwnWinningTileJoinsTheHand) {
+    HandOf(2, 13);
+    Claim(2, ACT_HU);
+    Claim(1, ACT_HU);
+    EXPECT_EQ(play().g_winner_pos, 2);
+
+    HandOf(0, 13);
+    Claim(0, ACT_HU);
+    EXPECT_EQ(play().g_winner_pos, 0);
+    ExpectBox(Tile(DISCARD_IMAGE), {50 + 48 * 16 + 48, 574, 48, 78}, "winning tile");
+    EXPECT_EQ(Tile(DISCARD_IMAGE).Picture(), Pic(TileEntry(0, 0x23)));
+
+    HandOf(0, 14);
+    const Box centre = {Tile(DISCARD_IMAGE).Left(), Tile(DISCARD_IMAGE).Top(), Tile(DISCARD_IMAGE).Width(),
+                        Tile(DISCARD_IMAGE).Height()};
+    Claim(0, ACT_HU);
+    ExpectBox(Tile(DISCARD_IMAGE), centre, "own draw");
+}
+
+// The own claims are laid by the own meld display; the counts follow them,
+// and the kong's slots take the meld size first.
+TEST_F(ClaimDisplay, OwnClaimsCountTheirMeldAndKongsDrawFromTheTail) {
+    struct Case {
+        int16_t action;
+        int held;
+        int16_t left;
+        int16_t marker;
+    };
+    const Case cases[] = {
+        {ACT_CHI, 13, 11, -1},
+        {ACT_PENG, 13, 11, -1},
+        {ACT_EXPOSED_KONG, 13, 10, 0},
+        {ACT_CONCEALED_KONG, 14, 10, 0},
+    };
+    for (const Case& c : cases) {
+        HandOf(0, c.held);
+        SeatRecord& own = table().custom[0];
+        // The sender copies the hand tiles it uses into the meld slots.
+        for (int s = 1; s <= 3; ++s) own.slot[s] = {1, 0x23, static_cast<int16_t>(110 + s)};
+        Claim(0, c.action);
+        EXPECT_EQ(own.concealed_count, c.left) << c.action;
+        EXPECT_EQ(own.first_concealed, 7);
+        EXPECT_EQ(own.meld_index, 6);
+        EXPECT_EQ(play().g_claim_marker, c.marker);
+        EXPECT_EQ(play().g_hand_opened[0], c.action == ACT_CONCEALED_KONG ? 0 : -1);
+        EXPECT_FALSE(table().Words->Visible());
+        if (c.marker == 0) {
+            for (int s = 1; s <= 3; ++s) {
+                EXPECT_EQ(SlotTile(0, s).Width(), 45);
+                EXPECT_EQ(SlotTile(0, s).Height(), 60);
+            }
+            const int16_t tail = dispatch().g_wall_end;
+            Draw(0, 0x25);
+            EXPECT_EQ(Slot(0, 17).image, tail);
+        }
+    }
+}
+
+// Claims the seat's hand cannot make, a meld past the hand's eighteen slots,
+// a kong with no discard waiting, a full column or concealed-kong record: a
+// run-time error, never a write out of bounds.
+TEST_F(ClaimDisplay, ClaimsTheHandCannotHoldAreRuntimeErrors) {
+    struct Case {
+        const char* what;
+        int position;
+        int held;
+        int16_t action;
+        std::function<void(Client&)> setup;
+    };
+    const Case cases[] = {
+        {"chow from one tile", 1, 1, ACT_CHI, nullptr},
+        {"concealed kong from three tiles", 3, 3, ACT_CONCEALED_KONG, nullptr},
+        {"one-tile kong from no tile", 2, 0, ACT_SINGLE_KONG, nullptr},
+        {"a fifth meld", 2, 13, ACT_PENG,
+         [](Client& t) {
+             SeatRecord& r = t.table.custom[2];
+             r.first_concealed = r.meld_index = 16;
+             r.concealed_count = 2;
+         }},
+        {"an exposed kong with no discard", 1, 13, ACT_EXPOSED_KONG,
+         [](Client& t) { t.play.g_last_discard_img = -1; }},
+        {"a fifth tile in a column", 3, 14, ACT_SINGLE_KONG,
+         [](Client& t) {
+             t.dispatch.g_wild_tile = 0x23;
+             t.table.custom[3].wild_laid = 4;
+         }},
+        {"a seventeenth concealed kong", 2, 14, ACT_CONCEALED_KONG,
+         [](Client& t) { t.play.g_hand_tab_count = 16; }},
+    };
+    for (const Case& c : cases) {
+        HandOf(c.position, c.held);
+        if (c.setup) c.setup(tc.client());
+        EXPECT_THROW(Claim(c.position, c.action), RuntimeError) << c.what;
+    }
 }
 
 }  // namespace
