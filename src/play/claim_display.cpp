@@ -127,7 +127,8 @@ void Play::ShowMeldChange(int16_t action, uint8_t position, std::array<int16_t, 
     case ACT_CONCEALED_KONG: ShowKong(action, position, tiles); return;
     case ACT_SINGLE_KONG: ShowSingleKong(position, tiles); return;
     case ACT_HU: ShowWin(position); return;
-    default: return;
+    // A code that names no claim moves no tile.
+    default: client.LogUnknown("claim", action); return;
     }
 }
 

@@ -154,6 +154,7 @@ TEST_F(ClaimDisplay, OwnClaimAndUnknownCodesAreNotAnnounced) {
     EXPECT_EQ(connection().g_bubble_var, 2);
     EXPECT_EQ(Images(3, 4, 16), hand);
     EXPECT_EQ(play().g_last_discard_img, discard_image);
+    EXPECT_EQ(tc.t.Logged("unknown"), std::vector<std::vector<std::string>>({{"claim", "1"}}));
     EXPECT_EQ(play().g_actions_shown, 1);
 
     // Sound off: the word shows, nothing plays.
