@@ -66,13 +66,13 @@ void Play::LaySeatChowOrPung(int16_t action, uint8_t position, const std::array<
     Table& table = client.table;
     SeatRecord& r = table.custom[position];
     const int f = r.first_concealed, n = r.concealed_count, m = r.meld_index;
-    HandSlotIndex(f + n);
+    const int end = HandSlotIndex(f + n);
     r.CopySlot(HandSlotIndex(f), HandSlotIndex(m - 2));
     r.CopySlot(HandSlotIndex(f + 1), HandSlotIndex(m - 1));
     r.SetSlotImage(HandSlotIndex(m), g_last_discard_img);
     if (action == ACT_PENG)
-        for (int k = 0; k < 3; ++k) r.MarkSlot(m - 2 + k, 3, tiles[k]);
-    r.CopySlot(f + 2, f + n);
+        for (int k = 0; k < 3; ++k) r.MarkSlot(m - 2 + k, SLOT_PUNG, tiles[k]);
+    r.CopySlot(HandSlotIndex(f + 2), end);
     r.LayMeld(2);
     for (int k = 0; k < 3; ++k) LayMeldTile(position, m - 2 + k, static_cast<int16_t>(TileEntry(position, tiles[k])));
     const int last = r.first_concealed + r.concealed_count - 1;
@@ -216,7 +216,7 @@ void Play::LayOnPung(uint8_t position, int16_t image, int16_t tile) {
     const SeatRecord& r = table.custom[position];
     for (int i = position == 0 ? 1 : 2; i <= r.meld_index - 5; i += 3) {
         const HandSlot& start = r.SlotAt(HandSlotIndex(i));
-        if (start.tile != tile || start.state != 3) continue;
+        if (start.tile != tile || start.state != SLOT_PUNG) continue;
         table.ShowTileImage(image, static_cast<int16_t>(TileEntry(position, tile)));
         const Scale s = TableScale(client);
         const int middle = i + 1;

@@ -15,6 +15,8 @@ constexpr double INDICATOR_RAISE[4] = {22, 20, 16, 20};
 
 // Slots 0..17 of a seat record hold a hand in play.
 constexpr int HAND_PLAY_SLOTS = 18;
+// The state of a slot of a pung: a tile added to a pung finds it by that.
+constexpr int16_t SLOT_PUNG = 3;
 constexpr int WALL_SIDE_TILES = 34;
 constexpr int ROW_TILES = 8;
 constexpr int COLUMN_TILES = 4;
