@@ -271,6 +271,20 @@ TEST_F(ClaimDisplay, KongOfAnotherSeatRaisesTheFourthTileAndDrawsFromTheTail) {
     }
 }
 
+// The claimed discard stays in the meld: the claimer's own discard is the
+// one the next tile from the wall lays in the claimer's row.
+TEST_F(ClaimDisplay, ClaimedDiscardStaysInTheMeldAndTheClaimersDiscardIsLaid) {
+    HandOf(1, 13);
+    Claim(1, ACT_PENG, {0x23, 0x23, 0x23});
+    const Box meld = {Tile(DISCARD_IMAGE).Left(), Tile(DISCARD_IMAGE).Top(), 45, 35};
+    const int16_t discarded = Slot(1, 17).image;
+    play().ShowSeatDiscard(Bit(1), 0x45, -1);
+    Draw(0, 0x17);
+    ExpectBox(Tile(DISCARD_IMAGE), meld, "claimed tile");
+    const SeatRecord& r = table().custom[1];
+    ExpectBox(Tile(discarded), {double(r.discard_x), double(r.discard_y), 48, 35}, "row");
+}
+
 // Seats' concealed kongs are recorded in turn until the wall is shown again.
 TEST_F(ClaimDisplay, ConcealedKongsAreRecordedUntilTheNextWall) {
     for (int position : {1, 3}) {
