@@ -206,6 +206,13 @@ public:
     // another seat's (the caller places and shows it).
     void StopTurnCountdown();
     void StartTurnCountdown(int16_t seconds, bool my_turn);
+    // A claim bubble shown now: the main tick hides Speak(var) and the claim
+    // word once the bubble's time is up.
+    void StartClaimBubble(int16_t var) {
+        g_bubble_on = true;
+        g_bubble_ticks = 0;
+        g_bubble_var = var;
+    }
     // A prompt for the local seat: the player's input is free.
     void FreeTurnInput() { g_turn_state = 0; }
     // The local player's input acts on the prompt (2), then has acted (1).

@@ -69,12 +69,11 @@ void Play::StackSpecial(uint8_t position, Laid column, int first, int end, int z
     for (int j = first; j < end; ++j) SpecialImage(position, column, j).ZOrder(z);
 }
 
-namespace {
-
-// Left and top of tile n of a special column. The own seat's columns stand
-// on either side of its red-dragon column, in the hand tile's width; the side
-// seats' columns follow their side of the table.
-std::pair<double, double> SpecialPlace(const Table& table, const Scale& s, int position, Laid column, int n) {
+// The own seat's columns stand on either side of its red-dragon column, in
+// the hand tile's width; the side seats' columns follow their side of the table.
+std::pair<double, double> Play::SpecialPlace(uint8_t position, Laid column, int n) const {
+    const Table& table = client.table;
+    const Scale s = TableScale(client);
     const SeatRecord& r = table.custom[position];
     const double hx = r.hand_x;
     double top = r.hand_y - s.Y(SPECIAL_STEP) * n;
@@ -101,20 +100,21 @@ std::pair<double, double> SpecialPlace(const Table& table, const Scale& s, int p
     }
 }
 
-}  // namespace
-
-void Play::LayInSpecialArea(uint8_t position, int16_t image, Laid column) {
-    Table& table = client.table;
-    SeatRecord& r = table.custom[position];
+void Play::PutInSpecialColumn(uint8_t position, int16_t image, Laid column, int16_t tile) {
+    SeatRecord& r = client.table.custom[position];
     const int n = r.LaidCount(column);
     const int entry = SpecialEntry(column, n);
-    const auto [left, top] = SpecialPlace(table, TableScale(client), position, column, n);
-    Image& tile = TileImage(image);
-    tile.Move(left, top, tile.Width(), tile.Height());
+    const auto [left, top] = SpecialPlace(position, column, n);
+    Image& laid = TileImage(image);
+    laid.Move(left, top, laid.Width(), laid.Height());
     g_special_imgs[position][entry] = image;
     r.CountLaid(column);
-    table.ShowTileImage(image, static_cast<int16_t>(TileEntry(position, g_last_discard)));
-    tile.ZOrder(position == 1 ? 1 : 0);
+    client.table.ShowTileImage(image, static_cast<int16_t>(TileEntry(position, tile)));
+}
+
+void Play::LayInSpecialArea(uint8_t position, int16_t image, Laid column) {
+    PutInSpecialColumn(position, image, column, g_last_discard);
+    TileImage(image).ZOrder(position == 1 ? 1 : 0);
     if (position == 0 && (column == Laid::Red || column == Laid::Pi2)) g_discard_lock = 0;
     if (position == 1 || position == 3) RestackSideArea(position);
 }
@@ -214,11 +214,7 @@ void Play::RestackLeftSeat() {
             }
         }
     }
-    for (int k = 0; k < r.concealed_count; ++k) TileImage(SlotImage(r, r.first_concealed + k)).ZOrder(0);
-    if (table.Speak[0]->Visible()) {
-        table.Speak[0]->ZOrder(0);
-        table.Words->ZOrder(0);
-    }
+    StackSideHand(1);
 }
 
 // On the right the upper tiles of a column cover the lower ones.
@@ -232,9 +228,19 @@ void Play::RestackRightSeat() {
         StackSpecial(3, Laid::Pi, 0, r.pi_laid, 0);
         StackSpecial(3, Laid::Pi2, 0, r.pi2_laid, 0);
     }
-    for (int k = 0; k < r.concealed_count; ++k) TileImage(SlotImage(r, r.first_concealed + k)).ZOrder(1);
-    if (table.Speak[2]->Visible()) {
-        table.Speak[2]->ZOrder(0);
+    StackSideHand(3);
+}
+
+// The left seat's tiles come to the front in slot order, the right seat's go
+// to the back; the bubble and the claim word stay above them.
+void Play::StackSideHand(uint8_t position) {
+    Table& table = client.table;
+    const SeatRecord& r = table.custom[position];
+    for (int k = 0; k < r.concealed_count; ++k)
+        TileImage(SlotImage(r, r.first_concealed + k)).ZOrder(position == 1 ? 0 : 1);
+    Image& bubble = *table.Speak[position - 1];
+    if (bubble.Visible()) {
+        bubble.ZOrder(0);
         table.Words->ZOrder(0);
     }
 }

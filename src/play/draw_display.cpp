@@ -12,6 +12,7 @@ void Play::ReceiveTiles(uint8_t seat, int16_t count, std::array<int16_t, 4>& til
     const uint8_t position = PositionOfSeat(seat);
     SetTileSizes(HAND_TILE_SIZES);
     const int16_t first_free = client.table.custom[position].GrowHand(count);
+    HandSlotIndex(first_free + (count == 1 ? 0 : 3));
     if (position == 0)
         ReceiveOwnTiles(first_free, count, tiles);
     else

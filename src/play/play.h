@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class Client;
@@ -35,10 +36,11 @@ public:
     // A row tile of the right seat joins its list, and its columns are
     // restacked: within a column earlier tiles cover later ones.
     void StackRightSeatDiscard(int16_t image);
-    // A seat's claim: bubble, word, voice and meld.
-    void ShowClaimAction(int16_t action, uint8_t seat, std::array<int16_t, 3>& tiles) {
-        (void)action, (void)seat, (void)tiles;
-    }  // NOT BUILT: play
+    // The claim display (claim_display.cpp, claim_melds.cpp): another seat's
+    // claim is announced by its bubble, word and voice and laid out beside its
+    // hand; the own seat's meld goes to the own meld display. A kong sends the
+    // seat's next tile to the wall's tail.
+    void ShowClaimAction(int16_t action, uint8_t seat, std::array<int16_t, 3>& tiles);
 
     // --- The local player's claims, their choices, the own melds and the
     // false-win notice (claim_senders.cpp, chow_choice.cpp, kong_choice.cpp,
@@ -251,4 +253,31 @@ private:
     void RaiseFourthTile(int16_t image, int16_t tile);
     // Slot `to` takes slot `from`'s record and its image moves by `dx`.
     void ShiftOwnSlot(int to, int from, double dx);
+
+    // A slot of the hand's eighteen; one past them is a run-time error.
+    static int HandSlotIndex(int index);
+    // Left and top of tile n of a special column, by the tile sizes set now.
+    std::pair<double, double> SpecialPlace(uint8_t position, Laid column, int n) const;
+    // `image` becomes the column's next tile, showing `tile`.
+    void PutInSpecialColumn(uint8_t position, int16_t image, Laid column, int16_t tile);
+    // A side seat's concealed tiles, then its bubble and claim word, restacked.
+    void StackSideHand(uint8_t position);
+
+    // Claim display steps (claim_display.cpp, claim_melds.cpp).
+    void AnnounceClaim(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles);
+    void PlaceClaimBubble(uint8_t position);
+    void ShowMeldChange(int16_t action, uint8_t position, std::array<int16_t, 3>& tiles);
+    void ShowWin(uint8_t position);
+    void LaySeatChowOrPung(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles);
+    void ShowKong(int16_t action, uint8_t position, std::array<int16_t, 3>& tiles);
+    void LaySeatKong(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles);
+    void ShowSingleKong(uint8_t position, const std::array<int16_t, 3>& tiles);
+    void LayOnPung(uint8_t position, int16_t image, int16_t tile);
+    void RecordConcealedKong(int16_t image, int16_t tile, uint8_t position);
+    // The column a konged tile goes to, or none for a tile added to a pung.
+    std::optional<Laid> KongColumnOf(int16_t tile) const;
+    // Meld tile `slot` of a side seat moved to its place, showing `entry`.
+    void LayMeldTile(uint8_t position, int slot, int16_t entry);
+    // The seat holds the `used` concealed tiles a claim takes from it.
+    void CheckClaimedTiles(uint8_t position, int used) const;
 };

@@ -1,17 +1,23 @@
 #pragma once
 // Sizes and pauses of the tile displays. Sizes are design pixels (width,
 // height) by screen position: 0 own, 1 left, 2 opposite, 3 right.
+#include <cstdint>
 
 // The hand's tiles: the own upright faces, the others' standing backs.
 constexpr double HAND_TILE_SIZES[4][2] = {{48, 78}, {35, 66}, {36, 50}, {35, 66}};
 // A tile lying face up on a side of the table: a discard in the centre and in
 // its discarder's rows, the pi tile on a wall side.
 constexpr double LYING_TILE_SIZES[4][2] = {{36, 50}, {48, 35}, {30, 36}, {48, 35}};
-// A tile in a special area.
+// A tile in a special area; another seat's meld and the own claimed meld lie
+// in the same sizes.
 constexpr double SPECIAL_TILE_SIZES[4][2] = {{45, 60}, {45, 35}, {34, 40}, {45, 35}};
 // How far the pi tile is raised above the tail stack's image, by wall side.
 constexpr double INDICATOR_RAISE[4] = {22, 20, 16, 20};
 
+// Slots 0..17 of a seat record hold a hand in play.
+constexpr int HAND_PLAY_SLOTS = 18;
+// Hand slot states of the melds; a tile added to a pung finds it by its state.
+constexpr int16_t SLOT_CHOW = 2, SLOT_PUNG = 3, SLOT_EXPOSED_KONG = 4, SLOT_CONCEALED_KONG = 5, SLOT_SINGLE_KONG = 6;
 constexpr int WALL_SIDE_TILES = 34;
 constexpr int ROW_TILES = 8;
 constexpr int COLUMN_TILES = 4;

@@ -18,8 +18,15 @@ Image& Play::TileImage(int index) {
     return *tiles[index];
 }
 
+// The record keeps spare slots for a watched table's snapshot; a hand in play
+// never reaches them.
+int Play::HandSlotIndex(int index) {
+    if (index < 0 || index >= HAND_PLAY_SLOTS) throw RuntimeError("hand slot " + std::to_string(index));
+    return index;
+}
+
 int16_t Play::SlotImage(const SeatRecord& seat, int index) {
-    const int16_t image = seat.SlotAt(index).image;
+    const int16_t image = seat.SlotAt(HandSlotIndex(index)).image;
     TileImage(image);
     return image;
 }
@@ -28,7 +35,7 @@ int Play::FindConcealed(int16_t tile) const {
     const SeatRecord& own = client.table.custom[0];
     for (int k = 0; k < own.concealed_count; ++k) {
         const int index = own.first_concealed + k;
-        if ((own.SlotAt(index).tile & 0xFF) == (tile & 0xFF)) return index;
+        if ((own.SlotAt(HandSlotIndex(index)).tile & 0xFF) == (tile & 0xFF)) return index;
     }
     return -1;
 }

@@ -17,6 +17,9 @@ public:
     void ShowPlayerInResults(int position, const std::string& name, int avatar_index) {
         (void)position, (void)name, (void)avatar_index;
     }  // NOT BUILT: settlement
+    // The hand's first win: the result board shows every name in green and
+    // the winner's in red.
+    void MarkWinnerName(int position) { (void)position; }  // NOT BUILT: settlement
     // A new login starts the running totals again.
     void StartSession() { g_running_total.fill(0); }
     // The per-hand reset: no result or score of a hand stands.

@@ -93,6 +93,30 @@ public:
         for (int k = index; k < last; ++k) slot[k] = SlotAt(k + 1);
         concealed_count = static_cast<int16_t>(concealed_count - 1);
     }
+    // Claims: a slot copied whole into a meld slot, a meld slot's image and
+    // marks, and the counts a meld changes.
+    void CopySlot(int from, int to) {
+        SlotAt(to);
+        slot[to] = SlotAt(from);
+    }
+    void SetSlotImage(int index, int16_t image) {
+        SlotAt(index);
+        slot[index].image = image;
+    }
+    void MarkSlot(int index, int16_t state, int16_t tile) {
+        SlotAt(index);
+        slot[index].state = state;
+        slot[index].tile = tile;
+    }
+    // A meld laid: `used` concealed tiles left the hand, and the concealed row
+    // and the next meld start three slots on.
+    void LayMeld(int16_t used) {
+        concealed_count = static_cast<int16_t>(concealed_count - used);
+        first_concealed = static_cast<int16_t>(first_concealed + 3);
+        meld_index = static_cast<int16_t>(meld_index + 3);
+    }
+    // The last concealed tile left the hand (a one-tile kong).
+    void DropLastConcealed() { concealed_count = static_cast<int16_t>(concealed_count - 1); }
     // The image of the seat's first red dragon laid in its special area.
     void KeepFirstRed(int16_t image) { slot[0].image = image; }
     int16_t LaidCount(Laid column) const { return LaidCounter(*this, column); }

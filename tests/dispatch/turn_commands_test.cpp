@@ -371,6 +371,13 @@ TEST_F(Turn, ClaimsCountTheTilesTheyBringOntoTheTable) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(int(row.action));
+        // The next seat holds its hand (fourteen tiles on its own turn) and a
+        // discard waits in the centre, so that the table can show each claim.
+        SeatRecord& next = table.custom[3];
+        next.first_concealed = next.meld_index = 4;
+        next.concealed_count = row.action == ACT_CONCEALED_KONG || row.action == ACT_SINGLE_KONG ? 14 : 13;
+        for (int k = 0; k < 18; ++k) next.slot[k] = {1, 0, static_cast<int16_t>(k)};
+        client.play.g_last_discard_img = 100;
         const auto before = client.seats.g_seen_tiles;
         s.Receive(Claim(kNextSeat, row.action, row.tiles[0], row.tiles[1], row.tiles[2]));
         auto expected = before;

@@ -154,13 +154,19 @@ TEST_F(SmallScreenDiscard, CentreTilesTakeTheScaledSizes) {
     }
 }
 
-// A hand slot outside the record, or without an image, ends the dispatch.
+// A hand slot outside the hand's eighteen, or without an image, ends the
+// dispatch; so does an own hand reaching past them.
 TEST_F(DiscardDisplay, BadLastSlotIsARuntimeError) {
-    for (const int16_t held : {int16_t(0), int16_t(HAND_SLOTS)}) {
+    for (const int16_t held : {int16_t(0), int16_t(15), int16_t(HAND_SLOTS)}) {
         StartHand(10);
+        for (int k = 4; k < HAND_SLOTS; ++k) table().custom[2].slot[k].image = static_cast<int16_t>(k);
         table().custom[2].concealed_count = held;
         EXPECT_THROW(Discard(2, 0x45), RuntimeError) << held;
     }
+    StartHand(10);
+    for (int k = 0; k < HAND_SLOTS; ++k) table().custom[0].slot[k] = {1, 0x11, static_cast<int16_t>(k)};
+    table().custom[0].concealed_count = 15;
+    EXPECT_THROW(Discard(0, 0x45), RuntimeError);
 }
 
 }  // namespace

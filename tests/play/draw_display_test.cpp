@@ -197,13 +197,18 @@ TEST_F(DrawDisplay, LeftSeatTileGoesBehindTheOwnLaidWildTiles) {
     EXPECT_GT(StackIndex(*table().ImgJadeExch), StackIndex(Tile(101)));
 }
 
-TEST_F(DrawDisplay, SlotBeyondTheRecordIsARuntimeError) {
+// A hand in play has eighteen slots: a tile for slot 18 is a run-time error,
+// though the record keeps spare slots beyond it.
+TEST_F(DrawDisplay, SlotPastTheHandsEighteenIsARuntimeError) {
     for (const int position : {0, 1, 2, 3}) {
         StartHand(10);
-        table().custom[position].concealed_count = HAND_SLOTS - 6;
+        table().custom[position].concealed_count = 10;
+        EXPECT_NO_THROW(Deal(position)) << position;
+        StartHand(10);
+        table().custom[position].concealed_count = 11;
         EXPECT_THROW(Deal(position), RuntimeError) << position;
         StartHand(10);
-        table().custom[position].concealed_count = HAND_SLOTS - 4;
+        table().custom[position].concealed_count = 14;
         EXPECT_THROW(Draw(position), RuntimeError) << position;
     }
 }

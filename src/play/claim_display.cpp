@@ -1,0 +1,150 @@
+// A seat's claim as the server confirms it (command 7): another seat's claim
+// is announced beside that seat by a bubble framing the claim word, the
+// discard sound and the seat's voice; then the meld changes, and the side
+// seats' tiles are restacked.
+#include "app/client.h"
+#include "connection/commands.h"
+#include "play/play_constants.h"
+#include "table/placement.h"
+#include "table/tile_code.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int SOUND_DISCARD = 2;
+constexpr int32_t FULL_VOLUME = 3000;
+
+// Claim words, by the picture's place in a position's row of word pictures.
+enum ClaimWordIndex : int { WORD_CHI = 0, WORD_PENG = 1, WORD_EXPOSED_KONG = 2, WORD_CONCEALED_KONG = 3,
+                            WORD_WILD_KONG = 5, WORD_OTHER_KONG = 6, WORD_HU = 7, WORD_PI_KONG = 8 };
+
+struct ClaimWord {
+    int word;
+    const char* voice;
+};
+
+// The word and voice of a claim; none for a code that names no claim. A pi or
+// wild kong by a seat with no open meld yet says so in its own voice.
+std::optional<ClaimWord> ClaimWordOf(const Dispatch& d, int16_t action, int16_t tile, bool opened) {
+    switch (action) {
+    case ACT_CHI: return ClaimWord{WORD_CHI, "01.wav"};
+    case ACT_PENG: return ClaimWord{WORD_PENG, "02.wav"};
+    case ACT_EXPOSED_KONG: return ClaimWord{WORD_EXPOSED_KONG, "03.wav"};
+    case ACT_CONCEALED_KONG: return ClaimWord{WORD_CONCEALED_KONG, "03.wav"};
+    case ACT_HU: return ClaimWord{WORD_HU, "09.wav"};
+    case ACT_SINGLE_KONG:
+        if (d.g_rule_variant == RULE_PI && (tile == d.g_pi_tile || tile == d.g_pi_tile2))
+            return ClaimWord{WORD_PI_KONG, opened ? "06.wav" : "07.wav"};
+        if (tile == d.g_wild_tile) return ClaimWord{WORD_WILD_KONG, opened ? "05.wav" : "07.wav"};
+        return ClaimWord{WORD_OTHER_KONG, "03.wav"};
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void Play::ShowClaimAction(int16_t action, uint8_t seat, std::array<int16_t, 3>& tiles) {
+    SetTileSizes(SPECIAL_TILE_SIZES);
+    const uint8_t position = PositionOfSeat(seat);
+    ++g_actions_shown;
+    if (position != 0) AnnounceClaim(action, position, tiles);
+    ShowMeldChange(action, position, tiles);
+    if (position == 1 || position == 3) {
+        if (action == ACT_SINGLE_KONG)
+            RestackSideArea(position);
+        else
+            StackSideHand(position);
+    }
+    client.table.ImgJadeExch->ZOrder(0);
+}
+
+// A code that names no claim still arms the bubble's time and cuts the
+// discard sound, as an unknown word would; a code of 1 or less shows no bubble.
+void Play::AnnounceClaim(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles) {
+    Table& table = client.table;
+    Media& media = client.media;
+    if (action > 1) PlaceClaimBubble(position);
+    if (media.g_sound_on == -1) media.PlaySoundFile(media.SoundPath(SOUND_DISCARD), 0);
+    const auto word = ClaimWordOf(client.dispatch, action, tiles[2], g_hand_opened[position] != 0);
+    if (word) media.LoadResPicture(*table.Words, media.g_action_word_gifs[position][word->word]);
+    if (media.g_sound_on != 0) {
+        if (word)
+            media.PlayVoice(position, word->voice);
+        else
+            media.StopSound();
+        media.SetSoundVolume(FULL_VOLUME);
+    }
+    client.connection.StartClaimBubble(static_cast<int16_t>(position - 1));
+    for (int i = 1; i <= 3; ++i)
+        if (i != position) table.Speak[i - 1]->SetVisible(false);
+}
+
+// The side seats' bubbles stand beside their hands, the opposite seat's below
+// its portrait; the word sits inside the bubble.
+void Play::PlaceClaimBubble(uint8_t position) {
+    Table& table = client.table;
+    const Scale s = TableScale(client);
+    Image& bubble = *table.Speak[position - 1];
+    bubble.SetWidth(s.X(81));
+    bubble.SetHeight(s.Y(81));
+    if (position == 2) {
+        const Image& portrait = *table.Tou[2];
+        bubble.SetTop(portrait.Height() * 0.8 + portrait.Top() + s.Y(65));
+        bubble.SetLeft(portrait.Width() * 0.8 + portrait.Left() - s.Y(60));
+    } else {
+        bubble.SetTop(s.Y(280) + s.Y(50));
+        bubble.SetLeft(s.X(position == 1 ? 8 : 896));
+    }
+    Image& word = *table.Words;
+    word.SetTop(bubble.Height() * 0.24 + bubble.Top());
+    word.SetLeft(bubble.Width() * 0.17 + bubble.Left());
+    word.SetHeight(s.Y(67));
+    word.SetWidth(s.X(90));
+    bubble.SetVisible(true);
+    word.SetVisible(true);
+    bubble.ZOrder(0);
+    word.ZOrder(0);
+}
+
+void Play::ShowMeldChange(int16_t action, uint8_t position, std::array<int16_t, 3>& tiles) {
+    switch (action) {
+    case ACT_CHI:
+    case ACT_PENG:
+        g_hand_opened[position] = -1;
+        if (position != 0) {
+            LaySeatChowOrPung(action, position, tiles);
+            return;
+        }
+        if (action == ACT_CHI)
+            ShowOwnChi(g_chi_options[0], g_chi_options[1], tiles);
+        else
+            ShowOwnPeng(tiles);
+        client.table.custom[0].LayMeld(2);
+        return;
+    case ACT_EXPOSED_KONG:
+    case ACT_CONCEALED_KONG: ShowKong(action, position, tiles); return;
+    case ACT_SINGLE_KONG: ShowSingleKong(position, tiles); return;
+    case ACT_HU: ShowWin(position); return;
+    // A code that names no claim moves no tile.
+    default: client.LogUnknown("claim", action); return;
+    }
+}
+
+// The hand's first win is marked; a later one changes nothing. When the own
+// seat wins on another seat's tile, that tile stands beside the hand.
+void Play::ShowWin(uint8_t position) {
+    if (g_winner_pos >= 0) return;
+    client.settlement.MarkWinnerName(position);
+    g_winner_pos = position;
+    if (position != 0) return;
+    Table& table = client.table;
+    SetTileSize(0, HAND_TILE_SIZES);
+    const SeatRecord& own = table.custom[0];
+    if ((own.concealed_count - 2) % 3 == 0) return;
+    const int16_t w = table.g_tile_w[0], h = table.g_tile_h[0];
+    const double last_left = TileImage(SlotImage(own, own.first_concealed + own.concealed_count - 1)).Left();
+    TileImage(g_last_discard_img).Move(last_left + w, own.hand_y, w, h);
+    table.ShowTileImage(g_last_discard_img, static_cast<int16_t>(TileEntry(0, g_last_discard)));
+}
