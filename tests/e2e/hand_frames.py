@@ -38,6 +38,7 @@ KONGS = ACT_EXPOSED_KONG | ACT_CONCEALED_KONG | ACT_SINGLE_KONG
 TILE_FLAG_CLAIM = 0x2000
 
 OWN_RECORD = 15  # byte 6 of command 20: the local player's own record
+NO_SEAT = 0      # byte 6 of command 20: a player who arrived and has no seat yet
 DEAL_TILES = 12  # tiles a deal frame carries: three steps of four for every seat
 RULE_PI = 3      # byte 16 of command 14
 CONT_NEXT_HAND = 2  # Value(3) of command 16
@@ -302,12 +303,15 @@ def player_records(plan):
 
 
 def seating(plan, echo=(0, 0)):
-    """Four seats taken, the local player's own record, the three others'
-    records (the fourth arrival runs the seat draw), the others ready."""
-    frames = [seat_player(seat_bit(i), name, echo) for i, name in enumerate(plan.names)]
+    """The three others arrive without a seat (the third prepares the table
+    for the first hand), four seats are taken, the local player's own record
+    and the three others' records follow (the fourth arrival runs the seat
+    draw), the others are ready."""
     records = player_records(plan)
-    frames.append(player_info(OWN_RECORD, records[plan.local], echo))
     others = [i for i in range(4) if i != plan.local]
+    frames = [player_info(NO_SEAT, records[i], echo) for i in others]
+    frames += [seat_player(seat_bit(i), name, echo) for i, name in enumerate(plan.names)]
+    frames.append(player_info(OWN_RECORD, records[plan.local], echo))
     frames += [player_info(seat_bit(i), records[i], echo) for i in others]
     frames += [player_ready(plan.names[i], 1, echo) for i in others]
     return frames

@@ -61,6 +61,16 @@ class HandTestCase(ClientTestCase):
         return [i for i, s in enumerate(self.script.steps)
                 if isinstance(s, bytes) and s[3] == cmd and (seat is None or s[6] == seat)][nth]
 
+    def played_step_of(self, cmd, nth=0, seat=None):
+        """step_of, once every claim offered before that frame has been
+        answered: the answer's steps join the script and move the frame on."""
+        while True:
+            step = self.step_of(cmd, nth, seat)
+            offers = [i for i in range(self.script.position, step) if hasattr(self.script.steps[i], "branch")]
+            if not offers:
+                return step
+            self.state_after(offers[0])
+
     def state_after(self, step=None):
         """Plays the script up to step `step` (counted from 0; None: to its
         end, the steps of the claims taken included), waits until the client

@@ -8,7 +8,7 @@ import unittest
 import hand_frames as h
 from hand_table import ECHO, HandTestCase, screen_pos, tile_picture, voice_pattern, wall_head
 
-CLAIM_DISPLAY_BUILT = False
+CLAIM_DISPLAY_BUILT = True
 # Claim word k of screen position p is GIF 940 + 10 x p + k.
 WORD_PICTURES = 940
 WORD_PUNG, WORD_EXPOSED_KONG = 1, 2
@@ -40,7 +40,7 @@ class ClaimDisplayTest(HandTestCase):
 
     def test_another_seat_pungs_a_discard_into_its_meld_row(self):
         opposite = (self.plan.local + 2) % 4
-        dump = self.state_after(self.step_of(h.CMD_ACTION, seat=h.seat_bit(opposite)))
+        dump = self.state_after(self.played_step_of(h.CMD_ACTION, seat=h.seat_bit(opposite)))
         self.announced(dump, opposite, WORD_PUNG, "02.wav")
         meld = sorted(shown_with(dump, tile_picture(self.pos[opposite], self.plan.pung_tile)), key=lambda c: c["x"])
         self.assertEqual(len(meld), 3, self.state())
@@ -50,7 +50,7 @@ class ClaimDisplayTest(HandTestCase):
 
     def test_another_seat_kongs_and_draws_its_replacement_from_the_tail(self):
         previous = (self.plan.local + 3) % 4
-        kong = self.step_of(h.CMD_ACTION, seat=h.seat_bit(previous))
+        kong = self.played_step_of(h.CMD_ACTION, seat=h.seat_bit(previous))
         dump = self.state_after(kong)
         self.announced(dump, previous, WORD_EXPOSED_KONG, "03.wav")
         meld = shown_with(dump, tile_picture(self.pos[previous], self.plan.other_kong_tile))
