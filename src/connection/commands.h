@@ -79,6 +79,7 @@ enum : int16_t {
     LOGIN_START_FAILED = 2,
     RECONNECT_OK = 1,     // command 29, byte 15: the game goes on
     // command 7, Value(0): the claim
+    ACT_PASS = 1,
     ACT_CHI = 4,
     ACT_PENG = 8,
     ACT_EXPOSED_KONG = 16,
