@@ -315,6 +315,10 @@ bool TextBox::SetFocus() {
     return true;
 }
 
+void TextBox::SetSelStartToEnd() {
+    if (Widget()) edit_->end(false);
+}
+
 void TextBox::SetMaxLength(int characters) {
     if (Widget()) edit_->setMaxLength(characters > 0 ? characters : 32767);
 }

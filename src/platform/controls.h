@@ -157,6 +157,8 @@ public:
     std::string Text() const;
     void SetText(const std::string& gbk);
     bool SetFocus();
+    // The caret after the last character, nothing selected.
+    void SetSelStartToEnd();
     // Characters the box takes; 0 no limit.
     void SetMaxLength(int characters);
     // &H00BBGGRR text and background colours.

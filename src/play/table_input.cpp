@@ -30,14 +30,14 @@ std::unique_ptr<QObject> TableMouse(Client& client) {
 // A control's keys, after the window's own handler while key preview is on.
 template <class Handler>
 std::unique_ptr<QObject> PreviewedKeys(Client& client, Control& control, Handler handler,
-                                       KeyPressHandler press = nullptr) {
+                                       KeyPressHandler press = nullptr, bool focus_on_click = false) {
     return std::make_unique<KeyEvents>(
         control,
         [&client, handler](int16_t key, int16_t shift) {
             if (client.mainForm.KeyPreview) client.play.MainForm_KeyDown(key, shift);
             handler(key, shift);
         },
-        std::move(press), true);
+        std::move(press), focus_on_click);
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ TableInput::TableInput(Client& client) {
     watchers_.push_back(TableMouse(client));
     watchers_.push_back(PreviewedKeys(
         client, client.mainForm.Pic1, [&play](int16_t key, int16_t shift) { play.Pic1_KeyDown(key, shift); },
-        [&play](int16_t ascii) { play.Pic1_KeyPress(ascii); }));
+        [&play](int16_t ascii) { play.Pic1_KeyPress(ascii); }, true));
     for (auto& list : table.Sysmsg)
         watchers_.push_back(
             PreviewedKeys(client, *list, [&play](int16_t key, int16_t shift) { play.Sysmsg_KeyDown(key, shift); }));

@@ -46,7 +46,10 @@ void Play::Sysmsg_KeyDown(int16_t key, int16_t /*shift*/) {
 // The key itself is not typed into the chat line.
 void Play::Pic1_KeyPress(int16_t key_ascii) {
     if (key_ascii == KEY_ESC || client.mainForm.State() != Form::Normal || !client.panels.Chat) return;
-    IgnoringErrors([&] { client.panels.Chat->SetFocus(); });
+    IgnoringErrors([&] {
+        client.panels.Chat->SetSelStartToEnd();
+        client.panels.Chat->SetFocus();
+    });
 }
 
 // The client hides its windows, plays the local seat by itself and gives the

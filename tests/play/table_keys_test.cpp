@@ -5,6 +5,7 @@
 
 #include "media/vos_set_form.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -107,9 +108,12 @@ TEST_F(TableKeys, AltThenCOpensTheChatHistory) {
 
 TEST_F(TableKeys, TypingOnTheTableMovesToTheChatLineWithoutTheKey) {
     client.panels.Chat->SetText("hi");
+    auto* line = static_cast<QLineEdit*>(client.panels.Chat->Widget());
+    line->setCursorPosition(0);
     TypeOnTable(Qt::Key_A);
     EXPECT_EQ(client.mainForm.Widget()->focusWidget(), client.panels.Chat->Widget());
     EXPECT_EQ(client.panels.Chat->Text(), "hi");
+    EXPECT_EQ(line->cursorPosition(), 2);
     // Esc, or a minimised window, leaves the focus where it is.
     TypeOnTable(Qt::Key_Escape);
     EXPECT_EQ(client.mainForm.Widget()->focusWidget(), client.mainForm.Pic1.Widget());
