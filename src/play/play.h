@@ -74,6 +74,22 @@ public:
     // The own tile of `slot` face up in the centre of the table, the hand
     // closed up behind it and sorted.
     void LayOwnTileInCentre(int slot, int16_t tile);
+    // Keys: the table surface's, the window's own (while key preview is on)
+    // and the system-message lists'.
+    void Pic1_KeyDown(int16_t key, int16_t shift);
+    void Pic1_KeyPress(int16_t key_ascii);
+    void MainForm_KeyDown(int16_t key, int16_t shift);
+    void Sysmsg_KeyDown(int16_t key, int16_t shift);
+    // The boss key from the window, the table surface or the message lists.
+    enum class BossKeyFrom { Window, Table, Lists };
+    void BossKey(BossKeyFrom from);
+    void OpenChatHistory();
+    // The toolbar's nine buttons and the table surface's mouse.
+    void AnNiu_Click(int16_t index);
+    void AnNiu_MouseMove(int16_t index);
+    void Pic1_MouseMove();
+    void Pic1_Click();
+    // Steps of the input handlers above.
     void DiscardByClick(int16_t index);
     void PassByTileClick();
     void WithdrawForClaim();
@@ -90,21 +106,6 @@ public:
     void PressStartButton();
     void ToggleSoundSettings();
     void MinimiseTable();
-    // Keys: the table surface's, the window's own (while key preview is on)
-    // and the system-message lists'.
-    void Pic1_KeyDown(int16_t key, int16_t shift);
-    void Pic1_KeyPress(int16_t key_ascii);
-    void MainForm_KeyDown(int16_t key, int16_t shift);
-    void Sysmsg_KeyDown(int16_t key, int16_t shift);
-    // The boss key from the window, the table surface or the message lists.
-    enum class BossKeyFrom { Window, Table, Lists };
-    void BossKey(BossKeyFrom from);
-    void OpenChatHistory();
-    // The toolbar's nine buttons and the table surface's mouse.
-    void AnNiu_Click(int16_t index);
-    void AnNiu_MouseMove(int16_t index);
-    void Pic1_MouseMove();
-    void Pic1_Click();
     // The false-win notice is closed: its flag is cleared (the notice window
     // itself comes with the win button).
     void HideZhahu() { g_zhahu_open = 0; }
