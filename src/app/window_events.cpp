@@ -5,7 +5,7 @@
 
 #include <QEvent>
 
-WindowEvents::WindowEvents(Client& client) : client_(client) {
+WindowEvents::WindowEvents(Client& client) : client_(client), tableInput_(client) {
     client.mainForm.Widget()->installEventFilter(this);
 }
 

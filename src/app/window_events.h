@@ -2,6 +2,8 @@
 // Routes the table window's own events to the connection's window handlers:
 // a minimise or restore to MainForm_Resize, closing the window to
 // MainForm_Unload, which ends the process.
+#include "play/table_input.h"
+
 #include <QObject>
 
 class Client;
@@ -13,4 +15,5 @@ public:
 
 private:
     Client& client_;
+    TableInput tableInput_;
 };

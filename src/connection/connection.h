@@ -215,14 +215,40 @@ public:
     }
     // A prompt for the local seat: the player's input is free.
     void FreeTurnInput() { g_turn_state = 0; }
-    // The local player's input acts on the prompt (2), then has acted (1).
+    // The local player's input: an answer is being given (2), or was (1).
     void TakeTurnInput() { g_turn_state = 2; }
     void EndTurnInput() { g_turn_state = 1; }
-    // An input's stop: the countdown's tick count starts again too.
+    // A turn answered by hand: the timeouts in a row start again from none.
+    void ClearTimeouts() { g_timeout_count = 0; }
+    // Stopped as StopTurnCountdown does, its current second started over.
     void StopTurnCountdownFully() {
         StopTurnCountdown();
         g_turn_countdown_ticks = 0;
     }
+    // The boss key: the automatic play takes the turns; `choices_at_once`
+    // also has a chow or kong choice played at the next countdown step.
+    void StartAutoPlay(bool choices_at_once) {
+        g_auto_play = -1;
+        if (choices_at_once) g_countdown_secs = 0;
+    }
+    // The start button: the player is ready and the start countdown stops.
+    void PressReady() {
+        g_entered_ok = 0;
+        g_ready_pressed = -1;
+        g_start_countdown_on = false;
+        HideCountdown();
+    }
+    // The seat shuffle shows when a shuffle was asked for the coming hand.
+    void StartSeatShuffleIfAsked() {
+        if (g_shuffle_on && g_continue_flags[0]) StartSeatShuffle();
+    }
+    // The table broke up: back to idle and to the hall, no leave command sent.
+    void LeaveBrokenTable() {
+        ClearTableToIdle();
+        ReturnToHall();
+    }
+    // The chat line the next command 19 carries.
+    void SetChatOut(std::string line) { g_chat_out = std::move(line); }
 
     // Props frames held back while a settlement is received.
     Frame g_deferred_frame1{};

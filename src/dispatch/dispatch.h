@@ -141,7 +141,6 @@ public:
     // State of the turn prompt and the claims.
     // -1 once a pass or a chow, pung or kong claim went out for this prompt.
     int16_t g_action_sent = 0;
-    void MarkActionSent() { g_action_sent = -1; }
     // By button (chow, pung, kong, win, pass): 2 while the prompt offers it.
     std::array<int16_t, 5> g_action_button_state{};
     // The whole offer of the last prompt with a kong in it.
@@ -149,6 +148,12 @@ public:
     // The win offered: 1 a real one; a false win 2 alone, 3 beside a chow,
     // pung or kong.
     int16_t g_hu_prompt = 0;
+    // The local player's answers change the prompt's state through these.
+    void SetMustDiscard(bool due) { g_must_discard = due ? -1 : 0; }
+    void MarkActionSent() { g_action_sent = -1; }
+    void WithdrawOffers() { g_action_button_state.fill(0); }
+    void WithdrawOffer(int button) { g_action_button_state.at(button) = 0; }
+    void ClearHuPrompt() { g_hu_prompt = 0; }
 
     // State of the seating and the ready marks.
     // (g_arrival_count, g_arrival_counting and g_seats_assigned above.)

@@ -14,6 +14,8 @@ public:
     int16_t GetMatchType(int32_t match_id) { (void)match_id; return 1; }  // NOT BUILT: matches
     void ShowMainFormByMatchType() {}  // NOT BUILT: matches
     void HideMatchPanels() {}  // NOT BUILT: matches
+    // The match detail and ranking panels (Pic_matchDetail, Pic_sortDetail).
+    void HideDetailPanels() {}  // NOT BUILT: matches
     // The match channel's frames (commands 72 to 99).
     void MatchMsgDecode(Frame& frame) { (void)frame; }  // NOT BUILT: matches
     void StartUp() {

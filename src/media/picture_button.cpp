@@ -1,25 +1,16 @@
 #include "media/picture_button.h"
 
+#include "platform/event_guard.h"
 #include "platform/gbk.h"
 
 #include <QCursor>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
-#include <exception>
 
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFF;
-
-// A failing host handler must not keep the button from changing state.
-template <typename Step>
-void IgnoringErrors(Step step) {
-    try {
-        step();
-    } catch (const std::exception&) {
-    }
-}
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // Table panels and chat.
 #include "platform/controls.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,33 @@ public:
     void HideSpeechBubbles() {}  // NOT BUILT: panels
     void HideBubblesAfterRestore() {}  // NOT BUILT: panels
     void UnloadSpeechBubbles() {}  // NOT BUILT: panels
+    std::string FilterChatText(const std::string& text) { return text; }  // NOT BUILT: panels
+    // The quick phrases (huifu), the rules (rule), the emoticons
+    // (frmBiaoqing) and the player info card (Information).
+    void HideQuickPhrases() {}  // NOT BUILT: panels
+    void HideRules() {}  // NOT BUILT: panels
+    // Shown modeless over the table window, or hidden when shown.
+    void ToggleRules() {}  // NOT BUILT: panels
+    void HideEmoticons() {}  // NOT BUILT: panels
+    void HideInformation() {}  // NOT BUILT: panels
+    void UnloadInformation() {}  // NOT BUILT: panels
+    // A chat line went out: no private prefix is left.
+    void ClearPrivatePrefix() { g_private_prefix.clear(); }
+    // The Alt-then-C chord of the table and of the chat history: Alt sets
+    // the first flag, C the second, any other key clears both. True once both
+    // are set; they are then cleared.
+    bool TakeChordKey(int16_t key) {
+        constexpr int16_t KEY_ALT = 18, KEY_C = 67;
+        if (key == KEY_ALT)
+            g_talk_buttons[0] = 1;
+        else if (key == KEY_C)
+            g_talk_buttons[1] = 1;
+        else
+            g_talk_buttons[0] = g_talk_buttons[1] = 0;
+        if (g_talk_buttons[0] != 1 || g_talk_buttons[1] != 1) return false;
+        g_talk_buttons[0] = g_talk_buttons[1] = 0;
+        return true;
+    }
     // The window's caption pictures are the normal ones and chat is allowed.
     void StartUp();
     // The chat history and input are emptied and the speech bubbles go.
@@ -37,6 +65,9 @@ public:
     std::unique_ptr<ListBox> Text1;
     std::unique_ptr<TextBox> Chat;
     int16_t g_chat_allowed = -1;
+    // -1 while the chat line has the keyboard focus.
+    int16_t g_prop_menu_flag = 0;
+    std::array<int16_t, 3> g_talk_buttons{};
     int16_t g_private_target = 0;
     std::string g_private_prefix;
     int16_t g_caption_pics_normal = -1;

@@ -120,11 +120,23 @@ void Control::SetFontSize(double points) {
 }
 
 void Control::SetCursorPicture(const QImage& picture) {
-    if (widget_) widget_->setCursor(QCursor(QPixmap::fromImage(picture), 0, 0));
+    if (!widget_) return;
+    cursor_picture_ = QCursor(QPixmap::fromImage(picture), 0, 0);
+    mouse_pointer_ = CUSTOM_POINTER;
+    widget_->setCursor(*cursor_picture_);
 }
 
 void Control::CopyCursor(const Control& from) {
-    if (widget_ && from.widget_) widget_->setCursor(from.widget_->cursor());
+    if (!widget_ || !from.widget_) return;
+    cursor_picture_ = from.cursor_picture_;
+    mouse_pointer_ = from.mouse_pointer_;
+    widget_->setCursor(from.widget_->cursor());
+}
+
+void Control::SetMousePointer(int pointer) {
+    if (!widget_ || (pointer == CUSTOM_POINTER && !cursor_picture_)) return;
+    mouse_pointer_ = pointer;
+    widget_->setCursor(pointer == CUSTOM_POINTER ? *cursor_picture_ : QCursor(Qt::ArrowCursor));
 }
 
 void Control::Refresh() {
@@ -301,6 +313,10 @@ bool TextBox::SetFocus() {
     if (!Widget() || !edit_->isVisible() || !edit_->isEnabled()) return false;
     edit_->setFocus();
     return true;
+}
+
+void TextBox::SetSelStartToEnd() {
+    if (Widget()) edit_->end(false);
 }
 
 void TextBox::SetMaxLength(int characters) {

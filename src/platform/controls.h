@@ -2,11 +2,13 @@
 // Thin controls over Qt widgets: geometry in (fractional) pixels of the
 // container, visibility, enabled state, z-order and the picture id shown.
 // Text handed to a control is GBK bytes, as the game keeps it.
+#include <QCursor>
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,10 @@ public:
     void SetCursorPicture(const QImage& picture);
     // A created array element takes element 0's mouse pointer and cursor picture.
     void CopyCursor(const Control& from);
+    // 0 the arrow, 99 the cursor picture (a control without one keeps its pointer).
+    static constexpr int CUSTOM_POINTER = 99;
+    int MousePointer() const { return mouse_pointer_; }
+    void SetMousePointer(int pointer);
     // Paints the control and what lies on it now, before a blocking wait keeps
     // the event loop from doing it.
     void Refresh();
@@ -69,6 +75,8 @@ private:
     std::string name_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int picture_ = -1;
+    int mouse_pointer_ = 0;
+    std::optional<QCursor> cursor_picture_;
 };
 
 // Name of element i of a control array, as "MJ_Image(5)".
@@ -149,6 +157,8 @@ public:
     std::string Text() const;
     void SetText(const std::string& gbk);
     bool SetFocus();
+    // The caret after the last character, nothing selected.
+    void SetSelStartToEnd();
     // Characters the box takes; 0 no limit.
     void SetMaxLength(int characters);
     // &H00BBGGRR text and background colours.
@@ -179,6 +189,8 @@ public:
     void SetShowInTaskbar(bool on);
     // The window becomes the active one and takes the keyboard focus.
     void SetFocus();
+    // The window's key handler sees the keys of its controls first.
+    bool KeyPreview = false;
 
 private:
     std::string caption_;

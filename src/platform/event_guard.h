@@ -35,3 +35,14 @@ void Guarded(Handler&& handler, Args&&... args) {
         event_guard::TakeErrorPath(error);
     }
 }
+
+// Runs `step`; a run-time error skips it. For handlers whose steps go on past
+// a failing one.
+template <class Step>
+void IgnoringErrors(Step&& step) {
+    try {
+        std::forward<Step>(step)();
+    } catch (const std::exception&) {
+        // The step is skipped; the caller's next step runs.
+    }
+}

@@ -14,3 +14,45 @@ void RaiseMouse(const MouseHandler& handler, const QMouseEvent& mouse) {
     const QPointF at = mouse.position();
     handler(button, shift, float(std::floor(at.x())), float(std::floor(at.y())));
 }
+
+ControlMouse::ControlMouse(Control& control) {
+    control.Widget()->setMouseTracking(true);
+    control.Widget()->installEventFilter(this);
+}
+
+// Qt passes an event a control ignored on to its container; the pointer then
+// lies over that control.
+bool ControlMouse::OwnEvent(const QWidget& widget, const QMouseEvent& mouse) const {
+    return widget.childAt(mouse.position().toPoint()) == nullptr;
+}
+
+bool ControlMouse::eventFilter(QObject* watched, QEvent* event) {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (!widget) return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        const auto& mouse = *static_cast<QMouseEvent*>(event);
+        pressed_here_ = OwnEvent(*widget, mouse);
+        if (pressed_here_) Guarded([&] { RaiseMouse(MouseDown, mouse); });
+        return pressed_here_;
+    }
+    case QEvent::MouseButtonRelease: {
+        const auto& mouse = *static_cast<QMouseEvent*>(event);
+        if (!pressed_here_) return false;
+        pressed_here_ = mouse.buttons() != Qt::NoButton;
+        Guarded([&] { RaiseMouse(MouseUp, mouse); });
+        if (mouse.button() == Qt::LeftButton && widget->rect().contains(mouse.position().toPoint()) && Click)
+            Guarded(Click);
+        return true;
+    }
+    case QEvent::MouseMove: {
+        const auto& mouse = *static_cast<QMouseEvent*>(event);
+        if (!OwnEvent(*widget, mouse)) return false;
+        Guarded([&] { RaiseMouse(MouseMove, mouse); });
+        return true;
+    }
+    default:
+        return false;
+    }
+}

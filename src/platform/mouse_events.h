@@ -79,3 +79,23 @@ private:
     std::function<void(bool)> hover_;
     std::function<void()> click_;
 };
+
+// Every button's presses and releases on a control, its moves and its left
+// clicks, as a form's controls raise them. Only the control's own events
+// count: one that began on a control lying on it (and was passed up by Qt)
+// is that control's. Moves are seen without a button held.
+class ControlMouse : public QObject {
+public:
+    explicit ControlMouse(Control& control);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    MouseHandler MouseDown;
+    MouseHandler MouseUp;
+    MouseHandler MouseMove;
+    std::function<void()> Click;
+
+private:
+    bool OwnEvent(const QWidget& widget, const QMouseEvent& mouse) const;
+
+    bool pressed_here_ = false;
+};

@@ -50,20 +50,8 @@ void Play::ConfirmOwnDiscard(int16_t tile) {
 void Play::TakeOwnDiscard(int16_t tile) {
     const int slot = FindConcealed(tile);
     if (slot < 0) return;
-    Table& table = client.table;
-    SeatRecord& own = table.custom[0];
-    g_last_discard_img = SlotImage(own, slot);
-    SetTileSize(0, LYING_TILE_SIZES);
-    table.ShowTileImage(g_last_discard_img, static_cast<int16_t>(TileEntry(0, tile)));
-    Image& centre = TileImage(g_last_discard_img);
-    MoveToCentre(centre, 0);
-    centre.ZOrder(1);
-    SetTileSize(0, HAND_TILE_SIZES);
-    const int16_t w = table.g_tile_w[0], h = table.g_tile_h[0];
-    own.RemoveConcealed(slot);
-    for (int k = slot; k < own.first_concealed + own.concealed_count; ++k)
-        TileImage(SlotImage(own, k)).Move(own.hand_x + w * k, own.hand_y, w, h);
-    table.SortHandTiles(0, own.concealed_count);
+    g_last_discard_img = SlotImage(client.table.custom[0], slot);
+    LayOwnTileInCentre(slot, tile);
 }
 
 // The other seats' hands are backs: the discard leaves from the last slot,

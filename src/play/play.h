@@ -94,7 +94,53 @@ public:
     // The wall image that shows the pi tile.
     // The deal: the next draw lays the last discard again.
     void MoveDiscardOnNextDraw() { g_skip_discard_move = 0; }
-    void Pic1_KeyDown(int16_t key, int16_t shift) { (void)key, (void)shift; }  // NOT BUILT: play
+    // --- The local player's input on the table window: hand tiles
+    // (hand_input.cpp), action buttons (action_buttons.cpp), keys
+    // (table_keys.cpp), toolbar and table clicks (toolbar.cpp); the controls'
+    // events reach them from table_input.cpp.
+    // The pointer over a tile image raises the own concealed tile under it.
+    void MJ_Image_MouseMove(int16_t index);
+    // A press on a tile image (1 left, 2 right): the own discard, or a right
+    // click's pass; then the reveal after a won hand.
+    void MJ_Image_MouseDown(int16_t index, int16_t button);
+    void Operation_Click(int16_t index);
+    // The reveal of face-down and wall tiles after a won hand.
+    void RevealClickedTile(int16_t index) { (void)index; }  // NOT BUILT: play
+    // The own tile of `slot` face up in the centre of the table, the hand
+    // closed up behind it and sorted.
+    void LayOwnTileInCentre(int slot, int16_t tile);
+    // Keys: the table surface's, the window's own (while key preview is on)
+    // and the system-message lists'.
+    void Pic1_KeyDown(int16_t key, int16_t shift);
+    void Pic1_KeyPress(int16_t key_ascii);
+    void MainForm_KeyDown(int16_t key, int16_t shift);
+    void Sysmsg_KeyDown(int16_t key, int16_t shift);
+    // The boss key from the window, the table surface or the message lists.
+    enum class BossKeyFrom { Window, Table, Lists };
+    void BossKey(BossKeyFrom from);
+    void OpenChatHistory();
+    // The toolbar's nine buttons and the table surface's mouse.
+    void AnNiu_Click(int16_t index);
+    void AnNiu_MouseMove(int16_t index);
+    void Pic1_MouseMove();
+    void Pic1_Click();
+    // Steps of the input handlers above.
+    void DiscardByClick(int16_t index);
+    void PassByTileClick();
+    void WithdrawForClaim();
+    void ClaimChow();
+    void ClaimPung();
+    void ClaimKong();
+    void ClaimWin();
+    void PassByButton();
+    void ShowFalseWinNotice();
+    void EscapeOnTable();
+    // Normal picture entry of a toolbar button; its hover picture follows it.
+    int ToolbarPicture(int button) const;
+    void SendChatLine();
+    void PressStartButton();
+    void ToggleSoundSettings();
+    void MinimiseTable();
     // The false-win notice is hidden and its flag cleared.
     void HideZhahu();
     // A false win is offered: the win button may show the notice.

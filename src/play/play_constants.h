@@ -37,3 +37,6 @@ constexpr int16_t PLAYER_HAND = 13;
 constexpr double DISCARD_PAUSE = 0.05;  // before a discard is shown
 constexpr double LAY_PAUSE = 0.4;       // before a single tile, when a discard is laid
 constexpr double DEAL_END_PAUSE = 1.0;  // the own hand face down at the end of the deal
+
+// A hand tile under the pointer stands this many pixels higher (not scaled).
+constexpr double HOVER_RAISE = 10;

@@ -24,6 +24,7 @@ public:
         return true;
     }  // NOT BUILT: props
     void SetKeyDown(int16_t key) { (void)key; }  // NOT BUILT: props
+    void setbankstate(int16_t state) { (void)state; }  // NOT BUILT: props
     void UpdataMyProp(bool flag) { (void)flag; }  // NOT BUILT: props
     void FixBuffPos() {}  // NOT BUILT: props
     // Hands the plug-in a whole server frame.

@@ -16,6 +16,12 @@ public:
     void UpdateJadeRewardDisplay() {}  // NOT BUILT: rewards
     void UpdateHandEndDisplay() {}  // NOT BUILT: rewards
     void AdvanceRewardSequence() {}  // NOT BUILT: rewards
+    void ShowRewardsNow() {}  // NOT BUILT: rewards
+    // The first shown of the buy, chip-info and prize-list panels (Pic_buy,
+    // Pic_chipinfo, Pic_prizesort) is hidden; true when one was.
+    bool HideFirstShopPanel() { return false; }  // NOT BUILT: rewards
+    // The chip-info and prize-list panels are hidden.
+    void HideChipPanels() {}  // NOT BUILT: rewards
     // The bet panels reset and no cigarette purchase under way.
     void StartUp() {
         InitSmokeBetPanel();

@@ -11,6 +11,14 @@ public:
     explicit Settlement(Client& client) : client(client) {}
     void ShowRoundResult() {}  // NOT BUILT: settlement
     void ShowDrawHandResult() {}  // NOT BUILT: settlement
+    // The hand-result window (Score) and the all-results window (Hero).
+    void HideScore() {}  // NOT BUILT: settlement
+    void HideHero() {}  // NOT BUILT: settlement
+    // Hidden when shown; else filled with the list of `hand`, centred on the
+    // table and shown.
+    void ToggleScore(int16_t hand) { (void)hand; }  // NOT BUILT: settlement
+    // Hidden when shown; else centred on the table and shown.
+    void ToggleHero() {}  // NOT BUILT: settlement
     // A player's column of the result windows: the Score avatar's tag, Hero's
     // name and avatar, the score list's name and avatar index; an index
     // outside 0..19 shows no picture.

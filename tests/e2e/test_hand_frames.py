@@ -84,14 +84,16 @@ class Script(unittest.TestCase):
         steps = h.hand_script(plan, echo=(3, 4))
         frames = [s for s in steps if not isinstance(s, h.LocalTurn)]
         self.assertEqual([f[3] if isinstance(f, bytes) else "local" for f in steps],
-                         [3] * 4 + [20] * 4 + [23] * 3 + [16, 4, 1] + [5] * 5 + [14]
+                         [20] * 3 + [3] * 4 + [20] * 4 + [23] * 3 + [16, 4, 1] + [5] * 5 + [14]
                          + [6, 2, 5, 6, 2, 5, 6, "local", 5, 6, 2])
         self.assertTrue(all(f[260:262] == b"\x03\x04" for f in frames))
-        # Own record first, then the others by seat bit; the others get ready.
-        self.assertEqual([f[6] for f in frames[4:8]], [15, 1, 2, 8])
-        self.assertEqual([f[16:22].rstrip(b"\0") for f in frames[8:11]], [b"alice", b"south2", b"north4"])
+        # The others arrive without a seat; once seated, the own record comes
+        # first, then the others by seat bit; the others get ready.
+        self.assertEqual([f[6] for f in frames[:3]], [h.NO_SEAT] * 3)
+        self.assertEqual([f[6] for f in frames[7:11]], [15, 1, 2, 8])
+        self.assertEqual([f[16:22].rstrip(b"\0") for f in frames[11:14]], [b"alice", b"south2", b"north4"])
         # The next hand names the dealer and carries the user id.
-        self.assertEqual((frames[11][6], int.from_bytes(frames[11][268:272], "little")), (1, plan.user_id))
+        self.assertEqual((frames[14][6], int.from_bytes(frames[14][268:272], "little")), (1, plan.user_id))
 
     def test_deal_gives_thirteen_tiles_a_seat_and_the_dealer_fourteen(self):
         for local, dealer in ((0, 0), (0, 1), (3, 1)):

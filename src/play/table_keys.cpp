@@ -1,0 +1,101 @@
+// The keys of the table window outside the chat line: the boss key F1, the
+// function keys the props plug-in takes, Esc, the Alt-then-C chord and any
+// other key on the table, which goes to the chat line.
+#include "app/client.h"
+#include "media/vos_set_form.h"
+#include "platform/event_guard.h"
+
+namespace {
+
+constexpr int16_t KEY_ESC = 27, KEY_F1 = 112, KEY_F6 = 117;
+
+}  // namespace
+
+// F1 reaches the plug-in even while the chat line has the focus; F2 to F6
+// only while it does not.
+void Play::MainForm_KeyDown(int16_t key, int16_t /*shift*/) {
+    Props& props = client.props;
+    if (props.Loaded() && key >= KEY_F1 && key <= KEY_F6 && (key == KEY_F1 || client.panels.g_prop_menu_flag == 0))
+        IgnoringErrors([&] { props.SetKeyDown(key); });
+    if (key == KEY_F1) BossKey(BossKeyFrom::Window);
+}
+
+void Play::Pic1_KeyDown(int16_t key, int16_t /*shift*/) {
+    if (key == KEY_F1) BossKey(BossKeyFrom::Table);
+    if (key == KEY_ESC) {
+        EscapeOnTable();
+        return;
+    }
+    if (client.panels.TakeChordKey(key)) IgnoringErrors([&] { OpenChatHistory(); });
+}
+
+// The open panels close first; only with none of the shop's open does the
+// exit prompt toggle.
+void Play::EscapeOnTable() {
+    if (client.props.Loaded()) IgnoringErrors([&] { client.props.setbankstate(2); });
+    IgnoringErrors([&] { client.matches.HideDetailPanels(); });
+    bool closed = false;
+    IgnoringErrors([&] { closed = client.rewards.HideFirstShopPanel(); });
+    if (!closed) IgnoringErrors([&] { client.connection.LoadExitForm().OpenExitDialog(false); });
+}
+
+void Play::Sysmsg_KeyDown(int16_t key, int16_t /*shift*/) {
+    if (key == KEY_F1) BossKey(BossKeyFrom::Lists);
+}
+
+// The key itself is not typed into the chat line.
+void Play::Pic1_KeyPress(int16_t key_ascii) {
+    if (key_ascii == KEY_ESC || client.mainForm.State() != Form::Normal || !client.panels.Chat) return;
+    IgnoringErrors([&] {
+        client.panels.Chat->SetSelStartToEnd();
+        client.panels.Chat->SetFocus();
+    });
+}
+
+// The client hides its windows, plays the local seat by itself and gives the
+// screen up, the hall's window too. From the window and the table every step
+// goes on past a failing one; from the message lists an error takes the
+// event loop's path.
+void Play::BossKey(BossKeyFrom from) {
+    const bool window = from == BossKeyFrom::Window, table = from == BossKeyFrom::Table;
+    const auto step = [from](auto&& action) {
+        if (from == BossKeyFrom::Lists)
+            action();
+        else
+            IgnoringErrors(action);
+    };
+    Panels& panels = client.panels;
+    Connection& connection = client.connection;
+    step([&] { connection.StartAutoPlay(!window); });
+    step([&] { table ? panels.HideInformation() : panels.UnloadInformation(); });
+    step([&] { panels.Talk->Hide(); });
+    if (!table) step([&] { panels.HideQuickPhrases(); });
+    if (!window) {
+        step([&] { client.media.VosSet().Hide(); });
+        step([&] { table ? connection.LoadExitForm().Hide() : connection.UnloadExitForm(); });
+        step([&] { client.settlement.HideHero(); });
+        step([&] { client.settlement.HideScore(); });
+    }
+    step([&] { panels.HideRules(); });
+    if (from == BossKeyFrom::Lists) panels.HideEmoticons();
+    if (!window && client.props.Loaded()) step([&] { client.props.SetKeyDown(KEY_F1); });
+    step([&] { client.mainForm.SetState(Form::Minimized); });
+    step([&] { connection.hall.MinimizeHallWindow(); });
+}
+
+// Topmost, in the lower part of the table; on a small screen measured by the
+// window instead of the table.
+void Play::OpenChatHistory() {
+    Form& talk = *client.panels.Talk;
+    const Form& form = client.mainForm;
+    const PictureBox& table = client.mainForm.Pic1;
+    talk.Show();
+    talk.SetTopmost(true);
+    if (client.connection.g_scale_y < 1) {
+        talk.SetTop(form.Top() + table.Top() + 0.6 * form.Height());
+        talk.SetLeft(form.Left() + table.Left() + 0.22 * form.Width());
+    } else {
+        talk.SetTop(form.Top() + table.Top() + 0.66 * table.Height());
+        talk.SetLeft(form.Left() + table.Left() + 0.3 * table.Width());
+    }
+}

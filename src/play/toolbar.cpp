@@ -1,0 +1,214 @@
+// The toolbar's nine buttons (send chat, chat history, start or continue,
+// sound settings, minimise, hand result, all results, rules, exit) and the
+// table surface's own mouse: a move restores the buttons' normal pictures, a
+// click closes the pop-up windows.
+#include "app/client.h"
+#include "connection/commands.h"
+#include "media/vos_set_form.h"
+#include "platform/gbk.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+enum : int16_t {
+    TOOL_SEND_CHAT,
+    TOOL_CHAT_HISTORY,
+    TOOL_START,
+    TOOL_SOUND,
+    TOOL_MINIMISE,
+    TOOL_HAND_RESULT,
+    TOOL_ALL_RESULTS,
+    TOOL_RULES,
+    TOOL_EXIT,
+};
+constexpr int16_t KEY_F1 = 112;
+
+constexpr std::array<const char*, 9> kToolTips = {
+    "发送信息，快捷键为回车键", "点击打开聊天窗口", "点击开始新一局游戏", "游戏的基本设置",
+    "最小化窗口，快捷键为F1", "可以查看当前牌局详细结果", "可以查看本次游戏的所有牌局详细结果",
+    "点击这里了解游戏规则", "退出游戏",
+};
+
+// Bytes of the first `count` characters of GBK text (fewer when it is shorter).
+size_t CharsBytes(const std::string& text, size_t count) {
+    size_t at = 0;
+    for (size_t n = 0; n < count && at < text.size(); ++n) at += gbk::CharBytes(text, at);
+    return at;
+}
+
+size_t CharCount(const std::string& text) {
+    size_t n = 0;
+    for (size_t at = 0; at < text.size(); at += gbk::CharBytes(text, at)) ++n;
+    return n;
+}
+
+std::string TrimSpaces(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
+
+// The start button shows its start look until a hand was played since the
+// player entered, then the continue look.
+int Play::ToolbarPicture(int button) const {
+    if (button < TOOL_START) return 2 * button;
+    if (button > TOOL_START) return 2 * button + 2;
+    const Connection& connection = client.connection;
+    return connection.g_hand_count < 1 && connection.g_entered_ok != 0 ? 4 : 6;
+}
+
+void Play::AnNiu_MouseMove(int16_t index) {
+    Image& button = *client.table.AnNiu.at(index);
+    if (g_toolbar_state2[index] == 0) {
+        g_toolbar_state2[index] = -1;
+        client.media.LoadResPicture(button, client.media.g_toolbar_gifs[ToolbarPicture(index) + 1]);
+    }
+    button.SetToolTip(gbk::FromUtf8(kToolTips[index]));
+}
+
+void Play::Pic1_MouseMove() {
+    for (int i = 0; i < 9; ++i) {
+        if (g_toolbar_state2[i] == 0) continue;
+        g_toolbar_state2[i] = 0;
+        client.media.LoadResPicture(*client.table.AnNiu[i], client.media.g_toolbar_gifs[ToolbarPicture(i)]);
+    }
+}
+
+void Play::AnNiu_Click(int16_t index) {
+    Props& props = client.props;
+    Settlement& settlement = client.settlement;
+    switch (index) {
+    case TOOL_SEND_CHAT:
+        if (client.connection.g_table_active != 0) SendChatLine();
+        break;
+    case TOOL_CHAT_HISTORY:
+        if (client.panels.Talk->Visible())
+            client.panels.Talk->Hide();
+        else
+            OpenChatHistory();
+        break;
+    case TOOL_START: PressStartButton(); break;
+    case TOOL_SOUND:
+        ToggleSoundSettings();
+        if (props.Loaded()) props.setbankstate(2);
+        break;
+    case TOOL_MINIMISE: MinimiseTable(); break;
+    case TOOL_HAND_RESULT: {
+        const int16_t hands = client.connection.g_hand_count;
+        settlement.ToggleScore(client.dispatch.g_hand_running != 0 ? static_cast<int16_t>(hands - 1) : hands);
+        if (props.Loaded()) props.setbankstate(2);
+        break;
+    }
+    case TOOL_ALL_RESULTS:
+        settlement.ToggleHero();
+        if (props.Loaded()) props.setbankstate(2);
+        break;
+    case TOOL_RULES: client.panels.ToggleRules(); break;
+    case TOOL_EXIT:
+        if (props.Loaded()) props.setbankstate(2);
+        client.connection.LoadExitForm().OpenExitDialog(true);
+        break;
+    default: client.LogUnknown("toolbar", index); break;
+    }
+}
+
+// The line names the sender, and for a private line its partner: "name说道:
+// text", or "name对partner说: text" with the partner's seat in Value(1).
+// Unlike the chat line's Enter key, the button neither waits for the chat
+// gate nor refuses while watching.
+void Play::SendChatLine() {
+    Panels& panels = client.panels;
+    if (!panels.Chat) return;
+    MsgInfo chat;
+    chat.cmd = CMD_CHAT;
+    chat.seat = client.table.custom[0].seat;
+    std::string text = panels.FilterChatText(panels.Chat->Text());
+    const std::string& prefix = panels.g_private_prefix;
+    // The prefix ends in a blank, which the trimmed text has lost.
+    if (text.empty() || TrimSpaces(text) == TrimSpaces(prefix)) return;
+    const std::string& name = client.dispatch.Detail[0].username;
+    std::string line;
+    if (!prefix.empty() && text.find(prefix) != std::string::npos) {
+        text.erase(0, CharsBytes(text, CharCount(prefix)));
+        chat.Value[1] = panels.g_private_target;
+        line = name + prefix.substr(CharsBytes(prefix, 1)) + text;
+    } else {
+        line = name + gbk::FromUtf8("说道: ") + text;
+    }
+    panels.ClearPrivatePrefix();
+    panels.Chat->SetText("");
+    client.connection.SetChatOut(line);
+    client.connection.SendGameMessage(chat);
+}
+
+// Once per hand: the player is ready, the table is cleared for the coming
+// hand unless that was done, and the rewards' sequence queues the ready
+// frame. After the table broke up it leads back to the hall instead.
+void Play::PressStartButton() {
+    Connection& connection = client.connection;
+    Dispatch& dispatch = client.dispatch;
+    client.settlement.HideHero();
+    client.settlement.HideScore();
+    if (connection.g_leaving != 0) {
+        dispatch.SetTablePrepared(false);
+        connection.LeaveBrokenTable();
+        return;
+    }
+    if (g_toolbar_state[TOOL_START] != 0) return;
+    connection.PressReady();
+    Image& mark = *client.table.OK[0];
+    mark.SetVisible(true);
+    mark.ZOrder(0);
+    if (dispatch.g_table_prepared == 0)
+        dispatch.PrepareTableForNextHand();
+    else
+        dispatch.ShowStartButtonPressed();
+    client.rewards.ShowRewardsNow();
+    connection.StartSeatShuffleIfAsked();
+}
+
+// At the lower right of the table.
+void Play::ToggleSoundSettings() {
+    VosSetForm& settings = client.media.VosSet();
+    if (settings.Visible()) {
+        settings.Hide();
+        return;
+    }
+    settings.Show();
+    const MainForm& form = client.mainForm;
+    const PictureBox& table = form.Pic1;
+    settings.SetTop(form.Top() + table.Top() + table.Height() - 1.35 * settings.Height());
+    settings.SetLeft(form.Left() + table.Left() + table.Width() - 1.1 * settings.Width());
+}
+
+// Then the boss key of the window, whether key preview is on or not.
+void Play::MinimiseTable() {
+    client.mainForm.SetState(Form::Minimized);
+    client.settlement.HideHero();
+    client.settlement.HideScore();
+    client.panels.Talk->Hide();
+    client.media.VosSet().Hide();
+    client.panels.HideQuickPhrases();
+    client.panels.HideRules();
+    client.panels.HideEmoticons();
+    MainForm_KeyDown(KEY_F1, 0);
+}
+
+// The player info card, the buy panel and the match panels stay.
+void Play::Pic1_Click() {
+    Table& table = client.table;
+    client.panels.Talk->Hide();
+    client.panels.HideQuickPhrases();
+    client.settlement.HideScore();
+    client.settlement.HideHero();
+    client.media.VosSet().Hide();
+    client.connection.LoadExitForm().Hide();
+    client.panels.HideRules();
+    client.panels.HideEmoticons();
+    client.rewards.HideChipPanels();
+    for (Image* vip : {table.img_vipshow.get(), table.img_buyvip.get(), table.img_vipclose.get()}) vip->SetVisible(false);
+}
