@@ -62,6 +62,9 @@ bool MidHandShot(const QString& path, const std::function<bool(QWidget*, const Q
     TableClient tc;
     Connection& c = tc.client().connection;
     c.TimerBong.SetEnabled(false);
+    // As after an accepted login, which the recording leaves out: the
+    // player's clicks count at the table.
+    c.g_table_active = -1;
     try {
         for (size_t at = 0; at < bytes.size(); at += FRAME_SIZE) {
             c.StoreReceivedBytes(bytes.data() + at, FRAME_SIZE);
