@@ -10,6 +10,7 @@
 #include "connection/commands.h"
 #include "platform/event_guard.h"
 
+#include <QCoreApplication>
 #include <QTest>
 #include <cstdio>
 #include <fstream>
@@ -39,7 +40,10 @@ void TickUntilTaken(TableClient& tc) {
 }
 
 void ClickIfShown(Image& control) {
-    if (control.Visible() && control.Widget()->isEnabled()) QTest::mouseClick(control.Widget(), Qt::LeftButton);
+    if (control.Visible() && control.Widget()->isEnabled()) {
+        QTest::mouseClick(control.Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCoreApplication::processEvents();
+    }
 }
 
 // A prompt offering the local player a chow: the chow button, then the
@@ -65,6 +69,8 @@ bool MidHandShot(const QString& path, const std::function<bool(QWidget*, const Q
     // As after an accepted login, which the recording leaves out: the
     // player's clicks count at the table.
     c.g_table_active = -1;
+    // The name the recording's local player sits under.
+    tc.table().SetLocalName("alice");
     try {
         for (size_t at = 0; at < bytes.size(); at += FRAME_SIZE) {
             c.StoreReceivedBytes(bytes.data() + at, FRAME_SIZE);
