@@ -75,7 +75,8 @@ def run(args, scratch):
         env["QT_QPA_PLATFORM"] = "offscreen"
         say("no DISPLAY: the client runs offscreen, no window will appear")
 
-    server = GameServer(LoginReply(echo=ECHO), log=say).start()
+    # The chow and kong choices count down from the login reply's seconds.
+    server = GameServer(LoginReply(countdown=COUNTDOWN, echo=ECHO), log=say).start()
     hall = FakeHall(HALL_TITLE, env["XDG_RUNTIME_DIR"], log=say).start()
     plan = claims_plan(countdown=COUNTDOWN)
     line = hall_line(user=plan.names[plan.local], key=args.key, port=server.port, room="新手房")
