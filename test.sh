@@ -14,6 +14,11 @@ else
 fi
 cmake -S . -B "$build" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "$build"
-if [ "${MJ_SANITIZE:-0}" = 1 ]; then scripts/fuzz.sh; fi
+if [ "${MJ_SANITIZE:-0}" = 1 ]; then
+  scripts/fuzz.sh
+  # This compiler's leak checker can crash reading the thread-local blocks of
+  # libraries loaded at run time; without tracking them it checks as before.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-intercept_tls_get_addr=0}
+fi
 export QT_QPA_PLATFORM=offscreen
 cd "$build" && ctest --output-on-failure -j "$(nproc)"
