@@ -67,19 +67,16 @@ void Play::SendPeng(int16_t tile) {
     MarkAnswered();
 }
 
-void Play::SendExposedKong(int16_t slot) {
-    const SeatRecord& own = client.table.custom[0];
-    for (int k = 0; k < 3; ++k) MarkMeldSlot(k - 2, own.SlotAt(slot + k), SLOT_EXPOSED_KONG);
-    const int16_t word = ClaimWord(MeldSlotTile(-2));
-    SendClaim(ACT_EXPOSED_KONG, word, word, word);
-    MarkAnswered();
-}
+void Play::SendExposedKong(int16_t slot) { SendKongOfSlots(slot, SLOT_EXPOSED_KONG, ACT_EXPOSED_KONG); }
 
-void Play::SendConcealedKong(int16_t slot) {
+void Play::SendConcealedKong(int16_t slot) { SendKongOfSlots(slot, SLOT_CONCEALED_KONG, ACT_CONCEALED_KONG); }
+
+// Slots slot..slot+2 become the meld; the claim names the tile three times.
+void Play::SendKongOfSlots(int16_t slot, int16_t state, int16_t action) {
     const SeatRecord& own = client.table.custom[0];
-    for (int k = 0; k < 3; ++k) MarkMeldSlot(k - 2, own.SlotAt(slot + k), SLOT_CONCEALED_KONG);
+    for (int k = 0; k < 3; ++k) MarkMeldSlot(k - 2, own.SlotAt(slot + k), state);
     const int16_t word = ClaimWord(MeldSlotTile(-2));
-    SendClaim(ACT_CONCEALED_KONG, word, word, word);
+    SendClaim(action, word, word, word);
     MarkAnswered();
 }
 

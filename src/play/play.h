@@ -266,6 +266,7 @@ private:
         int kind;
     };
     void SendClaim(int16_t action, int16_t tile1, int16_t tile2, int16_t tile3);
+    void SendKongOfSlots(int16_t slot, int16_t state, int16_t action);
     // Slot `offset` (-2, -1, 0) of the next own meld takes a hand slot's
     // record with the claim's state.
     void MarkMeldSlot(int offset, HandSlot taken, int16_t state);
