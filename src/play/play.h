@@ -106,6 +106,9 @@ public:
     void Operation_Click(int16_t index);
     // The reveal of face-down and wall tiles after a won hand.
     void RevealClickedTile(int16_t index) { (void)index; }  // NOT BUILT: play
+    // Command 15: a seat's concealed tiles, oldest last in `tiles`; once no
+    // other seat hides a tile, every hand is laid open.
+    void RevealHandTiles(uint8_t seat, std::array<int16_t, 4>& tiles) { (void)seat, (void)tiles; }  // NOT BUILT: play
     // The own tile of `slot` face up in the centre of the table, the hand
     // closed up behind it and sorted.
     void LayOwnTileInCentre(int slot, int16_t tile);

@@ -29,6 +29,6 @@ public:
     }
 
     Client& client;
-    // By suit index (dots, characters, bamboo, honours) and face - 1.
+    // By suit index (honours, bamboo, characters, dots) and face - 1.
     std::array<std::array<int16_t, 9>, 4> g_seen_tiles{};
 };
