@@ -32,7 +32,7 @@ void Dispatch::DispatchServerCommand(MsgInfo& info) {
     case CMD_WILD_TILE: return ReceiveWildTiles(info);
     case CMD_REVEAL_TILES: return ReceiveRevealTiles(info);
     case CMD_CONTINUE: return ReceiveContinue(info);
-    case CMD_SCORE_DETAIL: return ReceiveScoreDetail(info);
+    case CMD_SCORE_DETAIL: return client.settlement.ReceiveScoreDetail(info);
     case CMD_LOGIN: return connection.ReceiveLoginReply();
     // The frame reader has shown it.
     case CMD_CHAT: return;

@@ -47,7 +47,6 @@ public:
     // Continue, leave and next-hand notices (continue_command.cpp).
     void ReceiveContinue(MsgInfo& info);
     void ReceiveSettle(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
-    void ReceiveScoreDetail(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
     void ReceiveRevealTiles(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
     void ReceivePlayerLeft(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
     void ReceiveSnapshotSeat(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch

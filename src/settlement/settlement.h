@@ -5,10 +5,14 @@
 #include <string>
 
 class Client;
+struct MsgInfo;
 
 class Settlement {
 public:
     explicit Settlement(Client& client) : client(client) {}
+    // Command 17: one seat's result of a won hand; the fourth frame starts
+    // the settlement board.
+    void ReceiveScoreDetail(MsgInfo& info) { (void)info; }  // NOT BUILT: settlement
     void ShowRoundResult() {}  // NOT BUILT: settlement
     void ShowDrawHandResult() {}  // NOT BUILT: settlement
     // The hand-result window (Score) and the all-results window (Hero).
