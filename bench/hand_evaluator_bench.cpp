@@ -70,40 +70,36 @@ void Report(benchmark::State& state) {
     state.counters["per call"] = benchmark::Counter(calls, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-void ChooseAutoDiscard(benchmark::State& state) {
+// Asks `decide` of a fresh evaluator once for every deal, in every iteration.
+template <typename Decision>
+void OverAllDeals(benchmark::State& state, Decision decide) {
     std::vector<Deal> deals = Deals();
     for (auto _ : state) {
         for (Deal& deal : deals) {
             HandEvaluator eval(deal.rules, deal.seen);
-            benchmark::DoNotOptimize(eval.ChooseAutoDiscard({deal.tiles, kFirstSlot}));
+            benchmark::DoNotOptimize(decide(eval, deal));
         }
     }
     Report(state);
+}
+
+void ChooseAutoDiscard(benchmark::State& state) {
+    OverAllDeals(state, [](HandEvaluator& eval, Deal& deal) {
+        return eval.ChooseAutoDiscard({deal.tiles, kFirstSlot});
+    });
 }
 
 // Argument: the claim kind, 1 a chow, 2 a pung.
 void ShouldClaim(benchmark::State& state) {
-    std::vector<Deal> deals = Deals();
     const auto kind = static_cast<int16_t>(state.range(0));
-    for (auto _ : state) {
-        for (Deal& deal : deals) {
-            HandEvaluator eval(deal.rules, deal.seen);
-            const std::span<int16_t> hand(deal.tiles.data(), kHandTiles - 1);
-            benchmark::DoNotOptimize(eval.ShouldClaim({hand, kFirstSlot}, kind, deal.tiles[kHandTiles - 1]));
-        }
-    }
-    Report(state);
+    OverAllDeals(state, [kind](HandEvaluator& eval, Deal& deal) {
+        const std::span<int16_t> hand(deal.tiles.data(), kHandTiles - 1);
+        return eval.ShouldClaim({hand, kFirstSlot}, kind, deal.tiles[kHandTiles - 1]);
+    });
 }
 
 void ShouldKong(benchmark::State& state) {
-    std::vector<Deal> deals = Deals();
-    for (auto _ : state) {
-        for (Deal& deal : deals) {
-            HandEvaluator eval(deal.rules, deal.seen);
-            benchmark::DoNotOptimize(eval.ShouldKong({deal.tiles, kFirstSlot}));
-        }
-    }
-    Report(state);
+    OverAllDeals(state, [](HandEvaluator& eval, Deal& deal) { return eval.ShouldKong({deal.tiles, kFirstSlot}); });
 }
 
 BENCHMARK(ChooseAutoDiscard)->Unit(benchmark::kMillisecond);
