@@ -154,11 +154,11 @@ public:
     // The start button's own action is blocked until a reconnect order.
     void ResetToIdle() { BlockStartButton(); }
     void BlockStartButton() { g_toolbar_state[2] = -1; }
+    void UnblockStartButton() { g_toolbar_state[2] = 0; }
+    void ReleaseToolbarButton(size_t button) { g_toolbar_state.at(button) = 0; }
     // A watched table's snapshot: the send, chat and start buttons count as
     // pressed, are disabled and show their highlighted pictures.
     void LockToolbarForSnapshot();
-    void UnblockStartButton() { g_toolbar_state[2] = 0; }
-    void ReleaseToolbarButton(size_t button) { g_toolbar_state.at(button) = 0; }
     // Every toolbar button idle but the start button, which stays blocked.
     void ResetToolbarStates() {
         g_toolbar_state.fill(0);

@@ -77,6 +77,14 @@ protected:
     }
 };
 
+// The first `n` tiles a side seat reveals; a fourteenth after the thirteen.
+std::vector<int16_t> FirstRevealed(int n) {
+    std::vector<int16_t> codes = kRevealed;
+    codes.push_back(0x28);
+    codes.resize(n);
+    return codes;
+}
+
 std::vector<int16_t> Padded(std::vector<int16_t> codes) {
     codes.resize(18);
     return codes;
@@ -129,7 +137,7 @@ TEST_F(HandReveal, TheLastFrameLaysEveryHandOpen) {
     for (int p = 1; p < 4; ++p) sides[p] = Geometry(p, 4, 16);
     RevealAll(1, kRevealed);
     RevealAll(2, kRevealed);
-    RevealAll(3, {kRevealed.begin(), kRevealed.end() - 1});
+    RevealAll(3, FirstRevealed(12));
     EXPECT_EQ(Pictures(0, 4, 15), Faces(VIEW_OWN_HAND, kOwnHand));
     EXPECT_EQ(SlotTile(1, 4).Width(), 35);
 
@@ -180,7 +188,7 @@ TEST_F(HandReveal, TheWinningDiscardLiesBesideAWinnerWhoTookIt) {
         if (c.winner > 0) held[c.winner - 1] = c.held;
         Hands(held);
         play().g_winner_pos = static_cast<int16_t>(c.winner);
-        for (int p = 1; p < 4; ++p) RevealAll(p, {kRevealed.begin(), kRevealed.begin() + held[p - 1]});
+        for (int p = 1; p < 4; ++p) RevealAll(p, FirstRevealed(held[p - 1]));
         Image& discard = Tile(DISCARD_IMAGE);
         if (!c.moved) {
             ExpectBox(discard, {500, 400, 36, 50}, "discard");
