@@ -23,9 +23,7 @@ void Dispatch::ReceiveContinue(MsgInfo& info) {
 void Dispatch::ReceiveNextHand(MsgInfo& info) {
     info.seat &= 15;
     Table& table = client.table;
-    // Seat index 0 is North, 1 West, 2 South, 3 East.
-    static const char* const WINDS[] = {"北", "西", "南", "东"};
-    table.Zhuang->SetCaption(gbk::FromUtf8(WINDS[SeatBitToIndex(info.seat)]));
+    ShowDealerWind(info.seat);
     table.MarkDealerSeat(info.seat);
     Connection& connection = client.connection;
     if (client.mainForm.State() != Form::Normal && connection.g_auto_play == 0) BringTableWindowUp();
@@ -44,4 +42,10 @@ void Dispatch::ReceiveNextHand(MsgInfo& info) {
         }
         connection.ForgetChangedPlayers();
     }
+}
+
+// Seat index 0 is North, 1 West, 2 South, 3 East.
+void Dispatch::ShowDealerWind(uint8_t seat) {
+    static const char* const WINDS[] = {"北", "西", "南", "东"};
+    client.table.Zhuang->SetCaption(gbk::FromUtf8(WINDS[SeatBitToIndex(seat & 15)]));
 }

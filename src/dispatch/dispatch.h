@@ -47,10 +47,12 @@ public:
     // Continue, leave and next-hand notices (continue_command.cpp).
     void ReceiveContinue(MsgInfo& info);
     void ReceiveSettle(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
-    void ReceiveRevealTiles(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
+    // The end-of-hand reveal and the snapshot's header (reveal_commands.cpp,
+    // snapshot_header.cpp).
+    void ReceiveRevealTiles(MsgInfo& info);
     void ReceivePlayerLeft(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
     void ReceiveSnapshotSeat(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
-    void ReceiveSnapshotHeader(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
+    void ReceiveSnapshotHeader(MsgInfo& info);
 
     // The wall: 136 positions, the head where the deal and the draws take
     // their tiles and the tail where kong replacements come from. Each returns
@@ -90,6 +92,8 @@ public:
         g_tail_pos.fill(0);
         g_tail_count = 0;
     }
+    // Revealed tail tile `k` was turned face up and left the wall.
+    void MarkTailTileShown(int k) { g_tail_pos.at(k) = -1; }
     void ClearWealthMultipliers() { std::fill(std::begin(g_seat_wealth_mult), std::end(g_seat_wealth_mult), 0); }
     void SetTablePrepared(bool prepared) { g_table_prepared = prepared ? -1 : 0; }
     // The countdown animation stops and its frames are hidden.
@@ -226,6 +230,16 @@ public:
     void StartOwnVideo();
     // Command 16's kinds.
     void ReceiveNextHand(MsgInfo& info);
+    // The dealer label shows the wind of the dealer's seat.
+    void ShowDealerWind(uint8_t seat);
+
+    // State of the end-of-hand reveal and the snapshot header.
+    // The wall's tiles named by the hand's first reveal, and their places.
+    void RecordTailTiles(const FrameReader& frame);
+    // The dealer's seat bit and the two values the wall start comes from, kept
+    // for the watched table's seating.
+    uint8_t g_snapshot_dealer = 0;
+    std::array<int16_t, 2> g_snapshot_dice{};
 
 private:
     const Frame& Msg() const;

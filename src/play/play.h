@@ -104,11 +104,12 @@ public:
     // click's pass; then the reveal after a won hand.
     void MJ_Image_MouseDown(int16_t index, int16_t button);
     void Operation_Click(int16_t index);
-    // The reveal of face-down and wall tiles after a won hand.
-    void RevealClickedTile(int16_t index) { (void)index; }  // NOT BUILT: play
-    // Command 15: a seat's concealed tiles, oldest last in `tiles`; once no
-    // other seat hides a tile, every hand is laid open.
-    void RevealHandTiles(uint8_t seat, std::array<int16_t, 4>& tiles) { (void)seat, (void)tiles; }  // NOT BUILT: play
+    // After a won hand a click turns a face-down concealed-kong tile, or a
+    // wall tile the server revealed, face up (reveal_click.cpp).
+    void RevealClickedTile(int16_t index);
+    // Command 15: a seat's concealed tiles, the first in tiles[3]; once no
+    // other seat hides a tile, every hand is laid open (hand_reveal.cpp).
+    void RevealHandTiles(uint8_t seat, std::array<int16_t, 4>& tiles);
     // The own tile of `slot` face up in the centre of the table, the hand
     // closed up behind it and sorted.
     void LayOwnTileInCentre(int slot, int16_t tile);
@@ -155,6 +156,9 @@ public:
     void BlockStartButton() { g_toolbar_state[2] = -1; }
     void UnblockStartButton() { g_toolbar_state[2] = 0; }
     void ReleaseToolbarButton(size_t button) { g_toolbar_state.at(button) = 0; }
+    // A watched table's snapshot: the send, chat and start buttons count as
+    // pressed, are disabled and show their highlighted pictures.
+    void LockToolbarForSnapshot();
     // Every toolbar button idle but the start button, which stays blocked.
     void ResetToolbarStates() {
         g_toolbar_state.fill(0);
@@ -330,4 +334,21 @@ private:
     void LayMeldTile(uint8_t position, int slot, int16_t entry);
     // The seat holds the `used` concealed tiles a claim takes from it.
     void CheckClaimedTiles(uint8_t position, int used) const;
+
+    // The reveals at a hand's end (hand_reveal.cpp, reveal_click.cpp).
+    // Entry k of a side position's revealed tiles; k outside them is a
+    // run-time error.
+    int16_t& RevealEntry(uint8_t position, int k);
+    // Tiles revealed for a side position: those before its first free entry.
+    int RevealedCount(uint8_t position);
+    void StoreRevealedTiles(uint8_t position, const std::array<int16_t, 4>& tiles);
+    void OpenOwnHand();
+    void OpenSeatHand(uint8_t position);
+    void LayWinningDiscard(uint8_t position, int revealed, const Image& last);
+    // True when the image was a face-down concealed-kong tile, now turned.
+    bool TurnConcealedKongTile(int16_t index);
+    void CloseWallGap(int16_t index, int entry);
+    void CloseHeadGap(int16_t index, int entry);
+    // Image `mover` takes the place of image `place`, keeping its size.
+    void TakePlace(int mover, int place);
 };

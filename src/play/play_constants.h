@@ -11,6 +11,9 @@ constexpr double LYING_TILE_SIZES[4][2] = {{36, 50}, {48, 35}, {30, 36}, {48, 35
 // A tile in a special area; another seat's meld and the own claimed meld lie
 // in the same sizes.
 constexpr double SPECIAL_TILE_SIZES[4][2] = {{45, 60}, {45, 35}, {34, 40}, {45, 35}};
+// The hands laid open at the end of a hand: the own tiles upright, the
+// others' lying.
+constexpr double REVEAL_TILE_SIZES[4][2] = {{48, 60}, {45, 35}, {36, 39}, {45, 35}};
 // How far the pi tile is raised above the tail stack's image, by wall side.
 constexpr double INDICATOR_RAISE[4] = {22, 20, 16, 20};
 

@@ -61,6 +61,15 @@ int Play::ToolbarPicture(int button) const {
     return connection.g_hand_count < 1 && connection.g_entered_ok != 0 ? 4 : 6;
 }
 
+void Play::LockToolbarForSnapshot() {
+    for (int button : {TOOL_SEND_CHAT, TOOL_CHAT_HISTORY, TOOL_START}) {
+        g_toolbar_state[button] = -1;
+        Image& shown = *client.table.AnNiu[button];
+        shown.SetEnabled(false);
+        client.media.LoadResPicture(shown, client.media.g_toolbar_gifs[2 * button + 1]);
+    }
+}
+
 void Play::AnNiu_MouseMove(int16_t index) {
     Image& button = *client.table.AnNiu.at(index);
     if (g_toolbar_state2[index] == 0) {

@@ -469,3 +469,34 @@ def server_frames(plan=None, echo=(0, 0), steps=None, claims=False):
         else:
             frames.append(step)
     return frames
+
+
+# --- the end-of-hand reveal --------------------------------------------------
+
+CMD_REVEAL_TILES = 15
+TAIL_TILES = 5  # wall tiles a reveal frame names (bytes 16-20)
+
+
+def reveal_tiles(seat, tiles, tail=(0,) * TAIL_TILES, echo=(0, 0)):
+    """Command 15: the revealed seat's bit; up to four of its concealed
+    tiles, the first revealed in Value(3), then Value(2) and on (0 where
+    none); bytes 16-20 five wall tiles, 0 for none (the client keeps them
+    from the hand's first frame: the tail, the next tail position, then the
+    head and the positions after it)."""
+    if len(tiles) > 4 or len(tail) != TAIL_TILES:
+        raise ValueError("a reveal frame carries four tiles and five wall tiles")
+    values = tuple(tiles[3 - i] if 3 - i < len(tiles) else 0 for i in range(4))
+    return build_frame(CMD_REVEAL_TILES, seat=seat, values=values, payload={16: bytes(tail)}, echo=echo)
+
+
+def reveal_script(winner, won_tile, hands, tail, echo=(0, 0)):
+    """The end of a hand `winner` (seat index) won on another seat's
+    `won_tile`: its win (command 7), then the concealed tiles of every seat
+    in `hands` (seat index -> codes in the order revealed), four a frame,
+    the first frame naming the wall tiles `tail`."""
+    steps = [claim(seat_bit(winner), ACT_HU, (won_tile,) * 3, echo)]
+    for seat, codes in hands.items():
+        for k in range(0, len(codes), 4):
+            steps.append(reveal_tiles(seat_bit(seat), codes[k:k + 4], tail, echo))
+            tail = (0,) * TAIL_TILES
+    return steps
