@@ -8,8 +8,14 @@ class Client;
 class Seats {
 public:
     explicit Seats(Client& client) : client(client) {}
+    // A local prompt whose countdown ran out, played by the client
+    // (auto_play.cpp). In fast mode the hand evaluator wins, kongs, pungs or
+    // chows when that is worth it, else the turn passes, and a discard due
+    // throws away the evaluator's choice.
     void AutoPlayTurn() {}  // NOT BUILT: seats
-    void AutoPlayTimeout() {}  // NOT BUILT: seats
+    // Outside fast mode: a pass, and the last concealed tile thrown away when
+    // a discard is due.
+    void AutoPlayTimeout();
     // The watched table's displays of a draw, a discard and a claim.
     void ShowDraw(uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles) {
         (void)seat, (void)count, (void)tiles;
@@ -31,4 +37,9 @@ public:
     Client& client;
     // By suit index (honours, bamboo, characters, dots) and face - 1.
     std::array<std::array<int16_t, 9>, 4> g_seen_tiles{};
+
+private:
+    // Steps of the automatic play.
+    void ResetActionControls();
+    void CloseFalseWinNotice();
 };
