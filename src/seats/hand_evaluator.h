@@ -39,11 +39,15 @@ public:
     // g_hand_counts, so every evaluation needs a fresh count first.
     int16_t EvaluateSuit(int mode, int16_t tile);
 
-    // The tile whose removal leaves the best-scoring hand.
+    // The tile (low byte) whose removal leaves the best-scoring hand; the
+    // earliest slot wins a tie, and the last slot answers when the rule lets
+    // no tile be weighed. A hand without tiles is a run-time error.
     int16_t ChooseAutoDiscard(ConcealedHand hand);
     // Whether a chow (kind 1) or a pung (any other kind) of `tile` is worth
     // making; the tiles to use are left in g_claim_pick1 and g_claim_pick2
-    // (a chow's two hand slots, or a pung's tile code and 0).
+    // (a chow's two hand slots, or a pung's tile code and 0). Only counted
+    // tiles make the meld: without a counted partner pair, or two counted
+    // copies for a pung, the claim is declined.
     bool ShouldClaim(ConcealedHand hand, int16_t kind, int16_t tile);
     // Whether the rest of the hand is in good enough shape for a kong.
     bool ShouldKong(ConcealedHand hand);
@@ -55,6 +59,14 @@ public:
     int16_t g_claim_pick2 = 0;
 
 private:
+    bool IsLeftOut(int16_t tile) const;
+    bool TakeCheapestSet(int suit);
+    int16_t ScoreHonours() const;
+    int16_t ScoreNumbered(int suit) const;
+    int16_t ScoreSuits(ConcealedHand hand, int mode, int skipped_suit);
+    bool ChooseChowPair(ConcealedHand hand, int16_t tile, int16_t& value);
+    int16_t SlotHolding(ConcealedHand hand, int16_t tile) const;
+
     EvaluatorRules rules;
     const SeenTiles& seen;
 };
