@@ -118,3 +118,12 @@ void Play::ShowOwnTileInCentre(int16_t image, int16_t tile) {
     MoveToCentre(centre, 0);
     centre.ZOrder(1);
 }
+
+void Play::StandLastDiscardInHand() {
+    Table& table = client.table;
+    const SeatRecord& own = table.custom[0];
+    const Image& last = TileImage(SlotImage(own, own.first_concealed + own.concealed_count - 1));
+    const int16_t w = table.g_tile_w[0], h = table.g_tile_h[0];
+    TileImage(g_last_discard_img).Move(last.Left() + w, own.hand_y, w, h);
+    table.ShowTileImage(g_last_discard_img, static_cast<int16_t>(TileEntry(0, g_last_discard)));
+}

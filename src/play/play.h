@@ -121,6 +121,9 @@ public:
     // The own tile's image face up in the centre, behind the other tiles; the
     // own tile size is left at the centre's.
     void ShowOwnTileInCentre(int16_t image, int16_t tile);
+    // A win on another seat's discard declared by the automatic play: the
+    // discard stands at the end of the own hand, at the tile size set now.
+    void StandLastDiscardInHand();
     // A chow picked by the player or the automatic play: its pair goes first
     // in the options, where the own meld display takes it from once the
     // server confirms.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 class Client;
+class HandEvaluator;
 
 class Seats {
 public:
@@ -12,7 +13,7 @@ public:
     // (auto_play.cpp). In fast mode the hand evaluator wins, kongs, pungs or
     // chows when that is worth it, else the turn passes, and a discard due
     // throws away the evaluator's choice.
-    void AutoPlayTurn() {}  // NOT BUILT: seats
+    void AutoPlayTurn();
     // Outside fast mode: a pass, and the last concealed tile thrown away when
     // a discard is due.
     void AutoPlayTimeout();
@@ -39,7 +40,12 @@ public:
     std::array<std::array<int16_t, 9>, 4> g_seen_tiles{};
 
 private:
-    // Steps of the automatic play.
+    // Steps of the automatic play; a claim step is true when its claim went out.
     void ResetActionControls();
+    bool AutoWin();
+    bool AutoKong(HandEvaluator& evaluator);
+    bool AutoPung(HandEvaluator& evaluator);
+    bool AutoChow(HandEvaluator& evaluator);
+    void AutoDiscard(HandEvaluator& evaluator);
     void CloseFalseWinNotice();
 };

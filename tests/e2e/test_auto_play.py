@@ -2,6 +2,8 @@
 a pass and the last concealed tile, in fast mode a pass and the hand
 evaluator's choice; after as many timeouts in a row as the login reply
 allows, the seat goes to automatic play as F1 would put it."""
+import unittest
+
 import hand_frames as h
 from fake_hall import SC_MINIMIZE
 from game_server import CMD_KEEPALIVE, HandScript, LoginReply, build_frame, describe
@@ -71,6 +73,11 @@ class AutoPlayTest(HandTestCase):
         self.assert_answers(self.turns[0], characters(3)[0])
         self.assertTrue(self.client.running(), self.state())
 
+    def test_in_fast_mode_the_evaluators_choice_goes(self):
+        self.play_hand(h.HandPlan(countdown=1, turns=4, **PLAN), fast=True)
+        self.assert_answers(self.turns[0], E)
+        self.assertEqual(self.unknown_lines(), [], self.state())
+
     def test_timeouts_in_a_row_hand_the_seat_to_the_automatic_play(self):
         # Three local turns: two time out, the third is played at once
         # although its prompt gives twenty seconds.
@@ -87,6 +94,6 @@ class AutoPlayTest(HandTestCase):
         # Trustee mode gives every prompt one second.
         self.assertLess(self.answers(third)[0].time - self.prompt_time(third), 10, self.state())
 
+
 if __name__ == "__main__":
-    import unittest
     unittest.main()
