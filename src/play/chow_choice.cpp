@@ -95,9 +95,7 @@ void Play::ChiClick(int index) {
     if (!connection.g_table_active || connection.g_turn_state == TURN_TIMED_OUT || !picked.Visible() || !picked.Enabled()) return;
     connection.StopTurnCountdownFully();
     const int first = index - index % 2;
-    g_chi_options[0] = g_chi_options[first];
-    g_chi_options[1] = g_chi_options[first + 1];
-    SendChi(g_chi_options[0], g_chi_options[1]);
+    SendChosenChi(g_chi_options[first], g_chi_options[first + 1]);
     for (auto& picture : table.Chi) {
         picture->SetEnabled(false);
         picture->SetVisible(false);

@@ -1,6 +1,7 @@
 // The local player's mouse on the tile images: the pointer raises a concealed
 // tile, a press discards it while a discard is due, and a right click on any
-// other tile passes while the pass button shows.
+// other tile passes while the pass button shows. The steps of the own discard
+// are shared with the automatic play.
 #include "app/client.h"
 #include "connection/commands.h"
 #include "play/play_constants.h"
@@ -9,14 +10,6 @@
 namespace {
 
 bool AtDiscardPosition(const SeatRecord& own) { return (own.concealed_count - 2) % 3 == 0; }
-
-void SendDiscard(Client& client, int16_t tile) {
-    MsgInfo discard;
-    discard.cmd = CMD_DISCARD;
-    discard.seat = client.table.custom[0].seat;
-    discard.Value[3] = static_cast<int16_t>((tile & 0xFFF) | TILE_FLAG_DISCARD);
-    client.connection.SendGameMessage(discard);
-}
 
 }  // namespace
 
@@ -70,12 +63,27 @@ void Play::DiscardByClick(int16_t index) {
     const SeatRecord& own = client.table.custom[0];
     const int slot = client.table.FindHandTile(index);
     const int16_t tile = own.SlotAt(slot).tile;
-    if (AtDiscardPosition(own)) SendDiscard(client, tile);
-    g_last_discard_img = index;
-    g_discard_lock = 1;
-    g_locked_discard = tile;
-    g_last_discard_pos = 0;
+    if (AtDiscardPosition(own)) SendOwnDiscard(tile);
+    LockOwnDiscard(slot);
     LayOwnTileInCentre(slot, tile);
+}
+
+//   command 2 sent: byte 6 the own seat bit, byte 7 the prompt tag (stamped
+//   by SendGameMessage), Value(3) (tile And &HFFF) Or &H4000
+void Play::SendOwnDiscard(int16_t tile) {
+    MsgInfo discard;
+    discard.cmd = CMD_DISCARD;
+    discard.seat = client.table.custom[0].seat;
+    discard.Value[3] = static_cast<int16_t>((tile & 0xFFF) | TILE_FLAG_DISCARD);
+    client.connection.SendGameMessage(discard);
+}
+
+void Play::LockOwnDiscard(int slot) {
+    const SeatRecord& own = client.table.custom[0];
+    g_last_discard_img = SlotImage(own, slot);
+    g_discard_lock = 1;
+    g_locked_discard = own.SlotAt(slot).tile;
+    g_last_discard_pos = 0;
 }
 
 // An answer to another seat's discard stops the countdown; on the own turn
@@ -91,12 +99,7 @@ void Play::PassByTileClick() {
 void Play::LayOwnTileInCentre(int slot, int16_t tile) {
     Table& table = client.table;
     SeatRecord& own = table.custom[0];
-    const int16_t image = SlotImage(own, slot);
-    SetTileSize(0, LYING_TILE_SIZES);
-    table.ShowTileImage(image, static_cast<int16_t>(TileEntry(0, tile)));
-    Image& centre = TileImage(image);
-    MoveToCentre(centre, 0);
-    centre.ZOrder(1);
+    ShowOwnTileInCentre(SlotImage(own, slot), tile);
     SetTileSize(0, HAND_TILE_SIZES);
     const int16_t w = table.g_tile_w[0];
     own.RemoveConcealed(slot);
@@ -106,4 +109,21 @@ void Play::LayOwnTileInCentre(int slot, int16_t tile) {
         moved.SetTop(own.hand_y);
     }
     table.SortHandTiles(0, own.concealed_count);
+}
+
+void Play::ShowOwnTileInCentre(int16_t image, int16_t tile) {
+    SetTileSize(0, LYING_TILE_SIZES);
+    client.table.ShowTileImage(image, static_cast<int16_t>(TileEntry(0, tile)));
+    Image& centre = TileImage(image);
+    MoveToCentre(centre, 0);
+    centre.ZOrder(1);
+}
+
+void Play::StandLastDiscardInHand() {
+    Table& table = client.table;
+    const SeatRecord& own = table.custom[0];
+    const Image& last = TileImage(SlotImage(own, own.first_concealed + own.concealed_count - 1));
+    const int16_t w = table.g_tile_w[0], h = table.g_tile_h[0];
+    TileImage(g_last_discard_img).Move(last.Left() + w, own.hand_y, w, h);
+    table.ShowTileImage(g_last_discard_img, static_cast<int16_t>(TileEntry(0, g_last_discard)));
 }

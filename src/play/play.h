@@ -113,6 +113,26 @@ public:
     // The own tile of `slot` face up in the centre of the table, the hand
     // closed up behind it and sorted.
     void LayOwnTileInCentre(int slot, int16_t tile);
+    // --- The own discard's steps, shared by the click and the automatic play.
+    // Command 2 for an own tile.
+    void SendOwnDiscard(int16_t tile);
+    // The image of own slot `slot` is the last discard, locked with the
+    // slot's tile until the server's echo of the discard finds it.
+    void LockOwnDiscard(int slot);
+    // The own tile's image face up in the centre, behind the other tiles; the
+    // own tile size is left at the centre's.
+    void ShowOwnTileInCentre(int16_t image, int16_t tile);
+    // A win on another seat's discard declared by the automatic play: the
+    // discard stands at the end of the own hand, at the tile size set now.
+    void StandLastDiscardInHand();
+    // A chow picked by the player or the automatic play: its pair goes first
+    // in the options, where the own meld display takes it from once the
+    // server confirms.
+    void SendChosenChi(int16_t first_slot, int16_t second_slot) {
+        g_chi_options[0] = first_slot;
+        g_chi_options[1] = second_slot;
+        SendChi(first_slot, second_slot);
+    }
     // Keys: the table surface's, the window's own (while key preview is on)
     // and the system-message lists'.
     void Pic1_KeyDown(int16_t key, int16_t shift);

@@ -4,12 +4,19 @@
 #include <cstdint>
 
 class Client;
+class HandEvaluator;
 
 class Seats {
 public:
     explicit Seats(Client& client) : client(client) {}
-    void AutoPlayTurn() {}  // NOT BUILT: seats
-    void AutoPlayTimeout() {}  // NOT BUILT: seats
+    // A local prompt whose countdown ran out, played by the client
+    // (auto_play.cpp). In fast mode the hand evaluator wins, kongs, pungs or
+    // chows when that is worth it, else the turn passes, and a discard due
+    // throws away the evaluator's choice.
+    void AutoPlayTurn();
+    // Outside fast mode: a pass, and the last concealed tile thrown away when
+    // a discard is due.
+    void AutoPlayTimeout();
     // The watched table's displays of a draw, a discard and a claim.
     void ShowDraw(uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles) {
         (void)seat, (void)count, (void)tiles;
@@ -31,4 +38,14 @@ public:
     Client& client;
     // By suit index (honours, bamboo, characters, dots) and face - 1.
     std::array<std::array<int16_t, 9>, 4> g_seen_tiles{};
+
+private:
+    // Steps of the automatic play; a claim step is true when its claim went out.
+    void ResetActionControls();
+    bool AutoWin();
+    bool AutoKong(HandEvaluator& evaluator);
+    bool AutoPung(HandEvaluator& evaluator);
+    bool AutoChow(HandEvaluator& evaluator);
+    void AutoDiscard(HandEvaluator& evaluator);
+    void CloseFalseWinNotice();
 };

@@ -137,6 +137,11 @@ TEST_F(ChowChoice, NoOptionRestartsTheCountdownAndTheTimeOutPlaysTheTurn) {
             connection().TimerBong_Timer();
         }
         EXPECT_EQ(connection().g_turn_state, 3) << c.name;
+        // The automatic play answers with the pass.
+        const std::vector<Frame> frames = Sent();
+        ASSERT_EQ(frames.size(), 1u) << c.name;
+        EXPECT_EQ(frames[0][3], CMD_ACTION) << c.name;
+        EXPECT_EQ(frames[0][9], ACT_PASS) << c.name;
     }
 }
 

@@ -12,7 +12,7 @@
 
 class ClaimTable : public PlayTable {
 protected:
-    ClaimTable() {
+    explicit ClaimTable(QSize screen = QSize(1024, 768)) : PlayTable(screen) {
         connection().g_table_active = -1;
         connection().g_countdown_secs = 8;
     }
