@@ -247,7 +247,9 @@ TEST_F(FastAutoPlay, WinIsDeclaredOnlyAfterTenClaimsShown) {
         RunOut();
         EXPECT_EQ(SentKinds(), c.sent);
         EXPECT_EQ(dispatch().g_action_sent, -1);
-        if (c.sent[0] == kWin) EXPECT_EQ(LastVoice(), Voice("09.wav"));
+        if (c.sent[0] == kWin) {
+            EXPECT_EQ(LastVoice(), Voice("09.wav"));
+        }
     }
 }
 
