@@ -14,8 +14,9 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -44,31 +45,24 @@ std::optional<double> Number(const std::string& value) {
 
 std::string Settlement::ScoreListPath() const { return client.platform.process.ProgramFolder() + "/info.vr"; }
 
-// The hand is written into a copy of the file, which then replaces it: an
-// interrupted save leaves the previous file whole.
+// The whole hand goes into the file in one save, which replaces the file
+// only once it is written: an interrupted save leaves the previous file.
 void Settlement::SaveScoreList(int16_t hand) {
-    namespace fs = std::filesystem;
-    const std::string path = ScoreListPath();
-    const std::string temporary = path + ".tmp";
-    std::error_code error;
-    fs::remove(temporary, error);
-    if (fs::exists(path, error)) fs::copy_file(path, temporary, error);
-    if (error) return;
-    classIniFile ini;
-    ini.INIFileName = temporary;
-    const std::string section = Section(hand);
+    std::vector<std::pair<std::string, std::string>> keys;
     for (int i = 0; i < 4; ++i) {
-        ini.WriteIniKey(section, NameKey(i), g_score_players[i].name);
-        ini.WriteIniKey(section, AvatarKey(i), g_score_players[i].avatar);
+        keys.emplace_back(NameKey(i), g_score_players[i].name);
+        keys.emplace_back(AvatarKey(i), g_score_players[i].avatar);
     }
     ScoreForm& score = Score();
     for (int i = 0; i < 8; ++i) {
         const ListBox& list = *score.State[i];
-        ini.WriteIniKey(section, CountKey(i), std::to_string(list.ListCount()));
-        for (int v = 0; v < list.ListCount(); ++v) ini.WriteIniKey(section, LineKey(i, v), list.List(v));
+        keys.emplace_back(CountKey(i), std::to_string(list.ListCount()));
+        for (int v = 0; v < list.ListCount(); ++v) keys.emplace_back(LineKey(i, v), list.List(v));
     }
-    for (int i = 0; i < 4; ++i) ini.WriteIniKey(section, ColourKey(i), std::to_string(score.State[i]->ForeColor()));
-    fs::rename(temporary, path, error);
+    for (int i = 0; i < 4; ++i) keys.emplace_back(ColourKey(i), std::to_string(score.State[i]->ForeColor()));
+    classIniFile ini;
+    ini.INIFileName = ScoreListPath();
+    ini.WriteIniKeys(Section(hand), keys);
 }
 
 // A damaged or foreign file is read as far as it is valid: a missing count
