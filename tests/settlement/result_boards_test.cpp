@@ -85,6 +85,16 @@ TEST_F(ResultBoards, DoubleClickWithoutARowShowsTheBoardAsItIs) {
     EXPECT_EQ(Lines(*score().State[0]).at(2), "hand2");
 }
 
+// The toolbar's board button: a hand's board, and hidden at the next press.
+TEST_F(ResultBoards, ToggleShowsAHandsBoardThenHidesIt) {
+    Hands(3);
+    settlement().ToggleScore(2);
+    EXPECT_TRUE(score().Visible());
+    EXPECT_EQ(Lines(*score().State[0]).at(2), "hand2");
+    settlement().ToggleScore(2);
+    EXPECT_FALSE(score().Visible());
+}
+
 TEST_F(ResultBoards, HeroOpensOnTheLastRows) {
     Hands(40);
     settlement().ToggleHero();

@@ -216,6 +216,31 @@ TEST_F(SettlementBoard, WealthAndDiceDivideTheSubtotal) {
     }
 }
 
+// A false win shows the result text in every list but the claimant's; a
+// win in the winner's list alone. The room bars choose nothing.
+TEST_F(SettlementBoard, ResultTextFollowsTheWinnersHandType) {
+    struct Case {
+        uint8_t code;
+        int16_t bars;
+        std::array<int, 4> texts;  // by list, how often the text shows
+    };
+    const Case cases[] = {{8, 5, {1, 0, 1, 1}}, {1, 8, {0, 1, 0, 0}}, {8, 8, {1, 0, 1, 1}}};
+    for (const Case& c : cases) {
+        Amounts({-10, 10, 0, 0});
+        std::array<SeatResult, 4> seats;
+        seats[0].Score(-10);
+        seats[1].Score(10).Set(2, c.code);
+        seats[1].bars = c.bars;
+        client().play.SetWinnerPos(1);
+        ReceiveHand(seats, "text");
+        for (int p = 0; p < 4; ++p) {
+            const auto lines = Lines(*score().State[p]);
+            EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string("text")), c.texts[p])
+                << int(c.code) << " " << c.bars << " list " << p;
+        }
+    }
+}
+
 TEST_F(SettlementBoard, LongWildStreakIsShownInFull) {
     client().dispatch.g_wild_streak = 70;
     Amounts({0, 0, 0, 0});
