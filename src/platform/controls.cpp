@@ -26,6 +26,12 @@ void SetPointSize(QWidget* widget, double points) {
     widget->setFont(font);
 }
 
+void SetBold(QWidget* widget, bool on) {
+    QFont font = widget->font();
+    font.setBold(on);
+    widget->setFont(font);
+}
+
 void SetPaletteColor(QWidget* widget, QPalette::ColorRole role, uint32_t bgr) {
     QPalette palette = widget->palette();
     palette.setColor(role, BgrColor(bgr));
@@ -221,10 +227,7 @@ void Label::SetFontSize(double points) {
 
 void Label::SetFontBold(bool on) {
     font_bold_ = on;
-    if (!Widget()) return;
-    QFont font = label_->font();
-    font.setBold(on);
-    label_->setFont(font);
+    if (Widget()) SetBold(label_, on);
 }
 
 void Label::SetForeColor(uint32_t bgr) {
@@ -320,10 +323,7 @@ void ListBox::SetListIndex(int index) {
 }
 
 void ListBox::SetFontBold(bool on) {
-    if (!Widget()) return;
-    QFont font = list_->font();
-    font.setBold(on);
-    list_->setFont(font);
+    if (Widget()) SetBold(list_, on);
 }
 
 void ListBox::SetForeColor(uint32_t bgr) {

@@ -22,20 +22,23 @@ DesignRow Window(const char* name, double width, double height, const char* capt
     return row;
 }
 
-DesignRow List(std::string name, DesignRect rect, double font, uint32_t color) {
-    DesignRow row = MakeRow(std::move(name), ControlKind::ListBox, rect, Fit::Kept);
+// Every text of the boards is bold.
+DesignRow Bold(std::string name, ControlKind kind, DesignRect rect, double font, uint32_t color) {
+    DesignRow row = MakeRow(std::move(name), kind, rect, Fit::Kept);
     row.font = font;
     row.bold = true;
     row.color = color;
+    return row;
+}
+
+DesignRow List(std::string name, DesignRect rect, double font, uint32_t color) {
+    DesignRow row = Bold(std::move(name), ControlKind::ListBox, rect, font, color);
     row.back = LIST_BACK;
     return row;
 }
 
 DesignRow Text(std::string name, DesignRect rect, double font, uint32_t color, const char* caption = "") {
-    DesignRow row = MakeRow(std::move(name), ControlKind::Label, rect, Fit::Kept);
-    row.font = font;
-    row.bold = true;
-    row.color = color;
+    DesignRow row = Bold(std::move(name), ControlKind::Label, rect, font, color);
     row.caption = caption;
     return row;
 }
@@ -46,10 +49,13 @@ DesignRow Avatar(std::string name, DesignRect rect) {
     return row;
 }
 
-DesignRow Close(int k, double left) {
-    DesignRow row = MakeRow(ArrayName("Image1", k), ControlKind::Image, {left, 8, 18, 18}, Fit::Kept);
-    row.picture = ArrayName("Image1", k);
-    return row;
+// The two close pictures, side by side at the top right from `left`.
+void AddClosePictures(std::vector<DesignRow>& rows, double left) {
+    for (int k = 0; k < 2; ++k) {
+        DesignRow row = MakeRow(ArrayName("Image1", k), ControlKind::Image, {left + 20 * k, 8, 18, 18}, Fit::Kept);
+        row.picture = ArrayName("Image1", k);
+        rows.push_back(row);
+    }
 }
 
 // Places in pixels of the window (the design's twips / 15).
@@ -65,8 +71,7 @@ std::vector<DesignRow> ScoreRows() {
         rows.push_back(List(ArrayName("State", p + 4), {final_left[p], 422, 147, 50}, 9, COLOR_RED));
     for (int p = 0; p < 4; ++p) rows.push_back(Avatar(ArrayName("Tou", p), {tou_left[p], 32, 45, 41}));
     for (int p = 0; p < 4; ++p) rows.push_back(Text(ArrayName("ID", p), {id_left[p], 40, 100, 18}, 10.5, NAME_COLOR));
-    rows.push_back(Close(0, 598));
-    rows.push_back(Close(1, 618));
+    AddClosePictures(rows, 598);
     return rows;
 }
 
@@ -88,8 +93,7 @@ std::vector<DesignRow> HeroRows() {
     for (int p = 0; p < 4; ++p) rows.push_back(Avatar(ArrayName("Tou", p), {tou_left[p], 24, 41, 41}));
     for (int p = 0; p < 4; ++p) rows.push_back(Text(ArrayName("ID", p), {id_left[p], 32, 90, 18}, 9, NAME_COLOR));
     rows.push_back(Text("Label1", {16, 32, 110, 18}, 9, NAME_COLOR, "点击查看明细"));
-    rows.push_back(Close(0, 608));
-    rows.push_back(Close(1, 628));
+    AddClosePictures(rows, 608);
     return rows;
 }
 
@@ -104,8 +108,7 @@ DesignPictures Pictures(Media& media, const std::string& window) {
 
 // A borderless window of its own design: translucent, dragged by a press on
 // the window, and hidden by either close picture.
-template <typename ImageArray>
-void LoadBoard(Form& window, const DesignRow& design, Media& media, ImageArray& close,
+void LoadBoard(Form& window, const DesignRow& design, Media& media, std::array<std::unique_ptr<Image>, 2>& close,
                std::vector<std::unique_ptr<MouseEvents>>& close_events, WindowDrag& drag) {
     window.SetFrameless(true);
     window.SetShowInTaskbar(false);
