@@ -68,6 +68,13 @@ void Settlement::ToggleHero() {
     hero.Show();
 }
 
+void Settlement::ShowHero() {
+    HeroForm& hero = Hero();
+    hero.CentreOver(client.mainForm);
+    hero.ScrollToLastRows();
+    hero.Show();
+}
+
 void Settlement::ShowPlayerInResults(int position, const std::string& name, int avatar_index) {
     HeroForm& hero = Hero();
     hero.ID.at(position)->SetCaption(name);

@@ -39,6 +39,8 @@ public:
     void ToggleScore(int16_t hand);
     // Hidden when shown; else centred on the table and shown.
     void ToggleHero();
+    // The table broke up: Hero centred over the table window, in front.
+    void ShowHero();
     // A player's column of the result windows: Hero's name and avatar, the
     // score list's name and avatar index; an index outside 0..19 shows no
     // picture.

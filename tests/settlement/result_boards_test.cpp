@@ -102,6 +102,9 @@ TEST_F(ResultBoards, HeroOpensOnTheLastRows) {
     for (auto& grade : hero().Grade) EXPECT_GT(grade->TopIndex(), 20);
     settlement().ToggleHero();
     EXPECT_FALSE(hero().Visible());
+    settlement().ShowHero();
+    settlement().ShowHero();
+    EXPECT_TRUE(hero().Visible());
 }
 
 TEST_F(ResultBoards, ClosePictureHidesAndAPressDragsTheWindow) {

@@ -2,7 +2,7 @@
 // Hero, and damaged or foreign files read as far as they are valid.
 #include "settlement_table.h"
 
-#include <QFile>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -63,7 +63,10 @@ TEST_F(ScoreList, TwoHandsGiveTheFileByteForByte) {
     const std::string expected = DrawnSection(1, {}, "最终分：0金币") +
                                  DrawnSection(2, {"", "  礼物", "x", ""}, "最终分：20金币");
     EXPECT_EQ(FileBytes(), G(expected.c_str()));
-    EXPECT_FALSE(QFile::exists(QString::fromStdString(settlement().ScoreListPath() + ".tmp")));
+    // The temporary file the save wrote first has been renamed.
+    const auto folder = std::filesystem::path(settlement().ScoreListPath()).parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with("info.vr")) EXPECT_EQ(entry.path().filename(), "info.vr");
 }
 
 // A double click in Hero opens the board of the row's hand, lines without
