@@ -268,6 +268,7 @@ public:
 
 private:
     void Queue(std::function<void()> ListBox::*handler) {
+        if (!(box_.*handler)) return;
         QMetaObject::invokeMethod(
             this,
             [this, handler] {
