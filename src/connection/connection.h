@@ -238,6 +238,12 @@ public:
         g_start_countdown_on = false;
         HideCountdown();
     }
+    // The end of a settled hand: the next hand's start countdown runs from
+    // `seconds`, shown in green in front of its clock picture (not while
+    // watching); command 21 frames are no longer held; no ready declared.
+    void StartNextHandCountdown(int16_t seconds);
+    void EndSettling() { g_settling = 0; }
+    void ClearReady() { g_ready_pressed = 0; }
     // The seat shuffle shows when a shuffle was asked for the coming hand.
     void StartSeatShuffleIfAsked() {
         if (g_shuffle_on && g_continue_flags[0]) StartSeatShuffle();

@@ -241,6 +241,23 @@ public:
     uint8_t g_snapshot_dealer = 0;
     std::array<int16_t, 2> g_snapshot_dice{};
 
+    // The settlement frames. Commands 9 and 17 share one count of frames;
+    // true at a hand's fourth, which starts the count again.
+    bool CountSettleFrame() {
+        if (++g_settle_count < 4) return false;
+        g_settle_count = 0;
+        return true;
+    }
+    // By screen position, the fan of the hand's command 9 frames; and the
+    // settlement kind of the last one (1 or 2).
+    std::array<int16_t, 4> g_hand_fan{};
+    int16_t g_settle_kind = 0;
+    // What a settled hand changes of a player's record.
+    void SetPlayerLevel(int position, const std::string& level) { Detail.at(position).levelname = level; }
+    void SetPlayerCoins(int position, double coins) { Detail.at(position).ucoin = coins; }
+    void SetPlayerPoints(int position, double points) { Detail.at(position).score = points; }
+    void CountPlayerHand(int position, bool won) { ++(won ? Detail.at(position).wins : Detail.at(position).losses); }
+
 private:
     const Frame& Msg() const;
     // Commands the client has no branch for go to the props plug-in when it

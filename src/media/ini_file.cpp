@@ -28,3 +28,8 @@ std::string classIniFile::GetIniKey(const std::string& section, const std::strin
 void classIniFile::WriteIniKey(const std::string& section, const std::string& key, const std::string& value) const {
     profile::Write(INIFileName, section, key, value);
 }
+
+void classIniFile::WriteIniKeys(const std::string& section,
+                                const std::vector<std::pair<std::string, std::string>>& keys) const {
+    profile::WriteKeys(INIFileName, section, keys);
+}

@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/event_guard.h"
 #include "platform/gbk.h"
 #include "platform/painted_surface.h"
 #include "platform/runtime_error.h"
@@ -22,6 +23,12 @@ int Pixels(double v) { return static_cast<int>(std::lround(v)); }
 void SetPointSize(QWidget* widget, double points) {
     QFont font = widget->font();
     font.setPointSizeF(points);
+    widget->setFont(font);
+}
+
+void SetBold(QWidget* widget, bool on) {
+    QFont font = widget->font();
+    font.setBold(on);
     widget->setFont(font);
 }
 
@@ -220,10 +227,7 @@ void Label::SetFontSize(double points) {
 
 void Label::SetFontBold(bool on) {
     font_bold_ = on;
-    if (!Widget()) return;
-    QFont font = label_->font();
-    font.setBold(on);
-    label_->setFont(font);
+    if (Widget()) SetBold(label_, on);
 }
 
 void Label::SetForeColor(uint32_t bgr) {
@@ -248,15 +252,84 @@ void Label::SetAlignment(int alignment) {
 
 // ---------------------------------------------------------------- ListBox
 
+namespace {
+
+// A list's presses and double clicks, raised from the event loop once the
+// list has handled them, so that the handler sees the new selection.
+class ListMouse : public QObject {
+public:
+    ListMouse(QListWidget* list, ListBox& box) : QObject(list), box_(box) { list->viewport()->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) Queue(&ListBox::MouseDown);
+        if (event->type() == QEvent::MouseButtonDblClick) Queue(&ListBox::DblClick);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Queue(std::function<void()> ListBox::*handler) {
+        if (!(box_.*handler)) return;
+        QMetaObject::invokeMethod(
+            this,
+            [this, handler] {
+                // A copy: the handler may destroy the list.
+                const auto run = box_.*handler;
+                if (run) Guarded(run);
+            },
+            Qt::QueuedConnection);
+    }
+
+    ListBox& box_;
+};
+
+}  // namespace
+
 ListBox::ListBox(QWidget* parent, std::string name) : Control(new QListWidget(parent), std::move(name)) {
     list_ = static_cast<QListWidget*>(Widget());
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     SetFontSize(font_size_);
+    new ListMouse(list_, *this);
 }
 
 void ListBox::AddItem(const std::string& gbk) {
     items_.push_back(gbk);
     if (Widget()) list_->addItem(DisplayText(gbk));
+}
+
+void ListBox::AddItem(const std::string& gbk, int index) {
+    if (index < 0 || index > ListCount()) throw RuntimeError("list index " + std::to_string(index));
+    items_.insert(items_.begin() + index, gbk);
+    if (Widget()) list_->insertItem(index, DisplayText(gbk));
+}
+
+void ListBox::RemoveItem(int index) {
+    if (index < 0 || index >= ListCount()) throw RuntimeError("list index " + std::to_string(index));
+    items_.erase(items_.begin() + index);
+    if (Widget()) delete list_->takeItem(index);
+}
+
+void ListBox::SetList(int index, const std::string& gbk) {
+    if (index < 0 || index >= ListCount()) throw RuntimeError("list index " + std::to_string(index));
+    items_[index] = gbk;
+    if (Widget()) list_->item(index)->setText(DisplayText(gbk));
+}
+
+int ListBox::ListIndex() const { return Widget() ? list_->currentRow() : -1; }
+
+void ListBox::SetListIndex(int index) {
+    if (!Widget()) return;
+    if (index < -1 || index >= ListCount()) throw RuntimeError("list index " + std::to_string(index));
+    list_->setCurrentRow(index);
+    if (index == -1) list_->clearSelection();
+}
+
+void ListBox::SetFontBold(bool on) {
+    if (Widget()) SetBold(list_, on);
+}
+
+void ListBox::SetForeColor(uint32_t bgr) {
+    fore_color_ = bgr;
+    if (Widget()) SetPaletteColor(list_, QPalette::Text, bgr);
 }
 
 void ListBox::Clear() {
@@ -291,9 +364,8 @@ void ListBox::SetFontSize(double points) {
 }
 
 void ListBox::SetColors(uint32_t fore_bgr, uint32_t back_bgr) {
-    if (!Widget()) return;
-    SetPaletteColor(list_, QPalette::Text, fore_bgr);
-    SetPaletteColor(list_, QPalette::Base, back_bgr);
+    SetForeColor(fore_bgr);
+    if (Widget()) SetPaletteColor(list_, QPalette::Base, back_bgr);
 }
 
 // ---------------------------------------------------------------- TextBox

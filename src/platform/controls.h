@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -136,19 +137,34 @@ class ListBox : public Control {
 public:
     ListBox(QWidget* parent, std::string name);
     void AddItem(const std::string& gbk);
+    // Inserted before item `index`; an index of ListCount() appends.
+    void AddItem(const std::string& gbk, int index);
+    void RemoveItem(int index);
     void Clear();
     int ListCount() const;
     std::string List(int index) const;
+    void SetList(int index, const std::string& gbk);
     int TopIndex() const;
     void SetTopIndex(int index);
+    // The selected item, -1 none; setting -1 clears the selection.
+    int ListIndex() const;
+    void SetListIndex(int index);
     void SetFontSize(double points) override;
     double FontSize() const { return font_size_; }
+    void SetFontBold(bool on);
     void SetColors(uint32_t fore_bgr, uint32_t back_bgr);
+    // &H00BBGGRR colour of every item's text.
+    uint32_t ForeColor() const { return fore_color_; }
+    void SetForeColor(uint32_t bgr);
+    // Raised once the press or the double click has moved the selection.
+    std::function<void()> MouseDown;
+    std::function<void()> DblClick;
 
 private:
     QListWidget* list_;
     std::vector<std::string> items_;
     double font_size_ = 9;
+    uint32_t fore_color_ = 0;
 };
 
 class TextBox : public Control {

@@ -189,24 +189,41 @@ std::string Get(const std::string& path, const std::string& section, const std::
     return result;
 }
 
-bool Write(const std::string& path, const std::string& section, const std::string& key, const std::string& value) {
+namespace {
+
+// One key written into the file's text; false when the name is refused.
+bool WriteInto(std::string& text, const std::string& section, const std::string& key, const std::string& value) {
     if (!SectionAllowed(section) || !KeyAllowed(key)) return false;
-    auto text = ReadAll(path);
-    if (!text) return false;
     const std::string clean = OneLine(value);
-    const auto lines = ParseLines(*text);
+    const auto lines = ParseLines(text);
     const Place place = Locate(lines, Trim(section), Trim(key));
     const std::string entry = std::string(Trim(key)) + "=" + clean + std::string(kNewLine);
     if (place.key) {
-        text->replace(place.key->value_begin, place.key->content_end - place.key->value_begin, clean);
+        text.replace(place.key->value_begin, place.key->content_end - place.key->value_begin, clean);
     } else if (place.section) {
         const bool ends_line = place.last->content_end != place.last->end;
-        text->insert(place.last->end, (ends_line ? "" : std::string(kNewLine)) + entry);
+        text.insert(place.last->end, (ends_line ? "" : std::string(kNewLine)) + entry);
     } else {
-        if (!text->empty() && text->back() != '\n' && text->back() != '\r') *text += kNewLine;
-        *text += "[" + std::string(Trim(section)) + "]" + std::string(kNewLine) + entry;
+        if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += kNewLine;
+        text += "[" + std::string(Trim(section)) + "]" + std::string(kNewLine) + entry;
     }
-    return SaveAtomically(path, *text);
+    return true;
+}
+
+}  // namespace
+
+bool Write(const std::string& path, const std::string& section, const std::string& key, const std::string& value) {
+    return WriteKeys(path, section, {{key, value}});
+}
+
+bool WriteKeys(const std::string& path, const std::string& section,
+               const std::vector<std::pair<std::string, std::string>>& entries) {
+    auto text = ReadAll(path);
+    if (!text) return false;
+    size_t written = 0;
+    for (const auto& [key, value] : entries) written += WriteInto(*text, section, key, value);
+    if (written == 0) return false;
+    return SaveAtomically(path, *text) && written == entries.size();
 }
 
 }  // namespace profile

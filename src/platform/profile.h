@@ -3,6 +3,8 @@
 // case, values trimmed, at most size - 1 bytes returned, missing file, section
 // or key created on write. Bytes are kept as they are (GBK).
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace profile {
 std::string Get(const std::string& path, const std::string& section, const std::string& key,
@@ -12,4 +14,9 @@ std::string Get(const std::string& path, const std::string& section, const std::
 // become spaces.
 bool Write(const std::string& path, const std::string& section, const std::string& key,
            const std::string& value);
+// The keys of one section written in order as Write writes each, the file
+// replaced once; false when a name was refused (the others are written) or
+// the file could not be saved (it is left as it was).
+bool WriteKeys(const std::string& path, const std::string& section,
+               const std::vector<std::pair<std::string, std::string>>& entries);
 }  // namespace profile

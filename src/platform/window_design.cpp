@@ -28,6 +28,7 @@ void ApplyKind(Control& control, const DesignRow& row) {
     }
     if (auto* list = dynamic_cast<ListBox*>(&control)) {
         if (row.font > 0) list->SetFontSize(row.font);
+        if (row.bold) list->SetFontBold(true);
         if (row.back) list->SetColors(row.color, *row.back);
     }
     if (auto* text = dynamic_cast<TextBox*>(&control)) {

@@ -202,6 +202,8 @@ public:
         for (auto& row : g_special_imgs) std::fill(std::begin(row), std::end(row), int16_t(0));
         g_winner_pos = -1;
     }
+    // The settlement names the winner when no win was shown in the hand.
+    void SetWinnerPos(int16_t position) { g_winner_pos = position; }
     // A new hand: no claim shown yet, and no seat has laid an open meld.
     void ClearHandClaims() {
         g_actions_shown = 0;

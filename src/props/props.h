@@ -2,6 +2,7 @@
 // Props plug-in bridge.
 #include "connection/frame.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -49,6 +50,38 @@ public:
         EndPropShow();
         g_prop_show_next = g_prop_flag = 0;
     }
+    void InitShowEnd() {}  // NOT BUILT: props
+    // The end of a hand goes to the plug-in: its result arrays start empty and
+    // it is told that the hand is over.
+    void StartShowEnd() {
+        g_prop_show_end = 1;
+        ClearResults();
+        InitShowEnd();
+    }
+    // The board of the hand is written: the plug-in shuts down when that was
+    // asked for, else its show of the hand's end is done.
+    void FinishShowEnd() {
+        if (g_prop_end_pending == -1) {
+            if (Loaded()) ExitPropPlugin(0);
+            g_prop_show_end = 0;
+        } else {
+            g_prop_show_end = 2;
+        }
+    }
+    void ClearResults() {
+        g_prop_result_names.fill({});
+        g_prop_result_scores.fill(0);
+        for (auto& row : g_prop_result_texts) row.fill({});
+    }
+    // The position's board lines and extra amount were taken by the board.
+    void TakeResult(int position) {
+        g_prop_result_scores.at(position) = 0;
+        g_prop_result_names.at(position).clear();
+        for (auto& row : g_prop_result_texts) row.fill({});
+    }
+    // Set when a hand's fourth command 17 is in; the main tick's hand-over
+    // acts on it.
+    void MarkResultDue() { g_prop_result_on = -1; }
     // Leaving the table shuts the plug-in when it is loaded.
     void ResetToIdle() {
         if (Loaded()) ExitPropPlugin(0);
@@ -63,4 +96,11 @@ public:
     int16_t g_prop_show_next = 0;
     int16_t g_prop_flag = 0;
     int16_t g_prop_score_due = 0;
+    int16_t g_prop_result_on = 0;
+    // By screen position, what the plug-in gives the board of a hand: its
+    // lines separated by "|", each ending in an eight-digit colour; an extra
+    // amount; texts the board does not show.
+    std::array<std::string, 4> g_prop_result_names;
+    std::array<double, 4> g_prop_result_scores{};
+    std::array<std::array<std::string, 4>, 2> g_prop_result_texts;
 };

@@ -52,7 +52,15 @@ public:
             ApplyDefaultBet(-1);
     }
 
+    // The settlement board waits for the reward sequence, which shows it
+    // 2000 ms after `now` (milliseconds of the clock).
+    void ScheduleScoreBoard(int64_t now) {
+        g_jade_tick2_on = true;
+        g_jade_stamp = now;
+    }
+
     Client& client;
+    int64_t g_jade_stamp = 0;
     int16_t g_bet_fixed = 0;
     int16_t g_start_buy_flg = 0;
     int16_t g_can_buy_flg = 0;

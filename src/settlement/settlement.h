@@ -1,37 +1,53 @@
 #pragma once
-// Settlement and results.
+// Settlement and results: the server's result of every hand, the settlement
+// board with its fan lines and totals, the score list file and the two
+// result windows.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class Client;
+class Form;
+class ListBox;
 struct MsgInfo;
+class ScoreForm;
+class HeroForm;
+
+// The player shown on the result boards at a screen position.
+struct ScorePlayer {
+    std::string name;
+    std::string avatar;  // the avatar index, "0" to "19", as text
+};
 
 class Settlement {
 public:
-    explicit Settlement(Client& client) : client(client) {}
+    explicit Settlement(Client& client);
+    ~Settlement();
+
     // Command 17: one seat's result of a won hand; the fourth frame starts
     // the settlement board.
-    void ReceiveScoreDetail(MsgInfo& info) { (void)info; }  // NOT BUILT: settlement
-    void ShowRoundResult() {}  // NOT BUILT: settlement
-    void ShowDrawHandResult() {}  // NOT BUILT: settlement
+    void ReceiveScoreDetail(MsgInfo& info);
+    // The boards of a won hand and of a drawn hand.
+    void ShowRoundResult();
+    void ShowDrawHandResult();
     // The hand-result window (Score) and the all-results window (Hero).
-    void HideScore() {}  // NOT BUILT: settlement
-    void HideHero() {}  // NOT BUILT: settlement
+    void HideScore();
+    void HideHero();
     // Hidden when shown; else filled with the list of `hand`, centred on the
     // table and shown.
-    void ToggleScore(int16_t hand) { (void)hand; }  // NOT BUILT: settlement
+    void ToggleScore(int16_t hand);
     // Hidden when shown; else centred on the table and shown.
-    void ToggleHero() {}  // NOT BUILT: settlement
-    // A player's column of the result windows: the Score avatar's tag, Hero's
-    // name and avatar, the score list's name and avatar index; an index
-    // outside 0..19 shows no picture.
-    void ShowPlayerInResults(int position, const std::string& name, int avatar_index) {
-        (void)position, (void)name, (void)avatar_index;
-    }  // NOT BUILT: settlement
+    void ToggleHero();
+    // The table broke up: Hero centred over the table window, in front.
+    void ShowHero();
+    // A player's column of the result windows: Hero's name and avatar, the
+    // score list's name and avatar index; an index outside 0..19 shows no
+    // picture.
+    void ShowPlayerInResults(int position, const std::string& name, int avatar_index);
     // The hand's first win: the result board shows every name in green and
     // the winner's in red.
-    void MarkWinnerName(int position) { (void)position; }  // NOT BUILT: settlement
+    void MarkWinnerName(int position);
     // A new login starts the running totals again.
     void StartSession() { g_running_total.fill(0); }
     // The per-hand reset: no result or score of a hand stands.
@@ -41,9 +57,53 @@ public:
             g_hand_score[i] = 0;
         }
     }
+    // A command 9 frame: the position's detail and final lists start empty.
+    void EmptySeatLists(int position);
+    // The players of the hand on the Score window: avatars and names.
+    void ShowScorePlayers();
+    // Back to idle: both windows empty and hidden.
+    void ResetToIdle();
+
+    // The score list file: one section per settled hand.
+    void SaveScoreList(int16_t hand);
+    void LoadScoreList(int16_t hand);
+    std::string ScoreListPath() const;
+
+    // The two windows, loaded on first use.
+    ScoreForm& Score();
+    HeroForm& Hero();
+    // Centred over the table picture.
+    void CentreOverTable(Form& window) const;
 
     Client& client;
     int16_t g_round_result[4][41] = {};
     std::array<double, 4> g_hand_score{};
     std::array<double, 4> g_running_total{};
+    // The result text of the last command 17 frame, and whether it is shown.
+    std::string g_result_text;
+    int16_t g_result_flag = 0;
+    std::array<ScorePlayer, 4> g_score_players;
+
+private:
+    // The settlement board's steps (settlement_board.cpp).
+    void AddFanDetailLines(int list, int seat);
+    void AddHeadLines(int position, int winner);
+    void AddFanBlocks(int position, int winner);
+    void AddTotalLines(int position, bool all_zero);
+    void AddResultText(int winner);
+    void AddPluginLines(int position, bool take_colour);
+    void SettlePlayerRecord(int position);
+    std::string NameLine(int position) const;
+    // What both boards end with (board_end.cpp).
+    void AddHandRow();
+    void ShowFinalScore(int position, const std::string& currency);
+    void ShowContinuePrompt();
+    ListBox& State(int list);
+    // The currency word of a position's room.
+    std::string Currency(int position) const;
+    // The first position whose hand score is below 0, 4 when none.
+    int FirstLoser() const;
+
+    std::unique_ptr<ScoreForm> score_;
+    std::unique_ptr<HeroForm> hero_;
 };

@@ -500,3 +500,20 @@ def reveal_script(winner, won_tile, hands, tail, echo=(0, 0)):
             steps.append(reveal_tiles(seat_bit(seat), codes[k:k + 4], tail, echo))
             tail = (0,) * TAIL_TILES
     return steps
+
+
+CMD_SCORE_DETAIL = 17
+
+
+def score_detail(seat, score=0, fields=None, bars=5, currency=1, text="", show_text=True, echo=(0, 0)):
+    """Command 17: one seat's result of a won hand. `fields` maps field
+    numbers 2..40 to their bytes; the hand score goes to fields 13..21
+    (magnitude little-endian, 2 in field 21 for a negative score); the
+    result text (GBK) to bytes 235 on."""
+    record = bytearray(39)
+    for k, value in (fields or {}).items():
+        record[k - 2] = value
+    record[11:19] = abs(score).to_bytes(8, "little")
+    record[19] = 2 if score < 0 else 1
+    return build_frame(CMD_SCORE_DETAIL, seat=seat, values=(0, bars, 0 if show_text else 1, currency),
+                       payload={16: bytes(record), 235: text.encode("gbk")[:20]}, echo=echo)

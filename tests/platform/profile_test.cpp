@@ -197,3 +197,19 @@ TEST_F(ProfileTest, FailedWriteLeavesTheFileAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// Several keys in one save: each as Write would write it, a refused name
+// skipped; with every name refused the file is not touched.
+TEST_F(ProfileTest, WriteKeysWritesEveryAllowedKeyInOrder) {
+    Put("[a]\r\nold=1\r\n");
+    EXPECT_FALSE(profile::WriteKeys(path, "a", {{"new", "x"}, {"bad=key", "y"}, {"old", "2\r\n3"}}));
+    EXPECT_EQ(Contents(), "[a]\r\nold=2  3\r\nnew=x\r\n");
+    EXPECT_TRUE(profile::WriteKeys(path, "b", {{"k", "v"}, {"k", "w"}}));
+    EXPECT_EQ(Contents(), "[a]\r\nold=2  3\r\nnew=x\r\n[b]\r\nk=w\r\n");
+    EXPECT_FALSE(profile::WriteKeys(path + ".none", "a", {{"bad=key", "y"}}));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(path + ".none")));
+}
+
+}  // namespace

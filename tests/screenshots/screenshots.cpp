@@ -1,11 +1,13 @@
 // Pictures of the table for the documentation: both layouts at the start of
-// a hand, the seat draw, the two leaving dialogs and a hand in mid-play
-// (mid_hand.cpp). Built with the tests,
+// a hand, the seat draw, the two leaving dialogs, a hand in mid-play
+// (mid_hand.cpp) and the settlement board (settlement_board.cpp). Built with
+// the tests,
 // never run by them:
 //   mjscreenshots <folder>
 // Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "../table/table_client.h"
 #include "mid_hand.h"
+#include "settlement_board.h"
 
 #include "platform/gbk.h"
 #include "table/tile_code.h"
@@ -107,6 +109,7 @@ int main(int argc, char** argv) {
     QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const bool ok = TableShots(folder) && SeatDrawShots(folder) && DialogShots(folder) &&
-                    MidHandShot(folder + "/table_mid_hand.png", Save);
+                    MidHandShot(folder + "/table_mid_hand.png", Save) &&
+                    SettlementBoardShot(folder + "/settlement_board.png", Save);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,21 @@
+#pragma once
+// Dragging a borderless window: a press of any button on one of the given
+// controls (the window itself among them) holds the window to the pointer
+// until the buttons are released, as a press on a caption would.
+#include "platform/controls.h"
+
+#include <QObject>
+#include <QPointF>
+
+class WindowDrag : public QObject {
+public:
+    explicit WindowDrag(Form& window) : window_(window) {}
+    // The control's presses drag the window.
+    void Watch(Control& control);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Form& window_;
+    bool dragging_ = false;
+    QPointF grab_;  // the pointer's global position less the window's place
+};

@@ -1,0 +1,149 @@
+// The result windows: their design, the rows kept in step across Hero's
+// lists, the double click that opens a hand's board, dragging, closing and
+// the return to idle.
+#include "settlement_table.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTest>
+
+namespace {
+
+class ResultBoards : public SettlementTable {
+protected:
+    // Drawn hands numbered 1..n, each with its number in list 0.
+    void Hands(int n) {
+        for (int16_t hand = 1; hand <= n; ++hand) {
+            client().connection.g_hand_count = hand;
+            Amounts({0, 0, 0, 0});
+            client().props.g_prop_result_names[0] = "hand" + std::to_string(hand);
+            settlement().ShowDrawHandResult();
+        }
+        score().Hide();
+    }
+    static QWidget* Viewport(ListBox& list) { return static_cast<QListWidget*>(list.Widget())->viewport(); }
+    static QPoint RowCentre(ListBox& list, int row) {
+        auto* widget = static_cast<QListWidget*>(list.Widget());
+        return widget->visualItemRect(widget->item(row)).center();
+    }
+    static void Mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, widget->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          held, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+};
+
+TEST_F(ResultBoards, WindowsAreLoadedHiddenTranslucentAndCentred) {
+    const PictureBox& table = client().mainForm.Pic1;
+    for (Form* window : {static_cast<Form*>(&score()), static_cast<Form*>(&hero())}) {
+        EXPECT_FALSE(window->Visible()) << window->Name();
+        EXPECT_NEAR(window->Widget()->windowOpacity(), 200 / 255.0, 1e-3) << window->Name();
+        EXPECT_NEAR(window->Left(), client().mainForm.Left() + table.Left() + (table.Width() - window->Width()) / 2, 1e-6);
+        EXPECT_NEAR(window->Top(), client().mainForm.Top() + table.Top() + (table.Height() - window->Height()) / 2, 1e-6);
+    }
+    EXPECT_EQ(U(score().Caption()), "战绩板");
+    EXPECT_EQ(U(hero().Caption()), "英雄榜");
+    EXPECT_EQ(score().Width(), 640);
+    EXPECT_EQ(hero().Height(), 454);
+    EXPECT_EQ(U(hero().Label1->Caption()), "点击查看明细");
+    EXPECT_EQ(U(hero().Label2->Caption()), "输赢总分：");
+}
+
+TEST_F(ResultBoards, PressedRowIsSelectedInEveryList) {
+    Hands(6);
+    hero().Grade[1]->SetListIndex(4);
+    hero().Grade_MouseDown(1);
+    for (auto& grade : hero().Grade) EXPECT_EQ(grade->ListIndex(), 4);
+    EXPECT_EQ(hero().Num->ListIndex(), 4);
+    hero().Num->SetListIndex(2);
+    hero().Num_MouseDown();
+    for (auto& grade : hero().Grade) EXPECT_EQ(grade->ListIndex(), 2);
+    hero().Num->SetListIndex(-1);
+    hero().Num_MouseDown();
+    for (auto& grade : hero().Grade) EXPECT_EQ(grade->ListIndex(), -1);
+}
+
+// The mouse itself: a double click on row 4 of Grade(2) opens hand 5.
+TEST_F(ResultBoards, DoubleClickOnAGradeRowOpensThatHand) {
+    Hands(6);
+    hero().Show();
+    ListBox& grade = *hero().Grade[2];
+    // A double click: the first press and release, then the second press.
+    QTest::mouseClick(Viewport(grade), Qt::LeftButton, {}, RowCentre(grade, 4));
+    QTest::mouseDClick(Viewport(grade), Qt::LeftButton, {}, RowCentre(grade, 4));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(hero().Num->ListIndex(), 4);
+    EXPECT_TRUE(score().Visible());
+    EXPECT_EQ(Lines(*score().State[0]).at(2), "hand5");
+}
+
+TEST_F(ResultBoards, DoubleClickWithoutARowShowsTheBoardAsItIs) {
+    Hands(2);
+    hero().List_DblClick();
+    EXPECT_TRUE(score().Visible());
+    EXPECT_EQ(Lines(*score().State[0]).at(2), "hand2");
+}
+
+// The toolbar's board button: a hand's board, and hidden at the next press.
+TEST_F(ResultBoards, ToggleShowsAHandsBoardThenHidesIt) {
+    Hands(3);
+    settlement().ToggleScore(2);
+    EXPECT_TRUE(score().Visible());
+    EXPECT_EQ(Lines(*score().State[0]).at(2), "hand2");
+    settlement().ToggleScore(2);
+    EXPECT_FALSE(score().Visible());
+}
+
+TEST_F(ResultBoards, HeroOpensOnTheLastRows) {
+    Hands(40);
+    settlement().ToggleHero();
+    EXPECT_TRUE(hero().Visible());
+    for (auto& grade : hero().Grade) EXPECT_GT(grade->TopIndex(), 20);
+    settlement().ToggleHero();
+    EXPECT_FALSE(hero().Visible());
+    settlement().ShowHero();
+    settlement().ShowHero();
+    EXPECT_TRUE(hero().Visible());
+}
+
+TEST_F(ResultBoards, ClosePictureHidesAndAPressDragsTheWindow) {
+    score().Show();
+    const double left = score().Left(), top = score().Top();
+    QWidget* surface = score().Widget();
+    Mouse(surface, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton);
+    Mouse(surface, QEvent::MouseMove, QPoint(150, 130), Qt::LeftButton);
+    Mouse(surface, QEvent::MouseButtonRelease, QPoint(150, 130), Qt::NoButton);
+    EXPECT_NEAR(score().Left(), left + 50, 1);
+    EXPECT_NEAR(score().Top(), top + 30, 1);
+    QTest::mouseClick(score().Image1[1]->Widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(score().Visible());
+}
+
+TEST_F(ResultBoards, WinnerNameIsRedAndTheOthersGreen) {
+    settlement().MarkWinnerName(2);
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(score().ID[p]->ForeColor(), p == 2 ? 0x0000FFu : 0x00FF00u);
+}
+
+TEST_F(ResultBoards, IdleEmptiesAndHidesBoth) {
+    Hands(2);
+    settlement().ShowScorePlayers();
+    score().Show();
+    hero().Show();
+    settlement().ResetToIdle();
+    EXPECT_FALSE(score().Visible());
+    EXPECT_FALSE(hero().Visible());
+    EXPECT_EQ(hero().Num->ListCount(), 0);
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(hero().Grade[p]->ListCount(), 0);
+        EXPECT_EQ(hero().ID[p]->Caption(), "");
+        EXPECT_EQ(hero().sumScore[p]->Caption(), "");
+        EXPECT_EQ(hero().Tou[p]->Picture(), -1);
+        EXPECT_EQ(score().ID[p]->Caption(), "");
+        EXPECT_EQ(score().Tou[p]->Picture(), -1);
+    }
+    for (auto& list : score().State) EXPECT_EQ(list->ListCount(), 0);
+}
+
+}  // namespace
