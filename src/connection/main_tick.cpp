@@ -250,8 +250,13 @@ void Connection::StartCountdownEnded() {
 }
 
 void Connection::StartSeatShuffle() {
+    client.table.ForgetSeatNumbers();
+    ShowSeatShuffle();
+    g_shuffle_on = 0;
+}
+
+void Connection::ShowSeatShuffle() {
     Table& table = client.table;
-    table.ForgetSeatNumbers();
     table.ImgShuffle->SetVisible(true);
     table.ImgShuffle->ZOrder(0);
     table.LblShuffle->SetVisible(true);
@@ -262,7 +267,6 @@ void Connection::StartSeatShuffle() {
     client.panels.ShowShufflePage(g_ad_url);
     g_shuffle_shown = -1;
     g_shuffle_step = 0;
-    g_shuffle_on = 0;
 }
 
 void Connection::LinkCheckStep() {

@@ -42,6 +42,24 @@ public:
         }
     }
 
+    // --- What the dispatcher's settlement frames and leaving call.
+    // Score.State(position) and Score.State(position + 4) emptied.
+    void ClearSeatLines(int position) { (void)position; }  // NOT BUILT: settlement
+    // Score.Tou and Score.ID of every position show g_score_players.
+    void ShowScorePlayers() {}  // NOT BUILT: settlement
+    // A drawn hand without the plug-in: Hero.Num gets `hand` padded to 12;
+    // every Score.State(p) "      黄  庄", every Score.State(p + 4)
+    // "最终分：0金币", every Hero.Grade(p) "0" padded to 9 and "金币".
+    void WriteDrawnHandLines(int16_t hand) { (void)hand; }  // NOT BUILT: settlement
+    // The Score window made visible where it stands.
+    void ShowScore() {}  // NOT BUILT: settlement
+    void SaveScoreList(int16_t hand) { (void)hand; }  // NOT BUILT: settlement
+    // Hero centred over the table window, shown modeless and in front.
+    void ShowHero() {}  // NOT BUILT: settlement
+    // Back to idle: Score and Hero lose their avatars, names, lists and
+    // totals, and both are hidden.
+    void ResetToIdle() {}  // NOT BUILT: settlement
+
     Client& client;
     int16_t g_round_result[4][41] = {};
     std::array<double, 4> g_hand_score{};
