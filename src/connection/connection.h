@@ -252,6 +252,9 @@ public:
     // The start countdown runs from `seconds`, its digits green over the
     // clock, both in front.
     void StartStartCountdown(int16_t seconds);
+    // The countdown's digits show `seconds` in green over its clock, both
+    // visible and in front.
+    void ShowCountdownDigits(int16_t seconds);
     // The hand's end handed the table back to the player.
     void StopAutoPlay() { g_auto_play = 0; }
     // A settlement frame arrived: the props frames of the next hand start are

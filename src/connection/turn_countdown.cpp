@@ -20,6 +20,10 @@ void Connection::StartStartCountdown(int16_t seconds) {
     g_start_countdown_on = true;
     g_start_countdown_ticks = 0;
     g_countdown_left = seconds;
+    ShowCountdownDigits(seconds);
+}
+
+void Connection::ShowCountdownDigits(int16_t seconds) {
     Table& table = client.table;
     table.Number->SetCaption(std::to_string(seconds));
     table.Number->SetForeColor(COLOR_GREEN);

@@ -110,6 +110,22 @@ TEST(PlayerLeft, WatchingStartsNoCountdownAndEndsAfterTheBox) {
     EXPECT_EQ(t.s.t.boxes, (std::vector<std::string>{"|有用户退出，旁观结束！"}));
 }
 
+// The plug-in's seats are reset at the first departure of a hand only.
+TEST(PlayerLeft, PlugInSeatsAreResetOncePerHand) {
+    LeftTable t;
+    t.s.t.client->props.Prop_GameDllState = 1;
+    t.c.g_hand_dealt = 1;
+    t.c.g_continue_flags[1] = -1;
+    t.table.Tou[3]->SetVisible(false);
+    t.s.Receive(PlayerLeft("bob"));
+    EXPECT_EQ(t.c.g_continue_flags[1], 0);
+    EXPECT_TRUE(t.table.Tou[3]->Visible());
+    t.table.Tou[3]->SetVisible(false);
+    t.s.Receive(PlayerLeft("carol"));
+    EXPECT_FALSE(t.table.Tou[3]->Visible());
+    t.s.t.client->props.Prop_GameDllState = 0;
+}
+
 // The smallest multiplier left, placed by its size at scale 1.
 TEST(PlayerLeft, WealthLabelShowsTheSmallestMultiplierLeft) {
     LeftTable t;

@@ -138,6 +138,21 @@ TEST(Settle, AWonHandWaitsForItsScoreDetails) {
     EXPECT_NE(t.Line(0), "请点击【继续】按钮继续游戏！");
 }
 
+// With the props plug-in the drawn hand's end is the plug-in's.
+TEST(Settle, DrawnHandGoesToThePlugInWhenLoaded) {
+    SettleTable t;
+    Props& props = t.client.props;
+    props.Prop_GameDllState = 1;
+    t.SettleAll();
+    EXPECT_EQ(props.g_prop_result_on, -1);
+    EXPECT_EQ(props.g_prop_show_end, 1);
+    EXPECT_EQ(props.g_prop_show_next, -1);
+    EXPECT_EQ(t.s.c.g_settling, 0);
+    EXPECT_FALSE(t.s.c.g_start_countdown_on);
+    EXPECT_NE(t.Line(0), "请点击【继续】按钮继续游戏！");
+    props.Prop_GameDllState = 0;
+}
+
 // Watching, the lines show but no countdown runs; the automatic play hands
 // the table back at the end of every hand.
 TEST(Settle, DrawnHandWhileWatchingOrPlayingAutomatically) {
