@@ -244,6 +244,13 @@ public:
     // continue, the start button is free again and, unless watching, the
     // start countdown runs from 15.
     void InviteNextHand();
+
+private:
+    const Frame& Msg() const;
+    // The screen position of a seat bit (low four bits).
+    int PositionOfSeat(uint8_t seat) const;
+    void EndSettlement();
+    void ShowDrawnHand();
     // Position 1 to 3 emptied of its player: labels, ready mark, name,
     // record and badge. The system lines are the caller's: the coins-low
     // line must stay.
@@ -255,13 +262,6 @@ public:
     // The position's wealth multiplier goes and the label shows the smallest
     // left; false, with picture and label hidden, when the table has none.
     bool ShowRemainingWealth(int position);
-
-private:
-    const Frame& Msg() const;
-    // The screen position of a seat bit (low four bits).
-    int PositionOfSeat(uint8_t seat) const;
-    void EndSettlement();
-    void ShowDrawnHand();
     // The notice and system lines of players that left; the others' places
     // emptied and the table left without a leave command.
     void LeaveAfterOthersLeft(uint8_t leavers);
