@@ -238,12 +238,6 @@ public:
         g_start_countdown_on = false;
         HideCountdown();
     }
-    // The end of a settled hand: the next hand's start countdown runs from
-    // `seconds`, shown in green in front of its clock picture (not while
-    // watching); command 21 frames are no longer held; no ready declared.
-    void StartNextHandCountdown(int16_t seconds);
-    void EndSettling() { g_settling = 0; }
-    void ClearReady() { g_ready_pressed = 0; }
     // The seat shuffle shows when a shuffle was asked for the coming hand.
     void StartSeatShuffleIfAsked() {
         if (g_shuffle_on && g_continue_flags[0]) StartSeatShuffle();
@@ -255,6 +249,52 @@ public:
     }
     // The chat line the next command 19 carries.
     void SetChatOut(std::string line) { g_chat_out = std::move(line); }
+    // The start countdown runs from `seconds`, its digits green over the
+    // clock, both in front.
+    void StartStartCountdown(int16_t seconds);
+    // The countdown's digits show `seconds` in green over its clock, both
+    // visible and in front.
+    void ShowCountdownDigits(int16_t seconds);
+    // The hand's end handed the table back to the player.
+    void StopAutoPlay() { g_auto_play = 0; }
+    // A settlement frame arrived: the props frames of the next hand start are
+    // parked (both slots emptied) and player-left frames wait until the
+    // settlement ends.
+    void BeginSettlement() {
+        g_hold_deferred = g_hold_deferred2 = true;
+        g_deferred_frame1.fill(0);
+        g_deferred_frame2.fill(0);
+        g_settling = -1;
+    }
+    void EndSettlement() { g_settling = 0; }
+    // --- the table's break-up and departures (commands 16 and 21) --------
+    void StopStartCountdown() { g_start_countdown_on = false; }
+    // While set, the start button leads back to the hall.
+    void MarkLeaving() { g_leaving = -1; }
+    int16_t UncountOtherPlayer() { return --g_other_player_count; }
+    void ClearReadyPressed() { g_ready_pressed = 0; }
+    // The server asked for a seat shuffle when the player continues.
+    void AskSeatShuffle() { g_continue_flags[0] = -1; }
+    // The hand-end panel is laid out: a seat shuffle may show.
+    void ArmSeatShuffle() { g_shuffle_on = -1; }
+    // The shuffle picture, caption and page shown, the caption turning.
+    void ShowSeatShuffle();
+    // The first departure of a hand resets the plug-in's seats; true once.
+    bool TakePluginSeatReset() {
+        if (g_hand_dealt == 0 || g_continue_flags[1] == 0) return false;
+        g_continue_flags[1] = 0;
+        return true;
+    }
+    // The link ends for good: no login, reconnection, link check or main
+    // tick, the start countdown stopped and the socket closed.
+    void DropLinkForGood() {
+        g_login_pending = false;
+        g_reconnect_allowed = 0;
+        g_link_watch_on = false;
+        TimerBong.SetEnabled(false);
+        Winsock1.Close();
+        g_start_countdown_on = false;
+    }
 
     // Props frames held back while a settlement is received.
     Frame g_deferred_frame1{};

@@ -50,7 +50,9 @@ void Connection::ResetToIdle() {
     g_settling = 0;
     CloseLinkToIdle();
     client.table.ResetToIdle();
+    client.settlement.ResetToIdle();
     client.panels.ResetToIdle();
+    client.panels.HideRules();
     g_other_player_count = 0;
     std::error_code error;
     std::filesystem::remove(client.platform.process.ProgramFolder() + "/info.vr", error);

@@ -13,6 +13,22 @@ constexpr int LOGIN_NAME_AT = 16;
 constexpr int LOGIN_KEY_AT = 32;
 constexpr int LOGIN_KEY_END = 260;
 
+// Command 22's text: bytes 16-215 up to the first zero, a byte of 0x80 or
+// more leading a double-byte character; one that starts at 215 ends at 216.
+// A lead byte followed by a zero names no character and ends the text.
+std::string ServerCloseText(const FrameReader& frame) {
+    constexpr int TEXT_AT = 16, TEXT_END = 216;
+    std::string text;
+    for (int at = TEXT_AT; at < TEXT_END;) {
+        const uint8_t byte = frame.Byte(at);
+        const int size = byte < 0x80 ? 1 : 2;
+        if (byte == 0 || (size == 2 && frame.Byte(at + 1) == 0)) break;
+        for (int k = 0; k < size; ++k) text += static_cast<char>(frame.Byte(at + k));
+        at += size;
+    }
+    return text;
+}
+
 // Writes single-byte text into the frame; a double-byte character or a text
 // running past `end` cannot be sent.
 void WriteSingleByteText(Frame& frame, int at, int end, const std::string& text, const char* what) {
@@ -95,7 +111,7 @@ void Connection::ReceiveServerClose() {
     client.dispatch.LeaveSession();
     client.platform.clock.SleepSeconds(2);
     Winsock1.Close();
-    const std::string text = FrameReader(Msg).Text(16, 216);
+    const std::string text = ServerCloseText(FrameReader(Msg));
     for (auto& tou : client.table.Tou) tou->ClearPicture();
     ShowOtherExit(text);
     LeaveTable();

@@ -179,20 +179,6 @@ void Connection::ShowCountdownValue() {
     number.SetForeColor(g_countdown_left <= 5 ? COLOR_RED : COLOR_GREEN);
 }
 
-void Connection::StartNextHandCountdown(int16_t seconds) {
-    if (g_watch_mode) return;
-    g_start_countdown_on = true;
-    g_start_countdown_ticks = 0;
-    g_countdown_left = seconds;
-    Label& number = *client.table.Number;
-    number.SetCaption(std::to_string(seconds));
-    number.SetForeColor(COLOR_GREEN);
-    number.SetVisible(true);
-    client.table.Time_Img->SetVisible(true);
-    client.table.Time_Img->ZOrder(0);
-    number.ZOrder(0);
-}
-
 void Connection::HideCountdown() {
     client.table.Time_Img->SetVisible(false);
     client.table.Number->SetVisible(false);
@@ -264,8 +250,13 @@ void Connection::StartCountdownEnded() {
 }
 
 void Connection::StartSeatShuffle() {
+    client.table.ForgetSeatNumbers();
+    ShowSeatShuffle();
+    g_shuffle_on = 0;
+}
+
+void Connection::ShowSeatShuffle() {
     Table& table = client.table;
-    table.ForgetSeatNumbers();
     table.ImgShuffle->SetVisible(true);
     table.ImgShuffle->ZOrder(0);
     table.LblShuffle->SetVisible(true);
@@ -276,7 +267,6 @@ void Connection::StartSeatShuffle() {
     client.panels.ShowShufflePage(g_ad_url);
     g_shuffle_shown = -1;
     g_shuffle_step = 0;
-    g_shuffle_on = 0;
 }
 
 void Connection::LinkCheckStep() {

@@ -1,7 +1,8 @@
-// Command 16: the step between two hands. Its kind is Value(3); this file
-// handles the agreed next hand.
+// Command 16: the step between two hands. Its kind is Value(3): 0 the
+// hand-end question, 1 players left, 2 the next hand agreed, any other
+// players short of coins. This file holds what every kind does first and the
+// agreed next hand.
 //   6        the next hand's dealer (seat bit, low four bits)
-//   14-15    Value(3): 2 the next hand is agreed
 //   268-271  the local player's user id, signed 32-bit little-endian
 #include "app/client.h"
 #include "connection/commands.h"
@@ -9,15 +10,17 @@
 #include "platform/gbk.h"
 
 void Dispatch::ReceiveContinue(MsgInfo& info) {
-    // The hand-end question, the break-up and the coins-low notice come with
-    // the settlement.
-    if (info.Value[3] != CONT_NEXT_HAND) return client.LogUnknown("command", CMD_CONTINUE);
     StopCountdownAnimation();
     ExitForm& exit = client.connection.LoadExitForm();
     exit.Label1.SetVisible(true);
     exit.Label3.SetCaption("");
     exit.Label3.SetVisible(false);
-    ReceiveNextHand(info);
+    switch (info.Value[3]) {
+    case CONT_ASK: return ReceiveHandEndQuestion(info);
+    case CONT_PLAYERS_LEFT: return ReceivePlayersLeft(info);
+    case CONT_NEXT_HAND: return ReceiveNextHand(info);
+    default: return ReceiveCoinsLow(info);
+    }
 }
 
 void Dispatch::ReceiveNextHand(MsgInfo& info) {

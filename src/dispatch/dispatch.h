@@ -46,11 +46,13 @@ public:
     void ReceivePlayerInfo(MsgInfo& info);
     // Continue, leave and next-hand notices (continue_command.cpp).
     void ReceiveContinue(MsgInfo& info);
-    void ReceiveSettle(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
+    // One seat's settlement of the hand (settle_command.cpp).
+    void ReceiveSettle(MsgInfo& info);
     // The end-of-hand reveal and the snapshot's header (reveal_commands.cpp,
     // snapshot_header.cpp).
     void ReceiveRevealTiles(MsgInfo& info);
-    void ReceivePlayerLeft(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
+    // A player left the table (player_left.cpp).
+    void ReceivePlayerLeft(MsgInfo& info);
     void ReceiveSnapshotSeat(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
     void ReceiveSnapshotHeader(MsgInfo& info);
 
@@ -225,11 +227,28 @@ public:
     void BringTableWindowUp();
     // Video of command 20, behind the video switch but the first.
     void ResetRemoteVideo();
+    // The video pictures of position k (1 to 3) hidden.
+    void HideRemoteVideo(int k);
     void NoticeChangedPlayer(int position);
     void LinkVideoPeer(int position);
     void StartOwnVideo();
-    // Command 16's kinds.
+    // Command 16's kinds (continue_command.cpp, hand_end_question.cpp,
+    // table_break_up.cpp).
+    void ReceiveHandEndQuestion(MsgInfo& info);
     void ReceiveNextHand(MsgInfo& info);
+    void ReceivePlayersLeft(MsgInfo& info);
+    void ReceiveCoinsLow(MsgInfo& info);
+
+    // State of the settlement frames.
+    // The fan of each position's settlement, by screen position.
+    std::array<int16_t, 4> g_hand_fan{};
+    // Frame byte 30 of the last settlement: 1 one amount, 2 two.
+    int16_t g_settle_kind = 0;
+    // The hand is over and the table waits: the two system lines ask for the
+    // continue, the start button is free again and, unless watching, the
+    // start countdown runs from `seconds`.
+    void InviteNextHand(int16_t seconds);
+
     // The dealer label shows the wind of the dealer's seat.
     void ShowDealerWind(uint8_t seat);
 
@@ -248,10 +267,6 @@ public:
         g_settle_count = 0;
         return true;
     }
-    // By screen position, the fan of the hand's command 9 frames; and the
-    // settlement kind of the last one (1 or 2).
-    std::array<int16_t, 4> g_hand_fan{};
-    int16_t g_settle_kind = 0;
     // What a settled hand changes of a player's record.
     void SetPlayerLevel(int position, const std::string& level) { Detail.at(position).levelname = level; }
     void SetPlayerCoins(int position, double coins) { Detail.at(position).ucoin = coins; }
@@ -260,6 +275,38 @@ public:
 
 private:
     const Frame& Msg() const;
+    // The screen position of a seat bit (low four bits).
+    int PositionOfSeat(uint8_t seat) const;
+    void EndSettlement();
+    void ShowDrawnHand();
+    // Position 1 to 3 emptied of its player: labels, ready mark, name,
+    // record and badge. The system lines are the caller's: the coins-low
+    // line must stay.
+    void ClearLeftPosition(int position);
+    // The player of position 1 to 3 is gone for good: the position cleared,
+    // the table no longer prepared, and the player's last name, plug-in
+    // user and video dropped.
+    void VacateSeat(int position);
+    // The position's wealth multiplier goes and the label shows the smallest
+    // left; false, with picture and label hidden, when the table has none.
+    bool ShowRemainingWealth(int position);
+    // The notice and system lines of players that left; the others' places
+    // emptied and the table left without a leave command.
+    void LeaveAfterOthersLeft(uint8_t leavers);
+    void LeaveForLowCoins(MsgInfo& info);
+    void SizeWealthLabelAfterBreakUp();
+    void TakeDownLeaver(int position);
+    // After a departure the table waits again, counting `seconds` down.
+    void RestartStartCountdown(int16_t seconds);
+    // The hand-end panel: the countdown under the wealth picture, the seat
+    // shuffle's picture, caption and page below the table's middle.
+    void LayOutHandEndPanel();
+    // A table with a wealth multiplier takes the one of bytes 16-19.
+    void RefreshWealthMultiplier();
+    // A watching client ends once its table breaks up.
+    void EndWatching();
+    // The time of day as the departure lines show it: 9:5:7.
+    std::string ClockText() const;
     // Commands the client has no branch for go to the props plug-in when it
     // is loaded, else to the unknown log line.
     void OfferToPlugin(int command);

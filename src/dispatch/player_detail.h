@@ -37,8 +37,8 @@ struct PlayerDetail {
 // `voice_tone` and `hand_visible` keep their values.
 void ParsePlayerDetail(PlayerDetail& record, const Frame& frame);
 
-// The account, the title, the voice fields and the user id stay; the rest
-// goes back to its initial value.
+// The account, the title, the voice fields, the watched hand's face and the
+// user id stay; the rest goes back to its initial value.
 inline void ClearPlayerDetail(PlayerDetail& detail) {
     PlayerDetail cleared;
     cleared.account = detail.account;
@@ -46,6 +46,7 @@ inline void ClearPlayerDetail(PlayerDetail& detail) {
     cleared.voice_group = detail.voice_group;
     cleared.voice_set = detail.voice_set;
     cleared.voice_tone = detail.voice_tone;
+    cleared.hand_visible = detail.hand_visible;
     cleared.uid = detail.uid;
     detail = cleared;
 }

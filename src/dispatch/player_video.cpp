@@ -4,20 +4,17 @@
 #include "app/client.h"
 #include "platform/gbk.h"
 
-namespace {
-
-void HideRemoteVideo(Table& table, int k) {
+void Dispatch::HideRemoteVideo(int k) {
+    Table& table = client.table;
     const std::initializer_list<Control*> video = {table.vshow[k].get(), table.PicLocal[k].get(),
                                                    table.ImgKuang[k].get(), table.ImgShow[k].get()};
     for (Control* control : video) control->SetVisible(false);
 }
 
-}  // namespace
-
 // A seated player's frame: the remote windows start over.
 void Dispatch::ResetRemoteVideo() {
     for (int k = 1; k <= 3; ++k) {
-        HideRemoteVideo(client.table, k);
+        HideRemoteVideo(k);
         client.video.ResetRemoteWindow(k);
     }
 }
@@ -32,7 +29,7 @@ void Dispatch::NoticeChangedPlayer(int position) {
     Video& video = client.video;
     Table& table = client.table;
     for (int k = 1; k <= 3; ++k) {
-        HideRemoteVideo(table, k);
+        HideRemoteVideo(k);
         table.Tou[k]->SetVisible(true);
         table.Tou[k]->ZOrder(0);
         for (int16_t j = 1; j <= 3; ++j)

@@ -31,6 +31,9 @@ public:
     // Set while the exit dialog leaves the table; a login reply clears it.
     void SetLeavingByExitDialog(bool leaving) { g_match_flags[0] = leaving ? -1 : 0; }
 
+    // The hand settled.
+    void ClearSettleFlag() { g_match_flags[1] = 0; }
+
     Client& client;
     int16_t G_MatchType = 0;
     int32_t G_MatchID = 0;

@@ -17,6 +17,10 @@ public:
     void OpenAdPage(const std::string& url) { (void)url; }  // NOT BUILT: panels
     void ShowShufflePage(const std::string& url) { (void)url; }  // NOT BUILT: panels
     void HideShufflePage() {}  // NOT BUILT: panels
+    // The shuffle page's place and size (WebBrowser2), in table pixels.
+    void PlaceShufflePage(double left, double top, double width, double height) {
+        (void)left, (void)top, (void)width, (void)height;
+    }  // NOT BUILT: panels
     void ClearEmoticons() {}  // NOT BUILT: panels
     void HideSpeechBubbles() {}  // NOT BUILT: panels
     void HideBubblesAfterRestore() {}  // NOT BUILT: panels

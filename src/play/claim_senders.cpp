@@ -7,7 +7,6 @@
 //   (tile And &HFFF) Or &H2000, or 0
 #include "app/client.h"
 #include "connection/commands.h"
-#include "platform/colors.h"
 #include "platform/runtime_error.h"
 #include "play/claim_constants.h"
 #include "table/tile_code.h"
@@ -120,11 +119,5 @@ void Play::PlayClaimVoice(const std::string& suffix) {
 // The choices' countdowns: shown in green in front of the table.
 void Play::RestartCountdown(int16_t seconds) {
     client.connection.StartTurnCountdown(seconds, true);
-    Table& table = client.table;
-    table.Number->SetCaption(std::to_string(seconds));
-    table.Number->SetForeColor(COLOR_GREEN);
-    table.Number->SetVisible(true);
-    table.Time_Img->SetVisible(true);
-    table.Time_Img->ZOrder(0);
-    table.Number->ZOrder(0);
+    client.connection.ShowCountdownDigits(seconds);
 }

@@ -34,6 +34,25 @@ public:
     void ResetPropShow() {}  // NOT BUILT: props
     // The player at a screen position (1 to 3) has gone.
     void ClearUser(int16_t position) { (void)position; }  // NOT BUILT: props
+    // The plug-in takes over the end of the hand (its own result window).
+    void InitShowEnd() {}  // NOT BUILT: props
+    // The plug-in's seats set up again from the named file.
+    bool Ainit(const std::string& file) { return (void)file, true; }  // NOT BUILT: props
+    // The end of the hand goes to the plug-in; `drawn` marks a drawn hand,
+    // whose board the plug-in asks for afterwards.
+    void HandOverHandEnd(bool drawn) {
+        MarkResultDue();
+        if (drawn) g_prop_show_next = -1;
+        StartShowEnd();
+    }
+    // The plug-in is showing the hand's end: it is shut down once that ends;
+    // otherwise it is shut down now when loaded.
+    void ExitAfterShowEnd() {
+        if (g_prop_show_end == 1)
+            g_prop_end_pending = -1;
+        else if (Loaded())
+            ExitPropPlugin(0);
+    }
     // Command 46: the end of the hand reads the plug-in's score lines.
     void MarkScoreDue() { g_prop_score_due = -1; }
     // The main tick's feed; true when the tick ends early.
@@ -50,7 +69,6 @@ public:
         EndPropShow();
         g_prop_show_next = g_prop_flag = 0;
     }
-    void InitShowEnd() {}  // NOT BUILT: props
     // The end of a hand goes to the plug-in: its result arrays start empty and
     // it is told that the hand is over.
     void StartShowEnd() {

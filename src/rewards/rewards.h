@@ -6,6 +6,8 @@ class Client;
 
 class Rewards {
 public:
+    static constexpr int16_t SMOKE_BUY = 2;
+    static constexpr int32_t SMOKE_ITEM = 3;
     explicit Rewards(Client& client) : client(client) {}
     void InitSmokeBetPanel() {}  // NOT BUILT: rewards
     void InitJadeTask() {}  // NOT BUILT: rewards
@@ -43,6 +45,22 @@ public:
     // A player sat down, a hand started or the next hand is agreed: a
     // purchase order now accumulates until the settlement sends it.
     void OpenPurchaseWindow() { g_start_buy_flg = -1; }
+    void SendSmokeRequest(int16_t operation, int32_t item, int32_t count) {
+        (void)operation, (void)item, (void)count;
+    }  // NOT BUILT: rewards
+    // Img_chip_bt enabled, showing GIF 652, its Tag "0".
+    void ResetBetButton() {}  // NOT BUILT: rewards
+    // The hand settled: a purchase ordered during it goes out, the bet
+    // button is free again and the coming hand's bet is set.
+    void CloseHandBets() {
+        if (g_can_buy_flg) {
+            SendSmokeRequest(SMOKE_BUY, SMOKE_ITEM, g_buy_smoke_num);
+            g_can_buy_flg = 0;
+            g_buy_smoke_num = 0;
+        }
+        ResetBetButton();
+        ApplyBetForComingHand();
+    }
     // The player's own bet stands for the coming hand once; otherwise the
     // default bet is applied.
     void ApplyBetForComingHand() {

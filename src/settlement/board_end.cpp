@@ -72,13 +72,3 @@ void Settlement::ShowFinalScore(int position, const std::string& currency) {
     hero.Grade[position]->AddItem(PadLeft(score, 9) + currency);
     hero.sumScore[position]->SetCaption(NumberText(g_running_total[position]) + currency);
 }
-
-void Settlement::ShowContinuePrompt() {
-    Table& table = client.table;
-    table.Sysmsg[0]->Clear();
-    table.Sysmsg[0]->AddItem(gbk::FromUtf8("请点击【继续】按钮继续游戏！"));
-    client.play.UnblockStartButton();
-    client.dispatch.SetTablePrepared(false);
-    table.Sysmsg[1]->Clear();
-    table.Sysmsg[1]->AddItem(gbk::FromUtf8("游戏将在15秒内开始"));
-}

@@ -22,6 +22,5 @@ void Settlement::ShowDrawHandResult() {
     }
     SaveScoreList(client.connection.g_hand_count);
     client.props.FinishShowEnd();
-    ShowContinuePrompt();
-    client.connection.StartNextHandCountdown(15);
+    client.dispatch.InviteNextHand(15);
 }

@@ -97,7 +97,6 @@ private:
     // What both boards end with (board_end.cpp).
     void AddHandRow();
     void ShowFinalScore(int position, const std::string& currency);
-    void ShowContinuePrompt();
     ListBox& State(int list);
     // The currency word of a position's room.
     std::string Currency(int position) const;

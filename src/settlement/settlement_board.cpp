@@ -101,12 +101,11 @@ void Settlement::ShowRoundResult() {
         CentreOverTable(Score());
         client.rewards.ScheduleScoreBoard(static_cast<int64_t>(client.platform.clock.TickCount()));
     }
-    ShowContinuePrompt();
-    client.connection.ClearReady();
+    client.connection.ClearReadyPressed();
     client.dispatch.LeaveSession();
     client.rewards.HideJadeTaskPanel();
-    client.connection.EndSettling();
-    client.connection.StartNextHandCountdown(client.connection.g_fast_mode ? 3 : 15);
+    client.connection.EndSettlement();
+    client.dispatch.InviteNextHand(client.connection.g_fast_mode ? 3 : 15);
     SaveScoreList(client.connection.g_hand_count);
     client.props.FinishShowEnd();
 }

@@ -183,6 +183,35 @@ TEST(ServerClose, NoticeShowsTheWholeTextAndStopsTheTable) {
     EXPECT_TRUE(s.server.frames.empty());
 }
 
+// Double-byte characters are read whole: one starting at the field's last
+// byte ends past it; one whose second byte is zero names nothing.
+TEST(ServerClose, NoticeTextIsReadByCharacters) {
+    const std::string zhong = gbk::FromUtf8("中");
+    const std::string full = std::string(199, 'a');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {"one character", zhong, zhong},
+        {"empty", "", ""},
+        {"cut second byte", "ab" + zhong.substr(0, 1), "ab"},
+        {"character at the last byte", full + zhong, full + zhong},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        ConnectedClient s;
+        ASSERT_TRUE(s.LogIn());
+        Frame notice = MakeFrame(CMD_SERVER_CLOSE, {{217, 'x'}});
+        Put(notice, 16, row.bytes);
+        s.Receive(notice);
+        ASSERT_TRUE(s.c.frmOtherExit);
+        EXPECT_EQ(s.c.frmOtherExit->Label1.Caption(), row.shown);
+        EXPECT_TRUE(s.c.frmOtherExit->Visible());
+    }
+}
+
 TEST(DataArrival, FirstBytesAreStoredAtOnceAndTheFrameTakenWhenWhole) {
     ConnectedClient s;
     ASSERT_TRUE(s.SendLogin());

@@ -109,15 +109,113 @@ TEST(NextHand, MinimisedTableWindowIsRestoredOverTheHall) {
     }
 }
 
-TEST(NextHand, OtherKindsAreLoggedAsUnhandled) {
-    for (int kind : {int{CONT_ASK}, int{CONT_PLAYERS_LEFT}, 3, 255}) {
-        SCOPED_TRACE(kind);
+Frame Question(uint8_t shuffle_due, uint8_t shuffle_now, int32_t wealth = 0) {
+    const auto w = static_cast<uint32_t>(wealth);
+    return MakeFrame(CMD_CONTINUE, {{11, shuffle_due},
+                                    {13, shuffle_now},
+                                    {15, CONT_ASK},
+                                    {16, static_cast<uint8_t>(w)},
+                                    {17, static_cast<uint8_t>(w >> 8)},
+                                    {18, static_cast<uint8_t>(w >> 16)},
+                                    {19, static_cast<uint8_t>(w >> 24)}});
+}
+
+// The first question of a hand end lays the panel out; the countdown it
+// stands beside keeps running.
+TEST(HandEndQuestion, FirstQuestionLaysOutTheHandEndPanel) {
+    BetweenHands b;
+    Dispatch& d = b.client.dispatch;
+    Connection& c = b.s.c;
+    d.g_waiting_continue = -1;
+    d.g_in_session = -1;
+    b.client.rewards.OpenPurchaseWindow();
+    b.table.Imgwealth->Move(40, 280, 30, 30);
+    c.g_start_countdown_on = true;
+    c.g_countdown_left = 15;
+    c.g_start_tick_time = b.s.t.clock.seconds;
+    b.s.Receive(Question(1, 0));
+    EXPECT_EQ(d.g_waiting_continue, 0);
+    EXPECT_EQ(d.g_in_session, 0);
+    EXPECT_EQ(b.client.rewards.g_start_buy_flg, 0);
+    EXPECT_EQ(c.g_continue_flags[0], -1);
+    EXPECT_EQ(c.g_shuffle_on, -1);
+    EXPECT_EQ(b.table.Time_Img->Left(), 40);
+    EXPECT_EQ(b.table.Time_Img->Top(), 480);
+    EXPECT_EQ(b.table.Number->Left(), 88);
+    EXPECT_EQ(b.table.Number->Top(), 485);
+    EXPECT_EQ(b.table.ImgShuffle->Left(), 136);
+    EXPECT_EQ(b.table.ImgShuffle->Top(), 520);
+    EXPECT_EQ(b.table.LblShuffle->Top(), 526);
+    EXPECT_FALSE(b.table.ImgShuffle->Visible());
+    EXPECT_TRUE(c.g_start_countdown_on);
+
+    // A second question changes nothing but the multiplier.
+    b.table.ImgShuffle->Move(0, 0, 10, 10);
+    c.g_shuffle_on = 0;
+    b.s.Receive(Question(0, 1));
+    EXPECT_EQ(b.table.ImgShuffle->Left(), 0);
+    EXPECT_EQ(c.g_shuffle_on, 0);
+    EXPECT_FALSE(b.table.ImgShuffle->Visible());
+}
+
+TEST(HandEndQuestion, ShuffleShownAtOnceWhenAsked) {
+    BetweenHands b;
+    b.client.dispatch.g_waiting_continue = -1;
+    b.s.Receive(Question(0, 1));
+    EXPECT_TRUE(b.table.ImgShuffle->Visible() && b.table.LblShuffle->Visible());
+    EXPECT_EQ(b.table.LblShuffle->Caption(), b.s.c.g_shuffle_texts[0]);
+    EXPECT_EQ(b.s.c.g_shuffle_shown, -1);
+    EXPECT_TRUE(b.s.c.TimerShuffle.Enabled());
+    EXPECT_EQ(b.s.c.g_continue_flags[0], 0);
+}
+
+TEST(HandEndQuestion, WatchingClearsTheFlagsAndLaysNothingOut) {
+    BetweenHands b;
+    Dispatch& d = b.client.dispatch;
+    b.s.c.g_watch_mode = -1;
+    d.g_waiting_continue = -1;
+    d.g_in_session = -1;
+    b.s.Receive(Question(1, 1));
+    EXPECT_EQ(d.g_waiting_continue, 0);
+    EXPECT_EQ(d.g_in_session, 0);
+    EXPECT_EQ(b.s.c.g_shuffle_on, 0);
+    EXPECT_EQ(b.s.c.g_continue_flags[0], 0);
+    EXPECT_FALSE(b.table.ImgShuffle->Visible());
+}
+
+// Only a table that has a multiplier reads the new one; at scale 1 the label
+// takes its size and place by the number.
+TEST(HandEndQuestion, WealthMultiplierOfTheTable) {
+    struct Case {
+        int32_t before, sent;
+        uint8_t shuffle_now;
+        int32_t after;
+        bool shown;
+        double size, left, top;
+    };
+    const Case cases[] = {
+        {5, 100, 0, 100, true, 13, 54, 292},
+        {5, 99, 0, 99, true, 18, 56, 289},
+        {0, 100, 0, 0, false, 0, 0, 0},
+        {5, -3, 0, 0, false, 0, 0, 0},
+        {5, 100, 1, 5, true, 0, 0, 0},  // the shuffle now: nothing changes
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.before << " " << row.sent << " " << int(row.shuffle_now));
         BetweenHands b;
-        b.client.dispatch.g_waiting_continue = 0;
-        b.s.Receive(MakeFrame(CMD_CONTINUE, {{6, 1}, {15, static_cast<uint8_t>(kind)}}));
-        EXPECT_EQ(b.s.t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"command", "16"}}));
-        EXPECT_EQ(b.table.custom[2].dealer, 0);
-        EXPECT_EQ(b.client.dispatch.g_waiting_continue, 0);
+        Dispatch& d = b.client.dispatch;
+        d.g_wealth_mult = row.before;
+        b.table.lbwealth->SetVisible(true);
+        b.table.Imgwealth->SetVisible(true);
+        b.s.Receive(Question(0, row.shuffle_now, row.sent));
+        EXPECT_EQ(d.g_wealth_mult, row.after);
+        EXPECT_EQ(b.table.lbwealth->Visible(), row.shown);
+        EXPECT_EQ(b.table.Imgwealth->Visible(), row.shown);
+        if (row.size == 0) continue;
+        EXPECT_EQ(b.table.lbwealth->Caption(), std::to_string(row.after));
+        EXPECT_EQ(b.table.lbwealth->FontSize(), row.size);
+        EXPECT_EQ(b.table.lbwealth->Left(), row.left);
+        EXPECT_EQ(b.table.lbwealth->Top(), row.top);
     }
 }
 

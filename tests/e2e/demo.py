@@ -11,8 +11,10 @@ and plays the turns to the last discard: the other seats pung and kong, and
 the local player is offered a chow (with two choices) and a kong. At each
 of the local player's prompts the demo says what can be done; the server
 waits for the client's discard, claim or pass up to the turn timeout, then
-plays on for the player (a pass, or the drawn tile). Runs until the client
-ends or Ctrl-C.
+plays on for the player (a pass, or the drawn tile). The hand ends drawn:
+the board shows, the start countdown runs (or the start button cuts it
+short), and on the client's ready frame the next hand is dealt, for
+--hands hands. Runs until the client ends or Ctrl-C.
 """
 import argparse
 import os
@@ -23,8 +25,9 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from fake_hall import GAME_CONNECTED, POSTED, FakeHall  # noqa: E402
-from game_server import GameServer, HandScript, LoginReply  # noqa: E402
-from hand_frames import ACT_CHI, ACT_EXPOSED_KONG, ACT_PENG, LocalClaim, claims_plan, claims_script  # noqa: E402
+from game_server import AwaitReady, GameServer, LoginReply, TableScript  # noqa: E402
+from hand_frames import (ACT_CHI, ACT_EXPOSED_KONG, ACT_PENG, LocalClaim, claims_plan, claims_script,  # noqa: E402
+                         hand_end_question, seat_bit, seating, settlement)
 from harness import HALL_TITLE, hall_line  # noqa: E402
 
 ECHO = (0x12, 0x34)
@@ -61,6 +64,7 @@ def main():
     parser.add_argument("--pace", type=float, default=0.4, help="seconds between the server's frames")
     parser.add_argument("--turn-timeout", type=float, default=None,
                         help="seconds the server waits for the local answer (default: %d)" % TURN_TIMEOUT)
+    parser.add_argument("--hands", type=int, default=5, help="hands played at the table")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="mjdemo-") as scratch:
         run(args, scratch)
@@ -83,7 +87,7 @@ def run(args, scratch):
     say("game server on 127.0.0.1:%d, hall %r; starting the client with %s" % (server.port, HALL_TITLE, line))
     client = subprocess.Popen([os.path.abspath(args.client), line], env=env)
     timeout = args.turn_timeout if args.turn_timeout is not None else TURN_TIMEOUT
-    script = HandScript(server, claims_script(plan, ECHO), pace=args.pace, turn_timeout=timeout, log=say)
+    script = TableScript(server, table_steps(plan, args.hands), pace=args.pace, turn_timeout=timeout, log=say)
     script.on_wait = lambda step: say(what_you_can_do(step, timeout))
     seen = 0
     try:
@@ -103,6 +107,19 @@ def run(args, scratch):
         server.stop()
 
 
+def table_steps(plan, hands):
+    """The claims hand `hands` times at one table, each ending drawn; between
+    two hands the server asks whether to go on and waits for the ready
+    frame."""
+    hand = claims_script(plan, ECHO)
+    again = hand[len(seating(plan, ECHO)):]
+    between = settlement(plan, echo=ECHO) + [hand_end_question(echo=ECHO), AwaitReady(seat_bit(plan.local))]
+    steps = list(hand)
+    for _ in range(hands - 1):
+        steps += between + again
+    return steps + settlement(plan, echo=ECHO)
+
+
 def tile_name(code):
     face, suit = code & 15, code >> 4
     return HONOURS[face - 1] if suit == 1 else "%d %s" % (face, SUITS[suit])
@@ -110,6 +127,9 @@ def tile_name(code):
 
 def what_you_can_do(step, timeout):
     """The player's choices at a prompt, in plain words."""
+    if isinstance(step, AwaitReady):
+        return ("HAND OVER: the next hand starts when the countdown runs out, or press start (开始) now. "
+                "The server waits up to %.0f s." % step.timeout)
     if isinstance(step, LocalClaim):
         offered = [text for action, text in CLAIM_BUTTONS if step.actions & action]
         return ("YOUR CLAIM (prompt %d): you may %s; or pass (过, or a right click on the table). "

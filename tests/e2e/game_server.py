@@ -462,3 +462,34 @@ def main():
 
 if __name__ == "__main__":
     main()
+
+
+# --- tables that play on past a hand ----------------------------------------
+
+@dataclass
+class AwaitReady:
+    """A step where the server waits for the client's ready frame (command
+    16 from `seat` with Value(3) 1) sent since the frame before, up to
+    `timeout` seconds: the start countdown ran out or the start button was
+    pressed. The table goes on either way."""
+    seat: int
+    timeout: float = 60.0
+    tag: int = 0
+
+
+class TableScript(HandScript):
+    """A HandScript whose steps may also wait for the ready frame between
+    two hands (AwaitReady)."""
+
+    def _local_turn(self, step):
+        if not isinstance(step, AwaitReady):
+            return super()._local_turn(step)
+        since = self._sent_at
+        self.on_wait(step)
+        self.log("hand script: waiting up to %.0f s for the ready frame" % step.timeout)
+
+        def ready():
+            return [r for r in self.server.frames_with(16)
+                    if r.time >= since and r.frame[6] == step.seat and r.frame[15] == 1]
+        if not self.server.wait_for(ready, step.timeout):
+            self.log("hand script: no ready frame in %.0f s; the next hand starts anyway" % step.timeout)

@@ -517,3 +517,80 @@ def score_detail(seat, score=0, fields=None, bars=5, currency=1, text="", show_t
     record[19] = 2 if score < 0 else 1
     return build_frame(CMD_SCORE_DETAIL, seat=seat, values=(0, bars, 0 if show_text else 1, currency),
                        payload={16: bytes(record), 235: text.encode("gbk")[:20]}, echo=echo)
+
+
+# --- the end of a hand and the table's break-up ------------------------------
+
+CMD_SETTLE = 9
+CMD_PLAYER_LEFT = 21
+CMD_RECONNECT_STATE = 29
+CONT_ASK = 0           # Value(3) of command 16: the hand is over, go on?
+CONT_PLAYERS_LEFT = 1  # players left: the table breaks up
+CONT_COINS_LOW = 3     # any kind but 0 to 2: players lack coins
+CONT_READY = 1         # Value(3) of the client's ready frame (command 16)
+ALL_SEATS = 15
+
+
+def settle(seat, amount=0, fan=0, kind=1, echo=(0, 0)):
+    """Command 9: the settled seat's bit; Value(1) 1 keeps the amount's sign,
+    Value(3) the fan as a signed byte; bytes 16-23 the amount (64-bit
+    little-endian two's complement), byte 30 the kind."""
+    return build_frame(CMD_SETTLE, seat=seat, values=(0, 1, 0, fan & 255),
+                       payload={16: _u(amount, 8), 30: bytes([kind])}, echo=echo)
+
+
+def settlement(plan, winner=None, amount=16, echo=(0, 0)):
+    """The hand's end: four command 9 frames, one a seat from seat index 0.
+    With a `winner` (seat index) it gains `amount` from the three others and
+    four command 17 frames follow; without one every amount is 0, a drawn
+    hand."""
+    frames = []
+    for seat in range(4):
+        won = 0 if winner is None else (3 * amount if seat == winner else -amount)
+        frames.append(settle(seat_bit(seat), won, fan=8 if seat == winner else 0, echo=echo))
+    if winner is not None:
+        frames += [score_detail(seat_bit(seat), score=3 * amount if seat == winner else -amount, echo=echo)
+                   for seat in range(4)]
+    return frames
+
+
+def next_hand_opening(plan, fourteenth=HIDDEN, echo=(0, 0)):
+    """The opening of a hand at a table already seated: the next-hand notice,
+    the hand start, the deal, the draws that complete it and the wild and pi
+    tiles."""
+    return opening(plan, fourteenth, echo)[len(seating(plan, echo)):]
+
+
+def hand_end_question(shuffle_due=0, shuffle_now=0, wealth=0, echo=(0, 0)):
+    """Command 16 asking whether to go on: Value(1) 1 a seat shuffle is due,
+    Value(2) 1 show it now, bytes 16-19 the wealth multiplier."""
+    return build_frame(CMD_CONTINUE, values=(0, shuffle_due, shuffle_now, CONT_ASK),
+                       payload={16: _u(wealth, 4)}, echo=echo)
+
+
+def players_left(staying, echo=(0, 0)):
+    """Command 16: players left; byte 6 the seat bits still at the table."""
+    return build_frame(CMD_CONTINUE, seat=staying, values=(0, 0, 0, CONT_PLAYERS_LEFT), echo=echo)
+
+
+def coins_low(enough, advice=0, echo=(0, 0)):
+    """Command 16: players lack coins; byte 6 the seat bits with enough,
+    Value(1) the seat bits advised to change rooms."""
+    return build_frame(CMD_CONTINUE, seat=enough, values=(0, advice, 0, CONT_COINS_LOW), echo=echo)
+
+
+def player_left(name, short_countdown=False, echo=(0, 0)):
+    """Command 21: the leaver's account name in bytes 16-31; byte 11 1 makes
+    the next start countdown 10 s."""
+    return build_frame(CMD_PLAYER_LEFT, values=(0, 1 if short_countdown else 0, 0, 0), payload=_name_payload(name),
+                       echo=echo)
+
+
+def reconnect_state(accepted, echo=(0, 0)):
+    """Command 29: byte 15 1 accepts the reconnection, anything else refuses."""
+    return build_frame(CMD_RECONNECT_STATE, values=(0, 0, 0, 1 if accepted else 0), echo=echo)
+
+
+def is_ready(frame, seat):
+    """The client's ready frame: command 16 of its seat with Value(3) 1."""
+    return frame[3] == CMD_CONTINUE and frame[6] == seat and frame[15] == CONT_READY
