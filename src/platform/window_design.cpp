@@ -8,9 +8,6 @@
 
 namespace {
 
-// The design picture that every control with a custom mouse cursor shows.
-constexpr const char* kCursorPicture = "Cursor";
-
 DesignRect Scaled(const DesignRect& r, const Scale& s) {
     return {s.X(r.left), s.Y(r.top), s.X(r.width), s.Y(r.height)};
 }

@@ -91,6 +91,8 @@ void ApplyDesign(Control& control, const DesignRow& row, const DesignPictures& p
 // The design picture alone, as a window whose design has one shows it; a
 // null picture leaves the control as it was.
 void LoadDesignPicture(Control& control, const DesignRow& row, const DesignPictures& pictures);
+// The design picture that every control with a custom mouse cursor shows.
+inline constexpr const char* kCursorPicture = "Cursor";
 // The window's custom mouse cursor, for a row that shows it.
 void LoadDesignCursor(Control& control, const DesignRow& row, const DesignPictures& pictures);
 // A window shows its design picture as its background, stretched to the

@@ -54,6 +54,7 @@ void AddClosePictures(std::vector<DesignRow>& rows, double left) {
     for (int k = 0; k < 2; ++k) {
         DesignRow row = MakeRow(ArrayName("Image1", k), ControlKind::Image, {left + 20 * k, 8, 18, 18}, Fit::Kept);
         row.picture = ArrayName("Image1", k);
+        row.cursor = true;
         rows.push_back(row);
     }
 }
@@ -102,8 +103,12 @@ const DesignRow kHeroWindow = Window("Hero", 655, 454, "英雄榜");
 const std::vector<DesignRow> kScoreRows = ScoreRows();
 const std::vector<DesignRow> kHeroRows = HeroRows();
 
+// The boards have no mouse cursor picture of their own: their close pictures
+// show the table window's.
 DesignPictures Pictures(Media& media, const std::string& window) {
-    return [&media, window](const std::string& picture) { return media.pictures.FormPicture(window, picture); };
+    return [&media, window](const std::string& picture) {
+        return media.pictures.FormPicture(picture == kCursorPicture ? "MainForm" : window, picture);
+    };
 }
 
 // A borderless window of its own design: translucent, dragged by a press on

@@ -116,6 +116,7 @@ TEST_F(ResultBoards, ClosePictureHidesAndAPressDragsTheWindow) {
     Mouse(surface, QEvent::MouseButtonRelease, QPoint(150, 130), Qt::NoButton);
     EXPECT_NEAR(score().Left(), left + 50, 1);
     EXPECT_NEAR(score().Top(), top + 30, 1);
+    for (const auto& close : score().Image1) EXPECT_EQ(close->Widget()->cursor().shape(), Qt::BitmapCursor);
     QTest::mouseClick(score().Image1[1]->Widget(), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(score().Visible());
