@@ -16,7 +16,12 @@ public:
     void UpdateLotteryDraw() {}  // NOT BUILT: rewards
     void UpdateJackpotDigits() {}  // NOT BUILT: rewards
     void UpdateJadeRewardDisplay() {}  // NOT BUILT: rewards
-    void UpdateHandEndDisplay() {}  // NOT BUILT: rewards
+    // A main-tick step while a board is pending: more than 2 s after it was
+    // asked for, and with no reward display still on show, the board shows
+    // (hand_end_display.cpp).
+    void UpdateHandEndDisplay();
+    // The pending board over the middle of the table window.
+    void ShowPendingResult();
     void AdvanceRewardSequence() {}  // NOT BUILT: rewards
     void ShowRewardsNow() {}  // NOT BUILT: rewards
     // The first shown of the buy, chip-info and prize-list panels (Pic_buy,

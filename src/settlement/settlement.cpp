@@ -44,6 +44,14 @@ void Settlement::CentreOverTable(Form& window) const {
                 window.Height());
 }
 
+void Settlement::ShowScoreOverWindow() {
+    ScoreForm& score = Score();
+    const MainForm& table = client.mainForm;
+    score.Move(table.Left() + (table.Width() - score.Width()) / 2, table.Top() + (table.Height() - score.Height()) / 2,
+               score.Width(), score.Height());
+    score.Show();
+}
+
 void Settlement::HideScore() {
     if (score_) score_->Hide();
 }

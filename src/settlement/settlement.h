@@ -72,6 +72,8 @@ public:
     // The two windows, loaded on first use.
     ScoreForm& Score();
     HeroForm& Hero();
+    // The Score window shown over the middle of the table window.
+    void ShowScoreOverWindow();
     // Centred over the table picture.
     void CentreOverTable(Form& window) const;
 

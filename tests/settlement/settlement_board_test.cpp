@@ -314,4 +314,23 @@ TEST_F(SettlementBoard, EndsInTheContinuePromptAndTheCountdown) {
     }
 }
 
+TEST_F(SettlementBoard, WonHandsBoardShowsOverTheWindowTwoSecondsLater) {
+    client().connection.g_hall_title.clear();
+    client().mainForm.SetState(Form::Normal);
+    Amounts({8, -8, 0, 0});
+    ReceiveHand(std::array<SeatResult, 4>{});
+    ASSERT_TRUE(client().rewards.g_jade_tick2_on);
+    const auto tick_after = [&](double seconds) {
+        tc.clock.Advance(seconds);
+        client().connection.TimerBong_Timer();
+    };
+    tick_after(1.9);
+    EXPECT_FALSE(score().Visible());
+    tick_after(0.2);
+    EXPECT_TRUE(score().Visible());
+    EXPECT_FALSE(client().rewards.g_jade_tick2_on);
+    const MainForm& window = client().mainForm;
+    EXPECT_NEAR(score().Left(), window.Left() + (window.Width() - score().Width()) / 2, 1);
+    EXPECT_NEAR(score().Top(), window.Top() + (window.Height() - score().Height()) / 2, 1);
+}
 }  // namespace
