@@ -287,6 +287,8 @@ private:
 ListBox::ListBox(QWidget* parent, std::string name) : Control(new QListWidget(parent), std::move(name)) {
     list_ = static_cast<QListWidget*>(Widget());
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // A list scrolls up and down only; a long line is cut at the edge.
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetFontSize(font_size_);
     new ListMouse(list_, *this);
 }
