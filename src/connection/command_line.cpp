@@ -1,4 +1,6 @@
-// The game hall's command line: fifteen fields, each ended by "$".
+// The game hall's command line: fifteen fields, each ended by "$". The line
+// that starts a watched table carries the watched player's id after them,
+// with no "$" after it.
 #include "app/client.h"
 #include "connection/number_text.h"
 #include "platform/gbk.h"
@@ -54,11 +56,6 @@ void Connection::ParseCommandLine() {
     g_server_host = gbk::FromQString(TakeField(rest, 3));
     g_server_port = PortField(TakeField(rest, 4), 4);
     ShowRoomText(TakeField(rest, 5));
-    if (g_watch_mode) {
-        const auto uid = ParseNumber(rest);
-        if (!uid) throw RuntimeError("command line: watched player id is not a number");
-        client.dispatch.SetWatchedPlayer(*uid);
-    }
     g_proxy_type = NumberField(TakeField(rest, 6), 6);
     g_proxy_host = gbk::FromQString(TakeField(rest, 7));
     // Without the proxy its port is not used, and the hall passes 0.
@@ -75,6 +72,11 @@ void Connection::ParseCommandLine() {
     g_alt_caption = gbk::FromQString(TakeField(rest, 13));
     client.props.SetPropSwitch(NumberField(TakeField(rest, 14), 14));
     g_launch_field15 = NumberField(TakeField(rest, 15), 15);
+    if (g_watch_mode) {
+        const auto uid = ParseNumber(rest);
+        if (!uid) throw RuntimeError("command line: watched player id is not a number");
+        client.dispatch.SetWatchedPlayer(*uid);
+    }
 
     client.matches.ApplyLaunchMatchType();
 }

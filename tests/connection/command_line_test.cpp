@@ -56,11 +56,28 @@ TEST(CommandLine, MalformedLinesRaise) {
         HallLine(8000, {{14, "x"}}),                 // plug-in switch not a number
         HallLine(8000, {{9, QString(256, 'u')}}),    // proxy user too long
         HallLine(8000, {{10, QString(256, 'p')}}),   // proxy password too long
-        good + "extra",                              // watch line: the rest is no number
+        good + "extra",                              // watch line: the id is no number
+        good + "12a",
+        good + "12$34",                              // a sixteenth field, then an id
+        "alice$KEY$127.0.0.1$8000$room$123456",      // the id right after the room text
     };
     for (const QString& line : cases) {
         ParsedLine t(line);
         EXPECT_THROW(t.Parse(), RuntimeError) << line.toStdString();
+    }
+}
+
+TEST(CommandLine, WatchLineReadsAllFifteenFieldsThenTheWatchedId) {
+    const std::pair<QString, double> cases[] = {{"123456", 123456}, {"4294967296", 4294967296.0}, {" 42", 42}};
+    for (const auto& [id, uid] : cases) {
+        ParsedLine t(HallLine(8000, {{12, "Hall"}, {15, "7"}}) + id);
+        t.Parse();
+        Connection& c = t.connection();
+        EXPECT_EQ(c.g_watch_mode, -1) << id.toStdString();
+        EXPECT_EQ(t.client->dispatch.Detail[0].uid, uid) << id.toStdString();
+        EXPECT_EQ(c.g_server_port, 8000);
+        EXPECT_EQ(c.g_hall_title, "Hall");
+        EXPECT_EQ(c.g_launch_field15, 7);
     }
 }
 

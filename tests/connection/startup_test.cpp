@@ -80,10 +80,24 @@ TEST(StartUp, MalformedLineAndOverlongLoginEnd) {
 }
 
 TEST(StartUp, ErrorAfterTheHallTitleRestoresTheHall) {
-    FakeHall hall("MyHall");
-    TestClient t(HallLine(1, {{11, "1"}, {12, "MyHall"}, {15, "x"}}));
-    EXPECT_TRUE(Load(t));
-    EXPECT_EQ(hall.Commands(), std::vector<uint32_t>{0xF120});
+    const QString lines[] = {HallLine(1, {{11, "1"}, {12, "MyHall"}, {15, "x"}}),
+                             HallLine(1, {{12, "MyHall"}}) + "watched"};
+    for (const QString& line : lines) {
+        FakeHall hall("MyHall");
+        TestClient t(line);
+        EXPECT_TRUE(Load(t)) << line.toStdString();
+        EXPECT_EQ(hall.Commands(), std::vector<uint32_t>{0xF120}) << line.toStdString();
+    }
+}
+
+TEST(StartUp, WatchLineStartsLikeASeatedOneAndKeepsTheWatchedId) {
+    TestGameServer server;
+    TestClient t(HallLine(server.Port()) + "123456");
+    ASSERT_FALSE(Load(t));
+    EXPECT_EQ(t.connection().g_watch_mode, -1);
+    EXPECT_EQ(t.client->dispatch.Detail[0].uid, 123456);
+    EXPECT_TRUE(t.connection().g_login_pending);
+    EXPECT_TRUE(server.WaitForClient());
 }
 
 TEST(StartUp, SecondCopyIsRefused) {

@@ -60,6 +60,24 @@ class LoginTest(ClientTestCase):
         self.assertEqual([(r.kind, r.value) for r in self.hall.records], [(SYS_COMMAND, SC_RESTORE)])
         self.assertEqual(self.server.connections(), [], "a malformed line connects to nothing")
 
+    def test_watch_line_logs_in_as_a_seated_line_does(self):
+        self.start_server(LoginReply())
+        self.start_hall()
+        self.start_client([hall_line(user=USER, key=KEY, port=self.server.port) + "123456"])
+
+        login = self.wait(lambda: self.server.frames_with(CMD_LOGIN), 30, "the login frame")[0]
+        self.assertEqual(login.frame, login_frame(USER, KEY))
+        self.wait(lambda: self.hall.first(POSTED, GAME_CONNECTED), 10, "the hall to hear 771")
+
+    def test_watch_line_without_a_numeric_id_restores_the_hall_and_exits(self):
+        self.start_server()
+        self.start_hall()
+        client = self.start_client([hall_line(port=self.server.port, hall_title=HALL_TITLE) + "12a"])
+
+        self.assert_exits(client)
+        self.assertEqual([(r.kind, r.value) for r in self.hall.records], [(SYS_COMMAND, SC_RESTORE)])
+        self.assertEqual(self.server.connections(), [], "a malformed line connects to nothing")
+
     def test_port_out_of_range_exits_before_the_hall_is_known(self):
         self.start_hall()
         client = self.start_client([hall_line(port=40000, hall_title=HALL_TITLE)])
