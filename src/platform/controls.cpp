@@ -393,13 +393,15 @@ private:
 
 TextBox::TextBox(QWidget* parent, std::string name) : Control(new QLineEdit(parent), std::move(name)) {
     edit_ = static_cast<QLineEdit*>(Widget());
-    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this] {
+    events_ = new TextBoxFocus(edit_, *this);
+    QObject::connect(edit_, &QLineEdit::textChanged, events_, [this] {
         // A copy: the handler may set the text again.
         const auto run = Change;
         if (run) Guarded(run);
     });
-    new TextBoxFocus(edit_, *this);
 }
+
+TextBox::~TextBox() { delete events_.data(); }
 
 int TextBox::SelStart() const { return Widget() ? edit_->cursorPosition() : 0; }
 

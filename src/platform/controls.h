@@ -170,6 +170,8 @@ private:
 class TextBox : public Control {
 public:
     TextBox(QWidget* parent, std::string name);
+    // The widget, deleted by the base, raises none of the handlers below.
+    ~TextBox() override;
     std::string Text() const;
     void SetText(const std::string& gbk);
     bool SetFocus();
@@ -189,6 +191,7 @@ public:
 
 private:
     QLineEdit* edit_;
+    QPointer<QObject> events_;
 };
 
 // A top-level window.
