@@ -1,6 +1,7 @@
 #include "panels/panels.h"
 
 #include "app/client.h"
+#include "panels/panels_constants.h"
 #include "table/table_design.h"
 
 namespace {
@@ -13,6 +14,7 @@ Panels::Panels(Client& client) : client(client) {
     Text1 = std::make_unique<ListBox>(Talk->Widget(), "Text1");
     Talk->Move(0, 0, 360, 420);
     Text1->Move(0, 0, 360, 420);
+    TimerChat = std::make_unique<Timer>([this] { TimerChat_Timer(); }, CHAT_GATE_MS);
 }
 
 // Made by the table's layout, after the connection has started: the first
@@ -22,6 +24,7 @@ void Panels::CreateChatLine() {
     Chat = std::make_unique<TextBox>(client.mainForm.Pic1.Widget(), "Chat");
     // Hidden at its design place until the table's layout shows and fits it.
     ApplyDesign(*Chat, ChatDesignRow(), {});
+    WireChatLine();
 }
 
 Panels::~Panels() = default;

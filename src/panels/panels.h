@@ -1,11 +1,13 @@
 #pragma once
 // Table panels and chat.
 #include "platform/controls.h"
+#include "platform/timer.h"
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Client;
 
@@ -25,7 +27,8 @@ public:
     void HideSpeechBubbles() {}  // NOT BUILT: panels
     void HideBubblesAfterRestore() {}  // NOT BUILT: panels
     void UnloadSpeechBubbles() {}  // NOT BUILT: panels
-    std::string FilterChatText(const std::string& text) { return text; }  // NOT BUILT: panels
+    // The text without the banned words, removed one after the other.
+    std::string FilterChatText(const std::string& text);
     // The quick phrases (huifu), the rules (rule), the emoticons
     // (frmBiaoqing) and the player info card (Information).
     void HideQuickPhrases() {}  // NOT BUILT: panels
@@ -64,6 +67,21 @@ public:
     void CountEmoticonTick() { ++DBQS_Num; }
     void ExpireEmoticons();
 
+    // The chat box: a typed line goes out as a chat frame, at most one per
+    // gate interval from the Enter key; a click on a player's avatar puts the
+    // private prefix in front of the text.
+    void SendChatText();
+    void Chat_KeyDown(int16_t key, int16_t shift);
+    void Chat_KeyPress(int16_t key_ascii);
+    void Chat_Change();
+    void Tou_Click(int16_t index);
+    void TimerChat_Timer();
+    std::unique_ptr<Timer> TimerChat;
+    // Set by a Backspace into the private prefix, with the text before it:
+    // the next change puts the text back without the whole prefix.
+    bool g_prefix_removal = false;
+    std::string g_text_before_backspace;
+
     Client& client;
     std::unique_ptr<Form> Talk;
     std::unique_ptr<ListBox> Text1;
@@ -82,4 +100,10 @@ private:
     // The chat line is made by the table's layout; before that there is
     // nothing to empty.
     void ClearChatLine();
+    // The box's own keys, change and focus.
+    void WireChatLine();
+    std::unique_ptr<QObject> chat_keys_;
+    // The word list, its configured head read from the program folder once.
+    const std::vector<std::string>& ChatWords();
+    std::vector<std::string> chat_words_;
 };

@@ -372,9 +372,40 @@ void ListBox::SetColors(uint32_t fore_bgr, uint32_t back_bgr) {
 
 // ---------------------------------------------------------------- TextBox
 
+namespace {
+
+class TextBoxFocus : public QObject {
+public:
+    TextBoxFocus(QLineEdit* edit, TextBox& box) : QObject(edit), box_(box) { edit->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn) Run(box_.GotFocus);
+        if (event->type() == QEvent::FocusOut) Run(box_.LostFocus);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void Run(const std::function<void()>& handler) {
+        if (handler) Guarded(handler);
+    }
+    TextBox& box_;
+};
+
+}  // namespace
+
 TextBox::TextBox(QWidget* parent, std::string name) : Control(new QLineEdit(parent), std::move(name)) {
     edit_ = static_cast<QLineEdit*>(Widget());
+    events_ = new TextBoxFocus(edit_, *this);
+    QObject::connect(edit_, &QLineEdit::textChanged, events_, [this] {
+        // A copy: the handler may set the text again.
+        const auto run = Change;
+        if (run) Guarded(run);
+    });
 }
+
+TextBox::~TextBox() { delete events_.data(); }
+
+int TextBox::SelStart() const { return Widget() ? edit_->cursorPosition() : 0; }
 
 std::string TextBox::Text() const { return Widget() ? gbk::FromQString(edit_->text()) : std::string(); }
 

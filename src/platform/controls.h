@@ -170,6 +170,8 @@ private:
 class TextBox : public Control {
 public:
     TextBox(QWidget* parent, std::string name);
+    // The widget, deleted by the base, raises none of the handlers below.
+    ~TextBox() override;
     std::string Text() const;
     void SetText(const std::string& gbk);
     bool SetFocus();
@@ -177,11 +179,19 @@ public:
     void SetSelStartToEnd();
     // Characters the box takes; 0 no limit.
     void SetMaxLength(int characters);
+    // The caret's place, in characters from 0.
+    int SelStart() const;
+    // Raised when the text changed, by typing, pasting or SetText; and when
+    // the box gains or loses the keyboard focus.
+    std::function<void()> Change;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
     // &H00BBGGRR text and background colours.
     void SetColors(uint32_t fore_bgr, uint32_t back_bgr);
 
 private:
     QLineEdit* edit_;
+    QPointer<QObject> events_;
 };
 
 // A top-level window.

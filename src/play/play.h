@@ -139,8 +139,9 @@ public:
     void Pic1_KeyPress(int16_t key_ascii);
     void MainForm_KeyDown(int16_t key, int16_t shift);
     void Sysmsg_KeyDown(int16_t key, int16_t shift);
-    // The boss key from the window, the table surface or the message lists.
-    enum class BossKeyFrom { Window, Table, Lists };
+    // The boss key from the window, the table surface, the message lists or
+    // the chat box.
+    enum class BossKeyFrom { Window, Table, Lists, Chat };
     void BossKey(BossKeyFrom from);
     void OpenChatHistory();
     // The toolbar's nine buttons and the table surface's mouse.
@@ -161,7 +162,6 @@ public:
     void EscapeOnTable();
     // Normal picture entry of a toolbar button; its hover picture follows it.
     int ToolbarPicture(int button) const;
-    void SendChatLine();
     void PressStartButton();
     void ToggleSoundSettings();
     void MinimiseTable();

@@ -56,6 +56,9 @@ TableInput::TableInput(Client& client) {
         watchers_.push_back(std::make_unique<MouseEvents>(
             *table.AnNiu[i], [&play, i](bool over) { if (over) play.AnNiu_MouseMove(int16_t(i)); },
             [&play, i] { play.AnNiu_Click(int16_t(i)); }));
+    for (int i = 0; i < 4; ++i)
+        watchers_.push_back(std::make_unique<MouseEvents>(*table.Tou[i], nullptr,
+                                                          [&client, i] { client.panels.Tou_Click(int16_t(i)); }));
     watchers_.push_back(TableMouse(client));
     watchers_.push_back(PreviewedKeys(
         client, client.mainForm.Pic1, [&play](int16_t key, int16_t shift) { play.Pic1_KeyDown(key, shift); },

@@ -57,7 +57,9 @@ void Play::Pic1_KeyPress(int16_t key_ascii) {
 // goes on past a failing one; from the message lists an error takes the
 // event loop's path.
 void Play::BossKey(BossKeyFrom from) {
-    const bool window = from == BossKeyFrom::Window, table = from == BossKeyFrom::Table;
+    const bool window = from == BossKeyFrom::Window, chat = from == BossKeyFrom::Chat;
+    // The chat box hides what the table surface hides, and the emoticons.
+    const bool table = from == BossKeyFrom::Table || chat;
     const auto step = [from](auto&& action) {
         if (from == BossKeyFrom::Lists)
             action();
@@ -78,7 +80,9 @@ void Play::BossKey(BossKeyFrom from) {
     }
     step([&] { panels.HideRules(); });
     if (from == BossKeyFrom::Lists) panels.HideEmoticons();
-    if (!window && client.props.Loaded()) step([&] { client.props.SetKeyDown(KEY_F1); });
+    if (chat) step([&] { panels.HideEmoticons(); });
+    // The chat box gave the plug-in its F1 already.
+    if (!window && !chat && client.props.Loaded()) step([&] { client.props.SetKeyDown(KEY_F1); });
     step([&] { client.mainForm.SetState(Form::Minimized); });
     step([&] { connection.hall.MinimizeHallWindow(); });
 }

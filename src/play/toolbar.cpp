@@ -31,25 +31,6 @@ constexpr std::array<const char*, 9> kToolTips = {
     "点击这里了解游戏规则", "退出游戏",
 };
 
-// Bytes of the first `count` characters of GBK text (fewer when it is shorter).
-size_t CharsBytes(const std::string& text, size_t count) {
-    size_t at = 0;
-    for (size_t n = 0; n < count && at < text.size(); ++n) at += gbk::CharBytes(text, at);
-    return at;
-}
-
-size_t CharCount(const std::string& text) {
-    size_t n = 0;
-    for (size_t at = 0; at < text.size(); at += gbk::CharBytes(text, at)) ++n;
-    return n;
-}
-
-std::string TrimSpaces(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 // The start button shows its start look until a hand was played since the
@@ -92,7 +73,7 @@ void Play::AnNiu_Click(int16_t index) {
     Settlement& settlement = client.settlement;
     switch (index) {
     case TOOL_SEND_CHAT:
-        if (client.connection.g_table_active != 0) SendChatLine();
+        if (client.connection.g_table_active != 0) client.panels.SendChatText();
         break;
     case TOOL_CHAT_HISTORY:
         if (client.panels.Talk->Visible())
@@ -123,35 +104,6 @@ void Play::AnNiu_Click(int16_t index) {
         break;
     default: client.LogUnknown("toolbar", index); break;
     }
-}
-
-// The line names the sender, and for a private line its partner: "name说道:
-// text", or "name对partner说: text" with the partner's seat in Value(1).
-// Unlike the chat line's Enter key, the button neither waits for the chat
-// gate nor refuses while watching.
-void Play::SendChatLine() {
-    Panels& panels = client.panels;
-    if (!panels.Chat) return;
-    MsgInfo chat;
-    chat.cmd = CMD_CHAT;
-    chat.seat = client.table.custom[0].seat;
-    std::string text = panels.FilterChatText(panels.Chat->Text());
-    const std::string& prefix = panels.g_private_prefix;
-    // The prefix ends in a blank, which the trimmed text has lost.
-    if (text.empty() || TrimSpaces(text) == TrimSpaces(prefix)) return;
-    const std::string& name = client.dispatch.Detail[0].username;
-    std::string line;
-    if (!prefix.empty() && text.find(prefix) != std::string::npos) {
-        text.erase(0, CharsBytes(text, CharCount(prefix)));
-        chat.Value[1] = panels.g_private_target;
-        line = name + prefix.substr(CharsBytes(prefix, 1)) + text;
-    } else {
-        line = name + gbk::FromUtf8("说道: ") + text;
-    }
-    panels.ClearPrivatePrefix();
-    panels.Chat->SetText("");
-    client.connection.SetChatOut(line);
-    client.connection.SendGameMessage(chat);
 }
 
 // Once per hand: the player is ready, the table is cleared for the coming

@@ -1,0 +1,174 @@
+// The chat box at the foot of the table: the typed line and its send steps,
+// the gate between two lines, the word filter, the private prefix put in by a
+// click on an avatar, and the box's function keys.
+#include "app/client.h"
+#include "connection/commands.h"
+#include "panels/panels_constants.h"
+#include "platform/event_guard.h"
+#include "platform/gbk.h"
+#include "platform/key_events.h"
+#include "platform/process.h"
+#include "platform/profile.h"
+
+#include <array>
+
+namespace {
+
+constexpr int16_t KEY_BACKSPACE = 8, KEY_ENTER = 13, KEY_F1 = 112, KEY_F6 = 117;
+
+// The configured words that head the list, read from this file of the
+// program folder (keys 1 to 5 of its section), then the fixed ones.
+constexpr const char* kFilterFile = "/chat_filter.ini";
+constexpr const char* kFilterSection = "words";
+constexpr int kConfiguredWords = 5;
+constexpr std::array<const char*, 10> kFixedWords = {
+    "他妈的", "她妈的", "它妈的", "婊子养的", "婊子", "淫", "色情", "黄色", "shit", "fuck",
+};
+
+std::string TrimSpaces(const std::string& text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+// The text without its first characters, as many as `prefix` has.
+std::string AfterPrefix(const std::string& text, const std::string& prefix) {
+    return text.substr(gbk::Left(text, gbk::Length(prefix)).size());
+}
+
+// Every occurrence of `word` that begins on a character, never one that
+// begins on the trail byte of a double-byte character.
+std::string RemoveWord(const std::string& text, const std::string& word) {
+    std::string kept;
+    for (size_t at = 0; at < text.size();) {
+        if (text.compare(at, word.size(), word) == 0) {
+            at += word.size();
+            continue;
+        }
+        const size_t bytes = gbk::CharBytes(text, at);
+        kept.append(text, at, bytes);
+        at += bytes;
+    }
+    return kept;
+}
+
+}  // namespace
+
+const std::vector<std::string>& Panels::ChatWords() {
+    if (!chat_words_.empty()) return chat_words_;
+    const std::string path = client.platform.process.ProgramFolder() + kFilterFile;
+    for (int i = 1; i <= kConfiguredWords; ++i) {
+        std::string word = profile::Get(path, kFilterSection, std::to_string(i), "");
+        if (!word.empty()) chat_words_.push_back(std::move(word));
+    }
+    for (const char* word : kFixedWords) chat_words_.push_back(gbk::FromUtf8(word));
+    return chat_words_;
+}
+
+std::string Panels::FilterChatText(const std::string& text) {
+    std::string filtered = text;
+    for (const std::string& word : ChatWords()) filtered = RemoveWord(filtered, word);
+    return filtered;
+}
+
+// The line names the sender, and for a private line its partner: "name说道:
+// text", or "name对partner说: text" with the partner's seat in Value(1). The
+// line itself is shown when the server relays it back.
+void Panels::SendChatText() {
+    if (!Chat) return;
+    MsgInfo chat;
+    chat.cmd = CMD_CHAT;
+    chat.seat = client.table.custom[0].seat;
+    std::string text = FilterChatText(Chat->Text());
+    // The prefix ends in a blank, which the trimmed text has lost.
+    if (text.empty() || TrimSpaces(text) == TrimSpaces(g_private_prefix)) return;
+    const std::string& name = client.dispatch.Detail[0].username;
+    std::string line;
+    if (!g_private_prefix.empty() && text.find(g_private_prefix) != std::string::npos) {
+        chat.Value[1] = g_private_target;
+        line = name + AfterPrefix(g_private_prefix, gbk::FromUtf8("你")) + AfterPrefix(text, g_private_prefix);
+    } else {
+        line = name + gbk::FromUtf8("说道: ") + text;
+    }
+    ClearPrivatePrefix();
+    Chat->SetText("");
+    client.connection.SetChatOut(line);
+    client.connection.SendGameMessage(chat);
+}
+
+// Enter sends behind the gate, refused while watching; a line refused by the
+// closed gate is dropped with a note in the history.
+void Panels::Chat_KeyPress(int16_t key_ascii) {
+    if (client.connection.g_table_active == 0) return;
+    if (Text1->ListCount() > CHAT_HISTORY_CAP) Text1->Clear();
+    if (key_ascii == KEY_ENTER && client.connection.g_watch_mode == 0) {
+        if (g_chat_allowed == -1) {
+            g_chat_allowed = 0;
+            TimerChat->SetEnabled(true);
+            SendChatText();
+        } else if (!Chat->Text().empty()) {
+            Text1->AddItem(gbk::FromUtf8("（发送消息太快！）"));
+            Text1->SetTopIndex(Text1->ListCount() - 1);
+            Chat->SetText("");
+        }
+    }
+    if (key_ascii == KEY_BACKSPACE && !g_private_prefix.empty()) {
+        g_text_before_backspace = Chat->Text();
+        if (Chat->SelStart() <= gbk::Length(g_private_prefix)) g_prefix_removal = true;
+    }
+}
+
+// A Backspace into the prefix takes the whole prefix away, and with it the
+// private target; the character it removed comes back.
+void Panels::Chat_Change() {
+    if (!g_prefix_removal) return;
+    g_prefix_removal = false;
+    const std::string rest = AfterPrefix(g_text_before_backspace, g_private_prefix);
+    g_private_prefix.clear();
+    g_private_target = 0;
+    Chat->SetText(rest);
+    Chat->SetSelStartToEnd();
+}
+
+// F1 to F6 go to the props plug-in; F1 is besides the boss key.
+void Panels::Chat_KeyDown(int16_t key, int16_t /*shift*/) {
+    Props& props = client.props;
+    if (props.Loaded() && key >= KEY_F1 && key <= KEY_F6) IgnoringErrors([&] { props.SetKeyDown(key); });
+    if (key == KEY_F1) client.play.BossKey(Play::BossKeyFrom::Chat);
+}
+
+// The avatar of another player who is there puts "你对<name>说: " in front of
+// what was typed after any earlier prefix.
+void Panels::Tou_Click(int16_t index) {
+    if (client.connection.g_table_active == 0 || index < 1 || index > 3 || !Chat) return;
+    const std::string& name = client.dispatch.Detail[index].username;
+    if (name.empty()) return;
+    const std::string prefix = gbk::FromUtf8("你对") + name + gbk::FromUtf8("说: ");
+    g_private_target = client.table.custom[index].seat;
+    std::string text = Chat->Text();
+    if (!g_private_prefix.empty() && text.find(g_private_prefix) != std::string::npos)
+        text = AfterPrefix(text, g_private_prefix);
+    g_private_prefix = prefix;
+    Chat->SetText(prefix + text);
+    Chat->SetSelStartToEnd();
+    Chat->SetFocus();
+}
+
+void Panels::TimerChat_Timer() {
+    TimerChat->SetEnabled(false);
+    g_chat_allowed = -1;
+}
+
+// The table window's key handler sees the box's keys first while it previews them.
+void Panels::WireChatLine() {
+    Chat->Change = [this] { Chat_Change(); };
+    Chat->GotFocus = [this] { g_prop_menu_flag = -1; };
+    Chat->LostFocus = [this] { g_prop_menu_flag = 0; };
+    chat_keys_ = std::make_unique<KeyEvents>(
+        *Chat,
+        [this](int16_t key, int16_t shift) {
+            if (client.mainForm.KeyPreview) client.play.MainForm_KeyDown(key, shift);
+            Chat_KeyDown(key, shift);
+        },
+        [this](int16_t key_ascii) { Chat_KeyPress(key_ascii); });
+}
