@@ -1,6 +1,7 @@
 #include "panels/panels.h"
 
 #include "app/client.h"
+#include "panels/rules_window.h"
 #include "table/table_design.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 
 class Client;
+class RulesForm;
 
 class Panels {
 public:
@@ -29,9 +30,10 @@ public:
     // The quick phrases (huifu), the rules (rule), the emoticons
     // (frmBiaoqing) and the player info card (Information).
     void HideQuickPhrases() {}  // NOT BUILT: panels
-    void HideRules() {}  // NOT BUILT: panels
+    // Hiding the rules window loads it first, as any use does.
+    void HideRules();
     // Shown modeless over the table window, or hidden when shown.
-    void ToggleRules() {}  // NOT BUILT: panels
+    void ToggleRules();
     void HideEmoticons() {}  // NOT BUILT: panels
     void HideInformation() {}  // NOT BUILT: panels
     void UnloadInformation() {}  // NOT BUILT: panels
@@ -77,6 +79,10 @@ public:
     int16_t g_caption_pics_normal = -1;
     bool DBQS_flag = false;
     int32_t DBQS_Num = 0;
+
+    // The rules window, loaded at its first use (rules_window.cpp).
+    RulesForm& Rules();
+    std::unique_ptr<RulesForm> rule;
 
 private:
     // The chat line is made by the table's layout; before that there is
