@@ -10,10 +10,9 @@ constexpr int32_t EMOTICON_TICKS = 60;
 }  // namespace
 
 Panels::Panels(Client& client) : client(client) {
-    Talk = std::make_unique<Form>("Talk");
+    Talk = std::make_unique<TalkForm>(*this);
     Text1 = std::make_unique<ListBox>(Talk->Widget(), "Text1");
-    Talk->Move(0, 0, 360, 420);
-    Text1->Move(0, 0, 360, 420);
+    Talk->LoadList(*Text1);
 }
 
 // Made by the table's layout, after the connection has started: the first

@@ -1,5 +1,6 @@
 #pragma once
 // Table panels and chat.
+#include "panels/chat_history.h"
 #include "platform/controls.h"
 
 #include <array>
@@ -67,7 +68,7 @@ public:
     void ExpireEmoticons();
 
     Client& client;
-    std::unique_ptr<Form> Talk;
+    std::unique_ptr<TalkForm> Talk;
     std::unique_ptr<ListBox> Text1;
     std::unique_ptr<TextBox> Chat;
     int16_t g_chat_allowed = -1;
@@ -83,8 +84,15 @@ public:
     // The rules window, loaded at its first use (rules_window.cpp).
     RulesForm& Rules();
     std::unique_ptr<RulesForm> rule;
+    // The chat history (chat_history.cpp): opened topmost at its standard
+    // place; toggled from the toolbar and the system-message box; toggled
+    // from the chat label at the label's place.
+    void OpenChatHistory();
+    void ToggleChatHistory();
+    void ToggleChatHistoryFromLabel();
 
 private:
+    void PlaceChatHistory(double small_top);
     // The chat line is made by the table's layout; before that there is
     // nothing to empty.
     void ClearChatLine();
