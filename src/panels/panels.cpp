@@ -2,6 +2,7 @@
 
 #include "app/client.h"
 #include "panels/panels_constants.h"
+#include "panels/rules_window.h"
 #include "table/table_design.h"
 
 namespace {
@@ -10,10 +11,9 @@ constexpr int32_t EMOTICON_TICKS = 60;
 }  // namespace
 
 Panels::Panels(Client& client) : client(client) {
-    Talk = std::make_unique<Form>("Talk");
+    Talk = std::make_unique<TalkForm>(*this);
     Text1 = std::make_unique<ListBox>(Talk->Widget(), "Text1");
-    Talk->Move(0, 0, 360, 420);
-    Text1->Move(0, 0, 360, 420);
+    Talk->LoadList(*Text1);
     TimerChat = std::make_unique<Timer>([this] { TimerChat_Timer(); }, CHAT_GATE_MS);
 }
 

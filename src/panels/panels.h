@@ -1,5 +1,6 @@
 #pragma once
 // Table panels and chat.
+#include "panels/chat_history.h"
 #include "platform/controls.h"
 #include "platform/timer.h"
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 class Client;
+class RulesForm;
 
 class Panels {
 public:
@@ -32,9 +34,10 @@ public:
     // The quick phrases (huifu), the rules (rule), the emoticons
     // (frmBiaoqing) and the player info card (Information).
     void HideQuickPhrases() {}  // NOT BUILT: panels
-    void HideRules() {}  // NOT BUILT: panels
+    // Hiding the rules window loads it first, as any use does.
+    void HideRules();
     // Shown modeless over the table window, or hidden when shown.
-    void ToggleRules() {}  // NOT BUILT: panels
+    void ToggleRules();
     void HideEmoticons() {}  // NOT BUILT: panels
     void HideInformation() {}  // NOT BUILT: panels
     void UnloadInformation() {}  // NOT BUILT: panels
@@ -83,7 +86,7 @@ public:
     std::string g_text_before_backspace;
 
     Client& client;
-    std::unique_ptr<Form> Talk;
+    std::unique_ptr<TalkForm> Talk;
     std::unique_ptr<ListBox> Text1;
     std::unique_ptr<TextBox> Chat;
     int16_t g_chat_allowed = -1;
@@ -96,7 +99,18 @@ public:
     bool DBQS_flag = false;
     int32_t DBQS_Num = 0;
 
+    // The rules window, loaded at its first use (rules_window.cpp).
+    RulesForm& Rules();
+    std::unique_ptr<RulesForm> rule;
+    // The chat history (chat_history.cpp): opened topmost at its standard
+    // place; toggled from the toolbar and the system-message box; toggled
+    // from the chat label at the label's place.
+    void OpenChatHistory();
+    void ToggleChatHistory();
+    void ToggleChatHistoryFromLabel();
+
 private:
+    void PlaceChatHistory(double small_top);
     // The chat line is made by the table's layout; before that there is
     // nothing to empty.
     void ClearChatLine();

@@ -11,6 +11,7 @@ bool WindowDrag::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         const auto& mouse = *static_cast<QMouseEvent*>(event);
+        if (buttons_ == Buttons::LeftOnly && mouse.button() != Qt::LeftButton) return false;
         dragging_ = true;
         grab_ = mouse.globalPosition() - QPointF(window_.Left(), window_.Top());
         return false;

@@ -63,9 +63,13 @@ TableInput::TableInput(Client& client) {
     watchers_.push_back(PreviewedKeys(
         client, client.mainForm.Pic1, [&play](int16_t key, int16_t shift) { play.Pic1_KeyDown(key, shift); },
         [&play](int16_t ascii) { play.Pic1_KeyPress(ascii); }, true));
-    for (auto& list : table.Sysmsg)
+    for (auto& list : table.Sysmsg) {
         watchers_.push_back(
             PreviewedKeys(client, *list, [&play](int16_t key, int16_t shift) { play.Sysmsg_KeyDown(key, shift); }));
+        list->MouseDown = [&client] { client.panels.ToggleChatHistory(); };
+    }
+    watchers_.push_back(std::make_unique<MouseEvents>(*table.Lbchat, nullptr,
+                                                      [&client] { client.panels.ToggleChatHistoryFromLabel(); }));
     // Keys with no control focused reach the window alone.
     watchers_.push_back(std::make_unique<KeyEvents>(client.mainForm, [&client](int16_t key, int16_t shift) {
         if (client.mainForm.KeyPreview) client.play.MainForm_KeyDown(key, shift);

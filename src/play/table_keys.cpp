@@ -87,19 +87,4 @@ void Play::BossKey(BossKeyFrom from) {
     step([&] { connection.hall.MinimizeHallWindow(); });
 }
 
-// Topmost, in the lower part of the table; on a small screen measured by the
-// window instead of the table.
-void Play::OpenChatHistory() {
-    Form& talk = *client.panels.Talk;
-    const Form& form = client.mainForm;
-    const PictureBox& table = client.mainForm.Pic1;
-    talk.Show();
-    talk.SetTopmost(true);
-    if (client.connection.g_scale_y < 1) {
-        talk.SetTop(form.Top() + table.Top() + 0.6 * form.Height());
-        talk.SetLeft(form.Left() + table.Left() + 0.22 * form.Width());
-    } else {
-        talk.SetTop(form.Top() + table.Top() + 0.66 * table.Height());
-        talk.SetLeft(form.Left() + table.Left() + 0.3 * table.Width());
-    }
-}
+void Play::OpenChatHistory() { client.panels.OpenChatHistory(); }

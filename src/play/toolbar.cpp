@@ -75,12 +75,7 @@ void Play::AnNiu_Click(int16_t index) {
     case TOOL_SEND_CHAT:
         if (client.connection.g_table_active != 0) client.panels.SendChatText();
         break;
-    case TOOL_CHAT_HISTORY:
-        if (client.panels.Talk->Visible())
-            client.panels.Talk->Hide();
-        else
-            OpenChatHistory();
-        break;
+    case TOOL_CHAT_HISTORY: client.panels.ToggleChatHistory(); break;
     case TOOL_START: PressStartButton(); break;
     case TOOL_SOUND:
         ToggleSoundSettings();

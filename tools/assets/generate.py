@@ -6,6 +6,7 @@ Writes, relative to the repository root:
   assets/forms/<Window>_<Control>.png  pictures of the window designs
   assets/sounds/music/*.wav, assets/sounds/varropmj/*.wav
   assets/chat.ini                      default quick phrases (GBK)
+  assets/rule.ini                      default rules text (GBK)
   tools/assets/manifest.json           every file with its size and content
   tests/media/picture_manifest.h       the same lists for the tests
   docs/picture_set*.png                contact sheets
@@ -24,6 +25,7 @@ sys.path.insert(0, HERE)
 
 import manifest  # noqa: E402
 import phrases  # noqa: E402
+import rules_text  # noqa: E402
 import sheet  # noqa: E402
 import sounds  # noqa: E402
 from writers import save_anim_gif, save_gif, save_jpeg, save_png  # noqa: E402
@@ -84,6 +86,8 @@ def make_sounds():
     files = sounds.generate(SOUNDS)
     with open(os.path.join(ASSETS, "chat.ini"), "wb") as f:
         f.write(phrases.chat_ini())
+    with open(os.path.join(ASSETS, "rule.ini"), "wb") as f:
+        f.write(rules_text.rule_ini())
     return files
 
 

@@ -1,0 +1,91 @@
+// The chat history window: its design, and its opening and closing from the
+// system-message box, the chat label, the toolbar and the keys.
+#include "panels/chat_history.h"
+
+#include "app/client.h"
+#include "platform/window_design.h"
+
+namespace {
+
+// Pixels of the window (the design's twips / 15).
+const DesignRow kWindow = [] {
+    DesignRow row = MakeRow("Talk", ControlKind::Custom, {0, 0, 319, 181}, Fit::Kept);
+    row.picture = "Form";
+    row.caption = "聊天";
+    return row;
+}();
+const DesignRow kList = MakeRow("Text1", ControlKind::ListBox, {8, 16, 305, 158}, Fit::Kept);
+const DesignRow kCloseBar = [] {
+    DesignRow row = MakeRow("Label1", ControlKind::Label, {8, 0, 305, 17}, Fit::Kept);
+    row.cursor = true;
+    return row;
+}();
+
+constexpr int TALK_OPACITY = 200;
+// The small layout measures the top by the table window: the chat label's
+// path opens the window a little higher than the others.
+constexpr double SMALL_TOP = 0.6, SMALL_TOP_FROM_LABEL = 0.595;
+
+// The close bar shows the table window's mouse cursor.
+DesignPictures Pictures(Media& media) {
+    return [&media](const std::string& picture) {
+        return media.pictures.FormPicture(picture == kCursorPicture ? "MainForm" : kWindow.name, picture);
+    };
+}
+
+}  // namespace
+
+TalkForm::TalkForm(Panels& panels)
+    : Form("Talk"), Label1(Widget(), "Label1"), panels_(panels), close_(Label1, nullptr, [this] { Hide(); }) {
+    SetFrameless(true);
+    SetShowInTaskbar(false);
+    ApplyWindowDesign(*this, kWindow, Pictures(panels.client.media));
+    ApplyDesign(Label1, kCloseBar, Pictures(panels.client.media));
+    SetOpacity(TALK_OPACITY);
+    const Form& main = panels.client.mainForm;
+    Move(0.30 * main.Width(), 0.66 * main.Height(), Width(), Height());
+    Hide();
+}
+
+void TalkForm::LoadList(ListBox& list) {
+    ApplyDesign(list, kList, {});
+    Label1.ZOrder(0);
+    listKeys_ = std::make_unique<KeyEvents>(list, [this](int16_t key, int16_t /*shift*/) {
+        if (panels_.TakeChordKey(key)) Hide();
+    });
+}
+
+// On a small screen the place is measured by the table window, not its table.
+void Panels::PlaceChatHistory(double small_top) {
+    const MainForm& form = client.mainForm;
+    const PictureBox& table = form.Pic1;
+    if (client.connection.g_scale_y < 1) {
+        Talk->SetTop(form.Top() + table.Top() + small_top * form.Height());
+        Talk->SetLeft(form.Left() + table.Left() + 0.22 * form.Width());
+    } else {
+        Talk->SetTop(form.Top() + table.Top() + 0.66 * table.Height());
+        Talk->SetLeft(form.Left() + table.Left() + 0.3 * table.Width());
+    }
+}
+
+void Panels::OpenChatHistory() {
+    Talk->Show();
+    Talk->SetTopmost(true);
+    PlaceChatHistory(SMALL_TOP);
+}
+
+void Panels::ToggleChatHistory() {
+    if (Talk->Visible())
+        Talk->Hide();
+    else
+        OpenChatHistory();
+}
+
+// Not made topmost; the quick phrases give way to it.
+void Panels::ToggleChatHistoryFromLabel() {
+    if (Talk->Visible()) return Talk->Hide();
+    PlaceChatHistory(SMALL_TOP_FROM_LABEL);
+    HideQuickPhrases();
+    Talk->ZOrder(0);
+    Talk->Show();
+}

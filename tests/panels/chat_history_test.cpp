@@ -1,0 +1,132 @@
+// The chat history window: its design, its placements from the toolbar, the
+// system-message box and the chat label on both screen sizes, the close bar
+// and the Alt-then-C chord in its list.
+#include "../table/table_client.h"
+
+#include "panels/chat_history.h"
+#include "platform/gbk.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+namespace {
+
+constexpr int16_t TOOL_CHAT_HISTORY = 1;
+
+class ChatHistory : public ::testing::Test {
+protected:
+    explicit ChatHistory(QSize screen = QSize(1024, 768)) : tc(screen) {}
+    Client& client() { return tc.client(); }
+    TalkForm& talk() { return *client().panels.Talk; }
+    // Where the window stands, less the table window's and its table's place.
+    QPointF Offset() {
+        const MainForm& form = client().mainForm;
+        const PictureBox& table = form.Pic1;
+        return {talk().Left() - form.Left() - table.Left(), talk().Top() - form.Top() - table.Top()};
+    }
+    void Type(std::initializer_list<Qt::Key> keys) {
+        QWidget* list = client().panels.Text1->Widget();
+        list->setFocus();
+        for (Qt::Key key : keys) QTest::keyClick(list, key);
+    }
+
+    TableClient tc;
+};
+
+class SmallChatHistory : public ChatHistory {
+protected:
+    SmallChatHistory() : ChatHistory(QSize(800, 600)) {}
+};
+
+TEST_F(ChatHistory, LoadedHiddenAndTranslucentWithItsListOnIt) {
+    EXPECT_FALSE(talk().Visible());
+    EXPECT_EQ(gbk::ToUtf8(talk().Caption()), "聊天");
+    EXPECT_NEAR(talk().Widget()->windowOpacity(), 200 / 255.0, 1e-3);
+    EXPECT_EQ(talk().Width(), 319);
+    EXPECT_EQ(talk().Height(), 181);
+    const ListBox& list = *client().panels.Text1;
+    EXPECT_EQ(list.Widget()->parentWidget(), talk().Widget());
+    EXPECT_EQ(talk().Label1.Widget()->cursor().shape(), Qt::BitmapCursor);
+}
+
+// The toolbar's button and a press on either system-message line toggle it;
+// each opening is topmost at the standard place.
+TEST_F(ChatHistory, ToolbarAndSystemLinesToggleItAtTheStandardPlace) {
+    const PictureBox& table = client().mainForm.Pic1;
+    const std::function<void()> openers[] = {
+        [&] { client().play.AnNiu_Click(TOOL_CHAT_HISTORY); },
+        [&] { client().table.Sysmsg[0]->MouseDown(); },
+        [&] { client().table.Sysmsg[1]->MouseDown(); },
+    };
+    for (size_t k = 0; k < std::size(openers); ++k) {
+        talk().SetTopmost(false);
+        openers[k]();
+        ASSERT_TRUE(talk().Visible()) << k;
+        EXPECT_TRUE(talk().Topmost()) << k;
+        EXPECT_NEAR(Offset().x(), 0.3 * table.Width(), 1e-6) << k;
+        EXPECT_NEAR(Offset().y(), 0.66 * table.Height(), 1e-6) << k;
+        openers[k]();
+        EXPECT_FALSE(talk().Visible()) << k;
+    }
+}
+
+TEST_F(ChatHistory, ChatLabelOpensItWithoutTopmostAndTogglesIt) {
+    QTest::mouseClick(client().table.Lbchat->Widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(talk().Visible());
+    EXPECT_FALSE(talk().Topmost());
+    EXPECT_NEAR(Offset().y(), 0.66 * client().mainForm.Pic1.Height(), 1e-6);
+    client().panels.ToggleChatHistoryFromLabel();
+    EXPECT_FALSE(talk().Visible());
+}
+
+TEST_F(SmallChatHistory, ChatLabelOpensItHalfAPercentHigher) {
+    const MainForm& form = client().mainForm;
+    ASSERT_LT(client().connection.g_scale_y, 1);
+    client().panels.OpenChatHistory();
+    const QPointF standard = Offset();
+    EXPECT_NEAR(standard.x(), 0.22 * form.Width(), 1e-6);
+    EXPECT_NEAR(standard.y(), 0.6 * form.Height(), 1e-6);
+    talk().Hide();
+    client().panels.ToggleChatHistoryFromLabel();
+    EXPECT_NEAR(Offset().x(), standard.x(), 1e-6);
+    EXPECT_NEAR(standard.y() - Offset().y(), 0.005 * form.Height(), 1e-6);
+}
+
+TEST_F(ChatHistory, CloseBarHidesIt) {
+    client().panels.OpenChatHistory();
+    QTest::mouseClick(talk().Label1.Widget(), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(talk().Visible());
+}
+
+TEST_F(ChatHistory, AltThenCInTheListHidesItAnyKeyBetweenCancels) {
+    const struct {
+        std::initializer_list<Qt::Key> keys;
+        bool hidden;
+    } cases[] = {
+        {{Qt::Key_Alt, Qt::Key_C}, true},
+        {{Qt::Key_C, Qt::Key_Alt}, true},
+        {{Qt::Key_Alt, Qt::Key_Down, Qt::Key_C}, false},
+        {{Qt::Key_C}, false},
+    };
+    for (const auto& c : cases) {
+        client().panels.TakeChordKey(0);
+        client().panels.OpenChatHistory();
+        Type(c.keys);
+        EXPECT_EQ(!talk().Visible(), c.hidden) << c.keys.size();
+    }
+}
+
+// Lines survive hiding and showing; the return to idle empties the list.
+TEST_F(ChatHistory, LinesSurviveHidingAndIdleEmptiesThem) {
+    client().media.ShowSysMsg(gbk::FromUtf8("欢迎"));
+    client().panels.ToggleChatHistory();
+    client().panels.ToggleChatHistory();
+    client().panels.ToggleChatHistory();
+    EXPECT_EQ(client().panels.Text1->ListCount(), 1);
+    client().panels.ResetToIdle();
+    EXPECT_EQ(client().panels.Text1->ListCount(), 0);
+}
+
+}  // namespace
