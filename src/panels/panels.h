@@ -17,30 +17,56 @@ class Panels {
 public:
     explicit Panels(Client& client);
     ~Panels();
-    void DrawWindowSkin() {}  // NOT BUILT: panels
-    void OpenAdPage(const std::string& url) { (void)url; }  // NOT BUILT: panels
-    void ShowShufflePage(const std::string& url) { (void)url; }  // NOT BUILT: panels
-    void HideShufflePage() {}  // NOT BUILT: panels
-    // The shuffle page's place and size (WebBrowser2), in table pixels.
-    void PlaceShufflePage(double left, double top, double width, double height) {
-        (void)left, (void)top, (void)width, (void)height;
-    }  // NOT BUILT: panels
+    // The text without the banned words, removed one after the other.
+    std::string FilterChatText(const std::string& text);
+
+    // Received chat frames, speech bubbles and the emoticon players over the
+    // seats.
+    void ReceiveChatFrame() {}  // NOT BUILT: panels
     void ClearEmoticons() {}  // NOT BUILT: panels
+    // Places the four emoticon players and plays emoticon `id` (1 to 18) on
+    // the player of screen position `position`.
+    void PlayEmoticon(int16_t position, int16_t id) { (void)position, (void)id; }  // NOT BUILT: panels
     void HideSpeechBubbles() {}  // NOT BUILT: panels
     void HideBubblesAfterRestore() {}  // NOT BUILT: panels
     void UnloadSpeechBubbles() {}  // NOT BUILT: panels
-    // The text without the banned words, removed one after the other.
-    std::string FilterChatText(const std::string& text);
-    // The quick phrases (huifu), the rules (rule), the emoticons
-    // (frmBiaoqing) and the player info card (Information).
+    // End of received chat.
+
+    // The quick phrases (huifu) and the emoticon picker (frmBiaoqing).
     void HideQuickPhrases() {}  // NOT BUILT: panels
+    void HideEmoticons() {}  // NOT BUILT: panels
+    // Row `row` (counted from 1) of quick-phrase list 1 or 2, loading the
+    // phrase window first; empty when the list has no such row.
+    std::string QuickPhrase(int16_t list, int16_t row) {
+        (void)list, (void)row;
+        return {};
+    }  // NOT BUILT: panels
+    // End of quick phrases and emoticons.
+
+    // The player info card (Information), the hover captions and the window
+    // skin with its caption buttons.
+    void DrawWindowSkin() {}  // NOT BUILT: panels
+    void HideInformation() {}  // NOT BUILT: panels
+    void UnloadInformation() {}  // NOT BUILT: panels
+    // End of info card and skin.
+
+    // The web panels: the standing panel (WebBrowser1) and the shuffle page
+    // (WebBrowser2).
+    void OpenAdPage(const std::string& url) { (void)url; }  // NOT BUILT: panels
+    void ShowShufflePage(const std::string& url) { (void)url; }  // NOT BUILT: panels
+    void HideShufflePage() {}  // NOT BUILT: panels
+    // The shuffle page's place and size, in table pixels.
+    void PlaceShufflePage(double left, double top, double width, double height) {
+        (void)left, (void)top, (void)width, (void)height;
+    }  // NOT BUILT: panels
+    // End of web panels.
+
+    // The rules window (rule).
     // Hiding the rules window loads it first, as any use does.
     void HideRules();
     // Shown modeless over the table window, or hidden when shown.
     void ToggleRules();
-    void HideEmoticons() {}  // NOT BUILT: panels
-    void HideInformation() {}  // NOT BUILT: panels
-    void UnloadInformation() {}  // NOT BUILT: panels
+
     // A chat line went out: no private prefix is left.
     void ClearPrivatePrefix() { g_private_prefix.clear(); }
     // The Alt-then-C chord of the table and of the chat history: Alt sets
