@@ -27,6 +27,13 @@ public:
     void ShowClaim(int16_t action, uint8_t seat, std::array<int16_t, 3>& tiles) {
         (void)action, (void)seat, (void)tiles;
     }  // NOT BUILT: seats
+    // A watched table rebuilt from the snapshot: a seat's melded tiles sorted
+    // (dots first, each suit by face), the pi tile laid on the tail stack in
+    // wall image `image`, and the discards laid face down.
+    void SortTiles(std::array<int16_t, 24>& tiles, uint8_t count) { (void)tiles, (void)count; }  // NOT BUILT: seats
+    void ShowIndicatorTile(int16_t image) { (void)image; }  // NOT BUILT: seats
+    void LaySnapshotDiscards() {}  // NOT BUILT: seats
+    // End of the watched table's displays.
 
     // The tiles seen on the table, which the automatic play weighs. A tile
     // whose face is not 1 to 9 raises a run-time error.
