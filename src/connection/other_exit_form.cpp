@@ -7,12 +7,7 @@
 
 namespace {
 
-const DesignRow kWindow = [] {
-    DesignRow row = MakeRow("frmOtherExit", ControlKind::Custom, {0, 0, 319, 180}, Fit::Kept);
-    row.picture = "Form";
-    row.caption = "退出";
-    return row;
-}();
+const DesignRow kWindow = WindowRow("frmOtherExit", 319, 180, "退出");
 const DesignRow kLabel1 = [] {
     DesignRow row = MakeRow("Label1", ControlKind::Label, {20, 25, 279, 95}, Fit::Kept);
     row.font = 14.25;

@@ -8,12 +8,7 @@
 namespace {
 
 // Pixels of the window (the design's twips / 15).
-const DesignRow kWindow = [] {
-    DesignRow row = MakeRow("Talk", ControlKind::Custom, {0, 0, 319, 181}, Fit::Kept);
-    row.picture = "Form";
-    row.caption = "聊天";
-    return row;
-}();
+const DesignRow kWindow = WindowRow("Talk", 319, 181, "聊天");
 const DesignRow kList = MakeRow("Text1", ControlKind::ListBox, {8, 16, 305, 158}, Fit::Kept);
 const DesignRow kCloseBar = [] {
     DesignRow row = MakeRow("Label1", ControlKind::Label, {8, 0, 305, 17}, Fit::Kept);

@@ -12,12 +12,7 @@
 namespace {
 
 // Pixels of the window (the design's twips / 15).
-const DesignRow kWindow = [] {
-    DesignRow row = MakeRow("rule", ControlKind::Custom, {0, 0, 335, 533}, Fit::Kept);
-    row.picture = "Form";
-    row.caption = "规则";
-    return row;
-}();
+const DesignRow kWindow = WindowRow("rule", 335, 533, "规则");
 const DesignRow kTitle = [] {
     DesignRow row = MakeRow("Label1", ControlKind::Label, {16, 32, 305, 17}, Fit::Kept);
     row.font = 14.25;

@@ -46,6 +46,13 @@ DesignRow MakeRow(std::string name, ControlKind kind, DesignRect rect, Fit fit) 
     return row;
 }
 
+DesignRow WindowRow(std::string name, double width, double height, std::string caption) {
+    DesignRow row = MakeRow(std::move(name), ControlKind::Custom, {0, 0, width, height}, Fit::Kept);
+    row.picture = "Form";
+    row.caption = std::move(caption);
+    return row;
+}
+
 DesignRect FittedRect(const DesignRow& row, const Scale& s) {
     if (!s.Small() || !row.small) return Scaled(row.rect, s);
     const DesignRect base = Scaled(row.small->design, s);

@@ -98,6 +98,9 @@ void LoadDesignCursor(Control& control, const DesignRow& row, const DesignPictur
 // A window shows its design picture as its background, stretched to the
 // window; a null picture removes the background.
 void ShowWindowPicture(Form& window, const QImage& picture);
+// The row of a small window of its own: its size in pixels, its caption and
+// its design picture "Form".
+DesignRow WindowRow(std::string name, double width, double height, std::string caption);
 // The window's own row: its size, caption and picture.
 void ApplyWindowDesign(Form& window, const DesignRow& row, const DesignPictures& pictures);
 

@@ -15,13 +15,6 @@ constexpr uint32_t LIST_BACK = 0x80C0FF;     // light orange, RGB 255 192 128
 constexpr uint32_t NAME_COLOR = 0xC0FFFF;    // light yellow
 constexpr uint32_t COLOR_BLACK = 0x000000;
 
-DesignRow Window(const char* name, double width, double height, const char* caption) {
-    DesignRow row = MakeRow(name, ControlKind::Custom, {0, 0, width, height}, Fit::Kept);
-    row.picture = "Form";
-    row.caption = caption;
-    return row;
-}
-
 // Every text of the boards is bold.
 DesignRow Bold(std::string name, ControlKind kind, DesignRect rect, double font, uint32_t color) {
     DesignRow row = MakeRow(std::move(name), kind, rect, Fit::Kept);
@@ -98,8 +91,8 @@ std::vector<DesignRow> HeroRows() {
     return rows;
 }
 
-const DesignRow kScoreWindow = Window("Score", 640, 480, "战绩板");
-const DesignRow kHeroWindow = Window("Hero", 655, 454, "英雄榜");
+const DesignRow kScoreWindow = WindowRow("Score", 640, 480, "战绩板");
+const DesignRow kHeroWindow = WindowRow("Hero", 655, 454, "英雄榜");
 const std::vector<DesignRow> kScoreRows = ScoreRows();
 const std::vector<DesignRow> kHeroRows = HeroRows();
 
