@@ -20,9 +20,6 @@ constexpr uint32_t PLUGIN_CHAT = 272, PLUGIN_CHAT_OTHER = 260;
 constexpr int CHAT_COLUMNS = 50;
 // The bubble's peak opacity, fade steps and hold.
 constexpr int16_t BUBBLE_PEAK = 210, BUBBLE_FADE_IN = 8, BUBBLE_FADE_OUT = 4, BUBBLE_HOLD = 2000;
-const std::string kSystemNotice = gbk::FromUtf8("系统提示");
-const std::string kYou = gbk::FromUtf8("你");
-const std::string kEmoticonCost = gbk::FromUtf8("您使用动态表情，消耗50金币!");
 
 // The line before the first zero character. A character cut by a zero trail
 // byte is not shown.
@@ -86,7 +83,8 @@ private:
     void Line() {
         Panels& panels = client_.panels;
         std::string text = f_.text;
-        if (!text.starts_with(kSystemNotice)) text = ReplaceName(text, client_.dispatch.Detail[0].username, kYou);
+        if (!text.starts_with(gbk::FromUtf8("系统提示")))
+            text = ReplaceName(text, client_.dispatch.Detail[0].username, gbk::FromUtf8("你"));
         text = panels.FilterChatText(text);
         ListBox& history = *panels.Text1;
         AddWrappedText(history, text, CHAT_COLUMNS);
@@ -111,7 +109,7 @@ private:
     // The coin line goes to the sender alone, known by the account name.
     void Emoticon(int16_t at, bool seated) {
         const std::string& own = client_.table.custom[0].name;
-        if (!own.empty() && f_.sender == own) client_.media.ShowSysMsg(kEmoticonCost);
+        if (!own.empty() && f_.sender == own) client_.media.ShowSysMsg(gbk::FromUtf8("您使用动态表情，消耗50金币!"));
         if (!seated && at == 0) return;
         client_.panels.PlayEmoticon(at, f_.number);
         Blink();
