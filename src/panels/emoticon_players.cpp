@@ -24,7 +24,7 @@ void Panels::PlayEmoticon(int16_t position, int16_t id) {
         player->Move(kPlayerPlaces[k][0] * sx, kPlayerPlaces[k][1] * sy, EMOTICON_SIZE * sx, EMOTICON_SIZE * sy);
         player->ZOrder(0);
     }
-    if (id < 1 || id > EMOTICON_COUNT || position < 0 || position > 3) return;
+    if (id < 1 || id > EMOTICON_COUNT || position < 0 || position > 3) return client.LogUnknown("emoticon", id);
     ucAniGIF& player = *ucAni_BBQS[position];
     player.SetVisible(true);
     player.LoadAnimatedGIF_Array(client.media.ReadGifResource(EMOTICON_BASE + id));

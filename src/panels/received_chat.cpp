@@ -143,7 +143,10 @@ void Panels::ReceiveChatFrame() {
     Frame& msg = client.connection.Msg;
     const uint32_t mark = FrameReader(msg).U32BigEndian(PLUGIN_MARK);
     if (mark == PLUGIN_CHAT || mark == PLUGIN_CHAT_OTHER) {
-        if (client.props.Prop_GameDllState > 0) client.props.Rec_MSG(msg);
+        if (client.props.Prop_GameDllState > 0)
+            client.props.Rec_MSG(msg);
+        else
+            client.LogUnknown("frame", CMD_CHAT);
         return;
     }
     ChatShow(client, ReadChatFrame(client)).Run();

@@ -134,6 +134,7 @@ TEST_F(ReceivedChat, PluginFramesShowNothing) {
     EXPECT_TRUE(Box().empty());
     EXPECT_EQ(Blink(), 0);
     EXPECT_EQ(PlayersPlaying(), 0);
+    EXPECT_EQ(seated.s.t.Logged("unknown"), (std::vector<std::vector<std::string>>(2, {"frame", "19"})));
 }
 
 // A phrase row the receiver's list does not hold: no bubble, no voice, the line.
@@ -191,6 +192,7 @@ TEST_F(ReceivedChat, EmoticonIdsOutsideTheTablePlayNothing) {
     EXPECT_EQ(PlayersPlaying(), 0);
     EXPECT_EQ(Items(*client().table.Sysmsg[1]), (std::vector<std::string>{"您使用动态表情，消耗50金币!"}));
     EXPECT_FALSE(client().panels.DBQS_flag);
+    EXPECT_EQ(seated.s.t.Logged("unknown").size(), 3u);
 }
 
 // Seated, the seat byte places an emoticon whose name matches nobody, and
