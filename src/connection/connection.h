@@ -175,6 +175,8 @@ public:
     Frame g_login_frame{};
     std::array<std::string, 4> g_seat_names;
     int16_t g_chat_blink = 0;
+    // A chat line or emoticon from another player: the chat button blinks.
+    void StartChatBlink() { g_chat_blink = 8; }
     int16_t g_direct_socket = -1;
 
     // Main tick switches and counters.

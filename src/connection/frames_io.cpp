@@ -42,5 +42,7 @@ void Connection::ReadPacket() {
     if (info.cmd == CMD_SEAT_PLAYER) {
         // Assigned, not appended: a repeated command 3 must not join two names.
         g_seat_names[SeatBitToIndex(info.seat)] = FrameReader(Msg).Text(16, 32);
+    } else if (info.cmd == CMD_CHAT) {
+        client.panels.ReceiveChatFrame();
     }
 }

@@ -1,8 +1,10 @@
 #include "panels/panels.h"
 
 #include "app/client.h"
+#include "media/ani_gif.h"
 #include "panels/panels_constants.h"
 #include "panels/rules_window.h"
+#include "panels/speech_bubbles.h"
 #include "table/table_design.h"
 
 namespace {
@@ -15,6 +17,7 @@ Panels::Panels(Client& client) : client(client) {
     Text1 = std::make_unique<ListBox>(Talk->Widget(), "Text1");
     Talk->LoadList(*Text1);
     TimerChat = std::make_unique<Timer>([this] { TimerChat_Timer(); }, CHAT_GATE_MS);
+    bubbles = std::make_unique<SpeechBubbles>(client);
 }
 
 // Made by the table's layout, after the connection has started: the first

@@ -12,6 +12,8 @@
 
 class Client;
 class RulesForm;
+class SpeechBubbles;
+class ucAniGIF;
 
 class Panels {
 public:
@@ -22,14 +24,20 @@ public:
 
     // Received chat frames, speech bubbles and the emoticon players over the
     // seats.
-    void ReceiveChatFrame() {}  // NOT BUILT: panels
-    void ClearEmoticons() {}  // NOT BUILT: panels
+    // The command 19 frame in the connection's Msg and info: a typed line,
+    // a quick phrase or an emoticon of a player of the table (the sender's
+    // own relayed back included), or a frame of the props plug-in.
+    void ReceiveChatFrame();
+    void ClearEmoticons();
     // Places the four emoticon players and plays emoticon `id` (1 to 18) on
     // the player of screen position `position`.
-    void PlayEmoticon(int16_t position, int16_t id) { (void)position, (void)id; }  // NOT BUILT: panels
-    void HideSpeechBubbles() {}  // NOT BUILT: panels
-    void HideBubblesAfterRestore() {}  // NOT BUILT: panels
-    void UnloadSpeechBubbles() {}  // NOT BUILT: panels
+    void PlayEmoticon(int16_t position, int16_t id);
+    void HideSpeechBubbles();
+    void HideBubblesAfterRestore();
+    void UnloadSpeechBubbles();
+    std::unique_ptr<SpeechBubbles> bubbles;
+    // Made on the table at the first emoticon.
+    std::array<std::unique_ptr<ucAniGIF>, 4> ucAni_BBQS;
     // End of received chat.
 
     // The quick phrases (huifu) and the emoticon picker (frmBiaoqing).

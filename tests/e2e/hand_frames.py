@@ -594,3 +594,17 @@ def reconnect_state(accepted, echo=(0, 0)):
 def is_ready(frame, seat):
     """The client's ready frame: command 16 of its seat with Value(3) 1."""
     return frame[3] == CMD_CONTINUE and frame[6] == seat and frame[15] == CONT_READY
+
+
+# --- chat ------------------------------------------------------------------
+
+CMD_CHAT = 19
+CHAT_TEXT, CHAT_PHRASE1, CHAT_PHRASE2, CHAT_EMOTICON = 0, 1, 2, 3
+
+
+def chat(seat, kind=CHAT_TEXT, number=0, text="", sender="", echo=(0, 0)):
+    """Command 19 as the server relays it: the sender's seat bit in byte 6,
+    the kind in Value(0), the phrase or emoticon number in Value(3), the
+    text (GBK) from byte 16, the sender's account name from byte 217."""
+    return build_frame(CMD_CHAT, seat=seat, values=(kind, 0, 0, number),
+                       payload={16: _text(text, 200), 217: _text(sender, 16)}, echo=echo)

@@ -1,0 +1,38 @@
+// The animated emoticon players over the four seats of the table.
+#include "app/client.h"
+#include "media/ani_gif.h"
+
+namespace {
+
+// Design pixels of each player, by screen position.
+constexpr double EMOTICON_SIZE = 65;
+constexpr double kPlayerPlaces[4][2] = {{510, 441}, {197, 341}, {452, 165}, {752, 262}};
+// Emoticon n is GIF resource EMOTICON_BASE + n.
+constexpr int16_t EMOTICON_BASE = 667;
+constexpr int16_t EMOTICON_COUNT = 18;
+
+}  // namespace
+
+void Panels::PlayEmoticon(int16_t position, int16_t id) {
+    const double sx = client.connection.g_scale_x, sy = client.connection.g_scale_y;
+    for (size_t k = 0; k < ucAni_BBQS.size(); ++k) {
+        auto& player = ucAni_BBQS[k];
+        if (!player) {
+            player = std::make_unique<ucAniGIF>(client.mainForm.Pic1.Widget(), ArrayName("ucAni_BBQS", int(k)));
+            player->SetVisible(false);
+        }
+        player->Move(kPlayerPlaces[k][0] * sx, kPlayerPlaces[k][1] * sy, EMOTICON_SIZE * sx, EMOTICON_SIZE * sy);
+        player->ZOrder(0);
+    }
+    if (id < 1 || id > EMOTICON_COUNT || position < 0 || position > 3) return client.LogUnknown("emoticon", id);
+    ucAniGIF& player = *ucAni_BBQS[position];
+    player.SetVisible(true);
+    player.LoadAnimatedGIF_Array(client.media.ReadGifResource(EMOTICON_BASE + id));
+    DBQS_flag = true;
+    DBQS_Num = 0;
+}
+
+void Panels::ClearEmoticons() {
+    for (auto& player : ucAni_BBQS)
+        if (player) player->SetAnimatedGIF({});
+}
