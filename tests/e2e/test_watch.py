@@ -10,7 +10,7 @@ import time
 import unittest
 
 import hand_frames as h
-from fake_hall import GAME_CONNECTED, POSTED
+from fake_hall import GAME_CONNECTED, POSTED, SYS_COMMAND
 from game_server import HandScript, LoginReply
 from hand_table import ECHO, OWN_HAND_VIEW, HandTestCase, back_picture, screen_pos, tile_picture
 from harness import hall_line
@@ -102,6 +102,13 @@ class WatchTest(HandTestCase):
             self.assertEqual(shown[q]["picture"], back_picture(q // SIDE, lying=True), q)
         wild = self.control(dump, "VR_Image")
         self.assertEqual((wild["visible"], wild["picture"]), (True, tile_picture(OWN_HAND_VIEW, plan.wild)))
+
+    def test_a_player_leaving_ends_the_watch_after_its_message(self):
+        self.snapshot()
+        self.server.send(h.player_left(self.plan.names[0], echo=ECHO))
+        self.assert_exits(self.client)
+        self.assertEqual(self.client.log_events("box")[-1][-1], "有用户退出，旁观结束！")
+        self.assertNotIn(SYS_COMMAND, [r.kind for r in self.hall.records])
 
     @unittest.skip(NEEDS_DISPLAYS)
     def test_snapshot_lays_the_pi_tile_and_the_discards_face_down(self):

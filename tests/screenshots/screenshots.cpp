@@ -1,13 +1,14 @@
 // Pictures of the table for the documentation: both layouts at the start of
 // a hand, the seat draw, the two leaving dialogs, a hand in mid-play
-// (mid_hand.cpp) and the settlement board (settlement_board.cpp). Built with
-// the tests,
+// (mid_hand.cpp), the settlement board (settlement_board.cpp) and a watched
+// table rebuilt from its snapshot (watched_table.cpp). Built with the tests,
 // never run by them:
 //   mjscreenshots <folder>
 // Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "../table/table_client.h"
 #include "mid_hand.h"
 #include "settlement_board.h"
+#include "watched_table.h"
 
 #include "platform/gbk.h"
 #include "table/tile_code.h"
@@ -110,6 +111,7 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const bool ok = TableShots(folder) && SeatDrawShots(folder) && DialogShots(folder) &&
                     MidHandShot(folder + "/table_mid_hand.png", Save) &&
-                    SettlementBoardShot(folder + "/settlement_board.png", Save);
+                    SettlementBoardShot(folder + "/settlement_board.png", Save) &&
+                    WatchedTableShot(folder + "/watched_table.png", Save);
     return ok ? 0 : 1;
 }
