@@ -145,7 +145,7 @@ void Dispatch::LaySpecialTiles(int position, std::array<int16_t, 24>& open, uint
         }
         // The left seat's first red dragon lies under everything, later ones
         // over it; its wild tiles lie under.
-        const bool back = position == 1 && (red ? c == 0 : true);
+        const bool back = position == 1 && (!red || c == 0);
         Image& shown = *table.MJ_Image[image];
         shown.ZOrder(back ? BACK : FRONT);
         shown.SetVisible(true);
