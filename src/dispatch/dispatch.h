@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Client;
 
@@ -53,7 +54,8 @@ public:
     void ReceiveRevealTiles(MsgInfo& info);
     // A player left the table (player_left.cpp).
     void ReceivePlayerLeft(MsgInfo& info);
-    void ReceiveSnapshotSeat(MsgInfo& info) { (void)info; }  // NOT BUILT: dispatch
+    // One seat of a running hand's snapshot (seat_snapshot.cpp).
+    void ReceiveSnapshotSeat(MsgInfo& info);
     void ReceiveSnapshotHeader(MsgInfo& info);
 
     // The wall: 136 positions, the head where the deal and the draws take
@@ -205,7 +207,7 @@ public:
     // Command 20 in its steps (player_info.cpp, player_video.cpp,
     // player_labels.cpp, seat_draw.cpp). Watching, the frame is held until the
     // table's fourth arrives; true when this frame is that fourth.
-    bool HoldWatchedFrame() { return false; }  // NOT BUILT: dispatch
+    bool HoldWatchedFrame();
     int PlaceUnseatedPlayer(const std::string& account_name);
     void ReceiveOwnSeatRecord(const FrameReader& frame);
     // The plug-in takes the record of the player at a position, whose avatar
@@ -213,6 +215,9 @@ public:
     void NoticePluginOfPlayer(int position);
     void ShowPlayerRecord(int position, const FrameReader& frame);
     void ShowPlayerLabels(int position);
+    // Avatar, nickname, coins and level at the table and in the result
+    // windows, from the position's record.
+    void ShowSeatLabels(int position);
     void ShowTableRules(const FrameReader& frame, int position);
     void ShowBadge(int position);
     // Bytes 234-237; false, with the wealth picture and label hidden, when
@@ -259,6 +264,28 @@ public:
     // for the watched table's seating.
     uint8_t g_snapshot_dealer = 0;
     std::array<int16_t, 2> g_snapshot_dice{};
+
+    // State of the watched table and its snapshot (watched_seating.cpp,
+    // seat_snapshot.cpp, snapshot_completion.cpp).
+    // The four players' frames of a watched table, held until the fourth
+    // arrives; a slot is free while its command byte (3) is 0.
+    std::array<Frame, 4> g_watch_frames{};
+    // The largest head count and the smallest tail mark of the seat
+    // snapshots so far.
+    std::array<int16_t, 2> g_snapshot_ext{};
+    // Each position's number of discards.
+    std::array<int16_t, 4> g_snapshot_b7{};
+    // Wall images the snapshot has handed out, counted from the head.
+    int16_t g_snapshot_tmp = 0;
+    // -1 once a snapshot rebuilt the watched table; never cleared.
+    int16_t g_watch_seat_bit = 0;
+    // The four held frames seated around the watched player.
+    void SeatWatchedTable();
+    // The fourth seat snapshot: wild tile, rest of the wall, pi tile,
+    // discards and the head moved past the tiles gone.
+    void CompleteSnapshot();
+    // The wild tile, large, beside the table.
+    void ShowWildTile();
 
     // The settlement frames. Commands 9 and 17 share one count of frames;
     // true at a hand's fourth, which starts the count again.
@@ -307,6 +334,21 @@ private:
     void EndWatching();
     // The time of day as the departure lines show it: 9:5:7.
     std::string ClockText() const;
+    // The watched player's seat and the three others around it; nothing
+    // changes when no held frame carries the watched player's id.
+    void SeatAroundWatchedPlayer(const std::array<PlayerDetail, 4>& records);
+    void PlaceWatchedWall();
+    // A snapshot is open from its header until its fourth seat; each
+    // position is laid once (bits by position).
+    bool snapshot_open_ = false;
+    uint8_t snapshot_positions_ = 0;
+    // The next wall image from the head for the snapshot's tiles.
+    int16_t TakeSnapshotImage();
+    void LaySpecialTiles(int position, std::array<int16_t, 24>& open, uint8_t& count);
+    void LaySnapshotMelds(int position, std::array<int16_t, 24>& open, uint8_t count);
+    void LaySnapshotConcealed(int position, const std::vector<int16_t>& concealed);
+    void RestackSnapshotSeat(int position);
+    void ShowRestOfWall(int16_t head);
     // Commands the client has no branch for go to the props plug-in when it
     // is loaded, else to the unknown log line.
     void OfferToPlugin(int command);

@@ -78,6 +78,11 @@ void Dispatch::ShowTableRules(const FrameReader& frame, int position) {
 }
 
 void Dispatch::ShowPlayerLabels(int position) {
+    ShowSeatLabels(position);
+    ShowBadge(position);
+}
+
+void Dispatch::ShowSeatLabels(int position) {
     const PlayerDetail& detail = Detail[position];
     Table& table = client.table;
     const int avatar_index = AvatarIndex(detail.avatar);
@@ -88,7 +93,6 @@ void Dispatch::ShowPlayerLabels(int position) {
     std::snprintf(coins, sizeof coins, "%.0f", detail.ucoin);
     table.Cash[position]->SetCaption(coins + gbk::FromUtf8("金币"));
     table.Level[position]->SetCaption(detail.levelname);
-    ShowBadge(position);
     client.settlement.ShowPlayerInResults(position, detail.username, avatar_index);
 }
 

@@ -1,6 +1,7 @@
 // Command 41: the head of a running hand's snapshot for a watching client.
 // The table is cleared and the values the watched table's seating needs are
-// kept; the seat snapshots follow.
+// kept. The seat snapshots that follow are taken until the fourth completes
+// the table.
 //   6      the dealer's seat bit (low four bits)
 //   8-11   Value(0), Value(1): the two values the wall start is computed from
 //   12-13  Value(2): the wild tile
@@ -20,4 +21,6 @@ void Dispatch::ReceiveSnapshotHeader(MsgInfo& info) {
     g_wild_tile = info.Value[2];
     g_pi_tile = info.Value[3];
     g_snapshot_dice = {info.Value[0], info.Value[1]};
+    snapshot_open_ = true;
+    snapshot_positions_ = 0;
 }

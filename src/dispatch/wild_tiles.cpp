@@ -63,8 +63,7 @@ void Dispatch::ReceiveWildTiles(MsgInfo& info) {
     } else {
         ShowWildFrame(client, "varroImg");
     }
-    table.VR_Image->SetVisible(true);
-    ShowLargeTile(client, *table.VR_Image, g_wild_tile);
+    ShowWildTile();
     // Only the pi rule has a second pi tile.
     table.imgPiZi[0]->SetVisible(true);
     table.imgPiZi[1]->SetVisible(g_rule_variant == RULE_PI);
@@ -76,4 +75,10 @@ void Dispatch::ReceiveWildTiles(MsgInfo& info) {
     client.play.RedrawIndicatorTile();
     if (client.connection.g_watch_mode == 0) table.SortHandTiles(0, table.custom[0].concealed_count);
     client.seats.CountSeenTile(g_pi_tile, 1);
+}
+
+void Dispatch::ShowWildTile() {
+    Image& shown = *client.table.VR_Image;
+    shown.SetVisible(true);
+    ShowLargeTile(client, shown, g_wild_tile);
 }

@@ -4,6 +4,7 @@
 #include "connection/commands.h"
 #include "connection/utilities.h"
 #include "connected_client.h"
+#include "player_frames.h"
 #include "platform/colors.h"
 #include "platform/gbk.h"
 
@@ -14,38 +15,6 @@
 namespace {
 
 constexpr uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | g << 8 | b << 16; }
-
-struct Player {
-    uint8_t seat = 15;
-    std::string account = "me";
-    std::string nickname = "nick";
-    std::string avatar = "m1";
-    uint8_t sex = 1;
-    uint64_t coins = 0;
-    uint8_t vip = 0;
-    int32_t wealth = 0;
-    uint8_t ready = 0;
-    std::string title = "t";
-    std::string level = "lv";
-};
-
-void Put(Frame& frame, int at, const std::string& bytes) { std::memcpy(&frame[at], bytes.data(), bytes.size()); }
-
-void PutLittleEndian(Frame& frame, int at, int width, uint64_t value) {
-    for (int i = 0; i < width; ++i) frame[at + i] = static_cast<uint8_t>(value >> (8 * i));
-}
-
-Frame PlayerFrame(const Player& p) {
-    Frame frame = MakeFrame(CMD_PLAYER_INFO, {{6, p.seat}, {64, p.sex}, {208, p.ready}, {209, p.vip}});
-    Put(frame, 16, p.nickname);
-    Put(frame, 48, p.avatar);
-    PutLittleEndian(frame, 96, 8, p.coins);
-    Put(frame, 112, gbk::FromUtf8(p.level));
-    Put(frame, 168, p.account);
-    Put(frame, 184, gbk::FromUtf8(p.title));
-    PutLittleEndian(frame, 234, 4, static_cast<uint32_t>(p.wealth));
-    return frame;
-}
 
 // A logged-in client whose local player sits at seat bit 4 (index 2): the
 // seat bits 2, 1 and 8 are shown at positions 1, 2 and 3.

@@ -4,6 +4,7 @@ login) and a stand-in game hall, plays the claims hand against it and prints
 what passes between them.
 
     python3 tests/e2e/demo.py build/app/mjtable [--key KEY] [--pace S] [--turn-timeout S]
+    python3 tests/e2e/demo.py build/app/mjtable --watch [--pace S]
 
 Once the client is logged in the server seats three scripted players beside
 it, restores its window with the next-hand notice, starts the hand, deals,
@@ -15,6 +16,12 @@ plays on for the player (a pass, or the drawn tile). The hand ends drawn:
 the board shows, the start countdown runs (or the start button cuts it
 short), and on the client's ready frame the next hand is dealt, for
 --hands hands. Runs until the client ends or Ctrl-C.
+
+With --watch the client is started with the watch line instead: it watches
+a running hand at the server's table. The server sends the snapshot (its
+header, the four players and the four seats' tiles), from which the client
+rebuilds the table around the watched player, then plays on: a draw, a
+discard, a pung, a discard and a kong with its replacement from the tail.
 """
 import argparse
 import os
@@ -26,8 +33,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from fake_hall import GAME_CONNECTED, POSTED, FakeHall  # noqa: E402
 from game_server import AwaitReady, GameServer, LoginReply, TableScript  # noqa: E402
-from hand_frames import (ACT_CHI, ACT_EXPOSED_KONG, ACT_PENG, LocalClaim, claims_plan, claims_script,  # noqa: E402
-                         hand_end_question, seat_bit, seating, settlement)
+from hand_frames import (ACT_CHI, ACT_EXPOSED_KONG, ACT_PENG, LocalClaim, WatchPlan, claims_plan,  # noqa: E402
+                         claims_script, hand_end_question, seat_bit, seating, settlement, watch_snapshot_script)
 from harness import HALL_TITLE, hall_line  # noqa: E402
 
 ECHO = (0x12, 0x34)
@@ -65,6 +72,7 @@ def main():
     parser.add_argument("--turn-timeout", type=float, default=None,
                         help="seconds the server waits for the local answer (default: %d)" % TURN_TIMEOUT)
     parser.add_argument("--hands", type=int, default=5, help="hands played at the table")
+    parser.add_argument("--watch", action="store_true", help="watch a running hand instead of playing")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="mjdemo-") as scratch:
         run(args, scratch)
@@ -82,12 +90,19 @@ def run(args, scratch):
     # The chow and kong choices count down from the login reply's seconds.
     server = GameServer(LoginReply(countdown=COUNTDOWN, echo=ECHO), log=say).start()
     hall = FakeHall(HALL_TITLE, env["XDG_RUNTIME_DIR"], log=say).start()
-    plan = claims_plan(countdown=COUNTDOWN)
-    line = hall_line(user=plan.names[plan.local], key=args.key, port=server.port, room="新手房")
+    timeout = args.turn_timeout if args.turn_timeout is not None else TURN_TIMEOUT
+    if args.watch:
+        plan = WatchPlan()
+        # The watch line: the fifteen fields, then the watched player's id.
+        line = hall_line(user="watcher", key=args.key, port=server.port, room="新手房") + str(plan.uids[plan.watched])
+        steps = watch_snapshot_script(plan, ECHO)
+    else:
+        plan = claims_plan(countdown=COUNTDOWN)
+        line = hall_line(user=plan.names[plan.local], key=args.key, port=server.port, room="新手房")
+        steps = table_steps(plan, args.hands)
     say("game server on 127.0.0.1:%d, hall %r; starting the client with %s" % (server.port, HALL_TITLE, line))
     client = subprocess.Popen([os.path.abspath(args.client), line], env=env)
-    timeout = args.turn_timeout if args.turn_timeout is not None else TURN_TIMEOUT
-    script = TableScript(server, table_steps(plan, args.hands), pace=args.pace, turn_timeout=timeout, log=say)
+    script = TableScript(server, steps, pace=args.pace, turn_timeout=timeout, log=say)
     script.on_wait = lambda step: say(what_you_can_do(step, timeout))
     seen = 0
     try:
@@ -95,7 +110,8 @@ def run(args, scratch):
             time.sleep(0.2)
             seen = show_events(log_path, seen)
             if not script.started and hall.first(POSTED, GAME_CONNECTED):
-                say("logged in: the hand begins (each of your prompts waits %.0f s for you)" % timeout)
+                say("logged in: the watched hand is sent" if args.watch else
+                    "logged in: the hand begins (each of your prompts waits %.0f s for you)" % timeout)
                 script.start()
         show_events(log_path, seen)
         say("client ended with status %d" % client.returncode)

@@ -608,3 +608,101 @@ def chat(seat, kind=CHAT_TEXT, number=0, text="", sender="", echo=(0, 0)):
     text (GBK) from byte 16, the sender's account name from byte 217."""
     return build_frame(CMD_CHAT, seat=seat, values=(kind, 0, 0, number),
                        payload={16: _text(text, 200), 217: _text(sender, 16)}, echo=echo)
+
+
+# --- a watched table -----------------------------------------------------------
+
+CMD_SNAPSHOT_SEAT = 40
+CMD_SNAPSHOT_HEADER = 41
+PAIR_OPEN = 0x20       # kind byte of an open tile (a meld or the special area)
+PAIR_CONCEALED = 0x10  # kind byte of a concealed tile
+SNAPSHOT_PAIRS = 24
+RED_DRAGON = tile(1, 5)
+
+
+def snapshot_header(dealer, values, wild, pi, echo=(0, 0)):
+    """Command 41: the dealer's seat bit, Value(0) and Value(1) the two
+    values the wall's head comes from, Value(2) the wild tile, Value(3) the
+    pi tile."""
+    return build_frame(CMD_SNAPSHOT_HEADER, seat=dealer, values=(values[0], values[1], wild, pi), echo=echo)
+
+
+def snapshot_seat(seat, open_tiles, concealed, discards, head_count, tail_mark, echo=(0, 0)):
+    """Command 40: the seat's bit, byte 7 its number of discards, Value(1)
+    the tiles taken at the head, Value(3) 135 less the tiles taken at the
+    tail; from byte 16 up to 24 (kind, tile) pairs, the open tiles first."""
+    pairs = [(PAIR_OPEN, t) for t in open_tiles] + [(PAIR_CONCEALED, t) for t in concealed]
+    if len(pairs) > SNAPSHOT_PAIRS:
+        raise ValueError("a seat snapshot carries 24 tiles at most")
+    return build_frame(CMD_SNAPSHOT_SEAT, seat=seat, tag=discards, values=(0, head_count, 0, tail_mark),
+                       payload={16: bytes(b for pair in pairs for b in pair)}, echo=echo)
+
+
+@dataclass
+class WatchPlan:
+    """A running hand a client watches: the watched player sits at seat
+    index `watched` under the id `uids[watched]` (the watch line names it);
+    by seat index, the players, their open tiles (red dragons and wild tiles
+    among them go to the special area), their concealed tiles and their
+    discards. The seats' tiles, the pi tile and the discards were taken at
+    the head (`head_count`, so none is lost), two kong replacements at the
+    tail."""
+    names: tuple = ("east1", "south2", "west3", "north4")
+    uids: tuple = (7001, 7002, 7003, 7004)
+    watched: int = 1
+    dealer: int = 0
+    values: tuple = (2, 5)
+    wild: int = tile(8, 5)
+    pi: int = tile(8, 9)
+    open_tiles: tuple = ((RED_DRAGON,), (tile(8, 1), tile(8, 2), tile(8, 3)), (tile(2, 9),) * 4, (tile(1, 1),) * 3)
+    concealed: tuple = (
+        (tile(1, 6), tile(2, 1), tile(2, 2), tile(2, 3), tile(2, 4), tile(2, 5), tile(2, 6), tile(4, 1), tile(4, 2),
+         tile(4, 3), tile(4, 4), tile(4, 5), tile(4, 6)),
+        (tile(8, 6), tile(8, 7), tile(8, 8), tile(2, 1), tile(2, 1), tile(2, 1), tile(4, 8), tile(4, 8), tile(1, 2),
+         tile(1, 2)),
+        (tile(4, 7), tile(4, 7), tile(4, 7), tile(8, 1), tile(8, 1), tile(8, 2), tile(8, 3), tile(8, 4), tile(1, 3),
+         tile(1, 3)),
+        (tile(1, 6), tile(1, 6), tile(8, 6), tile(8, 7), tile(8, 8), tile(2, 6), tile(2, 7), tile(2, 8), tile(1, 4),
+         tile(1, 4)),
+    )
+    discards: tuple = (3, 3, 2, 2)
+    tail_taken: int = 2
+    # The play after the snapshot: seat 0 draws and discards, seat 3 pungs
+    # it and discards, seat 2 kongs that and draws its replacement.
+    first_discard: int = tile(1, 6)
+    second_discard: int = tile(4, 7)
+
+    @property
+    def head_count(self):
+        laid = sum(len(t) for t in self.open_tiles) + sum(len(t) for t in self.concealed)
+        return laid + 1 + sum(self.discards)
+
+    @property
+    def tail_mark(self):
+        return 135 - self.tail_taken
+
+
+def watch_records(plan):
+    return [PlayerRecord(account=name, username=name, avatar=f"{'mw'[i % 2]}{i + 1}", sex=1 - i % 2,
+                         ucoin=5000, levelname="新手", title="雀友", uid=plan.uids[i], voice_group="27",
+                         voice_set="%d0" % (i + 1))
+            for i, name in enumerate(plan.names)]
+
+
+def watch_snapshot_script(plan=None, echo=(0, 0)):
+    """The server's side of a running hand for a watching client: the
+    snapshot header, the four players' records (seat bits in byte 6), the
+    four seat snapshots, then the play goes on: a draw, a discard, a pung
+    of it, a discard, an exposed kong of that and the kong's replacement
+    from the tail."""
+    plan = plan or WatchPlan()
+    steps = [snapshot_header(seat_bit(plan.dealer), plan.values, plan.wild, plan.pi, echo)]
+    steps += [player_info(seat_bit(i), record, echo) for i, record in enumerate(watch_records(plan))]
+    steps += [snapshot_seat(seat_bit(i), plan.open_tiles[i], plan.concealed[i], plan.discards[i], plan.head_count,
+                            plan.tail_mark, echo) for i in range(4)]
+    pung = (plan.first_discard,) * 3
+    kong = (plan.second_discard,) * 3
+    steps += [draw(seat_bit(0), HIDDEN, echo), discard(seat_bit(0), plan.first_discard, echo),
+              claim(seat_bit(3), ACT_PENG, pung, echo), discard(seat_bit(3), plan.second_discard, echo),
+              claim(seat_bit(2), ACT_EXPOSED_KONG, kong, echo), draw(seat_bit(2), HIDDEN, echo)]
+    return steps

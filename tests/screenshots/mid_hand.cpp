@@ -5,39 +5,14 @@
 // recording, which offers a kong.
 #include "mid_hand.h"
 
-#include "../table/table_client.h"
+#include "replay.h"
 #include "fake_hall.h"
 #include "connection/commands.h"
-#include "platform/event_guard.h"
 
 #include <QCoreApplication>
 #include <QTest>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 
 namespace {
-
-constexpr double kTickSeconds = 0.05;
-
-std::vector<uint8_t> ReadRecording(const char* path) {
-    std::ifstream file(path, std::ios::binary);
-    std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (!file || bytes.empty() || bytes.size() % FRAME_SIZE != 0) {
-        std::fprintf(stderr, "%s: not a recording of whole frames\n", path);
-        return {};
-    }
-    return bytes;
-}
-
-// The main tick runs as its timer would until it took every whole frame.
-void TickUntilTaken(TableClient& tc) {
-    Connection& c = tc.client().connection;
-    while (c.link.HasFrame()) {
-        tc.clock.Advance(kTickSeconds);
-        Guarded([&c] { Tick(c); });
-    }
-}
 
 void ClickIfShown(Image& control) {
     if (control.Visible() && control.Widget()->isEnabled()) {
@@ -59,8 +34,6 @@ void AnswerChow(TableClient& tc, const uint8_t* frame) {
 }  // namespace
 
 bool MidHandShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save) {
-    const std::vector<uint8_t> bytes = ReadRecording(MJ_MID_HAND);
-    if (bytes.empty()) return false;
     // Made before the client: it points the runtime folder at its own.
     FakeHall hall;
     TableClient tc;
@@ -71,15 +44,6 @@ bool MidHandShot(const QString& path, const std::function<bool(QWidget*, const Q
     c.g_table_active = -1;
     // The name the recording's local player sits under.
     tc.table().SetLocalName("alice");
-    try {
-        for (size_t at = 0; at < bytes.size(); at += FRAME_SIZE) {
-            c.StoreReceivedBytes(bytes.data() + at, FRAME_SIZE);
-            TickUntilTaken(tc);
-            AnswerChow(tc, bytes.data() + at);
-        }
-    } catch (const ProcessEnded& ended) {
-        std::fprintf(stderr, "the client ended (code %d) during the mid-hand frames\n", ended.code);
-        return false;
-    }
+    if (!ReplayRecording(tc, MJ_MID_HAND, [&tc](const uint8_t* frame) { AnswerChow(tc, frame); })) return false;
     return save(tc.client().mainForm.Pic1.Widget(), path);
 }

@@ -1,8 +1,8 @@
 // Pictures of the table for the documentation: both layouts at the start of
 // a hand, the seat draw, the two leaving dialogs, a hand in mid-play
-// (mid_hand.cpp), the settlement board (settlement_board.cpp) and a table in
-// conversation (chat_table.cpp). Built with
-// the tests,
+// (mid_hand.cpp), the settlement board (settlement_board.cpp), a table in
+// conversation (chat_table.cpp) and a watched table rebuilt from its snapshot
+// (watched_table.cpp). Built with the tests,
 // never run by them:
 //   mjscreenshots <folder>
 // Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
@@ -10,6 +10,7 @@
 #include "chat_table.h"
 #include "mid_hand.h"
 #include "settlement_board.h"
+#include "watched_table.h"
 
 #include "platform/gbk.h"
 #include "table/tile_code.h"
@@ -113,6 +114,7 @@ int main(int argc, char** argv) {
     const bool ok = TableShots(folder) && SeatDrawShots(folder) && DialogShots(folder) &&
                     MidHandShot(folder + "/table_mid_hand.png", Save) &&
                     SettlementBoardShot(folder + "/settlement_board.png", Save) &&
-                    ChatTableShot(folder + "/table_chat.png", SeatFourPlayers);
+                    ChatTableShot(folder + "/table_chat.png", SeatFourPlayers) &&
+                    WatchedTableShot(folder + "/watched_table.png", Save);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,329 @@
+// A watched table from a game server on 127.0.0.1: the four players' frames
+// are held and seated around the watched player, and the snapshot's four
+// seats rebuild the table of the running hand.
+#include "connection/commands.h"
+#include "player_frames.h"
+#include "received_frames.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr uint64_t kWatched = 4242;
+constexpr int GIF_TILES = 201;
+
+struct Pair {
+    uint8_t kind;
+    uint8_t tile;
+};
+
+Frame SnapshotFrame(uint8_t seat, std::vector<Pair> pairs = {}, uint8_t discards = 0, uint8_t head_count = 0,
+                    uint8_t tail_mark = 135) {
+    Frame frame = MakeFrame(CMD_SNAPSHOT_SEAT, {{6, seat}, {7, discards}, {11, head_count}, {15, tail_mark}});
+    for (size_t j = 0; j < pairs.size(); ++j) {
+        frame[16 + 2 * j] = pairs[j].kind;
+        frame[17 + 2 * j] = pairs[j].tile;
+    }
+    return frame;
+}
+
+std::vector<Pair> Open(std::initializer_list<uint8_t> tiles) {
+    std::vector<Pair> pairs;
+    for (uint8_t tile : tiles) pairs.push_back({0x20, tile});
+    return pairs;
+}
+
+std::vector<Pair> Concealed(int count, uint8_t tile = 0x81) { return std::vector<Pair>(count, {0x10, tile}); }
+
+// A logged-in client watching the player of id kWatched.
+struct Watching {
+    ConnectedClient s;
+    Table& table = s.table;
+    Dispatch& d = s.dispatch;
+    Watching() {
+        EXPECT_TRUE(s.LogIn());
+        s.c.g_watch_mode = -1;
+        d.SetWatchedPlayer(kWatched);
+    }
+    void Header(uint8_t dealer, uint8_t d0, uint8_t d1, uint8_t wild = 0x47, uint8_t pi = 0x29) {
+        s.Receive(MakeFrame(CMD_SNAPSHOT_HEADER, {{6, dealer}, {9, d0}, {11, d1}, {13, wild}, {15, pi}}));
+    }
+    // The watched player at `own`, the others at the other seat bits, sent
+    // in the order of `seats`.
+    void Players(uint8_t own, const std::vector<uint8_t>& seats) {
+        for (uint8_t seat : seats) {
+            Player p;
+            p.seat = seat;
+            p.account = "acct" + std::to_string(seat & 15);
+            p.nickname = "nick" + std::to_string(seat & 15);
+            p.uid = (seat & 15) == own ? kWatched : 100 + seat;
+            s.Receive(PlayerFrame(p));
+        }
+    }
+    // Header and players: the watched player at seat 1, dealer on the same
+    // seat, with dice that put the head at `head` (even, 2..134).
+    void SeatAtHead(int head, uint8_t wild = 0x47) {
+        Header(1, 1, static_cast<uint8_t>(head / 2 - 1), wild);
+        Players(1, {1, 2, 4, 8});
+    }
+    int VisibleTiles() const {
+        int n = 0;
+        for (const auto& tile : table.MJ_Image) n += tile->Visible();
+        return n;
+    }
+    std::string Caption(int position) const { return table.Nid[position]->Caption(); }
+};
+
+TEST(WatchedSeating, SeatsTheOthersAroundTheWatchedPlayerAndPlacesTheWall) {
+    struct Case {
+        uint8_t own;
+        std::vector<uint8_t> seats;  // in the order sent
+        std::array<uint8_t, 4> by_position;
+        uint8_t dealer, d0, d1;
+        int dealer_position;
+        int16_t head, tail;
+    };
+    const Case cases[] = {
+        {8, {1, 0x48, 2, 4}, {8, 4, 2, 1}, 2, 5, 9, 2, 96, 94},
+        {1, {4, 2, 8, 1}, {1, 8, 4, 2}, 1, 1, 2, 0, 6, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.own));
+        Watching w;
+        w.Header(c.dealer, c.d0, c.d1);
+        w.Players(c.own, c.seats);
+        for (int q = 0; q < 4; ++q) {
+            const uint8_t seat = c.by_position[q];
+            EXPECT_EQ(w.table.custom[q].seat, seat) << q;
+            EXPECT_EQ(w.table.custom[q].name, "acct" + std::to_string(seat)) << q;
+            EXPECT_EQ(w.d.Detail[q].username, "nick" + std::to_string(seat)) << q;
+            EXPECT_EQ(w.Caption(q), "[t] nick" + std::to_string(seat)) << q;
+            EXPECT_EQ(w.table.custom[q].dealer, q == c.dealer_position ? -1 : 0) << q;
+        }
+        EXPECT_EQ(w.d.Detail[0].uid, kWatched);
+        EXPECT_EQ(w.d.g_wall_start, c.head);
+        EXPECT_EQ(w.d.g_wall_end, c.tail);
+        for (const Frame& held : w.d.g_watch_frames) EXPECT_EQ(held[6] & 0xF0, 0);
+    }
+}
+
+// Three frames wait unseen; the fourth seats them all; a fifth finds no
+// free slot and is dropped.
+TEST(WatchedSeating, HoldsThreeFramesSeatsAtTheFourthAndDropsAFifth) {
+    Watching w;
+    w.Header(1, 1, 2);
+    w.Players(1, {2, 4, 8});
+    for (int q = 0; q < 4; ++q) EXPECT_EQ(w.Caption(q), "") << q;
+    EXPECT_EQ(w.table.custom[1].seat, 0);
+    w.Players(1, {1});
+    EXPECT_EQ(w.table.custom[1].seat, 8);
+    EXPECT_EQ(w.Caption(2), "[t] nick4");
+
+    Player stranger;
+    stranger.seat = 2;
+    stranger.nickname = "late";
+    w.s.Receive(PlayerFrame(stranger));
+    EXPECT_EQ(w.Caption(3), "[t] nick2");
+    EXPECT_EQ(w.s.t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"frame", "20"}}));
+}
+
+// Nobody is the watched player: seats and records stay, the labels are
+// written again from the records.
+TEST(WatchedSeating, WithoutTheWatchedPlayerTheSeatsStay) {
+    Watching w;
+    for (int q = 0; q < 4; ++q) w.table.custom[q].seat = static_cast<uint8_t>(1 << q);
+    w.d.Detail[2].username = "old";
+    w.d.SetWatchedPlayer(9999);
+    w.Header(4, 1, 2);
+    w.Players(1, {2, 4, 8});
+    w.s.Receive(PlayerFrame(Player{.seat = 1, .nickname = "n1", .uid = 1}));
+    EXPECT_EQ(w.table.custom[1].seat, 2);
+    EXPECT_EQ(w.table.custom[2].dealer, -1);
+    EXPECT_EQ(w.Caption(2), "[] old");
+}
+
+// Red dragons and wild tiles leave the melds for the special area, 18
+// pixels a tile up; images run on from the head.
+TEST(SeatSnapshot, LaysRedDragonsAndWildTilesInTheSpecialArea) {
+    Watching w;
+    w.SeatAtHead(40, 0x23);
+    w.s.Receive(SnapshotFrame(1, Open({0x15, 0x23, 0x15})));
+    const SeatRecord& seat = w.table.custom[0];
+    const int16_t x = seat.hand_x, y = seat.hand_y, width = w.table.g_tile_w[0];
+    const auto& special = w.s.t.client->play.g_special_imgs[0];
+    EXPECT_EQ(special[0], 40);
+    EXPECT_EQ(special[4], 41);
+    EXPECT_EQ(special[1], 42);
+    EXPECT_EQ(seat.red_laid, 2);
+    EXPECT_EQ(seat.wild_laid, 1);
+    const Image& second_red = *w.table.MJ_Image[42];
+    EXPECT_EQ(second_red.Left(), x);
+    EXPECT_EQ(second_red.Top(), y - 18);
+    EXPECT_EQ(second_red.Picture(), GIF_TILES + 4);
+    EXPECT_TRUE(second_red.Visible());
+    EXPECT_EQ(w.table.MJ_Image[41]->Left(), x + width - 2);
+    EXPECT_EQ(w.table.MJ_Image[41]->Picture(), GIF_TILES + 9 + 2);
+    EXPECT_EQ(seat.first_concealed, 4);
+    EXPECT_EQ(w.d.g_snapshot_tmp, 3);
+}
+
+// Four equal tiles opposite: a pung marked over four slots, the fourth
+// tile on the middle one.
+TEST(SeatSnapshot, LaysAKongWithItsFourthTileOnTheMiddleOne) {
+    Watching w;
+    w.SeatAtHead(40);
+    w.s.Receive(SnapshotFrame(4, Open({0x85, 0x85, 0x85, 0x85})));
+    const SeatRecord& seat = w.table.custom[2];
+    const double x = seat.hand_x, y = seat.hand_y, width = w.table.g_tile_w[2];
+    for (int k = 4; k <= 7; ++k) EXPECT_EQ(seat.slot[k].state, 3) << k;
+    for (int k = 4; k <= 6; ++k) {
+        EXPECT_EQ(seat.slot[k].image, 36 + k) << k;
+        EXPECT_EQ(seat.slot[k].tile, 0x85) << k;
+        EXPECT_EQ(w.table.MJ_Image[36 + k]->Left(), x - width * (k - 2)) << k;
+        EXPECT_EQ(w.table.MJ_Image[36 + k]->Picture(), GIF_TILES + 72 + 27 + 4) << k;
+    }
+    EXPECT_EQ(seat.slot[7].image, 43);
+    EXPECT_EQ(w.table.MJ_Image[43]->Left(), x - 3 * width);
+    EXPECT_EQ(w.table.MJ_Image[43]->Top(), y - 17);
+    EXPECT_EQ(seat.meld_index, 7);
+    EXPECT_EQ(seat.first_concealed, 8);
+}
+
+// The side seats' concealed tiles stand face down, 5 pixels a slot aside
+// and half a tile along the side.
+TEST(SeatSnapshot, StandsConcealedTilesFaceDownAtTheSides) {
+    struct Case {
+        uint8_t seat;
+        int position;
+        double dx, dy;  // of slot 8, in pixels and in concealed widths
+        int back;
+    };
+    const Case cases[] = {{8, 1, -40, 4, 43}, {2, 3, -45, -4.5, 115}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        Watching w;
+        w.SeatAtHead(40);
+        w.s.Receive(SnapshotFrame(c.seat, Concealed(5)));
+        const SeatRecord& seat = w.table.custom[c.position];
+        const double width = w.table.g_tile_w[c.position];
+        EXPECT_EQ(seat.concealed_count, 5);
+        EXPECT_EQ(seat.slot[8].tile, 0x81);
+        const Image& tile = *w.table.MJ_Image[seat.slot[8].image];
+        EXPECT_EQ(tile.Left(), seat.hand_x + c.dx);
+        EXPECT_EQ(tile.Top(), seat.hand_y + c.dy * width);
+        EXPECT_EQ(tile.Picture(), GIF_TILES + c.back);
+        EXPECT_EQ(tile.Width(), width);
+    }
+}
+
+TEST(SeatSnapshot, LaysTheMeldsInSortedOrder) {
+    GTEST_SKIP() << "needs the watched displays";
+    Watching w;
+    w.SeatAtHead(40);
+    w.s.Receive(SnapshotFrame(1, Open({0x83, 0x21, 0x81, 0x82})));
+    const SeatRecord& seat = w.table.custom[0];
+    const int16_t laid[] = {0x81, 0x82, 0x83, 0x21};
+    for (int o = 0; o < 4; ++o) EXPECT_EQ(seat.slot[3 + o].tile, laid[o]) << o;
+}
+
+// The seats take images on from one another, round the end of the wall;
+// the counts keep the largest head count and the smallest tail mark.
+TEST(SeatSnapshot, ImagesRunOnFromSeatToSeatAndTheCountsAreKept) {
+    Watching w;
+    w.SeatAtHead(130);
+    w.s.Receive(SnapshotFrame(1, Concealed(10), 0, 30, 135));
+    EXPECT_EQ(w.table.custom[0].slot[4].image, 130);
+    EXPECT_EQ(w.table.custom[0].slot[13].image, 3);
+    w.s.Receive(SnapshotFrame(2, Concealed(1), 0, 31, 134));
+    EXPECT_EQ(w.table.custom[3].slot[4].image, 4);
+    w.s.Receive(SnapshotFrame(4, {}, 0, 31, 134));
+    EXPECT_EQ(w.d.g_snapshot_ext, (std::array<int16_t, 2>{31, 134}));
+    EXPECT_EQ(w.d.g_arrival_count, 3);
+}
+
+// The fourth seat completes the table: the tail moves past the tiles taken
+// there, the rest of the wall lies face down, the pi tile takes the next
+// image and the head moves past the tiles taken.
+TEST(SnapshotCompletion, ShowsTheRestOfTheWallAndMovesHeadAndTail) {
+    struct Case {
+        int head;
+        uint8_t head_count, tail_mark;
+        int16_t tail;
+        int first_shown, last_shown;  // round the end of the wall when first > last
+        int hidden;                   // -1 none
+    };
+    const Case cases[] = {
+        {110, 60, 135, 108, 34, 109, -1},
+        {110, 60, 134, 109, 34, 109, 108},
+        {14, 60, 133, 10, 74, 11, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tail_mark);
+        Watching w;
+        w.SeatAtHead(c.head, 0x23);
+        EXPECT_EQ(w.d.g_wall_end, c.head - 2);
+        for (uint8_t seat : {1, 2, 4}) w.s.Receive(SnapshotFrame(seat, {}, 0, c.head_count, c.tail_mark));
+        EXPECT_EQ(w.d.g_watch_seat_bit, 0);
+        w.s.Receive(SnapshotFrame(8, Concealed(2), 0, c.head_count, c.tail_mark));
+
+        EXPECT_EQ(w.d.g_wall_end, c.tail);
+        for (int q = 0; q < 136; ++q) {
+            const bool shown = c.first_shown <= c.last_shown ? q >= c.first_shown && q <= c.last_shown
+                                                              : q >= c.first_shown || q <= c.last_shown;
+            if (q == c.head || q == c.head + 1) continue;  // the seat's two tiles
+            const bool face_down = shown && q != c.hidden;
+            EXPECT_EQ(w.table.MJ_Image[q]->Visible(), face_down) << q;
+            if (face_down) {
+                EXPECT_EQ(w.table.MJ_Image[q]->Picture(), GIF_TILES + 36 * (q / 34) + 8) << q;
+            }
+        }
+        EXPECT_EQ(w.d.g_pi_wall_pos, c.head + 2);
+        EXPECT_EQ(w.d.g_wall_start, (c.head + c.head_count) % 136);
+        EXPECT_EQ(w.d.g_arrival_count, 0);
+        EXPECT_EQ(w.d.g_watch_seat_bit, -1);
+        EXPECT_TRUE(w.table.VR_Image->Visible());
+        EXPECT_EQ(w.table.VR_Image->Picture(), GIF_TILES + 155);
+    }
+}
+
+// Frames the snapshot does not expect change nothing and are logged: one
+// before any header, a seat that is no seat, a seat sent twice, and a fifth.
+TEST(SeatSnapshot, StrayFramesLeaveTheTableAsItIs) {
+    Watching w;
+    w.s.Receive(SnapshotFrame(1, Concealed(3)));
+    EXPECT_EQ(w.VisibleTiles(), 0);
+    w.SeatAtHead(40);
+    w.s.Receive(SnapshotFrame(3, Concealed(3)));
+    w.s.Receive(SnapshotFrame(1, Concealed(3)));
+    w.s.Receive(SnapshotFrame(1, Concealed(3)));
+    EXPECT_EQ(w.table.custom[0].concealed_count, 3);
+    for (uint8_t seat : {2, 4, 8}) w.s.Receive(SnapshotFrame(seat, {}, 0, 10));
+    const int shown = w.VisibleTiles();
+    const int16_t head = w.d.g_wall_start;
+    w.s.Receive(SnapshotFrame(2, Concealed(3)));
+    EXPECT_EQ(w.VisibleTiles(), shown);
+    EXPECT_EQ(w.table.custom[3].concealed_count, 0);
+    EXPECT_EQ(w.d.g_wall_start, head);
+    EXPECT_EQ(w.s.t.Logged("unknown").size(), 4u);
+}
+
+// Pairs of no known kind are padding; a byte that is no tile and a
+// fifteenth concealed tile are dropped and logged; a fifth red dragon has
+// no place and ends the client.
+TEST(SeatSnapshot, BadPairsAreSkippedAndAFullSpecialAreaEnds) {
+    Watching w;
+    w.SeatAtHead(40);
+    std::vector<Pair> pairs = Concealed(15);
+    pairs.push_back({0x30, 0x81});
+    pairs.push_back({0x20, 0x1A});
+    w.s.Receive(SnapshotFrame(1, pairs));
+    EXPECT_EQ(w.table.custom[0].concealed_count, 14);
+    EXPECT_EQ(w.table.custom[0].first_concealed, 4);
+    EXPECT_EQ(w.s.t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"frame", "40"}}));
+    EXPECT_TRUE(ReceiveEnds(w.s, SnapshotFrame(2, Open({0x15, 0x15, 0x15, 0x15, 0x15}))));
+}
+
+}  // namespace
