@@ -2,6 +2,8 @@
 
 #include "app/client.h"
 #include "panels/panels_constants.h"
+#include "panels/emoticon_picker.h"
+#include "panels/quick_phrases.h"
 #include "panels/rules_window.h"
 #include "table/table_design.h"
 
@@ -15,6 +17,7 @@ Panels::Panels(Client& client) : client(client) {
     Text1 = std::make_unique<ListBox>(Talk->Widget(), "Text1");
     Talk->LoadList(*Text1);
     TimerChat = std::make_unique<Timer>([this] { TimerChat_Timer(); }, CHAT_GATE_MS);
+    WireWordButtons();
 }
 
 // Made by the table's layout, after the connection has started: the first
