@@ -17,10 +17,13 @@
 
 namespace {
 
-// Where a GIF's last frame ends: the emoticons' files all differ in length,
-// so this tells which one a cell plays; 0 for an empty cell.
-int32_t LastSpanEnd(const GifIndex& gif) {
-    return gif.m_FrameSpans.empty() ? 0 : gif.m_FrameSpans.back().SpanStart + gif.m_FrameSpans.back().SpanLength;
+// What tells the emoticons apart: their frames' places, sizes and delays and
+// their colours (the file itself is dropped once every frame is decoded).
+std::vector<int64_t> Signature(const GifIndex& gif) {
+    std::vector<int64_t> values;
+    for (const GifFrame& f : gif.m_Frames) values.insert(values.end(), {f.Left, f.Top, f.Width, f.Height, f.Delay});
+    for (const GifPalette& palette : gif.m_Palettes) values.insert(values.end(), palette.Colors.begin(), palette.Colors.end());
+    return values;
 }
 
 // The resource ids the cells play, 0 for an empty cell.
@@ -28,10 +31,10 @@ std::vector<int> CellGifs(Client& client) {
     std::vector<int> ids;
     for (const auto& cell : client.panels.Emoticons().ucAni_DBQ) {
         int shown = 0;
-        for (int id = 668; id <= 685 && LastSpanEnd(cell->Gif()) != 0; ++id) {
+        for (int id = 668; id <= 685 && !cell->Gif().m_Frames.empty(); ++id) {
             GifIndex gif;
             GifReader(client.media.ReadGifResource(id)).ParseGifBlocks(gif);
-            if (LastSpanEnd(gif) == LastSpanEnd(cell->Gif())) shown = id;
+            if (Signature(gif) == Signature(cell->Gif())) shown = id;
         }
         ids.push_back(shown);
     }
