@@ -71,29 +71,45 @@ std::string Panels::FilterChatText(const std::string& text) {
     return filtered;
 }
 
-// The line names the sender, and for a private line its partner: "name说道:
-// text", or "name对partner说: text" with the partner's seat in Value(1). The
-// line itself is shown when the server relays it back.
-void Panels::SendChatText() {
-    if (!Chat) return;
+MsgInfo Panels::ChatFrame(int16_t kind) const {
     MsgInfo chat;
     chat.cmd = CMD_CHAT;
     chat.seat = client.table.custom[0].seat;
-    std::string text = FilterChatText(Chat->Text());
+    chat.Value[0] = kind;
+    return chat;
+}
+
+bool Panels::InPrivate(const std::string& text) const {
+    return !g_private_prefix.empty() && text.find(g_private_prefix) != std::string::npos;
+}
+
+// "name说道: message", or "name对partner说: message" to the partner alone.
+std::string Panels::SpokenLine(MsgInfo& chat, const std::string& message, bool to_partner) const {
+    const std::string& name = client.dispatch.Detail[0].username;
+    if (!to_partner) return name + gbk::FromUtf8("说道: ") + message;
+    chat.Value[1] = g_private_target;
+    return name + AfterPrefix(g_private_prefix, gbk::FromUtf8("你")) + message;
+}
+
+void Panels::SendChatFrame(MsgInfo& chat, std::string line) {
+    ClearPrivatePrefix();
+    client.connection.SetChatOut(std::move(line));
+    client.connection.SendGameMessage(chat);
+}
+
+// The line itself is shown when the server relays it back.
+void Panels::SendChatText() {
+    if (!Chat) return;
+    MsgInfo chat = ChatFrame(CHAT_KIND_TEXT);
+    const std::string text = FilterChatText(Chat->Text());
     // The prefix ends in a blank, which the trimmed text has lost.
     if (text.empty() || TrimSpaces(text) == TrimSpaces(g_private_prefix)) return;
-    const std::string& name = client.dispatch.Detail[0].username;
-    std::string line;
-    if (!g_private_prefix.empty() && text.find(g_private_prefix) != std::string::npos) {
-        chat.Value[1] = g_private_target;
-        line = name + AfterPrefix(g_private_prefix, gbk::FromUtf8("你")) + AfterPrefix(text, g_private_prefix);
-    } else {
-        line = name + gbk::FromUtf8("说道: ") + text;
-    }
+    const bool to_partner = InPrivate(text);
+    std::string line = SpokenLine(chat, to_partner ? AfterPrefix(text, g_private_prefix) : text, to_partner);
+    // Forgotten before the box is emptied, whose change handler reads it.
     ClearPrivatePrefix();
     Chat->SetText("");
-    client.connection.SetChatOut(line);
-    client.connection.SendGameMessage(chat);
+    SendChatFrame(chat, std::move(line));
 }
 
 // Enter sends behind the gate, refused while watching; a line refused by the
@@ -146,8 +162,7 @@ void Panels::Tou_Click(int16_t index) {
     const std::string prefix = gbk::FromUtf8("你对") + name + gbk::FromUtf8("说: ");
     g_private_target = client.table.custom[index].seat;
     std::string text = Chat->Text();
-    if (!g_private_prefix.empty() && text.find(g_private_prefix) != std::string::npos)
-        text = AfterPrefix(text, g_private_prefix);
+    if (InPrivate(text)) text = AfterPrefix(text, g_private_prefix);
     g_private_prefix = prefix;
     Chat->SetText(prefix + text);
     Chat->SetSelStartToEnd();

@@ -3,6 +3,8 @@
 #include "app/client.h"
 #include "media/ani_gif.h"
 #include "panels/panels_constants.h"
+#include "panels/emoticon_picker.h"
+#include "panels/quick_phrases.h"
 #include "panels/rules_window.h"
 #include "panels/speech_bubbles.h"
 #include "table/table_design.h"
@@ -18,6 +20,7 @@ Panels::Panels(Client& client) : client(client) {
     Talk->LoadList(*Text1);
     TimerChat = std::make_unique<Timer>([this] { TimerChat_Timer(); }, CHAT_GATE_MS);
     bubbles = std::make_unique<SpeechBubbles>(client);
+    WireWordButtons();
 }
 
 // Made by the table's layout, after the connection has started: the first

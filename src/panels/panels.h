@@ -1,11 +1,13 @@
 #pragma once
 // Table panels and chat.
+#include "connection/frame.h"
 #include "panels/chat_history.h"
 #include "platform/controls.h"
 #include "platform/timer.h"
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +16,8 @@ class Client;
 class RulesForm;
 class SpeechBubbles;
 class ucAniGIF;
+class QuickPhraseForm;
+class EmoticonForm;
 
 class Panels {
 public:
@@ -41,14 +45,62 @@ public:
     // End of received chat.
 
     // The quick phrases (huifu) and the emoticon picker (frmBiaoqing).
-    void HideQuickPhrases() {}  // NOT BUILT: panels
-    void HideEmoticons() {}  // NOT BUILT: panels
+    // Both windows load at their first use, hiding them included.
+    void HideQuickPhrases();
+    void HideEmoticons();
     // Row `row` (counted from 1) of quick-phrase list 1 or 2, loading the
     // phrase window first; empty when the list has no such row.
-    std::string QuickPhrase(int16_t list, int16_t row) {
-        (void)list, (void)row;
-        return {};
-    }  // NOT BUILT: panels
+    std::string QuickPhrase(int16_t list, int16_t row);
+    QuickPhraseForm& QuickPhrases();
+    EmoticonForm& Emoticons();
+    std::unique_ptr<QuickPhraseForm> huifu;
+    std::unique_ptr<EmoticonForm> frmBiaoqing;
+    // The word buttons below the table: imgword1 opens the picker, imgword2
+    // the phrases; each closes the other window and the chat history.
+    void imgword1_Click();
+    void imgword2_Click();
+    void imgword1_MouseMove();
+    void imgword2_MouseMove();
+    // The mouse over the bare table: the phrase tabs' normal pictures.
+    void ResetPhraseTabs();
+    // A double click on a row of phrase list 1 or 2 sends that phrase.
+    void List_DblClick(int16_t list);
+    // A click on a cell of the picker sends its emoticon.
+    void ucAni_DBQ_Click(int16_t cell);
+    // The tick count of the last emoticon click that passed the coin test
+    // and the interval; 0 none.
+    int64_t DBQ_click_time = 0;
+    // An enabled picture button whose Tag is "0" shows its hover picture
+    // and the Tag "1".
+    void HoverPicture(Image& button, int picture);
+    // Where a floating window opens, from the table picture's corner: the
+    // top and left as fractions of the table picture at full scale, of the
+    // table window in the small layout.
+    struct FloatingPlace {
+        double top, left, small_top, small_left;
+    };
+    // Shown topmost at its place.
+    void OpenOverTable(Form& window, const FloatingPlace& place);
+    // A word button's window: the chat history and the other button's
+    // window close; an open window closes when `page` shows, else
+    // `show_page` brings it up; a closed one opens at its place with it.
+    // True when the window opened.
+    bool ToggleWordWindow(Form& window, Form& other, const Control& page, const FloatingPlace& place,
+                          const std::function<void()>& show_page);
+    // The steps every chat frame shares: the record of a kind from the local
+    // seat; the line naming the sender, and the partner of a private line
+    // (whose seat goes into Value(1)); the prefix forgotten and the frame
+    // sent with its line.
+    MsgInfo ChatFrame(int16_t kind) const;
+    bool InPrivate(const std::string& text) const;
+    std::string SpokenLine(MsgInfo& chat, const std::string& message, bool to_partner) const;
+    void SendChatFrame(MsgInfo& chat, std::string line);
+
+private:
+    void WireWordButtons();
+    std::vector<std::unique_ptr<QObject>> word_buttons_;
+
+public:
     // End of quick phrases and emoticons.
 
     // The player info card (Information), the hover captions and the window
