@@ -1,6 +1,7 @@
 #include "panels/panels.h"
 
 #include "app/client.h"
+#include "panels/info_card.h"
 #include "panels/panels_constants.h"
 #include "panels/rules_window.h"
 #include "table/table_design.h"
@@ -15,6 +16,7 @@ Panels::Panels(Client& client) : client(client) {
     Text1 = std::make_unique<ListBox>(Talk->Widget(), "Text1");
     Talk->LoadList(*Text1);
     TimerChat = std::make_unique<Timer>([this] { TimerChat_Timer(); }, CHAT_GATE_MS);
+    WireHoverCaptions();
 }
 
 // Made by the table's layout, after the connection has started: the first
