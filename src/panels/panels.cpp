@@ -4,6 +4,7 @@
 #include "panels/info_card.h"
 #include "panels/panels_constants.h"
 #include "panels/rules_window.h"
+#include "panels/window_skin.h"
 #include "table/table_design.h"
 
 namespace {

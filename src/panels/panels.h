@@ -13,6 +13,7 @@
 class Client;
 class InformationForm;
 class RulesForm;
+class WindowSkin;
 
 class Panels {
 public:
@@ -46,7 +47,7 @@ public:
 
     // The player info card (Information), the hover captions and the window
     // skin with its caption buttons.
-    void DrawWindowSkin() {}  // NOT BUILT: panels
+    void DrawWindowSkin();
     // Hiding the card loads it first, as any use does.
     void HideInformation();
     void UnloadInformation();
@@ -62,6 +63,7 @@ public:
     void Pic1_MouseMove(float X, float Y);
     void TimerShuffle_Timer();
     std::unique_ptr<InformationForm> information_;
+    std::unique_ptr<WindowSkin> skin_;
 
 private:
     // The seats', badges' and bottom strip's pointer moves (hover_captions.cpp).
