@@ -279,6 +279,13 @@ public:
     void AskSeatShuffle() { g_continue_flags[0] = -1; }
     // The hand-end panel is laid out: a seat shuffle may show.
     void ArmSeatShuffle() { g_shuffle_on = -1; }
+    // The seat-shuffle caption's next text: the dots grow from two to five
+    // and start again.
+    const std::string& NextShuffleText() {
+        const std::string& text = g_shuffle_texts.at(g_shuffle_step);
+        g_shuffle_step = static_cast<int16_t>((g_shuffle_step + 1) % 4);
+        return text;
+    }
     // The shuffle picture, caption and page shown, the caption turning.
     void ShowSeatShuffle();
     // The first departure of a hand resets the plug-in's seats; true once.

@@ -2,11 +2,13 @@
 
 #include "app/client.h"
 #include "media/ani_gif.h"
+#include "panels/info_card.h"
 #include "panels/panels_constants.h"
 #include "panels/emoticon_picker.h"
 #include "panels/quick_phrases.h"
 #include "panels/rules_window.h"
 #include "panels/speech_bubbles.h"
+#include "panels/window_skin.h"
 #include "table/table_design.h"
 
 namespace {
@@ -21,6 +23,7 @@ Panels::Panels(Client& client) : client(client) {
     TimerChat = std::make_unique<Timer>([this] { TimerChat_Timer(); }, CHAT_GATE_MS);
     bubbles = std::make_unique<SpeechBubbles>(client);
     WireWordButtons();
+    WireHoverCaptions();
 }
 
 // Made by the table's layout, after the connection has started: the first

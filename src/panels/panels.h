@@ -13,11 +13,13 @@
 #include <vector>
 
 class Client;
+class InformationForm;
 class RulesForm;
 class SpeechBubbles;
 class ucAniGIF;
 class QuickPhraseForm;
 class EmoticonForm;
+class WindowSkin;
 
 class Panels {
 public:
@@ -105,9 +107,31 @@ public:
 
     // The player info card (Information), the hover captions and the window
     // skin with its caption buttons.
-    void DrawWindowSkin() {}  // NOT BUILT: panels
-    void HideInformation() {}  // NOT BUILT: panels
-    void UnloadInformation() {}  // NOT BUILT: panels
+    void DrawWindowSkin();
+    // Hiding the card loads it first, as any use does.
+    void HideInformation();
+    void UnloadInformation();
+    // The card, loaded at its first use (info_card.cpp).
+    InformationForm& Information();
+    // The pointer over seat `index`'s avatar, name, coins or level.
+    void Tou_MouseMove(int16_t index);
+    void DiceBadge_MouseMove();
+    void WealthBadge_MouseMove();
+    // The bottom strip and the bare table (pixels of the table) take the
+    // other controls' hover effects back.
+    void imgLocation_MouseMove();
+    void Pic1_MouseMove(float X, float Y);
+    void TimerShuffle_Timer();
+    std::unique_ptr<InformationForm> information_;
+    std::unique_ptr<WindowSkin> skin_;
+
+private:
+    // The seats', badges' and bottom strip's pointer moves (hover_captions.cpp).
+    void WireHoverCaptions();
+    void DropRaisedTile(float X, float Y);
+    std::vector<std::unique_ptr<QObject>> hover_watchers_;
+
+public:
     // End of info card and skin.
 
     // The web panels: the standing panel (WebBrowser1) and the shuffle page

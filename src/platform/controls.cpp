@@ -143,7 +143,10 @@ void Control::CopyCursor(const Control& from) {
 void Control::SetMousePointer(int pointer) {
     if (!widget_ || (pointer == CUSTOM_POINTER && !cursor_picture_)) return;
     mouse_pointer_ = pointer;
-    widget_->setCursor(pointer == CUSTOM_POINTER ? *cursor_picture_ : QCursor(Qt::ArrowCursor));
+    if (pointer == CUSTOM_POINTER)
+        widget_->setCursor(*cursor_picture_);
+    else
+        widget_->setCursor(QCursor(pointer == SIZE_ALL_POINTER ? Qt::SizeAllCursor : Qt::ArrowCursor));
 }
 
 void Control::Refresh() {
@@ -218,16 +221,19 @@ Label::Label(QWidget* parent, std::string name) : Control(new QLabel(parent), st
 void Label::SetCaption(const std::string& gbk) {
     caption_ = gbk;
     if (Widget()) label_->setText(DisplayText(gbk));
+    FitToText();
 }
 
 void Label::SetFontSize(double points) {
     font_size_ = points;
     if (Widget()) SetPointSize(label_, points);
+    FitToText();
 }
 
 void Label::SetFontBold(bool on) {
     font_bold_ = on;
     if (Widget()) SetBold(label_, on);
+    FitToText();
 }
 
 void Label::SetForeColor(uint32_t bgr) {
@@ -242,6 +248,19 @@ void Label::SetBackColor(uint32_t bgr) {
 // A label over a picture is transparent until told otherwise.
 void Label::SetTransparent(bool on) {
     if (Widget()) label_->setAutoFillBackground(!on);
+}
+
+void Label::SetAutoSize(bool on) {
+    auto_size_ = on;
+    if (Widget()) label_->setWordWrap(!on);
+    FitToText();
+}
+
+void Label::FitToText() {
+    if (!auto_size_ || !Widget()) return;
+    const QSize size = label_->sizeHint();
+    SetWidth(size.width());
+    SetHeight(size.height());
 }
 
 void Label::SetAlignment(int alignment) {

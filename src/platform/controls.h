@@ -57,7 +57,9 @@ public:
     void SetCursorPicture(const QImage& picture);
     // A created array element takes element 0's mouse pointer and cursor picture.
     void CopyCursor(const Control& from);
-    // 0 the arrow, 99 the cursor picture (a control without one keeps its pointer).
+    // 0 the arrow, 15 the four-way move arrow, 99 the cursor picture (a
+    // control without one keeps its pointer).
+    static constexpr int SIZE_ALL_POINTER = 15;
     static constexpr int CUSTOM_POINTER = 99;
     int MousePointer() const { return mouse_pointer_; }
     void SetMousePointer(int pointer);
@@ -124,9 +126,14 @@ public:
     void SetTransparent(bool on);
     // 0 left, 1 right, 2 centre.
     void SetAlignment(int alignment);
+    // On: one line, and the label takes the size of its text at every change
+    // of the text or the font.
+    void SetAutoSize(bool on);
 
 private:
+    void FitToText();
     QLabel* label_;
+    bool auto_size_ = false;
     std::string caption_;
     double font_size_ = 9;
     bool font_bold_ = false;

@@ -56,3 +56,14 @@ bool ControlMouse::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
 }
+
+MouseMoves::MouseMoves(Control& control, MouseHandler move) : move_(std::move(move)) {
+    control.Widget()->setMouseTracking(true);
+    control.Widget()->installEventFilter(this);
+}
+
+bool MouseMoves::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::MouseMove)
+        Guarded([&] { RaiseMouse(move_, *static_cast<QMouseEvent*>(event)); });
+    return false;
+}

@@ -99,3 +99,15 @@ private:
 
     bool pressed_here_ = false;
 };
+
+// The pointer's moves over a control, its own and those over the controls
+// lying on it, seen beside the control's other mouse handlers: nothing is
+// taken from them.
+class MouseMoves : public QObject {
+public:
+    MouseMoves(Control& control, MouseHandler move);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    MouseHandler move_;
+};

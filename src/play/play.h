@@ -147,7 +147,8 @@ public:
     // The toolbar's nine buttons and the table surface's mouse.
     void AnNiu_Click(int16_t index);
     void AnNiu_MouseMove(int16_t index);
-    void Pic1_MouseMove();
+    // The toolbar's highlighted buttons get their normal pictures.
+    void RestoreToolbarPictures();
     void Pic1_Click();
     // Steps of the input handlers above.
     void DiscardByClick(int16_t index);

@@ -19,7 +19,7 @@ std::unique_ptr<QObject> TileMouse(Client& client, Image& tile, int16_t index) {
 // The table surface: its own moves, the right button's release and clicks.
 std::unique_ptr<QObject> TableMouse(Client& client) {
     auto mouse = std::make_unique<ControlMouse>(client.mainForm.Pic1);
-    mouse->MouseMove = [&client](int16_t, int16_t, float, float) { client.play.Pic1_MouseMove(); };
+    mouse->MouseMove = [&client](int16_t, int16_t, float X, float Y) { client.panels.Pic1_MouseMove(X, Y); };
     mouse->MouseUp = [&client](int16_t button, int16_t, float, float) { client.play.PassByRightClick(button); };
     mouse->Click = [&client] { client.play.Pic1_Click(); };
     return mouse;

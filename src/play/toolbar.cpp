@@ -60,7 +60,7 @@ void Play::AnNiu_MouseMove(int16_t index) {
     button.SetToolTip(gbk::FromUtf8(kToolTips[index]));
 }
 
-void Play::Pic1_MouseMove() {
+void Play::RestoreToolbarPictures() {
     for (int i = 0; i < 9; ++i) {
         if (g_toolbar_state2[i] == 0) continue;
         g_toolbar_state2[i] = 0;
