@@ -35,12 +35,7 @@ constexpr double EMOTICON_MIN_COINS = 1000;
 constexpr double EMOTICON_INTERVAL_S = 7;
 
 // Pixels of the window (the design's twips / 15).
-const DesignRow kWindow = [] {
-    DesignRow row = MakeRow("frmBiaoqing", ControlKind::Custom, {0, 0, 318, 178}, Fit::Kept);
-    row.picture = "Form";
-    row.caption = "FormBQ";
-    return row;
-}();
+const DesignRow kWindow = WindowRow("frmBiaoqing", 318, 178, "FormBQ");
 
 DesignRow OnPanel(std::string name, ControlKind kind, DesignRect rect) {
     DesignRow row = MakeRow(std::move(name), kind, rect, Fit::Kept);

@@ -80,6 +80,7 @@ void Panels::imgLocation_MouseMove() {
 
 void Panels::Pic1_MouseMove(float X, float Y) {
     Table& table = client.table;
+    ResetPhraseTabs();
     RestorePicture(client.media, *table.ImgJadeExch, GIF_JADE_EXCHANGE);
     RestorePicture(client.media, *table.ImgJadeTask, GIF_JADE_TASK);
     client.play.RestoreToolbarPictures();

@@ -22,11 +22,7 @@ constexpr const char* kCaptions[9] = {"玩家昵称", "性    别", "所 在 地
 constexpr const char* kMemberLevels[7] = {"非会员",   "初级会员", "高级会员", "白银会员",
                                           "黄金会员", "铂金会员", "钻石会员"};
 
-const DesignRow kWindow = [] {
-    DesignRow row = MakeRow("Information", ControlKind::Custom, {0, 0, 220, 330}, Fit::Kept);
-    row.picture = "Form";
-    return row;
-}();
+const DesignRow kWindow = WindowRow("Information", 220, 330, "");
 
 DesignRow CaptionRow(int k) {
     DesignRow row = MakeRow("Label" + std::to_string(k + 1), ControlKind::Label,

@@ -23,11 +23,7 @@ constexpr int TAB1_PICTURE = 832, TAB1_HOVER = 833, TAB2_PICTURE = 834, TAB2_HOV
 constexpr int WORD_BUTTON_HOVER = 666;
 
 // Pixels of the window (the design's twips / 15).
-const DesignRow kWindow = [] {
-    DesignRow row = MakeRow("huifu", ControlKind::Custom, {0, 0, 319, 180}, Fit::Kept);
-    row.picture = "Form";
-    return row;
-}();
+const DesignRow kWindow = WindowRow("huifu", 319, 180, "");
 
 DesignRow ListRow(const char* name, const char* tooltip) {
     DesignRow row = MakeRow(name, ControlKind::ListBox, {8, 32, 305, 137}, Fit::Kept);

@@ -56,7 +56,6 @@ class ChatTest(HandTestCase):
             self.assertAlmostEqual(players[k]["w"], EMOTICON_SIZE * scale[0], delta=1.5)
         self.assertEqual(self.unknown_lines(), [], self.state())
 
-    @unittest.skip("needs the quick-phrase lists")
     def test_phrase_from_the_left_seat_shows_its_bubble_and_plays_its_voice(self):
         dump = self.play([self.relayed(1, h.CHAT_PHRASE1, 1, text="north4说道: 快点吧")])
         bubbles = [c for c in dump if c["window"] == "frmSpeakBox" and c["name"] == "labPhrase"]
