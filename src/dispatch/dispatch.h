@@ -259,6 +259,20 @@ public:
     // for the watched table's seating.
     uint8_t g_snapshot_dealer = 0;
     std::array<int16_t, 2> g_snapshot_dice{};
+    // The seat snapshots: each screen position's number of discards, the
+    // offset from the head of the next image not yet handed out, and the head
+    // count and tail mark of the four frames. g_watch_seat_bit is -1 once a
+    // snapshot has completed the watched table; nothing clears it.
+    std::array<int16_t, 4> g_snapshot_b7{};
+    int16_t g_snapshot_tmp = 0;
+    std::array<int16_t, 2> g_snapshot_ext{};
+    int16_t g_watch_seat_bit = 0;
+    // The snapshot's next image from the head; -1 once the offsets have
+    // passed the head count.
+    int16_t TakeSnapshotImage() {
+        if (g_snapshot_tmp > g_snapshot_ext[0]) return -1;
+        return static_cast<int16_t>((g_wall_start + g_snapshot_tmp++) % 136);
+    }
 
     // The settlement frames. Commands 9 and 17 share one count of frames;
     // true at a hand's fourth, which starts the count again.

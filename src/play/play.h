@@ -36,6 +36,9 @@ public:
     // A row tile of the right seat joins its list, and its columns are
     // restacked: within a column earlier tiles cover later ones.
     void StackRightSeatDiscard(int16_t image);
+    // A lying tile goes to the next place of its position's discard rows,
+    // at the position's tile size, and the place moves on.
+    void PutInDiscardRow(uint8_t position, int16_t image);
     // The claim display (claim_display.cpp, claim_melds.cpp): another seat's
     // claim is announced by its bubble, word and voice and laid out beside its
     // hand; the own seat's meld goes to the own meld display. A kong sends the
@@ -204,6 +207,26 @@ public:
     }
     // The settlement names the winner when no win was shown in the hand.
     void SetWinnerPos(int16_t position) { g_winner_pos = position; }
+    // Another seat's tile stands as a back in hand slot `slot`, a single tile
+    // set apart from the hand; the slot takes its image.
+    void PlaceSeatTile(uint8_t position, int16_t slot, int16_t image, bool set_apart);
+    // The watched table's displays: the discard last laid in a row (or the
+    // fourth tile of a concealed kong), the right seat's row tile a claim took
+    // back, the kong that sends the next tile to the tail, and a tile laid in
+    // a special area.
+    void SetLastDiscardTile(int16_t tile) { g_last_discard = tile; }
+    void SetLastDiscardImage(int16_t image) { g_last_discard_img = image; }
+    void MarkLastDiscard(uint8_t position, int16_t image) {
+        g_last_discard_pos = position;
+        g_last_discard_img = image;
+    }
+    void ForgetRightSeatDiscard() { --g_side_discard_count; }
+    void SetClaimMarker(int16_t marker) { g_claim_marker = marker; }
+    // Entry 0..11 of a position's special area; another entry is a run-time error.
+    void RecordSpecialImage(uint8_t position, int entry, int16_t image) {
+        if (position > 3 || entry < 0 || entry >= 12) throw RuntimeError("special tile " + std::to_string(entry));
+        g_special_imgs[position][entry] = image;
+    }
     // A new hand: no claim shown yet, and no seat has laid an open meld.
     void ClearHandClaims() {
         g_actions_shown = 0;
@@ -273,11 +296,11 @@ private:
     void ReceiveOwnSingleTile(int16_t slot, int16_t tile);
     void TurnOwnHandFaceDown();
     void ReceiveSeatTiles(uint8_t position, int16_t first_free, int16_t count);
-    void PlaceSeatTile(uint8_t position, int16_t slot, int16_t image, bool set_apart);
     // The column a discard goes to, or none for the rows.
     std::optional<Laid> ColumnOf(int16_t tile) const;
     void LayInSpecialArea(uint8_t position, int16_t image, Laid column);
     void LayInRow(uint8_t position, int16_t image);
+    void AdvanceDiscardPlace(uint8_t position);
     void RestackLeftSeat();
     void RestackRightSeat();
     // Entry of tile n (0..3) of a special column in g_special_imgs; n outside
