@@ -259,17 +259,20 @@ public:
     // for the watched table's seating.
     uint8_t g_snapshot_dealer = 0;
     std::array<int16_t, 2> g_snapshot_dice{};
-    // The seat snapshots: each screen position's number of discards, the
-    // offset from the head of the next image not yet handed out, and the head
-    // count and tail mark of the four frames. g_watch_seat_bit is -1 once a
-    // snapshot has completed the watched table; nothing clears it.
-    std::array<int16_t, 4> g_snapshot_b7{};
-    int16_t g_snapshot_tmp = 0;
+
+    // State of the watched table and its snapshot.
+    // The largest head count and the smallest tail mark of the seat
+    // snapshots so far.
     std::array<int16_t, 2> g_snapshot_ext{};
+    // Each position's number of discards.
+    std::array<int16_t, 4> g_snapshot_b7{};
+    // Wall images the snapshot has handed out, counted from the head.
+    int16_t g_snapshot_tmp = 0;
+    // -1 once a snapshot rebuilt the watched table; never cleared.
     int16_t g_watch_seat_bit = 0;
-    // The snapshot's next image from the head; -1 once the offsets have
-    // passed the head count.
-    int16_t TakeSnapshotImage() {
+    // The next wall image from the head for a snapshot's discard; -1 once the
+    // images handed out have passed the head count.
+    int16_t TakeSnapshotDiscardImage() {
         if (g_snapshot_tmp > g_snapshot_ext[0]) return -1;
         return static_cast<int16_t>((g_wall_start + g_snapshot_tmp++) % 136);
     }

@@ -97,7 +97,12 @@ void Play::PlaceClaimBubble(uint8_t position) {
         bubble.SetTop(s.Y(280) + s.Y(50));
         bubble.SetLeft(s.X(position == 1 ? 8 : 896));
     }
-    Image& word = *table.Words;
+    ShowWordInBubble(bubble);
+}
+
+void Play::ShowWordInBubble(Image& bubble) {
+    const Scale s = TableScale(client);
+    Image& word = *client.table.Words;
     word.SetTop(bubble.Height() * 0.24 + bubble.Top());
     word.SetLeft(bubble.Width() * 0.17 + bubble.Left());
     word.SetHeight(s.Y(67));

@@ -222,6 +222,10 @@ public:
     }
     void ForgetRightSeatDiscard() { --g_side_discard_count; }
     void SetClaimMarker(int16_t marker) { g_claim_marker = marker; }
+    // The claim word placed inside a placed bubble, both shown in front.
+    void ShowWordInBubble(Image& bubble);
+    // Another seat's meld tile `slot` laid along its side, showing `entry`.
+    void LayMeldTile(uint8_t position, int slot, int16_t entry);
     // Entry 0..11 of a position's special area; another entry is a run-time error.
     void RecordSpecialImage(uint8_t position, int entry, int16_t image) {
         if (position > 3 || entry < 0 || entry >= 12) throw RuntimeError("special tile " + std::to_string(entry));
@@ -375,8 +379,6 @@ private:
     void RecordConcealedKong(int16_t image, int16_t tile, uint8_t position);
     // The column a konged tile goes to, or none for a tile added to a pung.
     std::optional<Laid> KongColumnOf(int16_t tile) const;
-    // Meld tile `slot` of a side seat moved to its place, showing `entry`.
-    void LayMeldTile(uint8_t position, int slot, int16_t entry);
     // The seat holds the `used` concealed tiles a claim takes from it.
     void CheckClaimedTiles(uint8_t position, int used) const;
 

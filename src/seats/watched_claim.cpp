@@ -100,15 +100,7 @@ void Seats::PlaceClaimBubble(uint8_t position) {
         bubble.SetTop(s.Y(280) + s.Y(50));
         bubble.SetLeft(s.X(position == 1 ? 8 : 896));
     }
-    Image& word = *table.Words;
-    word.SetTop(bubble.Top() + 0.24 * bubble.Height());
-    word.SetLeft(bubble.Left() + 0.17 * bubble.Width());
-    word.SetHeight(s.Y(67));
-    word.SetWidth(s.X(90));
-    bubble.SetVisible(true);
-    bubble.ZOrder(0);
-    word.SetVisible(true);
-    word.ZOrder(0);
+    client.play.ShowWordInBubble(bubble);
 }
 
 // The left seat's concealed tiles each lie over the one before, the right

@@ -27,32 +27,20 @@ void Seats::GiveBackDiscardPlace() {
     if (discarder == 3) play.ForgetRightSeatDiscard();
 }
 
-// The left seat's meld steps down its side and comes to the front, the
-// right seat's steps up and goes to the back, the opposite seat's runs
-// leftwards. The watched seat's chow or pung comes to the front, its kong
-// keeps its stacking.
+// The side seats' meld tiles lie as in the local game; the watched seat's
+// run rightwards, a chow or pung in front, a kong keeping its stacking.
 void Seats::PlaceMeldTile(uint8_t position, int slot, int16_t entry, bool kong) {
-    Table& table = client.table;
-    const SeatRecord& r = table.custom[position];
-    const Scale s = TableScale(client);
-    const int16_t w = table.g_tile_w[position], h = table.g_tile_h[position];
-    const int16_t image = SlotImage(r, slot);
-    Image& tile = TileImage(image);
-    switch (position) {
-    case 0:
-        tile.Move(r.hand_x + slot * (w - s.X(2)), r.hand_y, w, h);
-        if (!kong) tile.ZOrder(0);
-        break;
-    case 1:
-        tile.Move(r.hand_x - s.X(5) * slot, r.hand_y + slot * (h - s.Y(MELD_OVERLAP)), w, h);
-        tile.ZOrder(0);
-        break;
-    case 2: tile.Move(r.hand_x - slot * w, r.hand_y, w, h); break;
-    default:
-        tile.Move(r.hand_x - s.X(5) * slot - s.X(10), r.hand_y - slot * (h - s.Y(MELD_OVERLAP)), w, h);
-        tile.ZOrder(1);
-        break;
+    if (position != 0) {
+        client.play.LayMeldTile(position, slot, entry);
+        return;
     }
+    Table& table = client.table;
+    const SeatRecord& r = table.custom[0];
+    const int16_t image = SlotImage(r, slot);
+    const int16_t w = table.g_tile_w[0], h = table.g_tile_h[0];
+    Image& tile = TileImage(image);
+    tile.Move(r.hand_x + slot * (w - TableScale(client).X(2)), r.hand_y, w, h);
+    if (!kong) tile.ZOrder(0);
     table.ShowTileImage(image, entry);
 }
 

@@ -44,7 +44,7 @@ void Seats::LaySnapshotDiscards() {
     Dispatch& dispatch = client.dispatch;
     for (uint8_t p = 0; p < 4; ++p)
         for (int n = 0; n < dispatch.g_snapshot_b7[p]; ++n) {
-            const int16_t image = dispatch.TakeSnapshotImage();
+            const int16_t image = dispatch.TakeSnapshotDiscardImage();
             if (image < 0) return;
             Image& tile = TileImage(image);
             tile.SetVisible(true);
