@@ -15,6 +15,8 @@ namespace {
 
 constexpr int SOUND_DISCARD = 2;
 constexpr int32_t FULL_VOLUME = 3000;
+// The opposite seat's bubble stands clear of its portrait.
+constexpr double OPPOSITE_BUBBLE_DOWN = 65, OPPOSITE_BUBBLE_LEFT = 60;
 
 // Claim words, by the picture's place in a position's row of word pictures.
 enum ClaimWordIndex : int { WORD_CHI = 0, WORD_PENG = 1, WORD_EXPOSED_KONG = 2, WORD_CONCEALED_KONG = 3,
@@ -65,7 +67,7 @@ void Play::ShowClaimAction(int16_t action, uint8_t seat, std::array<int16_t, 3>&
 void Play::AnnounceClaim(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles) {
     Table& table = client.table;
     Media& media = client.media;
-    if (action > 1) PlaceClaimBubble(position);
+    if (action > 1) PlaceClaimBubble(position, OPPOSITE_BUBBLE_DOWN, OPPOSITE_BUBBLE_LEFT);
     if (media.g_sound_on == -1) media.PlaySoundFile(media.SoundPath(SOUND_DISCARD), 0);
     const auto word = ClaimWordOf(client.dispatch, action, tiles[2], g_hand_opened[position] != 0);
     if (word) media.LoadResPicture(*table.Words, media.g_action_word_gifs[position][word->word]);
@@ -81,9 +83,10 @@ void Play::AnnounceClaim(int16_t action, uint8_t position, const std::array<int1
         if (i != position) table.Speak[i - 1]->SetVisible(false);
 }
 
-// The side seats' bubbles stand beside their hands, the opposite seat's below
-// its portrait; the word sits inside the bubble.
-void Play::PlaceClaimBubble(uint8_t position) {
+// The side seats' bubbles stand beside their hands, the opposite seat's by
+// the lower right of its portrait, moved by design pixels; the word sits
+// inside the bubble.
+void Play::PlaceClaimBubble(uint8_t position, double opposite_down, double opposite_left) {
     Table& table = client.table;
     const Scale s = TableScale(client);
     Image& bubble = *table.Speak[position - 1];
@@ -91,8 +94,8 @@ void Play::PlaceClaimBubble(uint8_t position) {
     bubble.SetHeight(s.Y(81));
     if (position == 2) {
         const Image& portrait = *table.Tou[2];
-        bubble.SetTop(portrait.Height() * 0.8 + portrait.Top() + s.Y(65));
-        bubble.SetLeft(portrait.Width() * 0.8 + portrait.Left() - s.Y(60));
+        bubble.SetTop(portrait.Height() * 0.8 + portrait.Top() + s.Y(opposite_down));
+        bubble.SetLeft(portrait.Width() * 0.8 + portrait.Left() - s.Y(opposite_left));
     } else {
         bubble.SetTop(s.Y(280) + s.Y(50));
         bubble.SetLeft(s.X(position == 1 ? 8 : 896));

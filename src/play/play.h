@@ -222,8 +222,9 @@ public:
     }
     void ForgetRightSeatDiscard() { --g_side_discard_count; }
     void SetClaimMarker(int16_t marker) { g_claim_marker = marker; }
-    // The claim word placed inside a placed bubble, both shown in front.
-    void ShowWordInBubble(Image& bubble);
+    // A claim's bubble beside the seat at `position` (1..3) framing the claim
+    // word, both shown in front.
+    void PlaceClaimBubble(uint8_t position, double opposite_down, double opposite_left);
     // Another seat's meld tile `slot` laid along its side, showing `entry`.
     void LayMeldTile(uint8_t position, int slot, int16_t entry);
     // Entry 0..11 of a position's special area; another entry is a run-time error.
@@ -368,7 +369,7 @@ private:
 
     // Claim display steps (claim_display.cpp, claim_melds.cpp).
     void AnnounceClaim(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles);
-    void PlaceClaimBubble(uint8_t position);
+    void ShowWordInBubble(Image& bubble);
     void ShowMeldChange(int16_t action, uint8_t position, std::array<int16_t, 3>& tiles);
     void ShowWin(uint8_t position);
     void LaySeatChowOrPung(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles);

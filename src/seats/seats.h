@@ -83,7 +83,6 @@ private:
     // The seat's last concealed tile enlarged in the centre for a moment.
     void ShowDiscardEnlarged(Image& tile, uint8_t position);
     void AnnounceClaim(int16_t action, uint8_t position, int16_t tile);
-    void PlaceClaimBubble(uint8_t position);
     void LayChowOrPung(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles);
     void LayKong(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles);
     void LaySingleKong(uint8_t position, int16_t tile);

@@ -7,7 +7,6 @@
 #include "platform/clock.h"
 #include "connection/commands.h"
 #include "seats/watched_constants.h"
-#include "table/placement.h"
 #include "table/tile_code.h"
 
 #include <optional>
@@ -68,7 +67,8 @@ void Seats::ShowClaim(int16_t action, uint8_t seat, std::array<int16_t, 3>& tile
 void Seats::AnnounceClaim(int16_t action, uint8_t position, int16_t tile) {
     Table& table = client.table;
     Media& media = client.media;
-    if (action > 1) PlaceClaimBubble(position);
+    // The opposite seat's bubble stands right at its portrait's lower right.
+    if (action > 1) client.play.PlaceClaimBubble(position, 0, 0);
     const auto word = WatchedClaimWord(action, tile, client.dispatch.g_wild_tile);
     if (word) media.LoadResPicture(*table.Words, media.g_action_word_gifs[position][word->word]);
     if (media.g_sound_on != 0) {
@@ -82,25 +82,6 @@ void Seats::AnnounceClaim(int16_t action, uint8_t position, int16_t tile) {
     client.platform.clock.SleepSeconds(WATCHED_CLAIM_PAUSE);
     table.Speak[position - 1]->SetVisible(false);
     table.Words->SetVisible(false);
-}
-
-// The side seats' bubbles stand beside their hands, the opposite seat's at
-// the lower right of its portrait; the word sits inside the bubble.
-void Seats::PlaceClaimBubble(uint8_t position) {
-    Table& table = client.table;
-    const Scale s = TableScale(client);
-    Image& bubble = *table.Speak[position - 1];
-    bubble.SetHeight(s.Y(81));
-    bubble.SetWidth(s.X(81));
-    if (position == 2) {
-        const Image& portrait = *table.Tou[2];
-        bubble.SetTop(portrait.Top() + 0.8 * portrait.Height());
-        bubble.SetLeft(portrait.Left() + 0.8 * portrait.Width());
-    } else {
-        bubble.SetTop(s.Y(280) + s.Y(50));
-        bubble.SetLeft(s.X(position == 1 ? 8 : 896));
-    }
-    client.play.ShowWordInBubble(bubble);
 }
 
 // The left seat's concealed tiles each lie over the one before, the right
