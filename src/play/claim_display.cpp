@@ -22,25 +22,22 @@ constexpr double OPPOSITE_BUBBLE_DOWN = 65, OPPOSITE_BUBBLE_LEFT = 60;
 enum ClaimWordIndex : int { WORD_CHI = 0, WORD_PENG = 1, WORD_EXPOSED_KONG = 2, WORD_CONCEALED_KONG = 3,
                             WORD_WILD_KONG = 5, WORD_OTHER_KONG = 6, WORD_HU = 7, WORD_PI_KONG = 8 };
 
-struct ClaimWord {
-    int word;
-    const char* voice;
-};
+using SpokenClaim = Play::SpokenClaim;
 
 // The word and voice of a claim; none for a code that names no claim. A pi or
 // wild kong by a seat with no open meld yet says so in its own voice.
-std::optional<ClaimWord> ClaimWordOf(const Dispatch& d, int16_t action, int16_t tile, bool opened) {
+std::optional<SpokenClaim> ClaimWordOf(const Dispatch& d, int16_t action, int16_t tile, bool opened) {
     switch (action) {
-    case ACT_CHI: return ClaimWord{WORD_CHI, "01.wav"};
-    case ACT_PENG: return ClaimWord{WORD_PENG, "02.wav"};
-    case ACT_EXPOSED_KONG: return ClaimWord{WORD_EXPOSED_KONG, "03.wav"};
-    case ACT_CONCEALED_KONG: return ClaimWord{WORD_CONCEALED_KONG, "03.wav"};
-    case ACT_HU: return ClaimWord{WORD_HU, "09.wav"};
+    case ACT_CHI: return SpokenClaim{WORD_CHI, "01.wav"};
+    case ACT_PENG: return SpokenClaim{WORD_PENG, "02.wav"};
+    case ACT_EXPOSED_KONG: return SpokenClaim{WORD_EXPOSED_KONG, "03.wav"};
+    case ACT_CONCEALED_KONG: return SpokenClaim{WORD_CONCEALED_KONG, "03.wav"};
+    case ACT_HU: return SpokenClaim{WORD_HU, "09.wav"};
     case ACT_SINGLE_KONG:
         if (d.g_rule_variant == RULE_PI && (tile == d.g_pi_tile || tile == d.g_pi_tile2))
-            return ClaimWord{WORD_PI_KONG, opened ? "06.wav" : "07.wav"};
-        if (tile == d.g_wild_tile) return ClaimWord{WORD_WILD_KONG, opened ? "05.wav" : "07.wav"};
-        return ClaimWord{WORD_OTHER_KONG, "03.wav"};
+            return SpokenClaim{WORD_PI_KONG, opened ? "06.wav" : "07.wav"};
+        if (tile == d.g_wild_tile) return SpokenClaim{WORD_WILD_KONG, opened ? "05.wav" : "07.wav"};
+        return SpokenClaim{WORD_OTHER_KONG, "03.wav"};
     default: return std::nullopt;
     }
 }
@@ -70,14 +67,7 @@ void Play::AnnounceClaim(int16_t action, uint8_t position, const std::array<int1
     if (action > 1) PlaceClaimBubble(position, OPPOSITE_BUBBLE_DOWN, OPPOSITE_BUBBLE_LEFT);
     if (media.g_sound_on == -1) media.PlaySoundFile(media.SoundPath(SOUND_DISCARD), 0);
     const auto word = ClaimWordOf(client.dispatch, action, tiles[2], g_hand_opened[position] != 0);
-    if (word) media.LoadResPicture(*table.Words, media.g_action_word_gifs[position][word->word]);
-    if (media.g_sound_on != 0) {
-        if (word)
-            media.PlayVoice(position, word->voice);
-        else
-            media.StopSound();
-        media.SetSoundVolume(FULL_VOLUME);
-    }
+    SayClaimWord(position, word);
     client.connection.StartClaimBubble(static_cast<int16_t>(position - 1));
     for (int i = 1; i <= 3; ++i)
         if (i != position) table.Speak[i - 1]->SetVisible(false);
@@ -101,6 +91,18 @@ void Play::PlaceClaimBubble(uint8_t position, double opposite_down, double oppos
         bubble.SetLeft(s.X(position == 1 ? 8 : 896));
     }
     ShowWordInBubble(bubble);
+}
+
+void Play::SayClaimWord(uint8_t position, const std::optional<SpokenClaim>& word) {
+    Media& media = client.media;
+    if (word) media.LoadResPicture(*client.table.Words, media.g_action_word_gifs[position][word->word]);
+    if (media.g_sound_on != 0) {
+        if (word)
+            media.PlayVoice(position, word->voice);
+        else
+            media.StopSound();
+        media.SetSoundVolume(FULL_VOLUME);
+    }
 }
 
 void Play::ShowWordInBubble(Image& bubble) {

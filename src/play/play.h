@@ -222,6 +222,15 @@ public:
     }
     void ForgetRightSeatDiscard() { --g_side_discard_count; }
     void SetClaimMarker(int16_t marker) { g_claim_marker = marker; }
+    // A claim's word: its place in a position's row of word pictures, and
+    // the suffix of its voice.
+    struct SpokenClaim {
+        int word;
+        const char* voice;
+    };
+    // The word loaded into the claim word picture and voiced in the seat's
+    // voice at full volume; without a word the sound playing stops.
+    void SayClaimWord(uint8_t position, const std::optional<SpokenClaim>& word);
     // A claim's bubble beside the seat at `position` (1..3) framing the claim
     // word, both shown in front.
     void PlaceClaimBubble(uint8_t position, double opposite_down, double opposite_left);

@@ -13,25 +13,22 @@
 
 namespace {
 
-struct ClaimWord {
-    int word;  // place in the position's row of claim word pictures
-    const char* voice;
-};
+using SpokenClaim = Play::SpokenClaim;
 
 bool IsRedDragon(int16_t tile) { return TileSuitBit(tile) == 1 && TileFace(tile) == 5; }
 
 // None for a code that names no claim.
-std::optional<ClaimWord> WatchedClaimWord(int16_t action, int16_t tile, int16_t wild_tile) {
+std::optional<SpokenClaim> WatchedClaimWord(int16_t action, int16_t tile, int16_t wild_tile) {
     switch (action) {
-    case ACT_CHI: return ClaimWord{0, "01.wav"};
-    case ACT_PENG: return ClaimWord{1, "02.wav"};
-    case ACT_EXPOSED_KONG: return ClaimWord{2, "03.wav"};
-    case ACT_CONCEALED_KONG: return ClaimWord{3, "06.wav"};
+    case ACT_CHI: return SpokenClaim{0, "01.wav"};
+    case ACT_PENG: return SpokenClaim{1, "02.wav"};
+    case ACT_EXPOSED_KONG: return SpokenClaim{2, "03.wav"};
+    case ACT_CONCEALED_KONG: return SpokenClaim{3, "06.wav"};
     case ACT_SINGLE_KONG:
-        if (IsRedDragon(tile)) return ClaimWord{4, "04.wav"};
-        if (tile == wild_tile) return ClaimWord{5, "05.wav"};
-        return ClaimWord{6, "03.wav"};
-    case ACT_HU: return ClaimWord{7, "09.wav"};
+        if (IsRedDragon(tile)) return SpokenClaim{4, "04.wav"};
+        if (tile == wild_tile) return SpokenClaim{5, "05.wav"};
+        return SpokenClaim{6, "03.wav"};
+    case ACT_HU: return SpokenClaim{7, "09.wav"};
     default: return std::nullopt;
     }
 }
@@ -66,18 +63,10 @@ void Seats::ShowClaim(int16_t action, uint8_t seat, std::array<int16_t, 3>& tile
 // blocks, since nothing is painted while it sleeps.
 void Seats::AnnounceClaim(int16_t action, uint8_t position, int16_t tile) {
     Table& table = client.table;
-    Media& media = client.media;
     // The opposite seat's bubble stands right at its portrait's lower right.
     if (action > 1) client.play.PlaceClaimBubble(position, 0, 0);
     const auto word = WatchedClaimWord(action, tile, client.dispatch.g_wild_tile);
-    if (word) media.LoadResPicture(*table.Words, media.g_action_word_gifs[position][word->word]);
-    if (media.g_sound_on != 0) {
-        if (word)
-            media.PlayVoice(position, word->voice);
-        else
-            media.StopSound();
-        media.SetSoundVolume(VOICE_VOLUME);
-    }
+    client.play.SayClaimWord(position, word);
     client.mainForm.Pic1.Refresh();
     client.platform.clock.SleepSeconds(WATCHED_CLAIM_PAUSE);
     table.Speak[position - 1]->SetVisible(false);
