@@ -286,6 +286,9 @@ public:
     void CompleteSnapshot();
     // The wild tile, large, beside the table.
     void ShowWildTile();
+    // The next wall image from the head for a snapshot's discard; -1 once the
+    // images handed out have passed the head count.
+    int16_t TakeSnapshotDiscardImage() { return g_snapshot_tmp > g_snapshot_ext[0] ? -1 : TakeSnapshotImage(); }
 
     // The settlement frames. Commands 9 and 17 share one count of frames;
     // true at a hand's fourth, which starts the count again.

@@ -15,30 +15,29 @@ namespace {
 
 constexpr int SOUND_DISCARD = 2;
 constexpr int32_t FULL_VOLUME = 3000;
+// The opposite seat's bubble stands clear of its portrait.
+constexpr double OPPOSITE_BUBBLE_DOWN = 65, OPPOSITE_BUBBLE_LEFT = 60;
 
 // Claim words, by the picture's place in a position's row of word pictures.
 enum ClaimWordIndex : int { WORD_CHI = 0, WORD_PENG = 1, WORD_EXPOSED_KONG = 2, WORD_CONCEALED_KONG = 3,
                             WORD_WILD_KONG = 5, WORD_OTHER_KONG = 6, WORD_HU = 7, WORD_PI_KONG = 8 };
 
-struct ClaimWord {
-    int word;
-    const char* voice;
-};
+using SpokenClaim = Play::SpokenClaim;
 
 // The word and voice of a claim; none for a code that names no claim. A pi or
 // wild kong by a seat with no open meld yet says so in its own voice.
-std::optional<ClaimWord> ClaimWordOf(const Dispatch& d, int16_t action, int16_t tile, bool opened) {
+std::optional<SpokenClaim> ClaimWordOf(const Dispatch& d, int16_t action, int16_t tile, bool opened) {
     switch (action) {
-    case ACT_CHI: return ClaimWord{WORD_CHI, "01.wav"};
-    case ACT_PENG: return ClaimWord{WORD_PENG, "02.wav"};
-    case ACT_EXPOSED_KONG: return ClaimWord{WORD_EXPOSED_KONG, "03.wav"};
-    case ACT_CONCEALED_KONG: return ClaimWord{WORD_CONCEALED_KONG, "03.wav"};
-    case ACT_HU: return ClaimWord{WORD_HU, "09.wav"};
+    case ACT_CHI: return SpokenClaim{WORD_CHI, "01.wav"};
+    case ACT_PENG: return SpokenClaim{WORD_PENG, "02.wav"};
+    case ACT_EXPOSED_KONG: return SpokenClaim{WORD_EXPOSED_KONG, "03.wav"};
+    case ACT_CONCEALED_KONG: return SpokenClaim{WORD_CONCEALED_KONG, "03.wav"};
+    case ACT_HU: return SpokenClaim{WORD_HU, "09.wav"};
     case ACT_SINGLE_KONG:
         if (d.g_rule_variant == RULE_PI && (tile == d.g_pi_tile || tile == d.g_pi_tile2))
-            return ClaimWord{WORD_PI_KONG, opened ? "06.wav" : "07.wav"};
-        if (tile == d.g_wild_tile) return ClaimWord{WORD_WILD_KONG, opened ? "05.wav" : "07.wav"};
-        return ClaimWord{WORD_OTHER_KONG, "03.wav"};
+            return SpokenClaim{WORD_PI_KONG, opened ? "06.wav" : "07.wav"};
+        if (tile == d.g_wild_tile) return SpokenClaim{WORD_WILD_KONG, opened ? "05.wav" : "07.wav"};
+        return SpokenClaim{WORD_OTHER_KONG, "03.wav"};
     default: return std::nullopt;
     }
 }
@@ -65,25 +64,19 @@ void Play::ShowClaimAction(int16_t action, uint8_t seat, std::array<int16_t, 3>&
 void Play::AnnounceClaim(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles) {
     Table& table = client.table;
     Media& media = client.media;
-    if (action > 1) PlaceClaimBubble(position);
+    if (action > 1) PlaceClaimBubble(position, OPPOSITE_BUBBLE_DOWN, OPPOSITE_BUBBLE_LEFT);
     if (media.g_sound_on == -1) media.PlaySoundFile(media.SoundPath(SOUND_DISCARD), 0);
     const auto word = ClaimWordOf(client.dispatch, action, tiles[2], g_hand_opened[position] != 0);
-    if (word) media.LoadResPicture(*table.Words, media.g_action_word_gifs[position][word->word]);
-    if (media.g_sound_on != 0) {
-        if (word)
-            media.PlayVoice(position, word->voice);
-        else
-            media.StopSound();
-        media.SetSoundVolume(FULL_VOLUME);
-    }
+    SayClaimWord(position, word);
     client.connection.StartClaimBubble(static_cast<int16_t>(position - 1));
     for (int i = 1; i <= 3; ++i)
         if (i != position) table.Speak[i - 1]->SetVisible(false);
 }
 
-// The side seats' bubbles stand beside their hands, the opposite seat's below
-// its portrait; the word sits inside the bubble.
-void Play::PlaceClaimBubble(uint8_t position) {
+// The side seats' bubbles stand beside their hands, the opposite seat's by
+// the lower right of its portrait, moved by design pixels; the word sits
+// inside the bubble.
+void Play::PlaceClaimBubble(uint8_t position, double opposite_down, double opposite_left) {
     Table& table = client.table;
     const Scale s = TableScale(client);
     Image& bubble = *table.Speak[position - 1];
@@ -91,13 +84,30 @@ void Play::PlaceClaimBubble(uint8_t position) {
     bubble.SetHeight(s.Y(81));
     if (position == 2) {
         const Image& portrait = *table.Tou[2];
-        bubble.SetTop(portrait.Height() * 0.8 + portrait.Top() + s.Y(65));
-        bubble.SetLeft(portrait.Width() * 0.8 + portrait.Left() - s.Y(60));
+        bubble.SetTop(portrait.Height() * 0.8 + portrait.Top() + s.Y(opposite_down));
+        bubble.SetLeft(portrait.Width() * 0.8 + portrait.Left() - s.Y(opposite_left));
     } else {
         bubble.SetTop(s.Y(280) + s.Y(50));
         bubble.SetLeft(s.X(position == 1 ? 8 : 896));
     }
-    Image& word = *table.Words;
+    ShowWordInBubble(bubble);
+}
+
+void Play::SayClaimWord(uint8_t position, const std::optional<SpokenClaim>& word) {
+    Media& media = client.media;
+    if (word) media.LoadResPicture(*client.table.Words, media.g_action_word_gifs[position][word->word]);
+    if (media.g_sound_on != 0) {
+        if (word)
+            media.PlayVoice(position, word->voice);
+        else
+            media.StopSound();
+        media.SetSoundVolume(FULL_VOLUME);
+    }
+}
+
+void Play::ShowWordInBubble(Image& bubble) {
+    const Scale s = TableScale(client);
+    Image& word = *client.table.Words;
     word.SetTop(bubble.Height() * 0.24 + bubble.Top());
     word.SetLeft(bubble.Width() * 0.17 + bubble.Left());
     word.SetHeight(s.Y(67));

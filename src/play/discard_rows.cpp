@@ -119,47 +119,57 @@ void Play::LayInSpecialArea(uint8_t position, int16_t image, Laid column) {
     if (position == 1 || position == 3) RestackSideArea(position);
 }
 
+void Play::LayInRow(uint8_t position, int16_t image) {
+    SetTileSize(position, LYING_TILE_SIZES);
+    PutInDiscardRow(position, image);
+    client.connection.BlinkLastDiscard();
+}
+
+// The bottom and right seats' row tiles lie behind the others, the left and
+// opposite seats' in front.
+void Play::PutInDiscardRow(uint8_t position, int16_t image) {
+    Table& table = client.table;
+    const SeatRecord& r = table.custom.at(position);
+    Image& tile = TileImage(image);
+    tile.Move(r.next_discard_x, r.next_discard_y, table.g_tile_w[position], table.g_tile_h[position]);
+    tile.ZOrder(position == 1 || position == 2 ? 0 : 1);
+    if (position == 3) StackRightSeatDiscard(image);
+    AdvanceDiscardPlace(position);
+}
+
 // Rows of eight, each new row nearer the centre. The side seats' rows are
 // columns drifting 5 pixels (not scaled) per tile; a new column starts 40
 // pixels (not scaled) on from where the last one ended.
-void Play::LayInRow(uint8_t position, int16_t image) {
+void Play::AdvanceDiscardPlace(uint8_t position) {
     Table& table = client.table;
-    SeatRecord& r = table.custom[position];
-    SetTileSize(position, LYING_TILE_SIZES);
+    SeatRecord& r = table.custom.at(position);
     const Scale s = TableScale(client);
     const int w = table.g_tile_w[position], h = table.g_tile_h[position];
     const int step = RoundToInteger(h - s.Y(17));
+    if (w == 0 || step == 0) throw RuntimeError("discard row of no tile size");
     int x = r.next_discard_x, y = r.next_discard_y;
     const int rx = r.discard_x, ry = r.discard_y;
-    Image& tile = TileImage(image);
-    tile.Move(x, y, w, h);
     switch (position) {
     case 0:
-        tile.ZOrder(1);
         x += w;
         if ((x - rx) / w == ROW_TILES) x = rx, y = RoundToInteger(y - h + s.Y(18));
         break;
     case 1:
-        tile.ZOrder(0);
         y = RoundToInteger(y + h - s.Y(17));
         x -= 5;
-        if ((y - ry) / step == ROW_TILES) y = ry, x = RoundToInteger(x + w + 40 - s.X(5));
+        if ((y - ry) / step == ROW_TILES) y = ry, x = RoundToInteger(x + 40 + w - s.X(5));
         break;
     case 2:
-        tile.ZOrder(0);
         x -= w;
         if ((rx - x) / w == ROW_TILES) x = rx, y = RoundToInteger(y + h - s.Y(14));
         break;
     default:
-        tile.ZOrder(1);
-        StackRightSeatDiscard(image);
         y = RoundToInteger(y - h + s.Y(17));
         x -= 5;
-        if ((ry - y) / step == ROW_TILES) y = ry, x = RoundToInteger(x - w + 40 + s.X(5));
+        if ((ry - y) / step == ROW_TILES) y = ry, x = RoundToInteger(x + 40 - w + s.X(5));
         break;
     }
     r.MoveNextDiscard(static_cast<int16_t>(x), static_cast<int16_t>(y));
-    client.connection.BlinkLastDiscard();
 }
 
 // Only 24 row tiles are kept; a later one is laid but not listed.

@@ -36,6 +36,9 @@ public:
     // A row tile of the right seat joins its list, and its columns are
     // restacked: within a column earlier tiles cover later ones.
     void StackRightSeatDiscard(int16_t image);
+    // A lying tile goes to the next place of its position's discard rows,
+    // at the position's tile size, and the place moves on.
+    void PutInDiscardRow(uint8_t position, int16_t image);
     // The claim display (claim_display.cpp, claim_melds.cpp): another seat's
     // claim is announced by its bubble, word and voice and laid out beside its
     // hand; the own seat's meld goes to the own meld display. A kong sends the
@@ -205,6 +208,40 @@ public:
     }
     // The settlement names the winner when no win was shown in the hand.
     void SetWinnerPos(int16_t position) { g_winner_pos = position; }
+    // Another seat's tile stands as a back in hand slot `slot`, a single tile
+    // set apart from the hand; the slot takes its image.
+    void PlaceSeatTile(uint8_t position, int16_t slot, int16_t image, bool set_apart);
+    // The watched table's displays: the discard last laid in a row (or the
+    // fourth tile of a concealed kong), the right seat's row tile a claim took
+    // back, the kong that sends the next tile to the tail, and a tile laid in
+    // a special area.
+    void SetLastDiscardTile(int16_t tile) { g_last_discard = tile; }
+    void SetLastDiscardImage(int16_t image) { g_last_discard_img = image; }
+    void MarkLastDiscard(uint8_t position, int16_t image) {
+        g_last_discard_pos = position;
+        g_last_discard_img = image;
+    }
+    void ForgetRightSeatDiscard() { --g_side_discard_count; }
+    void SetClaimMarker(int16_t marker) { g_claim_marker = marker; }
+    // A claim's word: its place in a position's row of word pictures, and
+    // the suffix of its voice.
+    struct SpokenClaim {
+        int word;
+        const char* voice;
+    };
+    // The word loaded into the claim word picture and voiced in the seat's
+    // voice at full volume; without a word the sound playing stops.
+    void SayClaimWord(uint8_t position, const std::optional<SpokenClaim>& word);
+    // A claim's bubble beside the seat at `position` (1..3) framing the claim
+    // word, both shown in front.
+    void PlaceClaimBubble(uint8_t position, double opposite_down, double opposite_left);
+    // Another seat's meld tile `slot` laid along its side, showing `entry`.
+    void LayMeldTile(uint8_t position, int slot, int16_t entry);
+    // Entry 0..11 of a position's special area; another entry is a run-time error.
+    void RecordSpecialImage(uint8_t position, int entry, int16_t image) {
+        if (position > 3 || entry < 0 || entry >= 12) throw RuntimeError("special tile " + std::to_string(entry));
+        g_special_imgs[position][entry] = image;
+    }
     // A new hand: no claim shown yet, and no seat has laid an open meld.
     void ClearHandClaims() {
         g_actions_shown = 0;
@@ -274,11 +311,11 @@ private:
     void ReceiveOwnSingleTile(int16_t slot, int16_t tile);
     void TurnOwnHandFaceDown();
     void ReceiveSeatTiles(uint8_t position, int16_t first_free, int16_t count);
-    void PlaceSeatTile(uint8_t position, int16_t slot, int16_t image, bool set_apart);
     // The column a discard goes to, or none for the rows.
     std::optional<Laid> ColumnOf(int16_t tile) const;
     void LayInSpecialArea(uint8_t position, int16_t image, Laid column);
     void LayInRow(uint8_t position, int16_t image);
+    void AdvanceDiscardPlace(uint8_t position);
     void RestackLeftSeat();
     void RestackRightSeat();
     // Entry of tile n (0..3) of a special column in g_special_imgs; n outside
@@ -342,7 +379,7 @@ private:
 
     // Claim display steps (claim_display.cpp, claim_melds.cpp).
     void AnnounceClaim(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles);
-    void PlaceClaimBubble(uint8_t position);
+    void ShowWordInBubble(Image& bubble);
     void ShowMeldChange(int16_t action, uint8_t position, std::array<int16_t, 3>& tiles);
     void ShowWin(uint8_t position);
     void LaySeatChowOrPung(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles);
@@ -353,8 +390,6 @@ private:
     void RecordConcealedKong(int16_t image, int16_t tile, uint8_t position);
     // The column a konged tile goes to, or none for a tile added to a pung.
     std::optional<Laid> KongColumnOf(int16_t tile) const;
-    // Meld tile `slot` of a side seat moved to its place, showing `entry`.
-    void LayMeldTile(uint8_t position, int slot, int16_t entry);
     // The seat holds the `used` concealed tiles a claim takes from it.
     void CheckClaimedTiles(uint8_t position, int used) const;
 

@@ -1,10 +1,13 @@
 #pragma once
 // Seat views of a watched table and the automatic play.
+#include "table/seat_record.h"
+
 #include <array>
 #include <cstdint>
 
 class Client;
 class HandEvaluator;
+class Image;
 
 class Seats {
 public:
@@ -17,22 +20,27 @@ public:
     // Outside fast mode: a pass, and the last concealed tile thrown away when
     // a discard is due.
     void AutoPlayTimeout();
-    // The watched table's displays of a draw, a discard and a claim.
-    void ShowDraw(uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles) {
-        (void)seat, (void)count, (void)tiles;
-    }  // NOT BUILT: seats
-    void ShowDiscard(uint8_t seat, int16_t tile, int16_t previous_img) {
-        (void)seat, (void)tile, (void)previous_img;
-    }  // NOT BUILT: seats
-    void ShowClaim(int16_t action, uint8_t seat, std::array<int16_t, 3>& tiles) {
-        (void)action, (void)seat, (void)tiles;
-    }  // NOT BUILT: seats
-    // A watched table rebuilt from the snapshot: a seat's melded tiles sorted
-    // (dots first, each suit by face), the pi tile laid on the tail stack in
-    // wall image `image`, and the discards laid face down.
-    void SortTiles(std::array<int16_t, 24>& tiles, uint8_t count) { (void)tiles, (void)count; }  // NOT BUILT: seats
-    void ShowIndicatorTile(int16_t image) { (void)image; }  // NOT BUILT: seats
-    void LaySnapshotDiscards() {}  // NOT BUILT: seats
+    // The watched table's displays of a draw, a discard and a claim. Every
+    // hand shows backs, the watched seat's included. A draw moves wall images
+    // into the hand (watched_draw.cpp); a discard is voiced, shown enlarged in
+    // the centre for a second once a snapshot completed the table, and laid in
+    // its row (watched_discard.cpp); another seat's claim is announced for two
+    // seconds, then laid out as a meld (watched_claim.cpp, watched_melds.cpp).
+    // The discard's previous image is not read.
+    void ShowDraw(uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles);
+    void ShowDiscard(uint8_t seat, int16_t tile, int16_t previous_img);
+    void ShowClaim(int16_t action, uint8_t seat, std::array<int16_t, 3>& tiles);
+    // A watched table rebuilt from the snapshot (watched_snapshot.cpp): a
+    // seat's melded tiles sorted (dots first, each suit by face), the pi tile
+    // laid on the tail stack in wall image `image`, and the discards laid face
+    // down.
+    void SortTiles(std::array<int16_t, 24>& tiles, uint8_t count);
+    void ShowIndicatorTile(int16_t image);
+    void LaySnapshotDiscards();
+    // Where the last discard was laid in its row; a claim of it gives the
+    // place back to its discarder.
+    int16_t g_last_laid_x = 0;
+    int16_t g_last_laid_y = 0;
     // End of the watched table's displays.
 
     // The tiles seen on the table, which the automatic play weighs. A tile
@@ -55,4 +63,37 @@ private:
     bool AutoChow(HandEvaluator& evaluator);
     void AutoDiscard(HandEvaluator& evaluator);
     void CloseFalseWinNotice();
+
+    // Steps of the watched table's displays (watched_tiles.cpp and the files
+    // named above).
+    uint8_t PositionOfSeat(uint8_t seat) const;
+    // A tile image by index, or the image of a hand slot; an index outside
+    // them, or a slot without an image, is a run-time error.
+    Image& TileImage(int index);
+    int16_t SlotImage(const SeatRecord& seat, int index);
+    // Entry 0..11 of a position's special area.
+    Image& SpecialImage(uint8_t position, int entry);
+    // Every position's tile size from a table of design sizes.
+    void SetTileSizes(const double (&sizes)[4][2]);
+    // A lying tile goes into its discarder's rows at the next place, which
+    // moves on; it becomes the last discard.
+    void LayInDiscardRow(uint8_t position, int16_t image);
+    void DrawOwnTiles(int16_t first_free, int16_t count, const std::array<int16_t, 4>& tiles);
+    void DrawSeatTiles(uint8_t position, int16_t first_free, int16_t count);
+    // The seat's last concealed tile enlarged in the centre for a moment.
+    void ShowDiscardEnlarged(Image& tile, uint8_t position);
+    void AnnounceClaim(int16_t action, uint8_t position, int16_t tile);
+    void LayChowOrPung(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles);
+    void LayKong(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles);
+    void LaySingleKong(uint8_t position, int16_t tile);
+    // The claimed discard leaves its row: its place is its discarder's next.
+    void GiveBackDiscardPlace();
+    // Meld tile `slot` at its place in the meld row, showing picture `entry`.
+    void PlaceMeldTile(uint8_t position, int slot, int16_t entry, bool kong);
+    // Where a one-tile kong lies: its special column, or over its pung's
+    // middle tile; false when it stays in the hand row.
+    bool PlaceSingleKong(uint8_t position, Image& konged, int16_t image, int16_t tile);
+    void PlaceInColumn(uint8_t position, Image& konged, int16_t image, Laid column);
+    bool PlaceOnPung(uint8_t position, Image& konged, int16_t tile);
+    void RestackWatchedSide(uint8_t position, bool single_kong);
 };

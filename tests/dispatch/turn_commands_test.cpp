@@ -388,9 +388,13 @@ TEST_F(Turn, ClaimsCountTheTilesTheyBringOntoTheTable) {
 
 TEST_F(Turn, WatchedClaimCountsNoTile) {
     c.g_watch_mode = -1;
-    s.Receive(Claim(kNextSeat, ACT_EXPOSED_KONG, 0, 0, 0));
+    table.ResetSeatRecords();
+    s.Receive(Deal(12));
+    s.Receive(TileFrame(CMD_DISCARD, kOppositeSeat, 0x45));
     s.Receive(Claim(kNextSeat, ACT_PENG, 0x45, 0x45, 0x45));
+    s.Receive(Claim(kNextSeat, ACT_EXPOSED_KONG, 0x45, 0x45, 0x45));
     EXPECT_EQ(Seen(2, 5), 0);
+    EXPECT_EQ(table.custom[3].meld_index, 10);
 }
 
 TEST_F(Turn, CountedClaimTileWithoutFaceEndsTheProcess) {

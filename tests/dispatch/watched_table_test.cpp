@@ -220,7 +220,6 @@ TEST(SeatSnapshot, StandsConcealedTilesFaceDownAtTheSides) {
 }
 
 TEST(SeatSnapshot, LaysTheMeldsInSortedOrder) {
-    GTEST_SKIP() << "needs the watched displays";
     Watching w;
     w.SeatAtHead(40);
     w.s.Receive(SnapshotFrame(1, Open({0x83, 0x21, 0x81, 0x82})));

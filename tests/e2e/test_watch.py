@@ -110,7 +110,6 @@ class WatchTest(HandTestCase):
         self.assertEqual(self.client.log_events("box")[-1][-1], "有用户退出，旁观结束！")
         self.assertNotIn(SYS_COMMAND, [r.kind for r in self.hall.records])
 
-    @unittest.skip(NEEDS_DISPLAYS)
     def test_snapshot_lays_the_pi_tile_and_the_discards_face_down(self):
         dump = self.snapshot()
         shown = shown_images(dump)
@@ -123,7 +122,6 @@ class WatchTest(HandTestCase):
                 self.assertEqual(shown[image % WALL]["picture"], back_picture(self.pos[seat], lying=True), image)
                 image += 1
 
-    @unittest.skip(NEEDS_DISPLAYS)
     def test_play_goes_on_with_the_watched_pauses(self):
         new_head = (self.head + self.plan.head_count) % WALL
         before = shown_images(self.snapshot())[new_head]

@@ -9,6 +9,7 @@
 #include "platform/gbk.h"
 
 #include <QWidget>
+#include <fstream>
 
 namespace {
 
@@ -150,8 +151,10 @@ TEST_F(ReceivedChat, MissingPhraseRowShowsOnlyTheLine) {
 // A phrase the receiver's list holds: the bubble of the sender's position
 // and the sender's voice, only while the table window is in its normal state.
 TEST_F(ReceivedChat, PhraseShowsTheBubbleAndVoiceOfTheSendersSeat) {
+    std::ofstream(seated.s.t.Path("chat.ini"), std::ios::binary)
+        << gbk::FromUtf8("[Phrase2]\r\nnum=3\r\n1=甲\r\n2=乙\r\n3=快点吧\r\n");
     const std::string phrase = client().panels.QuickPhrase(2, 3);
-    if (phrase.empty()) GTEST_SKIP() << "needs the quick-phrase lists";
+    ASSERT_EQ(phrase, gbk::FromUtf8("快点吧"));
     client().dispatch.Detail[2].voice_group = "ab";
     client().dispatch.Detail[2].voice_set = "cd";
     client().dispatch.Detail[2].sex = 0;

@@ -1,0 +1,24 @@
+#pragma once
+// Sizes, pauses and volume of the watched table's displays. Sizes are design
+// pixels (width, height) by screen position: 0 the watched seat, 1 left, 2
+// opposite, 3 right.
+#include <cstdint>
+
+// A claim's meld tiles and the tiles of the special areas.
+constexpr double WATCHED_MELD_SIZES[4][2] = {{45, 56}, {45, 35}, {34, 40}, {45, 35}};
+// The hand tile sizes a discard leaves behind; the opposite seat's is a pixel
+// wider than its hand tiles.
+constexpr double WATCHED_AFTER_DISCARD_SIZES[4][2] = {{48, 78}, {35, 66}, {37, 50}, {35, 66}};
+// The discard shown in the centre, against its size in the row.
+constexpr double ENLARGED = 1.2;
+
+// Blocking pauses, seconds: the window thread handles nothing meanwhile.
+constexpr double WATCHED_DISCARD_PAUSE = 1.0;  // the enlarged discard
+constexpr double WATCHED_CLAIM_PAUSE = 2.0;    // another seat's claim announced
+
+// Voices of discards and claims play at full volume.
+constexpr int32_t VOICE_VOLUME = 3000;
+
+// First entries of the special columns in a position's row of g_special_imgs:
+// red dragons or pi tiles, wild tiles, second pi tiles.
+constexpr int COLUMN_RED = 0, COLUMN_WILD = 4, COLUMN_PI2 = 8;

@@ -1,0 +1,68 @@
+#pragma once
+// A watched table laid out for a new hand, the watched player at seat index
+// 2, every seat with a voice, and the watched seat's hand dealt through the
+// watched draw display.
+#include "../play/play_table.h"
+
+#include "connection/commands.h"
+
+#include <string>
+#include <vector>
+
+class WatchedTable : public PlayTable {
+protected:
+    explicit WatchedTable(QSize screen = QSize(1024, 768)) : PlayTable(screen) {
+        tc.client().connection.g_watch_mode = -1;
+        dispatch().g_pi_wall_pos = 130;
+        for (int p = 0; p < 4; ++p) {
+            PlayerDetail& voice = dispatch().Detail[p];
+            voice.voice_group = "27";
+            voice.voice_set = std::to_string(10 * (p + 1));
+            voice.sex = 1;
+            voice.voice_tone = 3;
+        }
+    }
+
+    void DealTo(int position, std::array<int16_t, 4> tiles = {0x21, 0x22, 0x23, 0x24}) {
+        seats().ShowDraw(Bit(position), 4, tiles);
+    }
+    void DrawTo(int position, int16_t tile = 0x29) {
+        std::array<int16_t, 4> tiles{0, 0, 0, tile};
+        seats().ShowDraw(Bit(position), 1, tiles);
+    }
+    // `held` tiles in the seat's hand: deal steps, then single tiles.
+    void HandOf(int position, int held) {
+        for (int k = 0; k + 4 <= held; k += 4) DealTo(position);
+        for (int k = held / 4 * 4; k < held; ++k) DrawTo(position);
+    }
+    void Discard(int position, int16_t tile) { seats().ShowDiscard(Bit(position), tile, -1); }
+    void Claim(int position, int16_t action, std::array<int16_t, 3> tiles = {0x21, 0x22, 0x23}) {
+        seats().ShowClaim(action, Bit(position), tiles);
+    }
+    // The table has been completed by a snapshot: the pauses run.
+    void SnapshotApplied() { dispatch().g_watch_seat_bit = -1; }
+
+    std::vector<std::string> Played() {
+        std::vector<std::string> files;
+        for (const auto& p : tc.t.sound.played) files.push_back(p.file);
+        return files;
+    }
+    std::string Voice(int position, const std::string& suffix) {
+        return tc.client().media.g_voice_dir + "v27" + std::to_string(10 * (position + 1)) + "13" + suffix;
+    }
+    std::vector<int16_t> Images(int position, int first, int last) {
+        std::vector<int16_t> images;
+        for (int k = first; k <= last; ++k) images.push_back(Slot(position, k).image);
+        return images;
+    }
+    // Seconds the client blocked in the call.
+    template <typename Call>
+    double Blocked(Call call) {
+        const double before = tc.clock.slept;
+        call();
+        return tc.clock.slept - before;
+    }
+
+    Seats& seats() { return tc.client().seats; }
+    SeatRecord& Seat(int position) { return table().custom[position]; }
+};
