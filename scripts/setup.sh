@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests and the demo need, when
 # any is missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev libpugixml-dev
+packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-webengine-dev libpugixml-dev
   libgtest-dev libbenchmark-dev libssl-dev fonts-wqy-microhei microsocks xvfb python3
   clang libclang-rt-14-dev libgif-dev)
 missing=()

@@ -321,7 +321,6 @@ public:
     int16_t g_fast_mode = 0;
     int16_t g_settling = 0;
     int16_t g_entered_ok = -1;
-    int16_t g_web_state = 0;
     // Set (-1) while a login is awaited: from the login frame's sending (or
     // the hall's reconnect order) until the server's reply. Not "logged in".
     int16_t g_logged_in = 0;

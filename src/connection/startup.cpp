@@ -65,7 +65,6 @@ void Connection::ResetStartUpState() {
     g_countdown_secs = 8;
     g_settling = 0;
     g_entered_ok = -1;
-    g_web_state = 0;
     g_send_pending = g_data_arrived = g_login_pending = g_blink_on = false;
     g_link_watch_on = g_turn_countdown_on = g_start_countdown_on = g_bubble_on = false;
     g_link_watch_ticks = 0;

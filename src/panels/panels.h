@@ -4,6 +4,7 @@
 #include "panels/chat_history.h"
 #include "platform/controls.h"
 #include "platform/timer.h"
+#include "platform/web_panel.h"
 
 #include <array>
 #include <cstdint>
@@ -134,15 +135,29 @@ private:
 public:
     // End of info card and skin.
 
-    // The web panels: the standing panel (WebBrowser1) and the shuffle page
-    // (WebBrowser2).
-    void OpenAdPage(const std::string& url) { (void)url; }  // NOT BUILT: panels
-    void ShowShufflePage(const std::string& url) { (void)url; }  // NOT BUILT: panels
-    void HideShufflePage() {}  // NOT BUILT: panels
+    // The web panels: the standing panel (the table's WebBrowser1, over the
+    // corner picture Bird) and the shuffle page (WebBrowser2, under the
+    // shuffle picture), each showing its page through a WebPanel whose
+    // browser starts at its first address (web_panels.cpp). An address that
+    // is not a web page leaves the panel hidden and is logged as unknown
+    // "page" 1 or 2.
+    void OpenAdPage(const std::string& url);
+    void ShowShufflePage(const std::string& url);
+    void HideShufflePage();
     // The shuffle page's place and size, in table pixels.
-    void PlaceShufflePage(double left, double top, double width, double height) {
-        (void)left, (void)top, (void)width, (void)height;
-    }  // NOT BUILT: panels
+    void PlaceShufflePage(double left, double top, double width, double height);
+    void WebBrowser1_DocumentComplete();
+    void WebBrowser1_NavigateError();
+    void WebBrowser2_NavigateError();
+    // -1 once the standing panel's page failed: a completed document no
+    // longer shows it.
+    int16_t g_web_state = 0;
+    // Made hidden at its first use, as are the two pages.
+    PictureBox& WebBrowser2();
+    std::unique_ptr<PictureBox> web_browser2_;
+    WebPanel& StandingPage();
+    WebPanel& ShufflePage();
+    std::unique_ptr<WebPanel> standing_page_, shuffle_page_;
     // End of web panels.
 
     // The rules window (rule).

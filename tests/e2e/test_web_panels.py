@@ -1,0 +1,68 @@
+"""The standing web panel: the page the login reply names, served on
+127.0.0.1, shows beside the corner picture; a failed page hides it; an
+address that is not a web page is never opened."""
+import http.server
+import threading
+import unittest
+
+from game_server import LoginReply
+from harness import ClientTestCase, find_control
+
+
+class _Pages(http.server.BaseHTTPRequestHandler):
+    requested = []
+
+    def do_GET(self):
+        _Pages.requested.append(self.path)
+        if self.path != "/ad.html":
+            self.send_error(404)
+            return
+        body = b"<html><body>ad</body></html>"
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *args):
+        pass
+
+
+class WebPanelTest(ClientTestCase):
+    def setUp(self):
+        super().setUp()
+        _Pages.requested = []
+        self.pages = http.server.ThreadingHTTPServer(("127.0.0.1", 0), _Pages)
+        threading.Thread(target=self.pages.serve_forever, daemon=True).start()
+        self.addCleanup(self.pages.server_close)
+        self.addCleanup(self.pages.shutdown)
+
+    def url(self, path):
+        return b"http://127.0.0.1:%d%s" % (self.pages.server_address[1], path)
+
+    def panel(self):
+        controls = self.client.inspect()
+        return find_control(controls, "MainForm", "WebBrowser1"), find_control(controls, "MainForm", "Bird")
+
+    def test_loaded_page_shows_beside_the_corner_picture(self):
+        self.start_logged_in(LoginReply(ad=self.url(b"/ad.html")))
+        self.wait(lambda: "/ad.html" in _Pages.requested, 30, "the page to be asked for")
+        panel, bird = self.panel()
+        self.assertTrue(panel["visible"], panel)
+        self.assertEqual((panel["x"], panel["y"]), (bird["x"] + 2, bird["y"] + 2))
+        self.assertEqual(self.client.log_events("unknown"), [])
+
+    def test_failed_page_hides_the_panel(self):
+        self.start_logged_in(LoginReply(ad=self.url(b"/missing.html")))
+        self.wait(lambda: not self.panel()[0]["visible"], 30, "the failed page to hide its panel")
+        self.assertIn("/missing.html", _Pages.requested)
+
+    def test_address_that_is_not_a_web_page_is_not_opened(self):
+        self.start_logged_in(LoginReply(ad=b"file:///etc/passwd"))
+        self.wait(lambda: self.client.log_events("unknown"), 10, "the refused address to be logged")
+        self.assertEqual(self.client.log_events("unknown"), [["page", "1"]])
+        self.assertFalse(self.panel()[0]["visible"])
+
+
+if __name__ == "__main__":
+    unittest.main()

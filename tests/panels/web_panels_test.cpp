@@ -1,0 +1,110 @@
+// The table's web panels against pages served on 127.0.0.1: the standing
+// panel beside the corner picture and its final hiding after a failed page,
+// the shuffle page under the shuffle picture, and refused addresses.
+#include "../table/table_client.h"
+#include "page_server.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineView>
+
+namespace {
+
+class WebPanels : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pages.Add("/ad.html", "<html><body>ad</body></html>");
+        // Every frame of this page completes a document of its own.
+        pages.Add("/frames.html", "<html><body><iframe src='/ad.html'></iframe><iframe src='/ad.html'></iframe>"
+                                  "</body></html>");
+    }
+    Client& client() { return tc.client(); }
+    Table& table() { return tc.table(); }
+    PictureBox& standing() { return *table().WebBrowser1; }
+    PictureBox& shuffle() { return client().panels.WebBrowser2(); }
+    static QWebEngineView* View(Control& panel) { return panel.Widget()->findChild<QWebEngineView*>(); }
+    // Waits for the end of the load just started in `panel`.
+    static bool Loaded(Control& panel) {
+        QWebEngineView* view = View(panel);
+        if (!view) return false;
+        QSignalSpy finished(view, &QWebEngineView::loadFinished);
+        return finished.wait(30000);
+    }
+    static bool Front(Control& panel) {
+        const QObjectList& siblings = panel.Widget()->parentWidget()->children();
+        return siblings.indexOf(panel.Widget()) == siblings.size() - 1;
+    }
+    std::vector<std::vector<std::string>> PagesRefused() { return tc.t.Logged("unknown"); }
+
+    TableClient tc;
+    PageServer pages;
+};
+
+TEST_F(WebPanels, StandingPanelShowsAtLoginAndEveryDocumentPutsItBackBesideBird) {
+    EXPECT_FALSE(standing().Visible());
+    EXPECT_EQ(View(standing()), nullptr) << "no browser before a page";
+    client().panels.OpenAdPage(pages.Url("/frames.html"));
+    EXPECT_TRUE(standing().Visible());
+    EXPECT_TRUE(Front(standing()));
+    standing().Move(5, 6, 82, 80);
+    table().Bird->ZOrder(0);
+
+    ASSERT_TRUE(Loaded(standing()));
+    EXPECT_EQ(pages.Requests("/ad.html"), 2);
+    EXPECT_DOUBLE_EQ(standing().Left(), table().Bird->Left() + 2);
+    EXPECT_DOUBLE_EQ(standing().Top(), table().Bird->Top() + 2);
+    EXPECT_DOUBLE_EQ(standing().Width(), 82);
+    EXPECT_TRUE(standing().Visible());
+    EXPECT_TRUE(Front(standing()));
+    EXPECT_EQ(client().panels.g_web_state, 0);
+}
+
+TEST_F(WebPanels, FailedStandingPageHidesThePanelAndNoLaterDocumentShowsIt) {
+    client().panels.OpenAdPage(pages.Url("/missing.html"));
+    ASSERT_TRUE(Loaded(standing()));
+    EXPECT_FALSE(standing().Visible());
+    EXPECT_EQ(client().panels.g_web_state, -1);
+
+    // A later login still shows it while its page loads, but the completed
+    // document no longer moves or raises it.
+    client().panels.OpenAdPage(pages.Url("/ad.html"));
+    standing().Move(5, 6, 82, 80);
+    table().Bird->ZOrder(0);
+    ASSERT_TRUE(Loaded(standing()));
+    EXPECT_DOUBLE_EQ(standing().Left(), 5);
+    EXPECT_FALSE(Front(standing()));
+}
+
+TEST_F(WebPanels, ShufflePageShowsUnderTheShufflePictureAndTriesAgainAfterAFailure) {
+    EXPECT_FALSE(shuffle().Visible()) << "the start-up hides it";
+    client().panels.PlaceShufflePage(136, 560, 200, 80);
+    Connection& c = client().connection;
+    c.g_ad_url = pages.Url("/missing.html");
+    c.ShowSeatShuffle();
+    EXPECT_TRUE(shuffle().Visible());
+    EXPECT_TRUE(Front(shuffle()));
+    ASSERT_TRUE(Loaded(shuffle()));
+    EXPECT_FALSE(shuffle().Visible());
+
+    c.g_ad_url = pages.Url("/ad.html");
+    c.ShowSeatShuffle();
+    ASSERT_TRUE(Loaded(shuffle()));
+    EXPECT_TRUE(shuffle().Visible());
+    ExpectBox(shuffle(), {136, 560, 200, 80}, "1024x768");
+    EXPECT_EQ(View(shuffle())->geometry(), QRect(0, 0, 200, 80));
+    c.StopSeatShuffle();
+    EXPECT_FALSE(shuffle().Visible());
+}
+
+TEST_F(WebPanels, AddressesThatAreNotWebPagesLeaveThePanelsHiddenWithoutABrowser) {
+    client().panels.OpenAdPage("file:///etc/passwd");
+    client().panels.ShowShufflePage("javascript:alert(1).gamead");
+    client().panels.ShowShufflePage("");
+    EXPECT_FALSE(standing().Visible());
+    EXPECT_FALSE(shuffle().Visible());
+    EXPECT_EQ(View(standing()), nullptr);
+    EXPECT_EQ(View(shuffle()), nullptr);
+    EXPECT_EQ(PagesRefused(), (std::vector<std::vector<std::string>>{{"page", "1"}, {"page", "2"}}));
+}
+
+}  // namespace
