@@ -273,6 +273,10 @@ TEST(SnapshotCompletion, ShowsTheRestOfTheWallAndMovesHeadAndTail) {
             const bool shown = c.first_shown <= c.last_shown ? q >= c.first_shown && q <= c.last_shown
                                                               : q >= c.first_shown || q <= c.last_shown;
             if (q == c.head || q == c.head + 1) continue;  // the seat's two tiles
+            if (q == c.head + 2) {  // the pi tile, face up on the tail
+                EXPECT_TRUE(w.table.MJ_Image[q]->Visible());
+                continue;
+            }
             const bool face_down = shown && q != c.hidden;
             EXPECT_EQ(w.table.MJ_Image[q]->Visible(), face_down) << q;
             if (face_down) {

@@ -116,10 +116,12 @@ class WatchTest(HandTestCase):
         tail = (self.head - 2 + self.plan.tail_mark + 1) % WALL
         pi = (self.head + self.laid) % WALL
         self.assertEqual(shown[pi]["picture"], tile_picture(tail // SIDE, self.plan.pi))
+        # Laid by screen position, each with its own lying back.
         image = pi + 1
-        for seat in range(4):
-            for _ in range(self.plan.discards[seat]):
-                self.assertEqual(shown[image % WALL]["picture"], back_picture(self.pos[seat], lying=True), image)
+        seat_at = {position: seat for seat, position in enumerate(self.pos)}
+        for position in range(4):
+            for _ in range(self.plan.discards[seat_at[position]]):
+                self.assertEqual(shown[image % WALL]["picture"], back_picture(position, lying=True), image)
                 image += 1
 
     def test_play_goes_on_with_the_watched_pauses(self):
