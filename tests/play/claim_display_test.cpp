@@ -16,13 +16,7 @@ class ClaimDisplay : public PlayTable {
 protected:
     ClaimDisplay() {
         dispatch().g_pi_wall_pos = 120;
-        for (int p = 0; p < 4; ++p) {
-            PlayerDetail& voice = dispatch().Detail[p];
-            voice.voice_group = "27";
-            voice.voice_set = std::to_string(10 * (p + 1));
-            voice.sex = 1;
-            voice.voice_tone = 3;
-        }
+        GiveSeatsVoices();
     }
     // A new hand in which the seat at `position` holds `held` tiles and a
     // discard of another seat waits in the centre.
@@ -37,19 +31,6 @@ protected:
     }
     void Claim(int position, int16_t action, std::array<int16_t, 3> tiles = {0x21, 0x22, 0x23}) {
         play().ShowClaimAction(action, Bit(position), tiles);
-    }
-    std::vector<std::string> Played() {
-        std::vector<std::string> files;
-        for (const auto& p : tc.t.sound.played) files.push_back(p.file);
-        return files;
-    }
-    std::string Voice(int position, const std::string& suffix) {
-        return tc.client().media.g_voice_dir + "v27" + std::to_string(10 * (position + 1)) + "13" + suffix;
-    }
-    std::vector<int16_t> Images(int position, int first, int last) {
-        std::vector<int16_t> images;
-        for (int k = first; k <= last; ++k) images.push_back(Slot(position, k).image);
-        return images;
     }
     Connection& connection() { return tc.client().connection; }
 };

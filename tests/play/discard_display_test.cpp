@@ -8,11 +8,6 @@ class DiscardDisplay : public PlayTable {
 protected:
     explicit DiscardDisplay(QSize screen = QSize(1024, 768)) : PlayTable(screen) { dispatch().g_pi_wall_pos = 120; }
     void Discard(int position, int16_t tile) { play().ShowSeatDiscard(Bit(position), tile, -1); }
-    std::vector<std::string> Played() {
-        std::vector<std::string> files;
-        for (const auto& p : tc.t.sound.played) files.push_back(p.file);
-        return files;
-    }
 };
 
 TEST_F(DiscardDisplay, VoiceNamesTheSeatsVoiceAndTheTile) {

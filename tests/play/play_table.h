@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <vector>
 
 // Picture id of a tile picture entry.
@@ -38,6 +39,29 @@ protected:
     const HandSlot& Slot(int position, int k) { return table().custom[position].slot[k]; }
     Image& Tile(int image) { return *table().MJ_Image[image]; }
     Image& SlotTile(int position, int k) { return Tile(Slot(position, k).image); }
+    std::vector<int16_t> Images(int position, int first, int last) {
+        std::vector<int16_t> images;
+        for (int k = first; k <= last; ++k) images.push_back(Slot(position, k).image);
+        return images;
+    }
+    // Every seat speaks: voice set 10, 20, 30, 40 by position, a man's tone.
+    void GiveSeatsVoices() {
+        for (int p = 0; p < 4; ++p) {
+            PlayerDetail& voice = dispatch().Detail[p];
+            voice.voice_group = "27";
+            voice.voice_set = std::to_string(10 * (p + 1));
+            voice.sex = 1;
+            voice.voice_tone = 3;
+        }
+    }
+    std::string Voice(int position, const std::string& suffix) {
+        return tc.client().media.g_voice_dir + "v27" + std::to_string(10 * (position + 1)) + "13" + suffix;
+    }
+    std::vector<std::string> Played() {
+        std::vector<std::string> files;
+        for (const auto& p : tc.t.sound.played) files.push_back(p.file);
+        return files;
+    }
     std::vector<int16_t> Codes(int position) {
         const SeatRecord& r = table().custom[position];
         std::vector<int16_t> codes;

@@ -14,13 +14,7 @@ protected:
     explicit WatchedTable(QSize screen = QSize(1024, 768)) : PlayTable(screen) {
         tc.client().connection.g_watch_mode = -1;
         dispatch().g_pi_wall_pos = 130;
-        for (int p = 0; p < 4; ++p) {
-            PlayerDetail& voice = dispatch().Detail[p];
-            voice.voice_group = "27";
-            voice.voice_set = std::to_string(10 * (p + 1));
-            voice.sex = 1;
-            voice.voice_tone = 3;
-        }
+        GiveSeatsVoices();
     }
 
     void DealTo(int position, std::array<int16_t, 4> tiles = {0x21, 0x22, 0x23, 0x24}) {
@@ -42,19 +36,6 @@ protected:
     // The table has been completed by a snapshot: the pauses run.
     void SnapshotApplied() { dispatch().g_watch_seat_bit = -1; }
 
-    std::vector<std::string> Played() {
-        std::vector<std::string> files;
-        for (const auto& p : tc.t.sound.played) files.push_back(p.file);
-        return files;
-    }
-    std::string Voice(int position, const std::string& suffix) {
-        return tc.client().media.g_voice_dir + "v27" + std::to_string(10 * (position + 1)) + "13" + suffix;
-    }
-    std::vector<int16_t> Images(int position, int first, int last) {
-        std::vector<int16_t> images;
-        for (int k = first; k <= last; ++k) images.push_back(Slot(position, k).image);
-        return images;
-    }
     // Seconds the client blocked in the call.
     template <typename Call>
     double Blocked(Call call) {
