@@ -88,7 +88,9 @@ def run(args, scratch):
         say("no DISPLAY: the client runs offscreen, no window will appear")
 
     # The chow and kong choices count down from the login reply's seconds.
-    server = GameServer(LoginReply(countdown=COUNTDOWN, echo=ECHO), log=say).start()
+    server = GameServer(LoginReply(countdown=COUNTDOWN, echo=ECHO), log=say)
+    server.relay_chat = True
+    server.start()
     hall = FakeHall(HALL_TITLE, env["XDG_RUNTIME_DIR"], log=say).start()
     timeout = args.turn_timeout if args.turn_timeout is not None else TURN_TIMEOUT
     if args.watch:

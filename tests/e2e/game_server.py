@@ -25,6 +25,7 @@ FRAME_SIZE = 272
 CMD_DISCARD = 2
 CMD_ACTION = 7
 CMD_LOGIN = 18
+CMD_CHAT = 19
 CMD_SERVER_CLOSE = 22
 CMD_KEEPALIVE = 24
 CMD_RECONNECT = 28
@@ -102,6 +103,9 @@ class GameServer:
         log: optional callable taking one line of text per event."""
         self.reply = reply
         self.log = log or (lambda line: None)
+        # As the real server does, a chat frame goes back to the table, its
+        # sender included (off for tests that script every frame).
+        self.relay_chat = False
         self.port = port
         self.frames = []
         self.events = []
@@ -298,6 +302,8 @@ class GameServer:
         self.log("client -> server  conn %d  %s" % (conn.id, describe(frame)))
         if command(frame) in (CMD_LOGIN, CMD_RECONNECT) and self.reply:
             self._write(self.reply.frame())
+        if command(frame) == CMD_CHAT and self.relay_chat:
+            self._write(frame)
 
     def _write(self, frame):
         conn = self._conn

@@ -10,7 +10,7 @@ face (1-9) + 16 x suit bit (1 honours, 2 bamboo, 4 characters, 8 dots).
 """
 from dataclasses import dataclass
 
-from game_server import build_frame
+from game_server import CMD_CHAT, build_frame
 
 CMD_DEAL = 1
 CMD_DISCARD = 2
@@ -598,7 +598,6 @@ def is_ready(frame, seat):
 
 # --- chat ------------------------------------------------------------------
 
-CMD_CHAT = 19
 CHAT_TEXT, CHAT_PHRASE1, CHAT_PHRASE2, CHAT_EMOTICON = 0, 1, 2, 3
 
 
