@@ -50,10 +50,7 @@ void Type(QWidget& box, const QString& text) {
 
 TEST(ChatWire, LinesPhraseAndEmoticonReachTheServerByteForByte) {
     ConnectedClient s;
-    {
-        std::ofstream ini(s.t.Path("chat.ini"), std::ios::binary);
-        ini << gbk::FromUtf8("[Phrase1]\r\nnum=3\r\n1=大家好\r\n2=我回来了\r\n3=再见\r\n");
-    }
+    WriteIni(s.t.Path("chat.ini"), {"[Phrase1]", "num=3", "1=大家好", "2=我回来了", "3=再见"});
     ASSERT_TRUE(s.LogIn());
     Client& client = *s.t.client;
     Panels& panels = client.panels;

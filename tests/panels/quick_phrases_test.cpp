@@ -17,12 +17,6 @@
 
 namespace {
 
-// Lines are UTF-8 here and GBK in the file, with Windows line ends.
-void WriteIni(const std::string& path, std::initializer_list<std::string> lines) {
-    std::ofstream file(path, std::ios::binary);
-    for (const std::string& line : lines) file << gbk::FromUtf8(line) << "\r\n";
-}
-
 std::vector<std::string> Utf8(const std::vector<std::string>& texts) {
     std::vector<std::string> out;
     for (const std::string& text : texts) out.push_back(gbk::ToUtf8(text));

@@ -3,13 +3,13 @@
 // frames, and bytes that must show nothing wrong.
 #include "../dispatch/received_frames.h"
 #include "../dispatch/seated_client.h"
+#include "word_windows.h"
 
 #include "media/ani_gif.h"
 #include "panels/speech_bubbles.h"
 #include "platform/gbk.h"
 
 #include <QWidget>
-#include <fstream>
 
 namespace {
 
@@ -151,8 +151,7 @@ TEST_F(ReceivedChat, MissingPhraseRowShowsOnlyTheLine) {
 // A phrase the receiver's list holds: the bubble of the sender's position
 // and the sender's voice, only while the table window is in its normal state.
 TEST_F(ReceivedChat, PhraseShowsTheBubbleAndVoiceOfTheSendersSeat) {
-    std::ofstream(seated.s.t.Path("chat.ini"), std::ios::binary)
-        << gbk::FromUtf8("[Phrase2]\r\nnum=3\r\n1=甲\r\n2=乙\r\n3=快点吧\r\n");
+    WriteIni(seated.s.t.Path("chat.ini"), {"[Phrase2]", "num=3", "1=甲", "2=乙", "3=快点吧"});
     const std::string phrase = client().panels.QuickPhrase(2, 3);
     ASSERT_EQ(phrase, gbk::FromUtf8("快点吧"));
     client().dispatch.Detail[2].voice_group = "ab";
