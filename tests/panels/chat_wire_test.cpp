@@ -16,7 +16,6 @@
 #include <QListWidget>
 #include <QTest>
 #include <cstring>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {

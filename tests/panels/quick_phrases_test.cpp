@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QTest>
-#include <fstream>
 
 namespace {
 
