@@ -18,13 +18,11 @@
 
 namespace {
 
-constexpr int WALL_SIZE = 136;
 constexpr int SNAPSHOT_PAIRS = 24;
 constexpr uint8_t KIND_OPEN = 0x20;
 constexpr uint8_t KIND_CONCEALED = 0x10;
 // As many as a seat holds concealed; pairs past them are dropped.
 constexpr size_t MAX_CONCEALED = 14;
-constexpr int16_t RED_DRAGON = 0x15;
 // Entries of a column of the special area: red dragons from 0, wild tiles from 4.
 constexpr int SPECIAL_COLUMN = 4;
 constexpr int16_t STATE_PUNG = 3;
@@ -123,7 +121,7 @@ void Dispatch::LaySpecialTiles(int position, std::array<int16_t, 24>& open, uint
     const double w = table.g_tile_w[position], h = table.g_tile_h[position];
     for (int o = 0; o < count;) {
         const int16_t tile = open[o];
-        const bool red = tile == RED_DRAGON;
+        const bool red = tile == TILE_RED_DRAGON;
         if (!red && tile != g_wild_tile) {
             ++o;
             continue;

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr int WALL_SIZE = 136;
 constexpr int SIDE_POSITIONS = 34;
 
 // A wall position lies face down on its side.

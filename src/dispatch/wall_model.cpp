@@ -3,8 +3,7 @@
 #include "dispatch/dispatch.h"
 
 #include "platform/runtime_error.h"
-
-constexpr int16_t WALL_SIZE = 136;
+#include "table/tile_code.h"
 
 int16_t Dispatch::TakeWallHead() {
     const int16_t taken = g_wall_start;

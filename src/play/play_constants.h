@@ -31,7 +31,6 @@ constexpr double SET_APART = 10;
 // The rules of the special tiles.
 constexpr int16_t RULE_RED_DRAGON = 2;
 constexpr int16_t RULE_PI = 3;
-constexpr int16_t TILE_RED_DRAGON = 0x15;
 // The own hand's full size at the end of the deal: the dealer's, the others'.
 constexpr int16_t DEALER_HAND = 14;
 constexpr int16_t PLAYER_HAND = 13;

@@ -8,6 +8,9 @@
 constexpr int16_t TILE_FLAG_DISCARD = 0x4000;
 constexpr int16_t TILE_FLAG_CLAIM = 0x2000;
 constexpr int16_t TILE_NORTH = 0x14;
+constexpr int16_t TILE_RED_DRAGON = 0x15;
+// The wall's tiles, which are also the table's tile images.
+constexpr int16_t WALL_SIZE = 136;
 
 // Picture entries: 36 per view, 9 per suit. Views 0..3 are the screen
 // positions, view 4 the large upright tiles of the own hand. The honour row
