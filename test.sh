@@ -21,4 +21,5 @@ if [ "${MJ_SANITIZE:-0}" = 1 ]; then
   export ASAN_OPTIONS=${ASAN_OPTIONS:-intercept_tls_get_addr=0}
 fi
 export QT_QPA_PLATFORM=offscreen
-cd "$build" && ctest --output-on-failure -j "$(nproc)"
+# Each test executable runs once; its cases one by one are for `ctest -R`.
+cd "$build" && ctest --output-on-failure -j "$(nproc)" -LE case

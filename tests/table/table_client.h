@@ -4,7 +4,6 @@
 // table in the middle of an animation.
 #include "test_client.h"
 
-#include <QFileInfo>
 #include <QSize>
 #include <cmath>
 #include <functional>
@@ -24,7 +23,9 @@ struct PausingClock : FakeClock {
 };
 
 // The pictures the build carries, as generated into the repository.
-inline QString AssetsFolder() { return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + "/../../assets"; }
+// The build names the folder: a compiler may write this file's own path
+// relative to the build folder, and a test runs from any folder.
+inline QString AssetsFolder() { return QStringLiteral(MJ_ASSETS_DIR); }
 
 class TableClient {
 public:
