@@ -277,7 +277,8 @@ public:
     std::array<int16_t, 4> g_snapshot_b7{};
     // Wall images the snapshot has handed out, counted from the head.
     int16_t g_snapshot_tmp = 0;
-    // -1 once a snapshot rebuilt the watched table; never cleared.
+    // -1 once a snapshot rebuilt the watched table; the return to idle
+    // clears it.
     int16_t g_watch_seat_bit = 0;
     // The four held frames seated around the watched player.
     void SeatWatchedTable();
@@ -341,6 +342,8 @@ private:
     // changes when no held frame carries the watched player's id.
     void SeatAroundWatchedPlayer(const std::array<PlayerDetail, 4>& records);
     void PlaceWatchedWall();
+    // No player's frame held, no snapshot open or applied.
+    void ForgetWatchedTable();
     // A snapshot is open from its header until its fourth seat; each
     // position is laid once (bits by position).
     bool snapshot_open_ = false;

@@ -12,7 +12,8 @@ constexpr int SEAT_BYTE = 6;
 
 }  // namespace
 
-// Nothing frees a slot, so a frame past the fourth is dropped.
+// Only the return to idle frees the slots, so a frame past the fourth is
+// dropped.
 bool Dispatch::HoldWatchedFrame() {
     for (size_t slot = 0; slot < g_watch_frames.size(); ++slot) {
         if (g_watch_frames[slot][COMMAND_BYTE] != 0) continue;

@@ -2,9 +2,11 @@
 // are held and seated around the watched player, and the snapshot's four
 // seats rebuild the table of the running hand.
 #include "connection/commands.h"
+#include "connection/hall_messages.h"
 #include "player_frames.h"
 #include "received_frames.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -69,6 +71,18 @@ struct Watching {
         Header(1, 1, static_cast<uint8_t>(head / 2 - 1), wild);
         Players(1, {1, 2, 4, 8});
     }
+    // The hall takes the client back to idle and, by its reconnect order, to
+    // the same table server, where it logs in to watch again.
+    void WatchAgain() {
+        s.c.hall.WindowProc(WM_HALL_FORCE_LEAVE);
+        QTcpSocket* const first = s.server.Socket();
+        s.c.hall.WindowProc(WM_HALL_RECONNECT);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s.server.Socket() != first; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s.c.Winsock1.State() == TcpLink::StateConnected; }));
+        Tick(s.c, LOGIN_PERIOD);
+        s.Receive(MakeFrame(CMD_LOGIN, {{15, 1}}));
+        s.c.TimerKeepAlive.SetEnabled(false);
+    }
     int VisibleTiles() const {
         int n = 0;
         for (const auto& tile : table.MJ_Image) n += tile->Visible();
@@ -128,6 +142,23 @@ TEST(WatchedSeating, HoldsThreeFramesSeatsAtTheFourthAndDropsAFifth) {
     w.s.Receive(PlayerFrame(stranger));
     EXPECT_EQ(w.Caption(3), "[t] nick2");
     EXPECT_EQ(w.s.t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"frame", "20"}}));
+}
+
+// The return to idle frees the held frames and the snapshot's marks: the
+// next watch seats its own four players and rebuilds its own table.
+TEST(WatchedSeating, ASecondWatchAfterTheReturnToIdleIsSeated) {
+    Watching w;
+    w.SeatAtHead(40);
+    for (uint8_t seat : {1, 2, 4, 8}) w.s.Receive(SnapshotFrame(seat));
+    ASSERT_EQ(w.d.g_watch_seat_bit, -1);
+    w.WatchAgain();
+    EXPECT_EQ(w.d.g_watch_seat_bit, 0);
+    w.Header(2, 1, 2);
+    w.Players(2, {1, 2, 4, 8});
+    EXPECT_EQ(w.table.custom[0].seat, 2);
+    EXPECT_EQ(w.Caption(1), "[t] nick1");
+    EXPECT_EQ(w.table.custom[0].dealer, -1);
+    EXPECT_TRUE(w.s.t.Logged("unknown").empty());
 }
 
 // Nobody is the watched player: seats and records stay, the labels are
