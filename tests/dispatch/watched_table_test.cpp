@@ -3,13 +3,16 @@
 // seats rebuild the table of the running hand.
 #include "connection/commands.h"
 #include "connection/hall_messages.h"
+#include "../media/picture_manifest.h"
 #include "player_frames.h"
 #include "received_frames.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -62,7 +65,12 @@ struct Watching {
             p.account = "acct" + std::to_string(seat & 15);
             p.nickname = "nick" + std::to_string(seat & 15);
             p.uid = (seat & 15) == own ? kWatched : 100 + seat;
-            s.Receive(PlayerFrame(p));
+            // Women at seats 2 and 8; every player of voice group 27, set 10.
+            p.sex = (seat & 10) ? 0 : 1;
+            Frame frame = PlayerFrame(p);
+            Put(frame, 210, "27");
+            Put(frame, 218, "10");
+            s.Receive(frame);
         }
     }
     // Header and players: the watched player at seat 1, dealer on the same
@@ -159,6 +167,27 @@ TEST(WatchedSeating, ASecondWatchAfterTheReturnToIdleIsSeated) {
     EXPECT_EQ(w.Caption(1), "[t] nick1");
     EXPECT_EQ(w.table.custom[0].dealer, -1);
     EXPECT_TRUE(w.s.t.Logged("unknown").empty());
+}
+
+// Every player speaks in the tone of the seat draw: the voice of a discard
+// and of a claim is one the client has.
+TEST(WatchedSeating, DiscardsAndClaimsPlayVoicesThatExist) {
+    Watching w;
+    w.SeatAtHead(40);
+    for (uint8_t seat : {1, 2, 4, 8}) w.s.Receive(SnapshotFrame(seat, Concealed(13)));
+    w.s.Receive(MakeFrame(CMD_DISCARD, {{6, 2}, {15, 0x81}}));
+    w.s.Receive(MakeFrame(CMD_ACTION, {{6, 4}, {9, 8}, {11, 0x81}, {13, 0x81}, {15, 0x81}}));
+    std::vector<std::string> voices;
+    for (const auto& line : w.s.t.Logged("sound")) {
+        const std::string& path = line.at(0);
+        const size_t folder = path.rfind("/varropmj/");
+        if (folder != std::string::npos) voices.push_back(path.substr(folder + 1));
+    }
+    ASSERT_EQ(voices.size(), 2u);
+    for (const std::string& voice : voices)
+        EXPECT_TRUE(std::any_of(std::begin(kSoundSet), std::end(kSoundSet),
+                                [&](std::string_view known) { return known == voice; }))
+            << voice;
 }
 
 // Nobody is the watched player: seats and records stay, the labels are
