@@ -205,6 +205,29 @@ TEST(WatchedSeating, WithoutTheWatchedPlayerTheSeatsStay) {
     EXPECT_EQ(w.Caption(2), "[] old");
 }
 
+// The watched player's prompt is his to answer: the watcher sees its
+// countdown beside him but no button; a click on his tiles throws nothing
+// away, and when the countdown runs out nothing plays for him.
+TEST(WatchedTurn, ThePromptOfTheWatchedSeatOnlyCountsDown) {
+    Watching w;
+    w.SeatAtHead(40);
+    for (uint8_t seat : {1, 2, 4, 8}) w.s.Receive(SnapshotFrame(seat, Concealed(seat == 1 ? 14 : 13)));
+    w.s.Receive(MakeFrame(CMD_PROMPT, {{6, 1}, {7, 9}, {9, 0xFF}, {100, 2}}));
+    for (const auto& button : w.table.Operation) EXPECT_FALSE(button->Visible());
+    EXPECT_TRUE(w.table.Time_Img->Visible());
+    EXPECT_EQ(w.table.Time_Img->Left(), w.table.Imgwealth->Left());
+    Client& client = *w.s.t.client;
+    client.play.MJ_Image_MouseDown(w.table.custom[0].slot[4].image, 1);
+    for (int second = 0; second < 4; ++second) {
+        w.s.t.clock.seconds += 1;
+        Tick(w.s.c);
+    }
+    EXPECT_FALSE(w.s.c.g_turn_countdown_on);
+    EXPECT_EQ(w.s.c.g_timeout_count, 0);
+    EXPECT_EQ(w.table.custom[0].concealed_count, 14);
+    EXPECT_TRUE(w.s.Received().empty());
+}
+
 // Red dragons and wild tiles leave the melds for the special area, 18
 // pixels a tile up; images run on from the head.
 TEST(SeatSnapshot, LaysRedDragonsAndWildTilesInTheSpecialArea) {
