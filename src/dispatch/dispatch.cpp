@@ -82,6 +82,5 @@ void Dispatch::ResetToIdle() {
 void Dispatch::ForgetWatchedTable() {
     g_watch_frames = {};
     g_watch_seat_bit = 0;
-    snapshot_open_ = false;
-    snapshot_positions_ = 0;
+    ResetSnapshot(false);
 }

@@ -323,7 +323,7 @@ TEST(SeatSnapshot, ImagesRunOnFromSeatToSeatAndTheCountsAreKept) {
     EXPECT_EQ(w.table.custom[3].slot[4].image, 4);
     w.s.Receive(SnapshotFrame(4, {}, 0, 31, 134));
     EXPECT_EQ(w.d.g_snapshot_ext, (std::array<int16_t, 2>{31, 134}));
-    EXPECT_EQ(w.d.g_arrival_count, 3);
+    EXPECT_EQ(w.d.g_watch_seat_bit, 0);
 }
 
 // The fourth seat completes the table: the tail moves past the tiles taken
@@ -376,14 +376,13 @@ TEST(SnapshotCompletion, ShowsTheRestOfTheWallAndMovesHeadAndTail) {
 }
 
 // Frames the snapshot does not expect change nothing and are logged: one
-// before any header, a seat that is no seat, a seat sent twice, and a fifth.
+// before any header, a seat that is no seat, and a fifth.
 TEST(SeatSnapshot, StrayFramesLeaveTheTableAsItIs) {
     Watching w;
     w.s.Receive(SnapshotFrame(1, Concealed(3)));
     EXPECT_EQ(w.VisibleTiles(), 0);
     w.SeatAtHead(40);
     w.s.Receive(SnapshotFrame(3, Concealed(3)));
-    w.s.Receive(SnapshotFrame(1, Concealed(3)));
     w.s.Receive(SnapshotFrame(1, Concealed(3)));
     EXPECT_EQ(w.table.custom[0].concealed_count, 3);
     for (uint8_t seat : {2, 4, 8}) w.s.Receive(SnapshotFrame(seat, {}, 0, 10));
@@ -393,7 +392,52 @@ TEST(SeatSnapshot, StrayFramesLeaveTheTableAsItIs) {
     EXPECT_EQ(w.VisibleTiles(), shown);
     EXPECT_EQ(w.table.custom[3].concealed_count, 0);
     EXPECT_EQ(w.d.g_wall_start, head);
-    EXPECT_EQ(w.s.t.Logged("unknown").size(), 4u);
+    EXPECT_EQ(w.s.t.Logged("unknown").size(), 3u);
+}
+
+// A position sent again takes the place of what it laid: its tiles leave the
+// table and the new ones take their images. It counts as one of the four
+// frames, so the fourth frame completes the table.
+TEST(SeatSnapshot, APositionSentAgainReplacesItsTiles) {
+    Watching w;
+    w.SeatAtHead(40);
+    w.s.Receive(SnapshotFrame(1, Open({0x15, 0x85, 0x85, 0x85}), 4));
+    w.s.Receive(SnapshotFrame(1, Concealed(2), 1));
+    const SeatRecord& seat = w.table.custom[0];
+    EXPECT_EQ(seat.concealed_count, 2);
+    EXPECT_EQ(seat.red_laid, 0);
+    EXPECT_EQ(seat.first_concealed, 4);
+    EXPECT_EQ(seat.meld_index, 3);
+    EXPECT_EQ(seat.slot[3].state, 0);
+    EXPECT_EQ(seat.slot[4].image, 40);
+    EXPECT_EQ(seat.slot[5].image, 41);
+    EXPECT_FALSE(w.table.MJ_Image[42]->Visible());
+    EXPECT_FALSE(w.table.MJ_Image[43]->Visible());
+    w.s.Receive(SnapshotFrame(2, Concealed(3)));
+    EXPECT_EQ(w.table.custom[3].slot[4].image, 42);
+    EXPECT_EQ(w.table.custom[3].slot[6].image, 44);
+    EXPECT_EQ(w.d.g_watch_seat_bit, 0);
+    w.s.Receive(SnapshotFrame(4));
+    EXPECT_EQ(w.d.g_watch_seat_bit, -1);
+    EXPECT_EQ(w.d.g_snapshot_b7[0], 1);
+    EXPECT_EQ(w.table.custom[1].concealed_count, 0);
+    w.s.Receive(SnapshotFrame(8, Concealed(3)));
+    EXPECT_EQ(w.table.custom[1].concealed_count, 0);
+    EXPECT_EQ(w.s.t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"command", "40"}}));
+}
+
+// The snapshot counts its own seat frames: players' arrivals counted since an
+// earlier seating do not complete it early.
+TEST(SeatSnapshot, ArrivalsCountedBeforeDoNotCompleteItEarly) {
+    Watching w;
+    w.s.Receive(MakeFrame(CMD_SEAT_PLAYER, {{6, 1}}));
+    w.SeatAtHead(40);
+    for (uint8_t seat : {1, 2, 4}) w.s.Receive(SnapshotFrame(seat, Concealed(13)));
+    EXPECT_EQ(w.d.g_watch_seat_bit, 0);
+    w.s.Receive(SnapshotFrame(8, Concealed(13)));
+    EXPECT_EQ(w.d.g_watch_seat_bit, -1);
+    EXPECT_EQ(w.table.custom[1].concealed_count, 13);
+    EXPECT_EQ(w.d.g_pi_wall_pos, 40 + 52);
 }
 
 // Pairs of no known kind are padding; a byte that is no tile and a
