@@ -167,6 +167,8 @@ public:
     // Field 15, the props plug-in's parameter, kept for its initialisation.
     int16_t g_launch_field15 = 0;
     int16_t g_watch_mode = 0;
+    // A watching client looks on: no prompt is its own to answer.
+    bool Watching() const { return g_watch_mode != 0; }
 
     // Frames.
     MsgInfo info;

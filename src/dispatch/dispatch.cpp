@@ -75,4 +75,12 @@ void Dispatch::ResetToIdle() {
     g_table_prepared = 0;
     g_seats_assigned = false;
     ClearWealthMultipliers();
+    ForgetWatchedTable();
+}
+
+// A later watch holds its players' frames again and rebuilds its own table.
+void Dispatch::ForgetWatchedTable() {
+    g_watch_frames = {};
+    g_watch_seat_bit = 0;
+    ResetSnapshot(false);
 }

@@ -277,7 +277,8 @@ public:
     std::array<int16_t, 4> g_snapshot_b7{};
     // Wall images the snapshot has handed out, counted from the head.
     int16_t g_snapshot_tmp = 0;
-    // -1 once a snapshot rebuilt the watched table; never cleared.
+    // -1 once a snapshot rebuilt the watched table; the return to idle
+    // clears it.
     int16_t g_watch_seat_bit = 0;
     // The four held frames seated around the watched player.
     void SeatWatchedTable();
@@ -286,9 +287,11 @@ public:
     void CompleteSnapshot();
     // The wild tile, large, beside the table.
     void ShowWildTile();
-    // The next wall image from the head for a snapshot's discard; -1 once the
-    // images handed out have passed the head count.
-    int16_t TakeSnapshotDiscardImage() { return g_snapshot_tmp > g_snapshot_ext[0] ? -1 : TakeSnapshotImage(); }
+    // The next wall image for a snapshot's discard; -1 once none is given
+    // back and the images handed out have passed the head count.
+    int16_t TakeSnapshotDiscardImage() {
+        return snapshot_free_.empty() && g_snapshot_tmp > g_snapshot_ext[0] ? -1 : TakeSnapshotImage();
+    }
 
     // The settlement frames. Commands 9 and 17 share one count of frames;
     // true at a hand's fourth, which starts the count again.
@@ -341,12 +344,26 @@ private:
     // changes when no held frame carries the watched player's id.
     void SeatAroundWatchedPlayer(const std::array<PlayerDetail, 4>& records);
     void PlaceWatchedWall();
-    // A snapshot is open from its header until its fourth seat; each
-    // position is laid once (bits by position).
+    // No player's frame held, no snapshot open or applied.
+    void ForgetWatchedTable();
+    // A snapshot is open from its header until the fourth seat frame after
+    // it, which it counts apart from the players' arrivals.
     bool snapshot_open_ = false;
+    int16_t snapshot_frames_ = 0;
+    // The positions laid (bits by position) and the wall images each took;
+    // a position sent again gives its images back for the next tiles.
     uint8_t snapshot_positions_ = 0;
-    // The next wall image from the head for the snapshot's tiles.
+    std::array<std::vector<int16_t>, 4> snapshot_images_;
+    std::vector<int16_t> snapshot_free_;
+    // Nothing laid or counted; open between a header and its fourth seat.
+    void ResetSnapshot(bool open);
+    // A position sent again: its tiles leave the table and its record is as
+    // the header left it.
+    void TakeBackSnapshotSeat(int position);
+    // The next wall image for the snapshot's tiles: one given back first,
+    // else the next from the head.
     int16_t TakeSnapshotImage();
+    int16_t TakeSeatImage(int position);
     void LaySpecialTiles(int position, std::array<int16_t, 24>& open, uint8_t& count);
     void LaySnapshotMelds(int position, std::array<int16_t, 24>& open, uint8_t count);
     void LaySnapshotConcealed(int position, const std::vector<int16_t>& concealed);

@@ -37,6 +37,10 @@ struct PlayerDetail {
 // `voice_tone` and `hand_visible` keep their values.
 void ParsePlayerDetail(PlayerDetail& record, const Frame& frame);
 
+// The digit of the player's voice files before the sound's code, from the
+// player's sex; no frame carries it.
+inline void SetVoiceTone(PlayerDetail& detail) { detail.voice_tone = detail.sex == 0 ? 2 : 3; }
+
 // The account, the title, the voice fields, the watched hand's face and the
 // user id stay; the rest goes back to its initial value.
 inline void ClearPlayerDetail(PlayerDetail& detail) {

@@ -118,8 +118,10 @@ void Dispatch::ReceivePrompt(MsgInfo& info) {
     const int16_t seconds = connection.g_auto_play != 0 ? 1 : FrameReader(Msg()).Byte(100);
     Table& table = client.table;
     if ((info.seat & 15) == (table.custom[0].seat & 15)) {
-        OpenLocalPrompt(*this, info);
-        connection.StartTurnCountdown(seconds, true);
+        // The watched player's prompt only counts down beside him.
+        const bool answered_here = !connection.Watching();
+        if (answered_here) OpenLocalPrompt(*this, info);
+        connection.StartTurnCountdown(seconds, answered_here);
         table.Time_Img->SetLeft(table.Imgwealth->Left());
         table.Time_Img->SetTop(table.Imgwealth->Top() + 200 * connection.g_scale_y);
     } else {

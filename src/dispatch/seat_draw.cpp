@@ -41,6 +41,6 @@ void Dispatch::HandOutVoiceSets() {
             detail.voice_set = VOICE_SETS[j];
         }
         g_seat_voice[o] = detail.voice_set;
-        detail.voice_tone = detail.sex == 0 ? 2 : 3;
+        SetVoiceTone(detail);
     }
 }

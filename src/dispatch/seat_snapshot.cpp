@@ -77,19 +77,19 @@ SnapshotTiles ReadPairs(const FrameReader& frame) {
 
 }  // namespace
 
-// Only between a header and the fourth seat, each position once: a stray
-// frame would lay a seat over the live wall or twice.
+// Only between a header and the fourth seat frame after it. A position sent
+// again replaces what it laid before and counts as a frame all the same.
 void Dispatch::ReceiveSnapshotSeat(MsgInfo& info) {
     const uint8_t seat = info.seat & 15;
+    if (!snapshot_open_ || !IsSeatBit(seat)) return client.LogUnknown("command", CMD_SNAPSHOT_SEAT);
     const int position = PositionOfSeat(seat);
     const uint8_t position_bit = static_cast<uint8_t>(1 << position);
-    if (!snapshot_open_ || !IsSeatBit(seat) || (snapshot_positions_ & position_bit))
-        return client.LogUnknown("command", CMD_SNAPSHOT_SEAT);
+    if (snapshot_positions_ & position_bit) TakeBackSnapshotSeat(position);
     snapshot_positions_ |= position_bit;
     if (position == 0) Detail[0].hand_visible = 0;
     const FrameReader frame(Msg());
     g_snapshot_b7[position] = frame.Byte(7);
-    if (++g_arrival_count == 1) {
+    if (++snapshot_frames_ == 1) {
         g_snapshot_ext = {info.Value[1], info.Value[3]};
         g_snapshot_tmp = 0;
     }
@@ -102,12 +102,41 @@ void Dispatch::ReceiveSnapshotSeat(MsgInfo& info) {
     LaySnapshotMelds(position, tiles.open, tiles.open_count);
     LaySnapshotConcealed(position, tiles.concealed);
     RestackSnapshotSeat(position);
-    if (g_arrival_count == 4) CompleteSnapshot();
+    if (snapshot_frames_ == 4) CompleteSnapshot();
+}
+
+void Dispatch::ResetSnapshot(bool open) {
+    snapshot_open_ = open;
+    snapshot_frames_ = 0;
+    snapshot_positions_ = 0;
+    for (auto& images : snapshot_images_) images.clear();
+    snapshot_free_.clear();
+}
+
+// The images stay in the snapshot's part of the wall, so the tiles laid after
+// them never run further into the wall than the frames need.
+void Dispatch::TakeBackSnapshotSeat(int position) {
+    std::vector<int16_t>& images = snapshot_images_[position];
+    for (const int16_t image : images) client.table.MJ_Image[image]->SetVisible(false);
+    snapshot_free_.insert(snapshot_free_.end(), images.begin(), images.end());
+    images.clear();
+    client.table.custom[position].ClearHand(position);
 }
 
 int16_t Dispatch::TakeSnapshotImage() {
+    if (!snapshot_free_.empty()) {
+        const int16_t image = snapshot_free_.front();
+        snapshot_free_.erase(snapshot_free_.begin());
+        return image;
+    }
     const auto image = static_cast<int16_t>((g_wall_start + g_snapshot_tmp) % WALL_SIZE);
     ++g_snapshot_tmp;
+    return image;
+}
+
+int16_t Dispatch::TakeSeatImage(int position) {
+    const int16_t image = TakeSnapshotImage();
+    snapshot_images_[position].push_back(image);
     return image;
 }
 
@@ -128,7 +157,7 @@ void Dispatch::LaySpecialTiles(int position, std::array<int16_t, 24>& open, uint
         }
         const Laid column = red ? Laid::Red : Laid::Wild;
         const int c = seat.LaidCount(column);
-        const int16_t image = TakeSnapshotImage();
+        const int16_t image = TakeSeatImage(position);
         client.play.g_special_imgs[position][SpecialEntry(red ? 0 : 1, c)] = image;
         seat.CountLaid(column);
         const double rise = 18.0 * c;
@@ -172,7 +201,7 @@ void Dispatch::LaySnapshotMelds(int position, std::array<int16_t, 24>& open, uin
     const double w = table.g_tile_w[position], h = table.g_tile_h[position];
     for (int o = 0; o < count; ++o) {
         const int k = seat.meld_index;
-        const int16_t image = TakeSnapshotImage();
+        const int16_t image = TakeSeatImage(position);
         HandSlot laid = seat.SlotAt(k);
         laid.image = image;
         laid.tile = open[o];
@@ -204,7 +233,7 @@ void Dispatch::LaySnapshotConcealed(int position, const std::vector<int16_t>& co
     const double w = table.g_tile_w[position];
     for (const int16_t tile : concealed) {
         const int s = seat.GrowHand(1);
-        const int16_t image = TakeSnapshotImage();
+        const int16_t image = TakeSeatImage(position);
         HandSlot held = seat.SlotAt(s);
         held.image = image;
         held.tile = tile;

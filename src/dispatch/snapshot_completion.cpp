@@ -18,6 +18,7 @@ void ShowWallTile(Table& table, int position) {
 }  // namespace
 
 void Dispatch::CompleteSnapshot() {
+    // The players' arrivals count afresh after a snapshot.
     g_arrival_count = 0;
     snapshot_open_ = false;
     ShowWildTile();

@@ -21,6 +21,5 @@ void Dispatch::ReceiveSnapshotHeader(MsgInfo& info) {
     g_wild_tile = info.Value[2];
     g_pi_tile = info.Value[3];
     g_snapshot_dice = {info.Value[0], info.Value[1]};
-    snapshot_open_ = true;
-    snapshot_positions_ = 0;
+    ResetSnapshot(true);
 }

@@ -1,6 +1,7 @@
 // A watched table's players: command 20 frames are held until the fourth
 // arrives, then seated together around the watched player, whose id the
-// command line gave. The snapshot header's dealer and values place the wall.
+// command line gave, each with the voice tone of the seat draw. The snapshot
+// header's dealer and values place the wall.
 #include "app/client.h"
 #include "connection/commands.h"
 #include "connection/utilities.h"
@@ -12,7 +13,8 @@ constexpr int SEAT_BYTE = 6;
 
 }  // namespace
 
-// Nothing frees a slot, so a frame past the fourth is dropped.
+// Only the return to idle frees the slots, so a frame past the fourth is
+// dropped.
 bool Dispatch::HoldWatchedFrame() {
     for (size_t slot = 0; slot < g_watch_frames.size(); ++slot) {
         if (g_watch_frames[slot][COMMAND_BYTE] != 0) continue;
@@ -27,7 +29,10 @@ bool Dispatch::HoldWatchedFrame() {
 
 void Dispatch::SeatWatchedTable() {
     std::array<PlayerDetail, 4> records;
-    for (size_t i = 0; i < records.size(); ++i) ParsePlayerDetail(records[i], g_watch_frames[i]);
+    for (size_t i = 0; i < records.size(); ++i) {
+        ParsePlayerDetail(records[i], g_watch_frames[i]);
+        SetVoiceTone(records[i]);
+    }
     SeatAroundWatchedPlayer(records);
     PlaceWatchedWall();
     for (int position = 0; position < 4; ++position) ShowSeatLabels(position);

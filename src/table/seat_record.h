@@ -55,6 +55,18 @@ public:
     int16_t pi_laid = 0;
     int16_t pi2_laid = 0;
 
+    // No tile held, melded or laid aside, as a new hand starts the record of
+    // screen position `position`.
+    void ClearHand(int position) {
+        for (HandSlot& held : slot) {
+            held.state = 0;
+            held.image = -1;
+        }
+        first_concealed = 4;
+        concealed_count = wild_count = spare2 = pi_count = pi2_count = 0;
+        red_laid = pi_laid = pi2_laid = wild_laid = 0;
+        meld_index = position == 0 ? 3 : 4;
+    }
     // A slot by index; one outside the record is a run-time error.
     const HandSlot& SlotAt(int index) const {
         if (index < 0 || index >= HAND_SLOTS) throw RuntimeError("hand slot " + std::to_string(index));

@@ -7,14 +7,7 @@ void Table::ResetSeatRecords() {
         SeatRecord& seat = custom[i];
         seat.hand_score = 0;
         seat.dealer = 0;
-        for (HandSlot& slot : seat.slot) {
-            slot.state = 0;
-            slot.image = -1;
-        }
-        seat.first_concealed = 4;
-        seat.concealed_count = seat.wild_count = seat.spare2 = seat.pi_count = seat.pi2_count = 0;
-        seat.red_laid = seat.pi_laid = seat.pi2_laid = seat.wild_laid = 0;
-        seat.meld_index = i == 0 ? 3 : 4;
+        seat.ClearHand(i);
     }
     client.settlement.ClearHandScores();
     client.connection.ClearSeatNames();

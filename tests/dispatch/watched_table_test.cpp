@@ -2,12 +2,17 @@
 // are held and seated around the watched player, and the snapshot's four
 // seats rebuild the table of the running hand.
 #include "connection/commands.h"
+#include "connection/hall_messages.h"
+#include "../media/picture_manifest.h"
 #include "player_frames.h"
 #include "received_frames.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -60,7 +65,12 @@ struct Watching {
             p.account = "acct" + std::to_string(seat & 15);
             p.nickname = "nick" + std::to_string(seat & 15);
             p.uid = (seat & 15) == own ? kWatched : 100 + seat;
-            s.Receive(PlayerFrame(p));
+            // Women at seats 2 and 8; every player of voice group 27, set 10.
+            p.sex = (seat & 10) ? 0 : 1;
+            Frame frame = PlayerFrame(p);
+            Put(frame, 210, "27");
+            Put(frame, 218, "10");
+            s.Receive(frame);
         }
     }
     // Header and players: the watched player at seat 1, dealer on the same
@@ -68,6 +78,18 @@ struct Watching {
     void SeatAtHead(int head, uint8_t wild = 0x47) {
         Header(1, 1, static_cast<uint8_t>(head / 2 - 1), wild);
         Players(1, {1, 2, 4, 8});
+    }
+    // The hall takes the client back to idle and, by its reconnect order, to
+    // the same table server, where it logs in to watch again.
+    void WatchAgain() {
+        s.c.hall.WindowProc(WM_HALL_FORCE_LEAVE);
+        QTcpSocket* const first = s.server.Socket();
+        s.c.hall.WindowProc(WM_HALL_RECONNECT);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s.server.Socket() != first; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return s.c.Winsock1.State() == TcpLink::StateConnected; }));
+        Tick(s.c, LOGIN_PERIOD);
+        s.Receive(MakeFrame(CMD_LOGIN, {{15, 1}}));
+        s.c.TimerKeepAlive.SetEnabled(false);
     }
     int VisibleTiles() const {
         int n = 0;
@@ -130,6 +152,44 @@ TEST(WatchedSeating, HoldsThreeFramesSeatsAtTheFourthAndDropsAFifth) {
     EXPECT_EQ(w.s.t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"frame", "20"}}));
 }
 
+// The return to idle frees the held frames and the snapshot's marks: the
+// next watch seats its own four players and rebuilds its own table.
+TEST(WatchedSeating, ASecondWatchAfterTheReturnToIdleIsSeated) {
+    Watching w;
+    w.SeatAtHead(40);
+    for (uint8_t seat : {1, 2, 4, 8}) w.s.Receive(SnapshotFrame(seat));
+    ASSERT_EQ(w.d.g_watch_seat_bit, -1);
+    w.WatchAgain();
+    EXPECT_EQ(w.d.g_watch_seat_bit, 0);
+    w.Header(2, 1, 2);
+    w.Players(2, {1, 2, 4, 8});
+    EXPECT_EQ(w.table.custom[0].seat, 2);
+    EXPECT_EQ(w.Caption(1), "[t] nick1");
+    EXPECT_EQ(w.table.custom[0].dealer, -1);
+    EXPECT_TRUE(w.s.t.Logged("unknown").empty());
+}
+
+// Every player speaks in the tone of the seat draw: the voice of a discard
+// and of a claim is one the client has.
+TEST(WatchedSeating, DiscardsAndClaimsPlayVoicesThatExist) {
+    Watching w;
+    w.SeatAtHead(40);
+    for (uint8_t seat : {1, 2, 4, 8}) w.s.Receive(SnapshotFrame(seat, Concealed(13)));
+    w.s.Receive(MakeFrame(CMD_DISCARD, {{6, 2}, {15, 0x81}}));
+    w.s.Receive(MakeFrame(CMD_ACTION, {{6, 4}, {9, 8}, {11, 0x81}, {13, 0x81}, {15, 0x81}}));
+    std::vector<std::string> voices;
+    for (const auto& line : w.s.t.Logged("sound")) {
+        const std::string& path = line.at(0);
+        const size_t folder = path.rfind("/varropmj/");
+        if (folder != std::string::npos) voices.push_back(path.substr(folder + 1));
+    }
+    ASSERT_EQ(voices.size(), 2u);
+    for (const std::string& voice : voices)
+        EXPECT_TRUE(std::any_of(std::begin(kSoundSet), std::end(kSoundSet),
+                                [&](std::string_view known) { return known == voice; }))
+            << voice;
+}
+
 // Nobody is the watched player: seats and records stay, the labels are
 // written again from the records.
 TEST(WatchedSeating, WithoutTheWatchedPlayerTheSeatsStay) {
@@ -143,6 +203,29 @@ TEST(WatchedSeating, WithoutTheWatchedPlayerTheSeatsStay) {
     EXPECT_EQ(w.table.custom[1].seat, 2);
     EXPECT_EQ(w.table.custom[2].dealer, -1);
     EXPECT_EQ(w.Caption(2), "[] old");
+}
+
+// The watched player's prompt is his to answer: the watcher sees its
+// countdown beside him but no button; a click on his tiles throws nothing
+// away, and when the countdown runs out nothing plays for him.
+TEST(WatchedTurn, ThePromptOfTheWatchedSeatOnlyCountsDown) {
+    Watching w;
+    w.SeatAtHead(40);
+    for (uint8_t seat : {1, 2, 4, 8}) w.s.Receive(SnapshotFrame(seat, Concealed(seat == 1 ? 14 : 13)));
+    w.s.Receive(MakeFrame(CMD_PROMPT, {{6, 1}, {7, 9}, {9, 0xFF}, {100, 2}}));
+    for (const auto& button : w.table.Operation) EXPECT_FALSE(button->Visible());
+    EXPECT_TRUE(w.table.Time_Img->Visible());
+    EXPECT_EQ(w.table.Time_Img->Left(), w.table.Imgwealth->Left());
+    Client& client = *w.s.t.client;
+    client.play.MJ_Image_MouseDown(w.table.custom[0].slot[4].image, 1);
+    for (int second = 0; second < 4; ++second) {
+        w.s.t.clock.seconds += 1;
+        Tick(w.s.c);
+    }
+    EXPECT_FALSE(w.s.c.g_turn_countdown_on);
+    EXPECT_EQ(w.s.c.g_timeout_count, 0);
+    EXPECT_EQ(w.table.custom[0].concealed_count, 14);
+    EXPECT_TRUE(w.s.Received().empty());
 }
 
 // Red dragons and wild tiles leave the melds for the special area, 18
@@ -240,7 +323,7 @@ TEST(SeatSnapshot, ImagesRunOnFromSeatToSeatAndTheCountsAreKept) {
     EXPECT_EQ(w.table.custom[3].slot[4].image, 4);
     w.s.Receive(SnapshotFrame(4, {}, 0, 31, 134));
     EXPECT_EQ(w.d.g_snapshot_ext, (std::array<int16_t, 2>{31, 134}));
-    EXPECT_EQ(w.d.g_arrival_count, 3);
+    EXPECT_EQ(w.d.g_watch_seat_bit, 0);
 }
 
 // The fourth seat completes the table: the tail moves past the tiles taken
@@ -293,14 +376,13 @@ TEST(SnapshotCompletion, ShowsTheRestOfTheWallAndMovesHeadAndTail) {
 }
 
 // Frames the snapshot does not expect change nothing and are logged: one
-// before any header, a seat that is no seat, a seat sent twice, and a fifth.
+// before any header, a seat that is no seat, and a fifth.
 TEST(SeatSnapshot, StrayFramesLeaveTheTableAsItIs) {
     Watching w;
     w.s.Receive(SnapshotFrame(1, Concealed(3)));
     EXPECT_EQ(w.VisibleTiles(), 0);
     w.SeatAtHead(40);
     w.s.Receive(SnapshotFrame(3, Concealed(3)));
-    w.s.Receive(SnapshotFrame(1, Concealed(3)));
     w.s.Receive(SnapshotFrame(1, Concealed(3)));
     EXPECT_EQ(w.table.custom[0].concealed_count, 3);
     for (uint8_t seat : {2, 4, 8}) w.s.Receive(SnapshotFrame(seat, {}, 0, 10));
@@ -310,7 +392,52 @@ TEST(SeatSnapshot, StrayFramesLeaveTheTableAsItIs) {
     EXPECT_EQ(w.VisibleTiles(), shown);
     EXPECT_EQ(w.table.custom[3].concealed_count, 0);
     EXPECT_EQ(w.d.g_wall_start, head);
-    EXPECT_EQ(w.s.t.Logged("unknown").size(), 4u);
+    EXPECT_EQ(w.s.t.Logged("unknown").size(), 3u);
+}
+
+// A position sent again takes the place of what it laid: its tiles leave the
+// table and the new ones take their images. It counts as one of the four
+// frames, so the fourth frame completes the table.
+TEST(SeatSnapshot, APositionSentAgainReplacesItsTiles) {
+    Watching w;
+    w.SeatAtHead(40);
+    w.s.Receive(SnapshotFrame(1, Open({0x15, 0x85, 0x85, 0x85}), 4));
+    w.s.Receive(SnapshotFrame(1, Concealed(2), 1));
+    const SeatRecord& seat = w.table.custom[0];
+    EXPECT_EQ(seat.concealed_count, 2);
+    EXPECT_EQ(seat.red_laid, 0);
+    EXPECT_EQ(seat.first_concealed, 4);
+    EXPECT_EQ(seat.meld_index, 3);
+    EXPECT_EQ(seat.slot[3].state, 0);
+    EXPECT_EQ(seat.slot[4].image, 40);
+    EXPECT_EQ(seat.slot[5].image, 41);
+    EXPECT_FALSE(w.table.MJ_Image[42]->Visible());
+    EXPECT_FALSE(w.table.MJ_Image[43]->Visible());
+    w.s.Receive(SnapshotFrame(2, Concealed(3)));
+    EXPECT_EQ(w.table.custom[3].slot[4].image, 42);
+    EXPECT_EQ(w.table.custom[3].slot[6].image, 44);
+    EXPECT_EQ(w.d.g_watch_seat_bit, 0);
+    w.s.Receive(SnapshotFrame(4));
+    EXPECT_EQ(w.d.g_watch_seat_bit, -1);
+    EXPECT_EQ(w.d.g_snapshot_b7[0], 1);
+    EXPECT_EQ(w.table.custom[1].concealed_count, 0);
+    w.s.Receive(SnapshotFrame(8, Concealed(3)));
+    EXPECT_EQ(w.table.custom[1].concealed_count, 0);
+    EXPECT_EQ(w.s.t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"command", "40"}}));
+}
+
+// The snapshot counts its own seat frames: players' arrivals counted since an
+// earlier seating do not complete it early.
+TEST(SeatSnapshot, ArrivalsCountedBeforeDoNotCompleteItEarly) {
+    Watching w;
+    w.s.Receive(MakeFrame(CMD_SEAT_PLAYER, {{6, 1}}));
+    w.SeatAtHead(40);
+    for (uint8_t seat : {1, 2, 4}) w.s.Receive(SnapshotFrame(seat, Concealed(13)));
+    EXPECT_EQ(w.d.g_watch_seat_bit, 0);
+    w.s.Receive(SnapshotFrame(8, Concealed(13)));
+    EXPECT_EQ(w.d.g_watch_seat_bit, -1);
+    EXPECT_EQ(w.table.custom[1].concealed_count, 13);
+    EXPECT_EQ(w.d.g_pi_wall_pos, 40 + 52);
 }
 
 // Pairs of no known kind are padding; a byte that is no tile and a

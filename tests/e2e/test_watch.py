@@ -137,7 +137,8 @@ class WatchTest(HandTestCase):
         dump = self.client.inspect()
         self.assertEqual(len(self.shown_at(dump, self.pos[3], self.plan.first_discard)), 3)
         sounds = [line[0] for line in self.client.log_events("sound")]
-        self.assertRegex(sounds[-1], r"v27400\d02\.wav$")
+        # Her voice, in the tone of a woman (2): one the client has.
+        self.assertRegex(sounds[-1], r"v27400202\.wav$")
         self.assertGreaterEqual(self.handled_in(pung + 1), 1.0)
         kong = pung + 2
         self.assertGreaterEqual(self.handled_in(kong), 2.0)
