@@ -12,7 +12,7 @@ namespace {
 
 constexpr int BOARD_OPACITY = 200;
 constexpr uint32_t LIST_BACK = 0x80C0FF;     // light orange, RGB 255 192 128
-constexpr uint32_t NAME_COLOR = 0xC0FFFF;    // light yellow
+constexpr uint32_t NAME_COLOR = COLOR_LIGHT_YELLOW;
 constexpr uint32_t COLOR_BLACK = 0x000000;
 
 // Every text of the boards is bold.
@@ -79,7 +79,7 @@ std::vector<DesignRow> HeroRows() {
     for (int p = 0; p < 4; ++p)
         rows.push_back(List(ArrayName("Grade", p), {grade_left[p], 74, 125, 314}, 10.5, COLOR_BLACK));
     for (int p = 0; p < 4; ++p) {
-        DesignRow sum = Text(ArrayName("sumScore", p), {sum_left[p], 408, 113, 25}, 12, COLOR_RED);
+        DesignRow sum = Text(ArrayName("sumScore", p), {sum_left[p], 408, 113, 25}, 12, COLOR_LIGHT_RED);
         sum.alignment = 2;
         rows.push_back(sum);
     }

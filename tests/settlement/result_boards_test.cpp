@@ -3,6 +3,8 @@
 // the return to idle.
 #include "settlement_table.h"
 
+#include "platform/colors.h"
+
 #include <QApplication>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -124,7 +126,7 @@ TEST_F(ResultBoards, ClosePictureHidesAndAPressDragsTheWindow) {
 
 TEST_F(ResultBoards, WinnerNameIsRedAndTheOthersGreen) {
     settlement().MarkWinnerName(2);
-    for (int p = 0; p < 4; ++p) EXPECT_EQ(score().ID[p]->ForeColor(), p == 2 ? 0x0000FFu : 0x00FF00u);
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(score().ID[p]->ForeColor(), p == 2 ? COLOR_LIGHT_RED : COLOR_GREEN);
 }
 
 TEST_F(ResultBoards, IdleEmptiesAndHidesBoth) {
