@@ -1,7 +1,10 @@
 #include "app/main_form.h"
 
+#include "platform/window_owner.h"
+
 MainForm::MainForm()
     : Form("MainForm"), Pic1(Widget(), "Pic1"), Pic2(Widget(), "Pic2") {
+    OwnLaterWindows(*this);
     SetFrameless(true);
     Move(0, 0, 1024, 768);
     Pic1.Move(0, 0, 1024, 768);

@@ -3,6 +3,7 @@
 #include "panels/chat_history.h"
 
 #include "app/client.h"
+#include "platform/colors.h"
 #include "platform/window_design.h"
 
 namespace {
@@ -13,6 +14,7 @@ const DesignRow kList = MakeRow("Text1", ControlKind::ListBox, {8, 16, 305, 158}
 const DesignRow kCloseBar = [] {
     DesignRow row = MakeRow("Label1", ControlKind::Label, {8, 0, 305, 17}, Fit::Kept);
     row.cursor = true;
+    row.color = COLOR_LIGHT_YELLOW;
     return row;
 }();
 

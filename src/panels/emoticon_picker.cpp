@@ -8,6 +8,7 @@
 #include "panels/floating_windows.h"
 #include "panels/quick_phrases.h"
 #include "platform/clock.h"
+#include "platform/colors.h"
 #include "platform/gbk.h"
 #include "platform/mouse_events.h"
 #include "platform/window_design.h"
@@ -49,9 +50,12 @@ const std::vector<DesignRow> kRows = [] {
         rows.push_back(OnPanel(ArrayName("ucAni_DBQ", c), ControlKind::Custom, {72.0 * (c % 4), c < 4 ? 24.0 : 88.0, 73, 65}));
     DesignRow notice = OnPanel("Label_tishi", ControlKind::Label, {0, 0, 177, 17});
     notice.caption = "使用一次动态表情，扣除50金币";
+    notice.color = COLOR_LIGHT_YELLOW;
     rows.push_back(notice);
     rows.push_back(OnPanel("Cmd_Dpp", ControlKind::Image, {200, 0, 33, 17}));
-    rows.push_back(OnPanel("Lbl_Dcp", ControlKind::Label, {232, 0, 17, 17}));
+    DesignRow page = OnPanel("Lbl_Dcp", ControlKind::Label, {232, 0, 17, 17});
+    page.color = COLOR_WHITE;
+    rows.push_back(page);
     rows.push_back(OnPanel("Cmd_Dnp", ControlKind::Image, {248, 0, 33, 17}));
     DesignRow tab = OnPanel("Img_dd", ControlKind::Image, {0, 0, 65, 17});
     tab.visible = false;

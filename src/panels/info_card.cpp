@@ -4,6 +4,7 @@
 #include "panels/info_card.h"
 
 #include "app/client.h"
+#include "platform/colors.h"
 #include "platform/gbk.h"
 #include "platform/window_design.h"
 #include "settlement/board_text.h"
@@ -29,6 +30,7 @@ DesignRow CaptionRow(int k) {
                             {CAPTION_LEFT, FIRST_ROW_TOP + ROW_STEP * k, 110, 20}, Fit::Kept);
     row.font = CAPTION_FONT;
     row.bold = true;
+    row.color = COLOR_LIGHT_YELLOW;
     row.caption = kCaptions[k];
     return row;
 }
@@ -58,6 +60,7 @@ InformationForm::InformationForm(Panels& panels) : Form("Information") {
         Inf[k]->Move(VALUE_LEFT, FIRST_ROW_TOP + ROW_STEP * k, 0, 0);
         Inf[k]->SetAutoSize(true);
         Inf[k]->SetFontSize(VALUE_FONT);
+        Inf[k]->SetForeColor(COLOR_WHITE);
         Inf[k]->SetTransparent(true);
     }
     Hide();

@@ -6,6 +6,7 @@
 #include "connection/number_text.h"
 #include "panels/emoticon_picker.h"
 #include "panels/floating_windows.h"
+#include "platform/colors.h"
 #include "platform/mouse_events.h"
 #include "platform/process.h"
 #include "platform/profile.h"
@@ -43,6 +44,7 @@ DesignRow Tab(const char* name, DesignRect rect) {
 const std::vector<DesignRow> kRows = [] {
     DesignRow close = MakeRow("Label1", ControlKind::Label, {8, 0, 305, 17}, Fit::Kept);
     close.cursor = true;
+    close.color = COLOR_LIGHT_YELLOW;
     return std::vector<DesignRow>{
         ListRow("List1", ""),
         ListRow("List2", "双击后发送你想说的话"),

@@ -3,6 +3,7 @@
 #include "panels/rules_window.h"
 
 #include "app/client.h"
+#include "platform/colors.h"
 #include "platform/process.h"
 #include "platform/window_design.h"
 
@@ -17,12 +18,14 @@ const DesignRow kTitle = [] {
     DesignRow row = MakeRow("Label1", ControlKind::Label, {16, 32, 305, 17}, Fit::Kept);
     row.font = 14.25;
     row.alignment = 2;
+    row.color = COLOR_LIGHT_YELLOW;
     row.caption = "规则";
     return row;
 }();
 const DesignRow kText = [] {
     DesignRow row = MakeRow("Label2", ControlKind::Label, {16, 56, 302, 460}, Fit::Kept);
     row.font = 9;
+    row.color = COLOR_WHITE;
     return row;
 }();
 

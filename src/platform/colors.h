@@ -8,3 +8,7 @@ constexpr uint32_t COLOR_YELLOW = 0x00FFFF;
 constexpr uint32_t COLOR_WHITE = 0xFFFFFF;
 constexpr uint32_t COLOR_LIGHT_GREEN = 0x80FF80;
 constexpr uint32_t COLOR_LIGHT_CYAN = 0xFFFF80;
+// Text on the dark wood of the windows' pictures.
+constexpr uint32_t COLOR_LIGHT_YELLOW = 0xC0FFFF;
+// Red that stays readable there (pure red falls just short).
+constexpr uint32_t COLOR_LIGHT_RED = 0x4040FF;

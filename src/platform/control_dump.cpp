@@ -72,8 +72,9 @@ QByteArray ControlDumpJson() {
     QJsonArray controls;
     for (const QWidget* window : QApplication::topLevelWidgets()) {
         if (IsControl(window)) controls.append(Describe(window));
+        // The windows the table owns are listed on their own.
         for (const QWidget* child : window->findChildren<QWidget*>())
-            if (IsControl(child)) controls.append(Describe(child));
+            if (IsControl(child) && child->window() == window) controls.append(Describe(child));
     }
     return QJsonDocument(controls).toJson(QJsonDocument::Indented);
 }

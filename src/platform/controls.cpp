@@ -4,6 +4,7 @@
 #include "platform/gbk.h"
 #include "platform/painted_surface.h"
 #include "platform/runtime_error.h"
+#include "platform/window_owner.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -456,6 +457,13 @@ void TextBox::SetColors(uint32_t fore_bgr, uint32_t back_bgr) {
 // ---------------------------------------------------------------- Form
 
 namespace {
+
+// The table window, once it has said so; it clears itself when deleted.
+QPointer<QWidget>& Owner() {
+    static QPointer<QWidget> owner;
+    return owner;
+}
+
 // Changes a window flag of a shown window without hiding it, as setting the
 // flags through the widget would.
 void SetWindowFlag(QWidget* window, Qt::WindowType flag, bool on) {
@@ -471,7 +479,19 @@ void SetWindowFlag(QWidget* window, Qt::WindowType flag, bool on) {
 }
 }  // namespace
 
-Form::Form(std::string name) : Control(new QWidget(nullptr), std::move(name)) {}
+Form::Form(std::string name) : Control(new QWidget(nullptr), std::move(name)) {
+    // A window with a transient parent stays in front of it: a plain window
+    // would open behind the table under a window manager.
+    if (Owner()) Widget()->setParent(Owner(), Qt::Tool);
+}
+
+// The table itself belongs to no earlier table window.
+void OwnLaterWindows(Form& table) {
+    table.Widget()->setParent(nullptr, Qt::Window);
+    Owner() = table.Widget();
+}
+
+QWidget* OwningWindow() { return Owner(); }
 
 void Form::SetCaption(const std::string& gbk) {
     caption_ = gbk;
@@ -517,11 +537,14 @@ void Form::SetFrameless(bool on) {
     if (Widget()) SetWindowFlag(Widget(), Qt::FramelessWindowHint, on);
 }
 
-// The tool type shares bits with the plain window type: the type is swapped whole.
+// The tool type shares bits with the plain window type: the type is swapped
+// whole. An owned window stays a tool window, which keeps it in front of its
+// owner.
 void Form::SetShowInTaskbar(bool on) {
     if (!Widget()) return;
     const Qt::WindowFlags flags = Widget()->windowFlags();
-    Widget()->setWindowFlags((flags & ~Qt::WindowType_Mask) | (on ? Qt::Window : Qt::Tool));
+    const bool own_button = on && !Widget()->parentWidget();
+    Widget()->setWindowFlags((flags & ~Qt::WindowType_Mask) | (own_button ? Qt::Window : Qt::Tool));
 }
 
 void Form::SetFocus() {

@@ -2,6 +2,7 @@
 
 #include "platform/event_log.h"
 #include "platform/gbk.h"
+#include "platform/window_owner.h"
 
 #include <QMessageBox>
 
@@ -14,6 +15,7 @@ void Notifier::MsgBox(const std::string& text, const std::string& title) {
         // Observed from outside: logged, never shown, so nothing waits for a click.
         log_.Write({"box", gbk::ToUtf8(title), gbk::ToUtf8(text)});
     } else {
-        QMessageBox::warning(nullptr, gbk::ToQString(title), gbk::ToQString(text), QMessageBox::Ok);
+        // Owned by the table, so that it opens in front of it.
+        QMessageBox::warning(OwningWindow(), gbk::ToQString(title), gbk::ToQString(text), QMessageBox::Ok);
     }
 }

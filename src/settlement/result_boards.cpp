@@ -4,6 +4,7 @@
 
 #include "app/client.h"
 #include "platform/colors.h"
+#include "platform/list_rows.h"
 #include "platform/window_design.h"
 
 #include <cstdlib>
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int BOARD_OPACITY = 200;
 constexpr uint32_t LIST_BACK = 0x80C0FF;     // light orange, RGB 255 192 128
-constexpr uint32_t NAME_COLOR = 0xC0FFFF;    // light yellow
+constexpr uint32_t NAME_COLOR = COLOR_LIGHT_YELLOW;
 constexpr uint32_t COLOR_BLACK = 0x000000;
 
 // Every text of the boards is bold.
@@ -42,12 +43,15 @@ DesignRow Avatar(std::string name, DesignRect rect) {
     return row;
 }
 
-// The two close pictures, side by side at the top right from `left`.
+// One close button at the top right from `left`: the second picture is its
+// look under the pointer, shown over the first (two pictures side by side
+// read as two buttons).
 void AddClosePictures(std::vector<DesignRow>& rows, double left) {
     for (int k = 0; k < 2; ++k) {
-        DesignRow row = MakeRow(ArrayName("Image1", k), ControlKind::Image, {left + 20 * k, 8, 18, 18}, Fit::Kept);
+        DesignRow row = MakeRow(ArrayName("Image1", k), ControlKind::Image, {left + 20, 8, 18, 18}, Fit::Kept);
         row.picture = ArrayName("Image1", k);
         row.cursor = true;
+        row.visible = k == 0;
         rows.push_back(row);
     }
 }
@@ -79,7 +83,7 @@ std::vector<DesignRow> HeroRows() {
     for (int p = 0; p < 4; ++p)
         rows.push_back(List(ArrayName("Grade", p), {grade_left[p], 74, 125, 314}, 10.5, COLOR_BLACK));
     for (int p = 0; p < 4; ++p) {
-        DesignRow sum = Text(ArrayName("sumScore", p), {sum_left[p], 408, 113, 25}, 12, COLOR_RED);
+        DesignRow sum = Text(ArrayName("sumScore", p), {sum_left[p], 408, 113, 25}, 12, COLOR_LIGHT_RED);
         sum.alignment = 2;
         rows.push_back(sum);
     }
@@ -113,8 +117,16 @@ void LoadBoard(Form& window, const DesignRow& design, Media& media, std::array<s
     ApplyWindowDesign(window, design, Pictures(media, design.name));
     window.SetOpacity(BOARD_OPACITY);
     drag.Watch(window);
-    for (auto& image : close)
-        close_events.push_back(std::make_unique<MouseEvents>(*image, nullptr, [&window] { window.Hide(); }));
+    Image& hover = *close[1];
+    close_events.push_back(std::make_unique<MouseEvents>(
+        *close[0], [&hover](bool over) { if (over) hover.SetVisible(true); }, [&window] { window.Hide(); }));
+    close_events.push_back(std::make_unique<MouseEvents>(
+        hover, [&hover](bool over) { if (!over) hover.SetVisible(false); }, [&window] { window.Hide(); }));
+}
+
+void ShowListsAsDesigned(const DesignedControls& made) {
+    for (const auto& [row, control] : made.Index())
+        if (auto* list = dynamic_cast<ListBox*>(control)) ShowDesignRows(*list);
 }
 
 }  // namespace
@@ -122,6 +134,7 @@ void LoadBoard(Form& window, const DesignRow& design, Media& media, std::array<s
 ScoreForm::ScoreForm(Settlement& settlement) : Form("Score"), drag_(*this) {
     Media& media = settlement.client.media;
     DesignedControls made(kScoreRows, Widget(), Pictures(media, "Score"));
+    ShowListsAsDesigned(made);
     made.TakeArray(State, "State");
     made.TakeArray(Tou, "Tou");
     made.TakeArray(ID, "ID");
@@ -134,6 +147,7 @@ ScoreForm::ScoreForm(Settlement& settlement) : Form("Score"), drag_(*this) {
 HeroForm::HeroForm(Settlement& settlement) : Form("Hero"), settlement_(settlement), drag_(*this) {
     Media& media = settlement.client.media;
     DesignedControls made(kHeroRows, Widget(), Pictures(media, "Hero"));
+    ShowListsAsDesigned(made);
     Num = made.Take<ListBox>("Num");
     made.TakeArray(Grade, "Grade");
     made.TakeArray(sumScore, "sumScore");

@@ -82,7 +82,7 @@ void Settlement::LoadScoreList(int16_t hand) {
     }
     for (int i = 0; i < 4; ++i) {
         score.State[i]->SetForeColor(0);
-        score.ID[i]->SetForeColor(COLOR_RED);
+        score.ID[i]->SetForeColor(COLOR_LIGHT_RED);
     }
     int count = 0;
     for (int i = 0; i < 8; ++i) {

@@ -94,7 +94,7 @@ void Settlement::ShowPlayerInResults(int position, const std::string& name, int 
 void Settlement::MarkWinnerName(int position) {
     ScoreForm& score = Score();
     for (auto& id : score.ID) id->SetForeColor(COLOR_GREEN);
-    score.ID.at(position)->SetForeColor(COLOR_RED);
+    score.ID.at(position)->SetForeColor(COLOR_LIGHT_RED);
 }
 
 void Settlement::EmptySeatLists(int position) {

@@ -216,7 +216,7 @@ void AddClaimDisplays(std::vector<DesignRow>& rows) {
     for (int i = 0; i < 4; ++i) rows.push_back(Picture(Element("Speak", i), {}, Fit::Kept, "Speak", false, false));
     rows.push_back(Picture("Words", {}, Fit::Kept, "", false, false));
     rows.push_back(Picture("ImgShuffle", {}, Fit::Kept, "ImgShuffle", false, false));
-    rows.push_back(Text("LblShuffle", {}, Fit::Kept, 0, 0, false));
+    rows.push_back(Text("LblShuffle", {}, Fit::Kept, 0, COLOR_LIGHT_YELLOW, false));
     // Beneath the table surface, never seen: they only hold the dice pictures.
     for (int i = 0; i < 16; ++i) {
         DesignRow holder = Picture(Element("SZ_Image", i), {}, Fit::Kept, "", false, false);

@@ -2,7 +2,7 @@
 // a hand, the seat draw, the two leaving dialogs, a hand in mid-play
 // (mid_hand.cpp), the settlement board (settlement_board.cpp), a table in
 // conversation (chat_table.cpp) and a watched table rebuilt from its snapshot
-// (watched_table.cpp). Built with the tests,
+// (watched_table.cpp), the info card and the rules window. Built with the tests,
 // never run by them:
 //   mjscreenshots <folder>
 // Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
@@ -12,10 +12,13 @@
 #include "settlement_board.h"
 #include "watched_table.h"
 
+#include "panels/info_card.h"
+#include "panels/rules_window.h"
 #include "platform/gbk.h"
 #include "table/tile_code.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QPixmap>
 #include <cstdio>
@@ -100,6 +103,31 @@ bool DialogShots(const QString& folder) {
     return ok;
 }
 
+// The info card of 阿强, as the pointer over his avatar opens it.
+bool InfoCardShot(const QString& folder) {
+    TableClient tc;
+    PlayerDetail& player = tc.client().dispatch.Detail[1];
+    player.username = gbk::FromUtf8("阿强");
+    player.sex = 1;
+    player.location = gbk::FromUtf8("四川成都");
+    player.score = 2450;
+    player.member = 4;
+    player.logins = 318;
+    player.drops = 2;
+    player.wins = 1204;
+    player.losses = 987;
+    tc.client().panels.Tou_MouseMove(1);
+    return Save(tc.client().panels.Information().Widget(), folder + "/info_card.png");
+}
+
+// The rules window with the rule.ini the build ships.
+bool RulesShot(const QString& folder) {
+    TableClient tc;
+    QFile::copy(AssetsFolder() + "/rule.ini", QString::fromStdString(tc.t.Path("rule.ini")));
+    tc.client().panels.ToggleRules();
+    return Save(tc.client().panels.Rules().Widget(), folder + "/rules_window.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,6 +143,6 @@ int main(int argc, char** argv) {
                     MidHandShot(folder + "/table_mid_hand.png", Save) &&
                     SettlementBoardShot(folder + "/settlement_board.png", Save) &&
                     ChatTableShot(folder + "/table_chat.png", SeatFourPlayers) &&
-                    WatchedTableShot(folder + "/watched_table.png", Save);
+                    WatchedTableShot(folder + "/watched_table.png", Save) && InfoCardShot(folder) && RulesShot(folder);
     return ok ? 0 : 1;
 }

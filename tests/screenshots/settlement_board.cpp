@@ -20,8 +20,7 @@ void Record(int16_t (&record)[41], int64_t score, std::initializer_list<std::pai
 
 }  // namespace
 
-bool SettlementBoardShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save) {
-    TableClient tc;
+void FillWonHandBoard(TableClient& tc) {
     Client& client = tc.client();
     Settlement& settlement = client.settlement;
     static const char* const kNames[] = {"alice", "阿强", "小梅", "老王"};
@@ -51,7 +50,12 @@ bool SettlementBoardShot(const QString& path, const std::function<bool(QWidget*,
     settlement.g_result_flag = -1;
     settlement.ShowRoundResult();
     settlement.MarkWinnerName(1);
-    ScoreForm& score = settlement.Score();
+}
+
+bool SettlementBoardShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save) {
+    TableClient tc;
+    FillWonHandBoard(tc);
+    ScoreForm& score = tc.client().settlement.Score();
     score.Show();
     return save(score.Widget(), path);
 }

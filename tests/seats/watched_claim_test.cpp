@@ -314,7 +314,7 @@ TEST_F(WatchedClaim, FirstWinMarksTheWinnerOnTheScoreBoard) {
     Claim(2, ACT_HU);
     ScoreForm& score = tc.client().settlement.Score();
     EXPECT_EQ(play().g_winner_pos, 2);
-    for (int p = 0; p < 4; ++p) EXPECT_EQ(score.ID[p]->ForeColor(), p == 2 ? COLOR_RED : COLOR_GREEN);
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(score.ID[p]->ForeColor(), p == 2 ? COLOR_LIGHT_RED : COLOR_GREEN);
     Claim(3, ACT_HU);
     EXPECT_EQ(play().g_winner_pos, 2);
     EXPECT_EQ(score.ID[3]->ForeColor(), COLOR_GREEN);

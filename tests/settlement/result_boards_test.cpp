@@ -3,8 +3,13 @@
 // the return to idle.
 #include "settlement_table.h"
 
+#include "platform/colors.h"
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -99,7 +104,8 @@ TEST_F(ResultBoards, HeroOpensOnTheLastRows) {
     Hands(40);
     settlement().ToggleHero();
     EXPECT_TRUE(hero().Visible());
-    for (auto& grade : hero().Grade) EXPECT_GT(grade->TopIndex(), 20);
+    // Scrolled as far as the list goes: its last rows fill it.
+    for (auto& grade : hero().Grade) EXPECT_GT(grade->TopIndex(), 15);
     settlement().ToggleHero();
     EXPECT_FALSE(hero().Visible());
     settlement().ShowHero();
@@ -122,9 +128,81 @@ TEST_F(ResultBoards, ClosePictureHidesAndAPressDragsTheWindow) {
     EXPECT_FALSE(score().Visible());
 }
 
+// What the boards show stands whole at the design's sizes with the program's
+// font: no scroll bar, no line wider than its list or cut at its foot through
+// the total, no label's text larger than the label.
+void ExpectListShownWhole(ListBox& list, const std::string& last_line) {
+    auto* view = static_cast<QListWidget*>(list.Widget());
+    SCOPED_TRACE(list.Name());
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    const QFontMetrics metrics(view->font());
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    ASSERT_GE(view->count(), 1);
+    const auto rect = [view](int i) { return view->visualItemRect(view->item(i)); };
+    // Rows laid out on a grid stand one grid row apart, however tall an item asks to be.
+    const int pitch = view->count() > 1 ? rect(1).top() - rect(0).top()
+                      : view->gridSize().isValid() ? view->gridSize().height() : rect(0).height();
+    int last = -1;
+    for (int i = 0; i < view->count(); ++i) {
+        const QString text = view->item(i)->text();
+        EXPECT_LE(metrics.horizontalAdvance(text) + 2 * margin, view->viewport()->width()) << text.toStdString();
+        EXPECT_LE(metrics.tightBoundingRect(text).height(), pitch) << text.toStdString();
+        if (!last_line.empty() && text.toStdString().find(last_line) != std::string::npos) last = i;
+    }
+    // Every row the list shows stands whole.
+    EXPECT_EQ(view->viewport()->height() % pitch, 0);
+    if (last_line.empty()) return;
+    ASSERT_GE(last, 0) << last_line;
+    EXPECT_LE(rect(last).top() + pitch, view->viewport()->height());
+}
+
+void ExpectLabelShownWhole(const Label& label) {
+    const QFontMetrics metrics(label.Widget()->font());
+    const QString text = DisplayText(label.Caption());
+    EXPECT_LE(metrics.horizontalAdvance(text), label.Width()) << label.Name();
+    EXPECT_LE(metrics.ascent() + metrics.descent(), label.Height()) << label.Name();
+}
+
+TEST_F(ResultBoards, BoardsShowEveryTextWholeWithOneCloseButton) {
+    // The program's font, as the client sets it.
+    const QFont before = QApplication::font();
+    QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
+    DoubledByDice();
+    Amounts({-40, 80, -20, -20}, {2, 4, 1, 1});
+    ReceiveHand(WonHand(), "Good");
+    score().Show();
+    hero().Show();
+    for (int p = 0; p < 4; ++p) {
+        ExpectListShownWhole(*score().State[p], "总分");
+        ExpectListShownWhole(*score().State[p + 4], "最终分");
+        ExpectListShownWhole(*hero().Grade[p], "");
+        ExpectLabelShownWhole(*score().ID[p]);
+        ExpectLabelShownWhole(*hero().ID[p]);
+        ExpectLabelShownWhole(*hero().sumScore[p]);
+    }
+    ExpectListShownWhole(*hero().Num, "");
+    ExpectLabelShownWhole(*hero().Label1);
+    ExpectLabelShownWhole(*hero().Label2);
+    for (Form* board : {static_cast<Form*>(&score()), static_cast<Form*>(&hero())}) {
+        const auto& close = board == &score() ? score().Image1 : hero().Image1;
+        EXPECT_TRUE(close[0]->Visible()) << board->Name();
+        EXPECT_FALSE(close[1]->Visible()) << board->Name();
+        // The second picture is the first's look under the pointer.
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(close[0]->Widget(), &enter);
+        EXPECT_TRUE(close[1]->Visible());
+        EXPECT_EQ(close[1]->Widget()->geometry(), close[0]->Widget()->geometry());
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(close[1]->Widget(), &leave);
+        EXPECT_FALSE(close[1]->Visible());
+    }
+    QApplication::setFont(before);
+}
+
 TEST_F(ResultBoards, WinnerNameIsRedAndTheOthersGreen) {
     settlement().MarkWinnerName(2);
-    for (int p = 0; p < 4; ++p) EXPECT_EQ(score().ID[p]->ForeColor(), p == 2 ? 0x0000FFu : 0x00FF00u);
+    for (int p = 0; p < 4; ++p) EXPECT_EQ(score().ID[p]->ForeColor(), p == 2 ? COLOR_LIGHT_RED : COLOR_GREEN);
 }
 
 TEST_F(ResultBoards, IdleEmptiesAndHidesBoth) {

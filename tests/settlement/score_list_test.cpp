@@ -2,6 +2,8 @@
 // Hero, and damaged or foreign files read as far as they are valid.
 #include "settlement_table.h"
 
+#include "platform/colors.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -81,7 +83,7 @@ TEST_F(ScoreList, HeroRowReloadsItsHandsBoard) {
     EXPECT_EQ(Lines(*score().State[2]), (std::vector<std::string>{"黄  庄", " ", "礼物", "x", " "}));
     EXPECT_EQ(Lines(*score().State[6]), std::vector<std::string>{"最终分：0金币"});
     EXPECT_EQ(U(score().ID[3]->Caption()), "小明");
-    EXPECT_EQ(score().ID[3]->ForeColor(), 0x0000FFu);
+    EXPECT_EQ(score().ID[3]->ForeColor(), COLOR_LIGHT_RED);
     EXPECT_TRUE(score().Visible());
     EXPECT_TRUE(score().Topmost());
     hero().Num->SetListIndex(1);

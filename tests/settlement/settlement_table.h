@@ -65,6 +65,24 @@ protected:
     HeroForm& hero() { return settlement().Hero(); }
 
     // The hand's command 9 amounts, as the dispatcher keeps them.
+    // Bob (position 1) wins 80 on alice's discard with a capped plain win;
+    // the dice doubled the stakes; dave plays for bars.
+    std::array<SeatResult, 4> WonHand() {
+        std::array<SeatResult, 4> seats;
+        const std::string level = G("新手");
+        seats[0].Score(-40).Set(8, 1).Set(9, 2).Set(11, 1);
+        for (size_t k = 0; k < level.size(); ++k) seats[0].Set(22 + static_cast<int>(k), static_cast<uint8_t>(level[k]));
+        seats[1].Score(80).Set(2, 1).Set(5, 1).Set(7, 1).Set(38, 1);
+        seats[2].Score(-20);
+        seats[3].Score(-20).Set(12, 1);
+        seats[3].currency = 0;
+        return seats;
+    }
+    void DoubledByDice() {
+        client().dispatch.g_dice_doubling = 1;
+        client().table.lblDifen->SetCaption("2");
+        client().dispatch.g_wild_streak = 2;
+    }
     void Amounts(std::array<double, 4> amounts, std::array<int16_t, 4> fans = {}) {
         for (int p = 0; p < 4; ++p) {
             client().table.custom[p].hand_score = amounts[p];

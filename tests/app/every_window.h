@@ -1,0 +1,34 @@
+#pragma once
+// Every window the table can open, loaded over a laid-out table.
+#include "../table/table_client.h"
+
+#include "panels/speech_bubbles.h"
+#include "play/zhahu_form.h"
+#include "platform/gbk.h"
+
+#include <QApplication>
+#include <vector>
+
+inline void LoadEveryWindow(Client& client) {
+    client.settlement.Score();
+    client.settlement.Hero();
+    client.settlement.MarkWinnerName(1);
+    client.panels.Information();
+    client.panels.Rules();
+    client.panels.QuickPhrases();
+    client.panels.Emoticons();
+    client.panels.bubbles->ShowSpeakBox(1);
+    client.media.VosSet();
+    client.play.frmZhahu = std::make_unique<ZhahuForm>(client.play);
+    client.connection.LoadExitForm();
+    client.connection.LoadReconnectWindow();
+    client.connection.ShowOtherExit(gbk::FromUtf8("玩家阿强退出了游戏！"));
+}
+
+// The loaded windows but the table.
+inline std::vector<QWidget*> OtherWindows(const QWidget* table) {
+    std::vector<QWidget*> windows;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window != table && window->property("mjControl").toBool()) windows.push_back(window);
+    return windows;
+}

@@ -1,0 +1,108 @@
+// Under a real X server and window manager: the table window is shown, then
+// each window the player opens over it; after the table is raised, as a click
+// on it raises it, each window must still stand in front of it, by the window
+// manager's stacking list and on the screen.
+//   mjwindowstacking <screenshot.png>
+// Run by window_stacking.py, which starts the X server and the window manager.
+#include "../table/table_client.h"
+#include "fake_hall.h"
+#include "settlement_board.h"
+
+#include "panels/rules_window.h"
+#include "settlement/result_boards.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFont>
+#include <QProcess>
+#include <QScreen>
+#include <QThread>
+#include <cstdio>
+
+namespace {
+
+void Settle(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms) {
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+}
+
+// The window manager's client windows, bottom first.
+std::vector<WId> StackingOrder() {
+    QProcess xprop;
+    xprop.start("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"});
+    xprop.waitForFinished(5000);
+    const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
+    std::vector<WId> ids;
+    const qsizetype hash = out.indexOf('#');
+    if (hash < 0) return ids;
+    for (const QString& id : out.mid(hash + 1).split(',', Qt::SkipEmptyParts)) ids.push_back(id.trimmed().toULong(nullptr, 16));
+    return ids;
+}
+
+int Place(const std::vector<WId>& order, WId id) {
+    const auto found = std::find(order.begin(), order.end(), id);
+    return found == order.end() ? -1 : static_cast<int>(found - order.begin());
+}
+
+// The screen shows the window's frame, halfway down its left edge, and not
+// the table there.
+bool ShownOnScreen(QWidget* window) {
+    const QImage own = window->grab().toImage();
+    const QPoint edge(3, own.height() / 2);
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    return screen.pixelColor(window->mapToGlobal(edge)) == own.pixelColor(edge);
+}
+
+bool InFront(QWidget* table, QWidget* window) {
+    table->raise();
+    table->activateWindow();
+    Settle(400);
+    const std::vector<WId> order = StackingOrder();
+    const int table_at = Place(order, table->winId());
+    const int window_at = Place(order, window->winId());
+    const bool screen = ShownOnScreen(window);
+    std::printf("%-12s stacking %d over table %d, on screen: %s\n", qPrintable(window->objectName()), window_at,
+                table_at, screen ? "yes" : "no");
+    return table_at >= 0 && window_at > table_at && screen;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <screenshot.png>\n", argv[0]);
+        return 2;
+    }
+    QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
+    // The hall that the table restores itself from, as when seated.
+    FakeHall hall;
+    TableClient tc;
+    Client& client = tc.client();
+    QWidget* table = client.mainForm.Widget();
+    client.mainForm.SetState(Form::Normal);
+    client.mainForm.Show();
+    Settle(500);
+    FillWonHandBoard(tc);
+    Settlement& settlement = client.settlement;
+    bool ok = true;
+    // The won-hand board last: it stays open for the screenshot.
+    Form* const score = &settlement.Score();
+    const std::pair<Form*, std::function<void()>> windows[] = {
+        {&settlement.Hero(), [&] { settlement.ToggleHero(); }},
+        {&client.panels.Rules(), [&] { client.panels.ToggleRules(); }},
+        {score, [&] { settlement.ToggleScore(1); }},
+    };
+    for (const auto& [window, open] : windows) {
+        open();
+        ok &= InFront(table, window->Widget());
+        if (window != score) window->Hide();
+    }
+    const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[1]));
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", argv[1]);
+    return ok && saved ? 0 : 1;
+}
