@@ -6,9 +6,10 @@
 //   bit 0  a watching client (the watch line names the player of id 7002),
 //          else a playing one;
 //   bit 1  the fast mode (the hall line's alternative mode);
-//   bit 2  after each chunk the time runs on, a second a main tick, until
-//          the turn and start countdowns have run out (a prompt for the
-//          local seat is then played by the automatic play).
+//   bit 2  after each chunk that brought a whole frame the time runs on, a
+//          second a main tick, until the turn or start countdown has run
+//          out (a prompt for the local seat is then played by the
+//          automatic play).
 // Bytes 1 and 2 give the two sizes that the arriving chunks take in turn (1
 // to 256 and 2 to 512 bytes); the rest is what the server sent. After each
 // chunk the main tick runs until no whole frame is left.
@@ -33,23 +34,29 @@ constexpr uint8_t kWatch = 1, kFast = 2, kTimePasses = 4;
 constexpr int kTicksPerFrame = 4;
 constexpr double kTickSeconds = 0.05;
 // A countdown takes its seconds from one byte.
-constexpr int kMostSeconds = 256;
+constexpr int kMostSeconds = 255;
 
 // The clients by the kind bits of byte 0.
 std::array<ReusedClient*, 4> g_clients{};
 
-void TickUntilNoWholeFrame(TestClient& t, size_t bytes) {
+// True when a tick ran.
+bool TickUntilNoWholeFrame(TestClient& t, size_t bytes) {
     Connection& c = t.connection();
     const int most = static_cast<int>(bytes / FRAME_SIZE + 2) * kTicksPerFrame;
-    for (int i = 0; i < most && c.link.HasFrame(); ++i) {
+    int i = 0;
+    for (; i < most && c.link.HasFrame(); ++i) {
         t.clock.Advance(kTickSeconds);
         Tick(c);
     }
+    return i > 0;
 }
 
+// The seconds left on the countdown, and one more for it to run out; the
+// countdowns count only at an active table.
 void LetTimePass(TestClient& t) {
     Connection& c = t.connection();
-    for (int s = 0; s < kMostSeconds && (c.g_turn_countdown_on || c.g_start_countdown_on); ++s) {
+    const auto counting = [&c] { return c.g_table_active && (c.g_turn_countdown_on || c.g_start_countdown_on); };
+    for (int s = std::min<int>(c.g_countdown_left, kMostSeconds); s >= 0 && counting(); --s) {
         t.clock.Advance(1);
         Tick(c);
     }
@@ -64,8 +71,7 @@ void Feed(TestClient& t, const uint8_t* data, size_t size) {
         const size_t chunk = std::min(sizes[k % 2], size - at);
         t.connection().StoreReceivedBytes(data + at, chunk);
         at += chunk;
-        TickUntilNoWholeFrame(t, t.connection().link.RecvWaiting());
-        if (time_passes) LetTimePass(t);
+        if (TickUntilNoWholeFrame(t, t.connection().link.RecvWaiting()) && time_passes) LetTimePass(t);
     }
 }
 
