@@ -15,7 +15,6 @@
 
 namespace {
 
-ReusedClient* g_client = nullptr;
 constexpr const char* kNames[4] = {"alice", "south2", "west3", "north4"};
 
 void Seat(Table& table, int own_index) {
@@ -27,7 +26,6 @@ void Seat(Table& table, int own_index) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     StartFuzzApplication(argc, argv);
-    g_client = new ReusedClient(FuzzHallLine());
     return 0;
 }
 
@@ -36,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Frame frame{};
     std::copy_n(data + 1, std::min(size - 1, frame.size()), frame.begin());
     frame[3] = CMD_CHAT;
-    g_client->Run([&frame, seat = data[0] % 5](TestClient& t) {
+    OnePlayingClient().Run([&frame, seat = data[0] % 5](TestClient& t) {
         if (seat) Seat(t.client->table, seat - 1);
         Connection& c = t.connection();
         c.StoreReceivedBytes(frame.data(), frame.size());

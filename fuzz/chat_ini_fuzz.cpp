@@ -7,20 +7,12 @@
 
 #include <cstdint>
 
-namespace {
-ReusedClient* g_client = nullptr;
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     StartFuzzApplication(argc, argv);
-    g_client = new ReusedClient(FuzzHallLine());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    g_client->Run([data, size](TestClient& t) {
-        WriteProgramFile(t, "chat.ini", data, size);
-        QuickPhraseForm phrases(t.client->panels);
-    });
+    LoadProgramFile("chat.ini", data, size, [](TestClient& t) { QuickPhraseForm phrases(t.client->panels); });
     return 0;
 }

@@ -19,10 +19,6 @@ QString FuzzHallLine(bool fast, const QString& watched) {
     return HallLine(1, {{6, "3"}, {11, fast ? "1" : "0"}}) + watched;
 }
 
-void WriteProgramFile(const TestClient& t, const std::string& name, const uint8_t* data, size_t size) {
-    std::ofstream(t.Path(name), std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
-}
-
 void ReusedClient::Load() {
     client_ = std::make_unique<TestClient>(line_);
     error_path_ = event_guard::SetErrorPath(nullptr);
@@ -40,4 +36,17 @@ void ReusedClient::ReturnToIdle(TestClient& t) {
     Connection& c = t.connection();
     c.ResetToIdle();
     c.link.ResetNetBuffers();
+}
+
+ReusedClient& OnePlayingClient() {
+    static ReusedClient* client = new ReusedClient(FuzzHallLine());
+    return *client;
+}
+
+void LoadProgramFile(const std::string& name, const uint8_t* data, size_t size,
+                     const std::function<void(TestClient&)>& load) {
+    OnePlayingClient().Run([&](TestClient& t) {
+        std::ofstream(t.Path(name), std::ios::binary).write(reinterpret_cast<const char*>(data), std::streamsize(size));
+        load(t);
+    });
 }

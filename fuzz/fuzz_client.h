@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,9 +20,6 @@ void StartFuzzApplication(int* argc, char*** argv);
 // closed, so nothing reaches the network. `fast` turns on the alternative
 // (fast) mode; `watched` adds the watched player's id, for a watching client.
 QString FuzzHallLine(bool fast = false, const QString& watched = {});
-
-// Writes the input as the file `name` in the client's program folder.
-void WriteProgramFile(const TestClient& t, const std::string& name, const uint8_t* data, size_t size);
 
 // Runs `step` as the event loop runs a handler: a run-time error takes the
 // client's error path, which ends the process. True when the process ended.
@@ -63,3 +61,11 @@ private:
     std::unique_ptr<TestClient> client_;
     event_guard::ErrorPath error_path_;
 };
+
+// One playing client, for a target that needs no other.
+ReusedClient& OnePlayingClient();
+
+// For a target on a file of the program folder: the input becomes the file
+// `name` in the playing client's folder, then `load` reads it.
+void LoadProgramFile(const std::string& name, const uint8_t* data, size_t size,
+                     const std::function<void(TestClient&)>& load);

@@ -6,20 +6,12 @@
 
 #include <cstdint>
 
-namespace {
-ReusedClient* g_client = nullptr;
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     StartFuzzApplication(argc, argv);
-    g_client = new ReusedClient(FuzzHallLine());
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    g_client->Run([data, size](TestClient& t) {
-        WriteProgramFile(t, "info.vr", data, size);
-        t.client->settlement.LoadScoreList(1);
-    });
+    LoadProgramFile("info.vr", data, size, [](TestClient& t) { t.client->settlement.LoadScoreList(1); });
     return 0;
 }
