@@ -2,92 +2,90 @@
 // the frame reader and the dispatcher of a client on fake time with a fake
 // hall and no network (proxy type 3 keeps its socket closed).
 //
-// Input: byte 0 and byte 1 give the two sizes that the arriving chunks take
-// in turn (1 to 256 and 2 to 512 bytes); the rest is what the server sent.
-// After each chunk the main tick runs until no whole frame is left. The
-// client lives on from one input to the next, as at a table where frames
-// keep coming (a new client costs more than most inputs); a process end
-// (the error path, or a full ring) ends the input and the next input gets a
-// fresh client. A finding that needs the inputs before it is replayed with
-// them: `dispatch_fuzz <file>...` runs the files in the order given.
-#include "fake_hall.h"
-#include "platform/event_guard.h"
-#include "test_client.h"
+// Input: byte 0 chooses the client and the time:
+//   bit 0  a watching client (the watch line names the player of id 7002),
+//          else a playing one;
+//   bit 1  the fast mode (the hall line's alternative mode);
+//   bit 2  after each chunk that brought a whole frame the time runs on, a
+//          second a main tick, until the turn or start countdown has run
+//          out (a prompt for the local seat is then played by the
+//          automatic play).
+// Bytes 1 and 2 give the two sizes that the arriving chunks take in turn (1
+// to 256 and 2 to 512 bytes); the rest is what the server sent. After each
+// chunk the main tick runs until no whole frame is left.
+//
+// One client of each kind is reused from input to input, returned to idle
+// between them; an input that ends the process (the error path, or a full
+// ring) gets a fresh client at the next input of its kind. What the return
+// to idle leaves behind can still carry an input's effect into the next, so
+// `dispatch_fuzz <file>...` replays files in the order given.
+#include "fuzz_client.h"
 
-#include <QApplication>
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 namespace {
 
-constexpr size_t kHeaderBytes = 2;
+constexpr size_t kHeaderBytes = 3;
+constexpr uint8_t kWatch = 1, kFast = 2, kTimePasses = 4;
 // A frame held at the head of the ring stays there: the ticks for one chunk
 // are bounded, the held frame waits for the next chunk.
 constexpr int kTicksPerFrame = 4;
 constexpr double kTickSeconds = 0.05;
+// A countdown takes its seconds from one byte.
+constexpr int kMostSeconds = 255;
 
-struct Fixture {
-    // Made before any client: it points the runtime folder at its own.
-    FakeHall hall;
-    std::unique_ptr<TestClient> client;
-};
-// Kept to the process's end, like the application.
-Fixture* g_fixture = nullptr;
+// The clients by the kind bits of byte 0.
+std::array<ReusedClient*, 4> g_clients{};
 
-std::unique_ptr<TestClient> NewClient() {
-    auto t = std::make_unique<TestClient>(HallLine(1, {{6, "3"}}));
-    if (LoadTickByHand(*t)) {
-        // The start-up itself ended: nothing this target can test.
-        std::abort();
-    }
-    return t;
-}
-
-void TickUntilNoWholeFrame(TestClient& t, size_t bytes) {
+// True when a tick ran.
+bool TickUntilNoWholeFrame(TestClient& t, size_t bytes) {
     Connection& c = t.connection();
     const int most = static_cast<int>(bytes / FRAME_SIZE + 2) * kTicksPerFrame;
-    for (int i = 0; i < most && c.link.HasFrame(); ++i) {
+    int i = 0;
+    for (; i < most && c.link.HasFrame(); ++i) {
         t.clock.Advance(kTickSeconds);
-        // As the main tick's timer runs it: a run-time error takes the
-        // client's error path, which ends the process.
-        Guarded([&c] { Tick(c); });
+        Tick(c);
+    }
+    return i > 0;
+}
+
+// The seconds left on the countdown, and one more for it to run out; the
+// countdowns count only at an active table.
+void LetTimePass(TestClient& t) {
+    Connection& c = t.connection();
+    const auto counting = [&c] { return c.g_table_active && (c.g_turn_countdown_on || c.g_start_countdown_on); };
+    for (int s = std::min<int>(c.g_countdown_left, kMostSeconds); s >= 0 && counting(); --s) {
+        t.clock.Advance(1);
+        Tick(c);
     }
 }
 
 void Feed(TestClient& t, const uint8_t* data, size_t size) {
-    const size_t sizes[2] = {size_t(data[0]) + 1, 2 * size_t(data[1]) + 2};
+    const bool time_passes = data[0] & kTimePasses;
+    const size_t sizes[2] = {size_t(data[1]) + 1, 2 * size_t(data[2]) + 2};
     data += kHeaderBytes;
     size -= kHeaderBytes;
     for (size_t at = 0, k = 0; at < size; ++k) {
         const size_t chunk = std::min(sizes[k % 2], size - at);
         t.connection().StoreReceivedBytes(data + at, chunk);
         at += chunk;
-        TickUntilNoWholeFrame(t, t.connection().link.RecvWaiting());
+        if (TickUntilNoWholeFrame(t, t.connection().link.RecvWaiting()) && time_passes) LetTimePass(t);
     }
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Kept to the process's end: the leak check at the exit then sees Qt's
-    // font caches still held, not freed halfway by the teardown.
-    static QApplication* app = new QApplication(*argc, *argv);
-    (void)app;
-    g_fixture = new Fixture;
+    StartFuzzApplication(argc, argv);
+    for (uint8_t kind = 0; kind < g_clients.size(); ++kind)
+        g_clients[kind] = new ReusedClient(FuzzHallLine(kind & kFast, kind & kWatch ? "7002" : ""));
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < kHeaderBytes) return 0;
-    std::unique_ptr<TestClient>& client = g_fixture->client;
-    if (!client) client = NewClient();
-    try {
-        Feed(*client, data, size);
-    } catch (const ProcessEnded&) {
-        client.reset();
-    }
+    g_clients[data[0] & (kWatch | kFast)]->Run([data, size](TestClient& t) { Feed(t, data, size); });
     return 0;
 }

@@ -1,25 +1,49 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang in build-fuzz/ and runs each for a bounded
-# number of runs: the GIF target from the program's GIF pictures
-# (MJ_FUZZ_RUNS, 20000 by default), the dispatcher target from the recorded
-# frames in fuzz/corpus_dispatch (MJ_DISPATCH_FUZZ_RUNS, 10000 by
-# default). A crash, a leak or a sanitizer report fails the run.
+# number of runs, each number from its own variable, and for at most
+# MJ_FUZZ_SECONDS seconds (45) a target, so that the whole step stays within a
+# few minutes on two cores:
+#   gif_fuzz         the program's GIF pictures         MJ_FUZZ_RUNS (20000)
+#   dispatch_fuzz    fuzz/corpus_dispatch               MJ_DISPATCH_FUZZ_RUNS (3000)
+#   score_list_fuzz  fuzz/corpus_score_list             MJ_SCORE_LIST_FUZZ_RUNS (2000)
+#   chat_ini_fuzz    fuzz/corpus_chat_ini, chat.ini     MJ_CHAT_INI_FUZZ_RUNS (2000)
+#   watch_line_fuzz  fuzz/corpus_watch_line             MJ_WATCH_LINE_FUZZ_RUNS (300)
+#   chat_frame_fuzz  fuzz/corpus_chat_frame             MJ_CHAT_FRAME_FUZZ_RUNS (20000)
+# A crash, a hang, a leak or a sanitizer report fails the run; the finding is
+# saved in build-fuzz/ as crash-*, timeout-* or leak-*.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
+targets=(gif_fuzz dispatch_fuzz score_list_fuzz chat_ini_fuzz watch_line_fuzz chat_frame_fuzz)
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build-fuzz --target gif_fuzz dispatch_fuzz
-# Seeds stay as they are; what the search finds goes to its own folder.
-mkdir -p build-fuzz/seeds build-fuzz/corpus build-fuzz/corpus_dispatch
-cp assets/pictures/*.gif build-fuzz/seeds/
+cmake --build build-fuzz --target "${targets[@]}"
 export QT_QPA_PLATFORM=offscreen
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-build-fuzz/gif_fuzz -runs="${MJ_FUZZ_RUNS:-20000}" -max_len=40000 -timeout=10 -print_final_stats=1 \
-  build-fuzz/corpus build-fuzz/seeds
-# A finding is saved in build-fuzz/ as crash-* or timeout-*. The client lives
-# on from input to input and its state grows, so a leak check after every
-# such input would cost more than the inputs: leaks are checked once, at the
-# end, where all the client holds is still reachable.
-LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp \
-  build-fuzz/dispatch_fuzz -runs="${MJ_DISPATCH_FUZZ_RUNS:-10000}" -max_len=16384 -timeout=30 -detect_leaks=0 \
-  -print_final_stats=1 -artifact_prefix=build-fuzz/ build-fuzz/corpus_dispatch fuzz/corpus_dispatch
+export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
+
+# fuzz <target> <runs> <max_len> [libFuzzer options...] -- <seed folders...>
+# Seeds stay as they are; what the search finds goes to build-fuzz/corpus_<target>.
+fuzz() {
+  local target=$1 runs=$2 max_len=$3 options=()
+  shift 3
+  while [[ $1 != -- ]]; do options+=("$1"); shift; done
+  shift
+  mkdir -p "build-fuzz/corpus_$target"
+  "build-fuzz/$target" -runs="$runs" -max_total_time="${MJ_FUZZ_SECONDS:-45}" -max_len="$max_len" \
+    -timeout=30 -print_final_stats=1 -artifact_prefix=build-fuzz/ "${options[@]}" "build-fuzz/corpus_$target" "$@"
+}
+
+mkdir -p build-fuzz/seeds_gif build-fuzz/seeds_chat_ini
+cp assets/pictures/*.gif build-fuzz/seeds_gif/
+cp assets/chat.ini build-fuzz/seeds_chat_ini/
+fuzz gif_fuzz "${MJ_FUZZ_RUNS:-20000}" 40000 -- build-fuzz/seeds_gif
+# The targets on a whole client reuse it from input to input, so memory it
+# keeps across inputs is no leak; leaks are checked once, at the end, where
+# all a client holds is still reachable. The watch line gets a client of its
+# own for every input, and so its leaks are checked after every input.
+fuzz dispatch_fuzz "${MJ_DISPATCH_FUZZ_RUNS:-3000}" 16384 -detect_leaks=0 -- fuzz/corpus_dispatch
+fuzz score_list_fuzz "${MJ_SCORE_LIST_FUZZ_RUNS:-2000}" 4096 -detect_leaks=0 -- fuzz/corpus_score_list
+fuzz chat_ini_fuzz "${MJ_CHAT_INI_FUZZ_RUNS:-2000}" 4096 -detect_leaks=0 -- fuzz/corpus_chat_ini \
+  build-fuzz/seeds_chat_ini
+fuzz watch_line_fuzz "${MJ_WATCH_LINE_FUZZ_RUNS:-300}" 512 -- fuzz/corpus_watch_line
+fuzz chat_frame_fuzz "${MJ_CHAT_FRAME_FUZZ_RUNS:-20000}" 273 -detect_leaks=0 -- fuzz/corpus_chat_frame
