@@ -60,6 +60,8 @@ public:
 
     // --- frames -----------------------------------------------------------
     void SendGameMessage(MsgInfo& msg);
+    // Command 16 with Value(3) = 1: the player is ready for the coming hand.
+    void SendReadyFrame();
     void QueueRawPacket(Frame& frame);
     // The props frames parked during the last settlement go out with the
     // local seat; a slot whose hold is still set keeps its frame. The hold of
