@@ -50,13 +50,7 @@ std::vector<Play::KongCandidate> Play::FindKongs() {
         for (int i = FIRST_MELD; i <= own.meld_index - 5; i += MELD_SLOTS)
             if (own.SlotAt(i).state == SLOT_PUNG) add(first_holding(own.SlotAt(i).tile), KONG_ADDED);
     }
-    if (allowed & ACT_EXPOSED_KONG) {
-        for (int i = first; i + 2 < end; ++i)
-            if (SameTile(tile(i), tile(i + 2)) && SameTile(tile(i), g_last_discard)) {
-                add(i, KONG_EXPOSED);
-                break;
-            }
-    }
+    if (allowed & ACT_EXPOSED_KONG) add(GatherConcealedRun(g_last_discard, 3), KONG_EXPOSED);
     if (allowed & ACT_CONCEALED_KONG) {
         for (int i = first; i + 3 < end; ++i) {
             const int16_t t = tile(i);

@@ -51,7 +51,8 @@ public:
     // Each claim marks the next meld's slots with the hand tiles it uses and
     // queues its command 7; all but the win count as the prompt's answer.
     void SendChi(int16_t first_slot, int16_t second_slot);
-    void SendPeng(int16_t tile);
+    // False, with nothing sent, when the hand holds no pair of `tile`.
+    bool SendPeng(int16_t tile);
     void SendExposedKong(int16_t slot);
     void SendConcealedKong(int16_t slot);
     void SendSingleKong(int16_t slot);
@@ -357,6 +358,9 @@ private:
     void PlaceChoice(Image& picture, int16_t slot, int row, int column, double left);
     // Concealed tiles of the own hand equal to `tile`.
     int CountConcealed(int16_t tile) const;
+    // The first slot of `length` copies of `tile` standing together in the
+    // own concealed hand, or -1 when it holds fewer.
+    int GatherConcealedRun(int16_t tile, int length);
     // A pi tile under the pi rule.
     bool IsPiTile(int16_t tile) const;
     ZhahuForm& Zhahu();

@@ -129,8 +129,7 @@ bool Seats::AutoKong(HandEvaluator& evaluator) {
 bool Seats::AutoPung(HandEvaluator& evaluator) {
     if (!ClaimWorthMaking(client, evaluator, BUTTON_PUNG, KIND_PUNG)) return false;
     client.play.PlayClaimVoice("02.wav");
-    client.play.SendPeng(evaluator.g_claim_pick1);
-    return true;
+    return client.play.SendPeng(evaluator.g_claim_pick1);
 }
 
 bool Seats::AutoChow(HandEvaluator& evaluator) {
