@@ -153,6 +153,18 @@ bool Play::SendPickedKong(int16_t slot) {
     return false;
 }
 
+void Play::HideChoiceRow(std::span<std::unique_ptr<Image>> pictures) {
+    for (auto& picture : pictures) {
+        picture->SetEnabled(false);
+        picture->SetVisible(false);
+    }
+}
+
+void Play::HideChoices() {
+    HideChoiceRow(client.table.Chi);
+    HideChoiceRow(client.table.Gang);
+}
+
 // A pick that fits no kong leaves the countdown running, so that the
 // automatic play answers the prompt.
 void Play::GangClick(int index) {
@@ -164,10 +176,7 @@ void Play::GangClick(int index) {
         !picked.Enabled())
         return;
     connection.StopTurnCountdownFully();
-    for (auto& picture : table.Gang) {
-        picture->SetEnabled(false);
-        picture->SetVisible(false);
-    }
+    HideChoiceRow(table.Gang);
     for (auto& button : table.Operation) button->SetVisible(false);
     const int16_t slot = g_kong_options[index];
     g_kong_options[0] = slot;

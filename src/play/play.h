@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -76,6 +77,9 @@ public:
     bool IsLoneWildKong();
     // A click on kong picture `index` (0..5) sends that kong.
     void GangClick(int index);
+    // The chow and kong choice pictures hidden and disabled: a choice belongs
+    // to the prompt that offered it.
+    void HideChoices();
     // The server confirmed the local seat's claim: the meld is laid from the
     // slots its sender marked and the concealed tiles close up. The caller
     // updates the counts afterwards.
@@ -342,6 +346,7 @@ private:
     void MarkAnswered();
     // Tile codes compared by their low byte, as frames carry them.
     static bool SameTile(int16_t a, int16_t b) { return (a & 0xFF) == (b & 0xFF); }
+    static void HideChoiceRow(std::span<std::unique_ptr<Image>> pictures);
     // The countdown runs again from `seconds`, shown in green.
     void RestartCountdown(int16_t seconds);
     // Every kong the prompt allows, in the order offered; their slots go to

@@ -91,12 +91,7 @@ void Seats::AutoPlayTimeout() {
 
 void Seats::ResetActionControls() {
     client.dispatch.ResetActionButtons();
-    Table& table = client.table;
-    for (auto* choices : {&table.Chi, &table.Gang})
-        for (auto& choice : *choices) {
-            choice->SetEnabled(false);
-            choice->SetVisible(false);
-        }
+    client.play.HideChoices();
 }
 
 // A false win is never declared: the win button would not send it either.
