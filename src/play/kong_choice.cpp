@@ -23,6 +23,10 @@ bool Play::IsPiTile(int16_t tile) const {
     return d.g_rule_variant == RULE_PI && (SameTile(tile, d.g_pi_tile) || SameTile(tile, d.g_pi_tile2));
 }
 
+bool Play::IsRedDragonKong(int16_t tile) const {
+    return client.dispatch.g_rule_variant == RULE_RED_DRAGON && SameTile(tile, TILE_RED_DRAGON);
+}
+
 // One-tile kongs of the special tiles and added kongs first, the exposed
 // kong, the concealed ones, and the wild tile last; only the first wild
 // tile is offered.
@@ -127,7 +131,8 @@ bool Play::SendPickedKong(int16_t slot) {
     const int end = own.first_concealed + own.concealed_count;
     const auto tile = [&](int i) { return own.SlotAt(i).tile; };
     if (allowed & ACT_SINGLE_KONG) {
-        if (IsPiTile(tile(slot)) || SameTile(tile(slot), client.dispatch.g_wild_tile)) {
+        // The special tiles go one at a time, whatever stands beside them.
+        if (IsPiTile(tile(slot)) || IsRedDragonKong(tile(slot)) || SameTile(tile(slot), client.dispatch.g_wild_tile)) {
             PlayClaimVoice("07.wav");
             SendSingleKong(slot);
             return true;

@@ -368,6 +368,8 @@ private:
     int GatherConcealedRun(int16_t tile, int length);
     // A pi tile under the pi rule.
     bool IsPiTile(int16_t tile) const;
+    // The red dragon under the red-dragon rule, konged one tile at a time.
+    bool IsRedDragonKong(int16_t tile) const;
     ZhahuForm& Zhahu();
     // The own meld's three tiles laid from their marked slots.
     enum class MeldFace { Tiles, KongFace, FaceDown };
