@@ -184,6 +184,8 @@ TEST(HandStart, TheHandOpensWithItsFlagsAndAFreshTable) {
     }
     h.s.NewPosts();
     c.LoadExitForm().Show();
+    // The seating's own player frame left the start button live.
+    h.client.play.UnblockStartButton();
 
     h.Start(1, {2, 3, 4, 5});
     EXPECT_EQ(c.g_settling, 0);
@@ -196,6 +198,7 @@ TEST(HandStart, TheHandOpensWithItsFlagsAndAFreshTable) {
     EXPECT_EQ(d.g_hand_running, -1);
     EXPECT_EQ(d.g_in_session, -1);
     EXPECT_EQ(h.client.rewards.g_start_buy_flg, -1);
+    EXPECT_EQ(h.client.play.g_toolbar_state[2], -1);
     for (auto& mark : h.table.OK) EXPECT_FALSE(mark->Visible());
     EXPECT_EQ(h.client.play.g_hand_opened, (std::array<int16_t, 4>{}));
     EXPECT_EQ(h.client.play.g_actions_shown, 0);
