@@ -24,6 +24,8 @@ void Dispatch::ReceiveHandStart(MsgInfo& info) {
     // The start button waits for the end of this hand, and a hovered tile
     // rises from now on.
     client.play.BlockStartButton();
+    // The last hand's board (won or drawn) would hide the prompts of this one.
+    client.settlement.HideScore();
     client.rewards.OpenPurchaseWindow();
     HideReadyMarks();
     client.play.ClearHandClaims();
