@@ -374,6 +374,9 @@ private:
     void SendOrHoldFrame(const Frame& frame);
     void ReceiveStep();
     void ReceiveFrame();
+    // A player-left frame parked during the settlement, dispatched once it ended.
+    void DispatchParkedFrame();
+    void DispatchReceived();
     void LinkWatchdog();
     void BlinkStep();
     void BlinkDiscard();
