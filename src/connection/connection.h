@@ -60,6 +60,8 @@ public:
 
     // --- frames -----------------------------------------------------------
     void SendGameMessage(MsgInfo& msg);
+    // Command 16 with Value(3) = 1: the player is ready for the coming hand.
+    void SendReadyFrame();
     void QueueRawPacket(Frame& frame);
     // The props frames parked during the last settlement go out with the
     // local seat; a slot whose hold is still set keeps its frame. The hold of
@@ -374,6 +376,9 @@ private:
     void SendOrHoldFrame(const Frame& frame);
     void ReceiveStep();
     void ReceiveFrame();
+    // A player-left frame parked during the settlement, dispatched once it ended.
+    void DispatchParkedFrame();
+    void DispatchReceived();
     void LinkWatchdog();
     void BlinkStep();
     void BlinkDiscard();

@@ -90,6 +90,10 @@ void ExitForm::OpenExitDialog(bool topmost) {
         Label3.SetCaption(gbk::FromUtf8(kStartingWarning));
         Label3.SetVisible(true);
     } else {
+        // The form stays loaded: an opening during the animation set its
+        // warning over the question.
+        Label1.SetVisible(true);
+        Label3.SetVisible(false);
         Label2.SetCaption(gbk::FromUtf8(kGameOnWarning));
         Label2.SetVisible(client.dispatch.g_in_session && !connection_.g_watch_mode);
     }

@@ -1,7 +1,10 @@
 #include "connection/frame_link.h"
 
+#include <algorithm>
+
 void FrameLink::ResetNetBuffers() {
     g_recv_read = g_recv_write = g_send_read = g_send_write = 0;
+    parked_count_ = 0;
 }
 
 bool FrameLink::StoreReceivedBytes(const uint8_t* data, size_t size) { return Recv().Store(data, size); }
@@ -20,6 +23,19 @@ void FrameLink::UnreadPacket() {
 }
 
 void FrameLink::DropPartialFrame() { Recv().DropPartialTail(); }
+
+bool FrameLink::ParkFrame(const Frame& frame) {
+    if (parked_count_ == PARKED_FRAMES) return false;
+    parked_[parked_count_++] = frame;
+    return true;
+}
+
+Frame FrameLink::TakeParkedFrame() {
+    const Frame first = parked_.front();
+    std::move(parked_.begin() + 1, parked_.begin() + parked_count_, parked_.begin());
+    --parked_count_;
+    return first;
+}
 
 bool FrameLink::QueueFrame(Frame& frame) {
     StampEchoTag(frame);

@@ -12,7 +12,8 @@
 
 class FrameLink {
 public:
-    // Empties both rings; their old bytes stay in place and are never read.
+    // Empties both rings and the parked frames; the rings' old bytes stay in
+    // place and are never read.
     void ResetNetBuffers();
 
     // --- receive ring ----------------------------------------------------
@@ -29,6 +30,12 @@ public:
     // On a new connection: a partial frame of the broken stream would
     // misalign every later frame; whole frames stay waiting.
     void DropPartialFrame();
+    // A received frame set aside, so that the frames behind it are read on;
+    // up to four, taken back in order. False, with nothing parked, when four
+    // wait already.
+    bool ParkFrame(const Frame& frame);
+    bool HasParkedFrame() const { return parked_count_ > 0; }
+    Frame TakeParkedFrame();
 
     // --- send ring -------------------------------------------------------
     // Stamps the echo tag into bytes 260-261 and appends the frame. A frame
@@ -53,6 +60,9 @@ public:
     std::array<uint8_t, 2> g_echo_tag{};
 
 private:
+    static constexpr size_t PARKED_FRAMES = 4;
+    std::array<Frame, PARKED_FRAMES> parked_{};
+    size_t parked_count_ = 0;
     RingRef Recv() { return {g_recv_ring, g_recv_read, g_recv_write}; }
     RingRef Send() { return {g_send_ring, g_send_read, g_send_write}; }
 };

@@ -96,21 +96,36 @@ void Connection::SendOrHoldFrame(const Frame& frame) {
 void Connection::ReceiveStep() {
     if (g_data_arrived && g_recv_ticks.Due()) {
         if (client.dispatch.g_in_session) LinkWatchdog();
-        if (link.HasFrame()) ReceiveFrame();
-        g_recv_ticks = link.HasFrame() ? 1 : 0;
+        if (!g_settling && link.HasParkedFrame())
+            DispatchParkedFrame();
+        else if (link.HasFrame())
+            ReceiveFrame();
+        g_recv_ticks = link.HasFrame() || (!g_settling && link.HasParkedFrame()) ? 1 : 0;
     }
     g_recv_ticks.Wrap();
 }
 
+// A player who left during a settlement leaves once it is shown; the
+// settlement's own frames behind that news are read meanwhile.
 void Connection::ReceiveFrame() {
     ReadPacket();
     if (g_settling && info.cmd == CMD_PLAYER_LEFT) {
-        // Held at the head of the ring until the settlement is shown.
-        link.UnreadPacket();
+        // Beyond four parked, the frame waits at the head of the ring.
+        if (!link.ParkFrame(Msg)) link.UnreadPacket();
         if ((info.seat & 15) != client.table.custom[0].seat && !TimerKeepAlive.Enabled())
             TimerKeepAlive.SetEnabled(true);
         return;
     }
+    DispatchReceived();
+}
+
+void Connection::DispatchParkedFrame() {
+    Msg = link.TakeParkedFrame();
+    info = ParseHeader(Msg);
+    DispatchReceived();
+}
+
+void Connection::DispatchReceived() {
     if (client.dispatch.g_in_session) g_no_frame_count = 0;
     client.dispatch.DispatchServerCommand(info);
 }
@@ -240,13 +255,17 @@ void Connection::StartCountdownEnded() {
     HideCountdown();
     if (!client.dispatch.g_table_prepared) client.dispatch.PrepareTableForNextHand();
     client.rewards.ApplyBetForComingHand();
+    SendReadyFrame();
+    if (g_shuffle_on && g_continue_flags[0]) StartSeatShuffle();
+    g_start_countdown_on = false;
+}
+
+void Connection::SendReadyFrame() {
     MsgInfo ready;
     ready.cmd = CMD_CONTINUE;
     ready.seat = client.table.custom[0].seat;
     ready.Value[3] = CONT_READY;
     SendGameMessage(ready);
-    if (g_shuffle_on && g_continue_flags[0]) StartSeatShuffle();
-    g_start_countdown_on = false;
 }
 
 void Connection::StartSeatShuffle() {

@@ -32,6 +32,7 @@ void Dispatch::TurnReset() {
     g_must_discard = 0;
     client.connection.StopTurnCountdown();
     ResetActionButtons();
+    client.play.HideChoices();
 }
 
 std::array<uint8_t, 4> Dispatch::DealOrder(uint8_t own_seat) {

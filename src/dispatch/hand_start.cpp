@@ -21,6 +21,11 @@ void Dispatch::ReceiveHandStart(MsgInfo& info) {
     if (connection.g_watch_mode == -1) ClearTableForHand();
     g_hand_running = -1;
     g_in_session = -1;
+    // The start button waits for the end of this hand, and a hovered tile
+    // rises from now on.
+    client.play.BlockStartButton();
+    // The last hand's board (won or drawn) would hide the prompts of this one.
+    client.settlement.HideScore();
     client.rewards.OpenPurchaseWindow();
     HideReadyMarks();
     client.play.ClearHandClaims();

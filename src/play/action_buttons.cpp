@@ -88,7 +88,9 @@ void Play::ClaimPung() {
     WithdrawForClaim();
     HideButtons(client, {0, 1, 2, 3, 4});
     ClaimVoice(client, "02.wav");
-    SendPeng(g_last_discard);
+    // A pung the hand cannot make lets the countdown end the turn, as a chow
+    // with no run does.
+    if (!SendPeng(g_last_discard)) RestartCountdown(client.connection.g_countdown_left);
     IdleButtons(client);
     client.connection.EndTurnInput();
 }

@@ -96,9 +96,6 @@ void Play::ChiClick(int index) {
     connection.StopTurnCountdownFully();
     const int first = index - index % 2;
     SendChosenChi(g_chi_options[first], g_chi_options[first + 1]);
-    for (auto& picture : table.Chi) {
-        picture->SetEnabled(false);
-        picture->SetVisible(false);
-    }
+    HideChoiceRow(table.Chi);
     table.Operation[BUTTON_CHOW]->SetVisible(false);
 }

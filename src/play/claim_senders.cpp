@@ -7,7 +7,6 @@
 //   (tile And &HFFF) Or &H2000, or 0
 #include "app/client.h"
 #include "connection/commands.h"
-#include "platform/runtime_error.h"
 #include "play/claim_constants.h"
 #include "table/tile_code.h"
 
@@ -50,20 +49,40 @@ void Play::SendChi(int16_t first_slot, int16_t second_slot) {
     MarkAnswered();
 }
 
-// The pair of `tile` in the sorted hand; a hand without one cannot pung it.
-void Play::SendPeng(int16_t tile) {
+// A discard the server corrected swaps a hand tile in place, so copies may
+// stand apart; sorting brings them together, as the meld display expects.
+int Play::GatherConcealedRun(int16_t tile, int length) {
     const SeatRecord& own = client.table.custom[0];
-    const int last = own.first_concealed + own.concealed_count - 1;
-    int pair = -1;
-    for (int i = own.first_concealed; i < last && pair < 0; ++i)
-        if (SameTile(own.SlotAt(i).tile, own.SlotAt(i + 1).tile) && SameTile(own.SlotAt(i).tile, tile)) pair = i;
-    if (pair < 0) throw RuntimeError("no pair to pung " + std::to_string(tile));
+    const auto find = [&] {
+        const int end = own.first_concealed + own.concealed_count;
+        for (int i = own.first_concealed; i + length <= end; ++i) {
+            int k = 0;
+            while (k < length && SameTile(own.SlotAt(i + k).tile, tile)) ++k;
+            if (k == length) return i;
+        }
+        return -1;
+    };
+    int run = find();
+    if (run < 0 && CountConcealed(tile) >= length) {
+        client.table.SortHandTiles(0, own.concealed_count);
+        run = find();
+    }
+    return run;
+}
+
+// The hand's own claim: it is checked here, not trusted, since a discard the
+// server corrected may have left the hand out of order.
+bool Play::SendPeng(int16_t tile) {
+    const int pair = GatherConcealedRun(tile, 2);
+    if (pair < 0) return false;
+    const SeatRecord& own = client.table.custom[0];
     MarkMeldSlot(-2, own.SlotAt(pair), SLOT_PUNG);
     MarkMeldSlot(-1, own.SlotAt(pair + 1), SLOT_PUNG);
     MarkMeldSlot(0, HandSlot{0, tile, g_last_discard_img}, SLOT_PUNG);
     const int16_t word = ClaimWord(MeldSlotTile(-2));
     SendClaim(ACT_PENG, word, word, word);
     MarkAnswered();
+    return true;
 }
 
 void Play::SendExposedKong(int16_t slot) { SendKongOfSlots(slot, SLOT_EXPOSED_KONG, ACT_EXPOSED_KONG); }

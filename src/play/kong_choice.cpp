@@ -23,6 +23,10 @@ bool Play::IsPiTile(int16_t tile) const {
     return d.g_rule_variant == RULE_PI && (SameTile(tile, d.g_pi_tile) || SameTile(tile, d.g_pi_tile2));
 }
 
+bool Play::IsRedDragonKong(int16_t tile) const {
+    return client.dispatch.g_rule_variant == RULE_RED_DRAGON && SameTile(tile, TILE_RED_DRAGON);
+}
+
 // One-tile kongs of the special tiles and added kongs first, the exposed
 // kong, the concealed ones, and the wild tile last; only the first wild
 // tile is offered.
@@ -50,13 +54,7 @@ std::vector<Play::KongCandidate> Play::FindKongs() {
         for (int i = FIRST_MELD; i <= own.meld_index - 5; i += MELD_SLOTS)
             if (own.SlotAt(i).state == SLOT_PUNG) add(first_holding(own.SlotAt(i).tile), KONG_ADDED);
     }
-    if (allowed & ACT_EXPOSED_KONG) {
-        for (int i = first; i + 2 < end; ++i)
-            if (SameTile(tile(i), tile(i + 2)) && SameTile(tile(i), g_last_discard)) {
-                add(i, KONG_EXPOSED);
-                break;
-            }
-    }
+    if (allowed & ACT_EXPOSED_KONG) add(GatherConcealedRun(g_last_discard, 3), KONG_EXPOSED);
     if (allowed & ACT_CONCEALED_KONG) {
         for (int i = first; i + 3 < end; ++i) {
             const int16_t t = tile(i);
@@ -133,7 +131,8 @@ bool Play::SendPickedKong(int16_t slot) {
     const int end = own.first_concealed + own.concealed_count;
     const auto tile = [&](int i) { return own.SlotAt(i).tile; };
     if (allowed & ACT_SINGLE_KONG) {
-        if (IsPiTile(tile(slot)) || SameTile(tile(slot), client.dispatch.g_wild_tile)) {
+        // The special tiles go one at a time, whatever stands beside them.
+        if (IsPiTile(tile(slot)) || IsRedDragonKong(tile(slot)) || SameTile(tile(slot), client.dispatch.g_wild_tile)) {
             PlayClaimVoice("07.wav");
             SendSingleKong(slot);
             return true;
@@ -159,6 +158,18 @@ bool Play::SendPickedKong(int16_t slot) {
     return false;
 }
 
+void Play::HideChoiceRow(std::span<std::unique_ptr<Image>> pictures) {
+    for (auto& picture : pictures) {
+        picture->SetEnabled(false);
+        picture->SetVisible(false);
+    }
+}
+
+void Play::HideChoices() {
+    HideChoiceRow(client.table.Chi);
+    HideChoiceRow(client.table.Gang);
+}
+
 // A pick that fits no kong leaves the countdown running, so that the
 // automatic play answers the prompt.
 void Play::GangClick(int index) {
@@ -170,10 +181,7 @@ void Play::GangClick(int index) {
         !picked.Enabled())
         return;
     connection.StopTurnCountdownFully();
-    for (auto& picture : table.Gang) {
-        picture->SetEnabled(false);
-        picture->SetVisible(false);
-    }
+    HideChoiceRow(table.Gang);
     for (auto& button : table.Operation) button->SetVisible(false);
     const int16_t slot = g_kong_options[index];
     g_kong_options[0] = slot;

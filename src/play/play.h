@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,7 +52,8 @@ public:
     // Each claim marks the next meld's slots with the hand tiles it uses and
     // queues its command 7; all but the win count as the prompt's answer.
     void SendChi(int16_t first_slot, int16_t second_slot);
-    void SendPeng(int16_t tile);
+    // False, with nothing sent, when the hand holds no pair of `tile`.
+    bool SendPeng(int16_t tile);
     void SendExposedKong(int16_t slot);
     void SendConcealedKong(int16_t slot);
     void SendSingleKong(int16_t slot);
@@ -75,6 +77,9 @@ public:
     bool IsLoneWildKong();
     // A click on kong picture `index` (0..5) sends that kong.
     void GangClick(int index);
+    // The chow and kong choice pictures hidden and disabled: a choice belongs
+    // to the prompt that offered it.
+    void HideChoices();
     // The server confirmed the local seat's claim: the meld is laid from the
     // slots its sender marked and the concealed tiles close up. The caller
     // updates the counts afterwards.
@@ -341,6 +346,7 @@ private:
     void MarkAnswered();
     // Tile codes compared by their low byte, as frames carry them.
     static bool SameTile(int16_t a, int16_t b) { return (a & 0xFF) == (b & 0xFF); }
+    static void HideChoiceRow(std::span<std::unique_ptr<Image>> pictures);
     // The countdown runs again from `seconds`, shown in green.
     void RestartCountdown(int16_t seconds);
     // Every kong the prompt allows, in the order offered; their slots go to
@@ -357,8 +363,13 @@ private:
     void PlaceChoice(Image& picture, int16_t slot, int row, int column, double left);
     // Concealed tiles of the own hand equal to `tile`.
     int CountConcealed(int16_t tile) const;
+    // The first slot of `length` copies of `tile` standing together in the
+    // own concealed hand, or -1 when it holds fewer.
+    int GatherConcealedRun(int16_t tile, int length);
     // A pi tile under the pi rule.
     bool IsPiTile(int16_t tile) const;
+    // The red dragon under the red-dragon rule, konged one tile at a time.
+    bool IsRedDragonKong(int16_t tile) const;
     ZhahuForm& Zhahu();
     // The own meld's three tiles laid from their marked slots.
     enum class MeldFace { Tiles, KongFace, FaceDown };

@@ -22,8 +22,14 @@ public:
     void UpdateHandEndDisplay();
     // The pending board over the middle of the table window.
     void ShowPendingResult();
-    void AdvanceRewardSequence() {}  // NOT BUILT: rewards
-    void ShowRewardsNow() {}  // NOT BUILT: rewards
+    // The hurried sequence after the start button: one step every 2000 ms,
+    // the last one sends the ready frame (reward_sequence.cpp).
+    void AdvanceRewardSequence();
+    // The start button: the pending display at once, then the hurried
+    // sequence, which always ends in one ready frame.
+    void ShowRewardsNow();
+    void HideJadeReward() {}  // NOT BUILT: rewards
+    void HideLotteryDisplay() {}  // NOT BUILT: rewards
     // The first shown of the buy, chip-info and prize-list panels (Pic_buy,
     // Pic_chipinfo, Pic_prizesort) is hidden; true when one was.
     bool HideFirstShopPanel() { return false; }  // NOT BUILT: rewards
@@ -84,6 +90,7 @@ public:
 
     Client& client;
     int64_t g_jade_stamp = 0;
+    int64_t g_reward_step_stamp = 0;
     int16_t g_bet_fixed = 0;
     int16_t g_start_buy_flg = 0;
     int16_t g_can_buy_flg = 0;

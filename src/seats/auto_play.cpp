@@ -91,12 +91,7 @@ void Seats::AutoPlayTimeout() {
 
 void Seats::ResetActionControls() {
     client.dispatch.ResetActionButtons();
-    Table& table = client.table;
-    for (auto* choices : {&table.Chi, &table.Gang})
-        for (auto& choice : *choices) {
-            choice->SetEnabled(false);
-            choice->SetVisible(false);
-        }
+    client.play.HideChoices();
 }
 
 // A false win is never declared: the win button would not send it either.
@@ -129,8 +124,7 @@ bool Seats::AutoKong(HandEvaluator& evaluator) {
 bool Seats::AutoPung(HandEvaluator& evaluator) {
     if (!ClaimWorthMaking(client, evaluator, BUTTON_PUNG, KIND_PUNG)) return false;
     client.play.PlayClaimVoice("02.wav");
-    client.play.SendPeng(evaluator.g_claim_pick1);
-    return true;
+    return client.play.SendPeng(evaluator.g_claim_pick1);
 }
 
 bool Seats::AutoChow(HandEvaluator& evaluator) {

@@ -81,4 +81,20 @@ TEST(LeavingDialogs, OpeningCentresTheDialogWithTheWarningOfTheMoment) {
     }
 }
 
+// The form stays loaded between openings: one Esc during the start countdown
+// must not leave its warning for the rest of the session.
+TEST(LeavingDialogs, TheStartingWarningGoesOnceTheCountdownAnimationEnded) {
+    TestClient t;
+    Connection& c = t.connection();
+    ExitForm& form = c.LoadExitForm();
+    t.client->dispatch.g_countdown_anim_on = -1;
+    form.OpenExitDialog(true);
+    form.OpenExitDialog(true);
+    t.client->dispatch.g_countdown_anim_on = 0;
+    form.OpenExitDialog(true);
+    EXPECT_TRUE(form.Label1.Visible());
+    EXPECT_EQ(gbk::ToUtf8(form.Label1.Caption()), "您真的要退出吗？");
+    EXPECT_FALSE(form.Label3.Visible());
+}
+
 }  // namespace

@@ -113,7 +113,21 @@ TEST(MainTick, CigaretteFramesParkedWhileHeld) {
     }
 }
 
-TEST(MainTick, PlayerLeftWaitsAtTheRingHeadWhileSettling) {
+// Frames dispatched, told by their echo tags (bytes 260), over `ticks` ticks.
+std::vector<int> DispatchedTags(Connection& c, int ticks) {
+    std::vector<int> tags;
+    for (int k = 0; k < ticks; ++k) {
+        c.link.g_echo_tag[0] = 0;
+        Tick(c);
+        if (c.link.g_echo_tag[0] != 0) tags.push_back(c.link.g_echo_tag[0]);
+    }
+    return tags;
+}
+
+// A player who left during the settlement is parked, and the settlement's
+// frames behind that news are read on; the parked frames follow, in order,
+// once the settlement ended and before the next frame of the ring.
+TEST(MainTick, PlayerLeftIsParkedWhileSettlingAndTheFramesBehindItGoOn) {
     for (uint8_t leaver : {2, 1}) {
         SCOPED_TRACE(leaver);
         TestClient t(Unconnected());
@@ -123,23 +137,32 @@ TEST(MainTick, PlayerLeftWaitsAtTheRingHeadWhileSettling) {
         c.g_settling = -1;
         Store(c, MakeFrame(CMD_PLAYER_LEFT, {{6, leaver}, {260, 1}}));
         Store(c, MakeFrame(CMD_PLAYER_READY, {{260, 2}}));
-        Tick(c);
-        for (int step = 0; step < 3; ++step) {
-            c.info = MsgInfo{};
-            Tick(c);
-            EXPECT_EQ(c.info.cmd, CMD_PLAYER_LEFT) << "not read again at step " << step;
-            EXPECT_EQ(c.link.g_recv_read, 0);
-            EXPECT_EQ(c.link.g_echo_tag[0], 0) << "dispatched";
-        }
-        EXPECT_EQ(c.TimerKeepAlive.Enabled(), leaver != 1);
+        Store(c, MakeFrame(CMD_PLAYER_LEFT, {{6, 4}, {260, 3}}));
+        Store(c, MakeFrame(CMD_PLAYER_READY, {{260, 4}}));
+        EXPECT_EQ(DispatchedTags(c, 12), (std::vector<int>{2, 4}));
+        EXPECT_FALSE(c.link.HasFrame());
+        EXPECT_TRUE(c.TimerKeepAlive.Enabled());
         c.TimerKeepAlive.SetEnabled(false);
 
         c.g_settling = 0;
-        Tick(c);
-        EXPECT_EQ(c.link.g_echo_tag[0], 1);
-        Tick(c);
-        EXPECT_EQ(c.link.g_echo_tag[0], 2);
+        Store(c, MakeFrame(CMD_PLAYER_READY, {{260, 5}}));
+        EXPECT_EQ(DispatchedTags(c, 12), (std::vector<int>{1, 3, 5}));
     }
+}
+
+// Only the own seat's leaving keeps the keep-alive as it is; beyond four
+// parked frames the next waits at the ring's head, as nothing may be lost.
+TEST(MainTick, AFifthPlayerLeftWhileSettlingWaitsAtTheRingHead) {
+    TestClient t(Unconnected());
+    ASSERT_FALSE(LoadTickByHand(t));
+    Connection& c = t.connection();
+    t.client->table.custom[0].seat = 1;
+    c.g_settling = -1;
+    for (uint8_t tag = 1; tag <= 5; ++tag) Store(c, MakeFrame(CMD_PLAYER_LEFT, {{6, 1}, {260, tag}}));
+    Store(c, MakeFrame(CMD_PLAYER_READY, {{260, 6}}));
+    EXPECT_TRUE(DispatchedTags(c, 16).empty());
+    EXPECT_FALSE(c.TimerKeepAlive.Enabled());
+    EXPECT_EQ(c.link.RecvWaiting(), 2 * FRAME_SIZE);
 }
 
 TEST(MainTick, SilentLinkWhileSeatedResetsTheTable) {

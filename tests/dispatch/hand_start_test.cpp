@@ -1,6 +1,7 @@
 // The hand start (command 4): parked frames, the dealer, the dice, the wall's
 // head and tail, and the table shown for the hand.
 #include "connection/hall_messages.h"
+#include "settlement/result_boards.h"
 #include "seated_client.h"
 
 #include <gtest/gtest.h>
@@ -184,6 +185,9 @@ TEST(HandStart, TheHandOpensWithItsFlagsAndAFreshTable) {
     }
     h.s.NewPosts();
     c.LoadExitForm().Show();
+    // The seating's own player frame left the start button live.
+    h.client.play.UnblockStartButton();
+    h.client.settlement.Score().Show();
 
     h.Start(1, {2, 3, 4, 5});
     EXPECT_EQ(c.g_settling, 0);
@@ -196,6 +200,8 @@ TEST(HandStart, TheHandOpensWithItsFlagsAndAFreshTable) {
     EXPECT_EQ(d.g_hand_running, -1);
     EXPECT_EQ(d.g_in_session, -1);
     EXPECT_EQ(h.client.rewards.g_start_buy_flg, -1);
+    EXPECT_EQ(h.client.play.g_toolbar_state[2], -1);
+    EXPECT_FALSE(h.client.settlement.Score().Visible());
     for (auto& mark : h.table.OK) EXPECT_FALSE(mark->Visible());
     EXPECT_EQ(h.client.play.g_hand_opened, (std::array<int16_t, 4>{}));
     EXPECT_EQ(h.client.play.g_actions_shown, 0);

@@ -59,13 +59,19 @@ struct Turn : ::testing::Test {
     int16_t Seen(int suit_index, int face) { return client.seats.g_seen_tiles[suit_index][face - 1]; }
     // Button i shows picture `entry` of the action pictures.
     int ActionPicture(int entry) { return client.media.g_action_gifs[entry]; }
-    // A turn open on the table: every button offered, the countdown running.
+    // A turn open on the table: every button offered, chow and kong choices
+    // shown, the countdown running.
     void OpenTurnByHand() {
         for (auto& button : table.Operation) {
             button->SetVisible(true);
             button->SetEnabled(true);
             button->ClearPicture();
         }
+        for (auto* choices : {&table.Chi, &table.Gang})
+            for (auto& choice : *choices) {
+                choice->SetVisible(true);
+                choice->SetEnabled(true);
+            }
         c.g_turn_countdown_on = true;
         c.g_countdown_left = 3;
         table.Time_Img->SetVisible(true);
@@ -96,6 +102,9 @@ TEST_F(Turn, DrawsDiscardsClaimsAndPromptsCloseTheOpenTurn) {
             EXPECT_FALSE(table.Operation[i]->Enabled());
             EXPECT_EQ(table.Operation[i]->Picture(), ActionPicture(3 * i));
         }
+        // A choice left over would answer the next prompt with this one's claim.
+        for (auto* choices : {&table.Chi, &table.Gang})
+            for (auto& choice : *choices) EXPECT_FALSE(choice->Visible() || choice->Enabled());
         EXPECT_EQ(dispatch.g_must_discard, 0);
         // The answer to the last local prompt is kept.
         EXPECT_EQ(dispatch.g_action_sent, -1);

@@ -146,6 +146,29 @@ TEST_F(ActionButtons, ClaimButtonsAnswerThePromptWithTheirVoices) {
     }
 }
 
+// The pair of the discard may stand apart after a corrected discard; a hand
+// without it answers nothing and the countdown runs again, so that the
+// automatic play ends the turn.
+TEST_F(ActionButtons, PungButtonFindsThePairAnywhereOrLetsTheCountdownEndTheTurn) {
+    struct Case {
+        std::array<int16_t, 4> first;
+        bool sent;
+    };
+    for (const Case& c : {Case{{0x23, 0x45, 0x23, 0x25}, true}, Case{{0x23, 0x45, 0x24, 0x25}, false}}) {
+        SCOPED_TRACE(c.sent);
+        ResetHand(c.first, {0x45, 0x81, 0x83, 0x11});
+        play().g_last_discard = 0x23;
+        Prompt({0, 1, 0, 0, 1});
+        Click(PUNG);
+        const std::vector<Frame> frames = Queued();
+        ASSERT_EQ(frames.size(), c.sent ? 1u : 0u);
+        if (c.sent) EXPECT_EQ((std::vector<int>{frames[0][9], frames[0][11]}), (std::vector<int>{ACT_PENG, 0x23}));
+        EXPECT_EQ(connection().g_turn_countdown_on, !c.sent);
+        EXPECT_EQ(connection().g_turn_state, 1);
+        EXPECT_EQ(dispatch().g_action_sent, c.sent ? -1 : 0);
+    }
+}
+
 TEST_F(ActionButtons, FalseWinAlonePassesAndLeavesTheDiscardWhenOneIsDue) {
     for (bool discard_due : {false, true}) {
         SCOPED_TRACE(discard_due);

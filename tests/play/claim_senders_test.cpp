@@ -74,11 +74,28 @@ TEST_F(ClaimSenders, ChowFrameCarriesTheFlaggedTileWordsBigEndian) {
     EXPECT_TRUE(std::all_of(frame.begin() + 16, frame.begin() + 260, [](uint8_t b) { return b == 0; }));
 }
 
-TEST_F(ClaimSenders, APungOfATileWithoutItsPairInHandSendsNothing) {
+// A discard the server corrected swaps a hand tile in place and can split a
+// pair: the pung still finds it. A hand without the pair sends nothing.
+TEST_F(ClaimSenders, APungFindsItsPairAnywhereInTheHandOrSendsNothing) {
     Prompt(ACT_PENG, 0x10);
-    GiveHand({0x12, 0x45, 0x81});
+    GiveHand({0x45, 0x12, 0x45, 0x81});
     Discarded(0x45);
-    EXPECT_THROW(play().SendPeng(0x45), RuntimeError);
+    EXPECT_TRUE(play().SendPeng(0x45));
+    const std::vector<Frame> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Header(sent[0]), ClaimHeader(0x10, ACT_PENG, {0x2045, 0x2045, 0x2045}));
+    // The hand is sorted, so the pair stands together where the meld display
+    // looks for it, and the meld takes the images that now show it.
+    int pair = 4;
+    while (pair < 7 && !(Own(pair).tile == 0x45 && Own(pair + 1).tile == 0x45)) ++pair;
+    ASSERT_LT(pair, 7);
+    EXPECT_EQ((std::vector<int16_t>{Own(1).image, Own(2).image, Own(3).image}),
+              (std::vector<int16_t>{Own(pair).image, Own(pair + 1).image, 120}));
+
+    StartHand(10);
+    Prompt(ACT_PENG, 0x11);
+    GiveHand({0x12, 0x45, 0x81});
+    EXPECT_FALSE(play().SendPeng(0x45));
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(dispatch().g_action_sent, 0);
 }

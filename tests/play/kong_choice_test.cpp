@@ -168,6 +168,19 @@ TEST_F(KongChoice, APickedPictureSendsItsKongOnce) {
     EXPECT_FALSE(connection().g_turn_countdown_on);
 }
 
+// Under the red-dragon rule the red dragon is konged alone, like the wild
+// tile, even with its twin beside it: the kong offered is the kong sent.
+TEST_F(KongChoice, APickedRedDragonIsSentAloneBesideItsTwin) {
+    KongOffered(ACT_SINGLE_KONG, {TILE_RED_DRAGON, TILE_RED_DRAGON, kWild, 0x81});
+    play().ChooseKong();
+    ASSERT_EQ(Shown(), 2);
+    play().GangClick(0);
+    const std::vector<Frame> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(Header(sent[0]), ClaimHeader(0x52, ACT_SINGLE_KONG, {0, 0, 0x2015}));
+    EXPECT_EQ(LastVoice(), Voice("07.wav"));
+}
+
 // An added kong whose tile has a twin beside it fits none of the pick's
 // tests: the countdown runs again so that the turn still ends.
 TEST_F(KongChoice, APickThatFitsNoKongLeavesTheTurnToTheCountdown) {

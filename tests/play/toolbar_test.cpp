@@ -104,6 +104,30 @@ TEST_F(Toolbar, StartButtonReadiesThePlayerOncePerHand) {
     EXPECT_EQ(c.g_ready_pressed, 0);
 }
 
+// Ready frames the server received: command 16 from the own seat with
+// Value(3) = 1.
+int ReadyFrames(ConnectedClient& s) {
+    const auto frames = s.Received(CMD_CONTINUE);
+    return static_cast<int>(std::count_if(frames.begin(), frames.end(), [](const Frame& f) {
+        return f[6] == 2 && f[15] == CONT_READY;
+    }));
+}
+
+TEST_F(Toolbar, StartButtonEndsInOneReadyFrameTwoSecondsLater) {
+    play.UnblockStartButton();
+    c.g_start_countdown_on = true;
+    Click(START);
+    Click(START);
+    s.t.clock.ms += 1990;
+    Tick(c, 4);
+    EXPECT_EQ(ReadyFrames(s), 0);
+    s.t.clock.ms += 10;
+    Tick(c, 4);
+    s.t.clock.ms += 10000;
+    Tick(c, 4);
+    EXPECT_EQ(ReadyFrames(s), 1);
+}
+
 TEST_F(Toolbar, StartButtonAfterTheTableBrokeUpReturnsToTheHallWithoutLeaving) {
     c.g_leaving = -1;
     const auto restores = [this] {
