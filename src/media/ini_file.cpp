@@ -1,5 +1,6 @@
 #include "ini_file.h"
 
+#include "platform/event_log.h"
 #include "platform/profile.h"
 
 #include <string>
@@ -26,10 +27,15 @@ std::string classIniFile::GetIniKey(const std::string& section, const std::strin
 }
 
 void classIniFile::WriteIniKey(const std::string& section, const std::string& key, const std::string& value) const {
-    profile::Write(INIFileName, section, key, value);
+    Saved(profile::Write(INIFileName, section, key, value));
 }
 
 void classIniFile::WriteIniKeys(const std::string& section,
                                 const std::vector<std::pair<std::string, std::string>>& keys) const {
-    profile::WriteKeys(INIFileName, section, keys);
+    Saved(profile::WriteKeys(INIFileName, section, keys));
+}
+
+// The game plays on after a failed save: the file keeps what it held.
+void classIniFile::Saved(const profile::Written& written) const {
+    if (!written.save_error.empty() && log) log->Write({"save-failed", INIFileName, written.save_error});
 }

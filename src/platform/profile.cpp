@@ -1,9 +1,9 @@
 #include "platform/profile.h"
 
 #include "platform/gbk.h"
+#include "platform/save_file.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -137,13 +137,6 @@ std::optional<std::string> ReadAll(const std::string& path) {
     return std::move(bytes).str();
 }
 
-bool SaveAtomically(const std::string& path, const std::string& text) {
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-           file.commit();
-}
-
 bool HasLineBreakOrNul(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
 
 // A lone lead byte at a name's end pairs with the ']' or '=' written after it,
@@ -212,18 +205,23 @@ bool WriteInto(std::string& text, const std::string& section, const std::string&
 
 }  // namespace
 
-bool Write(const std::string& path, const std::string& section, const std::string& key, const std::string& value) {
+Written Write(const std::string& path, const std::string& section, const std::string& key, const std::string& value) {
     return WriteKeys(path, section, {{key, value}});
 }
 
-bool WriteKeys(const std::string& path, const std::string& section,
-               const std::vector<std::pair<std::string, std::string>>& entries) {
+Written WriteKeys(const std::string& path, const std::string& section,
+                  const std::vector<std::pair<std::string, std::string>>& entries) {
+    Written result;
     auto text = ReadAll(path);
-    if (!text) return false;
+    if (!text) {
+        result.save_error = "the file cannot be read";
+        return result;
+    }
     size_t written = 0;
     for (const auto& [key, value] : entries) written += WriteInto(*text, section, key, value);
-    if (written == 0) return false;
-    return SaveAtomically(path, *text) && written == entries.size();
+    result.refused = written != entries.size();
+    if (written > 0) result.save_error = save_file::SaveWhole(QFile::decodeName(QByteArray::fromStdString(path)), *text);
+    return result;
 }
 
 }  // namespace profile

@@ -9,14 +9,20 @@
 namespace profile {
 std::string Get(const std::string& path, const std::string& section, const std::string& key,
                 const std::string& fallback, int size = 1024);
-// Refuses (false) a section holding CR, LF, NUL or ']' and a key holding CR,
-// LF, NUL or '=' or starting with '[' or ';'; CR, LF and NUL in the value
-// become spaces.
-bool Write(const std::string& path, const std::string& section, const std::string& key,
-           const std::string& value);
+
+// What a write did: true when every name was written and the file saved.
+struct Written {
+    bool refused = false;    // a name was refused; the others are written
+    std::string save_error;  // why the file was not saved, left as it was; "" when saved or nothing to save
+    explicit operator bool() const { return !refused && save_error.empty(); }
+};
+
+// Refuses a section holding CR, LF, NUL or ']' and a key holding CR, LF, NUL
+// or '=' or starting with '[' or ';'; CR, LF and NUL in the value become
+// spaces.
+Written Write(const std::string& path, const std::string& section, const std::string& key, const std::string& value);
 // The keys of one section written in order as Write writes each, the file
-// replaced once; false when a name was refused (the others are written) or
-// the file could not be saved (it is left as it was).
-bool WriteKeys(const std::string& path, const std::string& section,
-               const std::vector<std::pair<std::string, std::string>>& entries);
+// replaced once.
+Written WriteKeys(const std::string& path, const std::string& section,
+                  const std::vector<std::pair<std::string, std::string>>& entries);
 }  // namespace profile
