@@ -6,6 +6,7 @@
 #include "platform/control_dump.h"
 #include "platform/notifier.h"
 #include "platform/process.h"
+#include "platform/save_file.h"
 #include "platform/sound_out.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <memory>
 
 int main(int argc, char** argv) {
+    save_file::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));

@@ -177,6 +177,7 @@ void Connection::ReadVideoSetting() {
     const std::string folder = client.platform.process.ProgramFolder();
     classIniFile ini;
     ini.INIFileName = folder + "/vidiosetting.ini";
+    ini.log = &client.platform.log;
     if (Is_File_Exist(folder, "vidiosetting.ini")) {
         const auto value = ParseNumber(gbk::ToQString(ini.GetIniKey("vidiosetting", "vidiovalue")));
         if (!value) throw RuntimeError("vidiosetting.ini: vidiovalue is not a number");

@@ -1,6 +1,6 @@
 #include "ini_file.h"
 
-#include "platform/profile.h"
+#include "platform/event_log.h"
 
 #include <string>
 
@@ -22,14 +22,21 @@ std::string FromBuffer(const std::string& value) {
 }  // namespace
 
 std::string classIniFile::GetIniKey(const std::string& section, const std::string& key) const {
-    return FromBuffer(profile::Get(INIFileName, section, key, "", kBufferSize));
+    if (!read_ || read_->Path() != INIFileName) read_.emplace(INIFileName);
+    return FromBuffer(read_->Get(section, key, "", kBufferSize));
 }
 
 void classIniFile::WriteIniKey(const std::string& section, const std::string& key, const std::string& value) const {
-    profile::Write(INIFileName, section, key, value);
+    Saved(profile::Write(INIFileName, section, key, value));
 }
 
 void classIniFile::WriteIniKeys(const std::string& section,
                                 const std::vector<std::pair<std::string, std::string>>& keys) const {
-    profile::WriteKeys(INIFileName, section, keys);
+    Saved(profile::WriteKeys(INIFileName, section, keys));
+}
+
+// The game plays on after a failed save: the file keeps what it held.
+void classIniFile::Saved(const profile::Written& written) const {
+    read_.reset();
+    if (!written.save_error.empty() && log) log->Write({"save-failed", INIFileName, written.save_error});
 }

@@ -60,11 +60,12 @@ constexpr Panels::FloatingPlace kPlace{0.66, 0.30, 0.60, 0.22};
 }  // namespace
 
 std::vector<std::string> ReadPhrases(const std::string& path, const std::string& section) {
-    const std::string num = profile::Get(path, section, "num", "");
+    const profile::File file(path);
+    const std::string num = file.Get(section, "num", "");
     // Halves go to the even neighbour, as the file's numbers always have.
     const double count = std::nearbyint(LeadingNumber(QString::fromStdString(num)));
     std::vector<std::string> phrases(static_cast<size_t>(std::clamp(count, 0.0, double(MAX_PHRASES))));
-    for (size_t i = 0; i < phrases.size(); ++i) phrases[i] = profile::Get(path, section, std::to_string(i + 1), "");
+    for (size_t i = 0; i < phrases.size(); ++i) phrases[i] = file.Get(section, std::to_string(i + 1), "");
     return phrases;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/control_dump.h"
 
+#include "platform/save_file.h"
+
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -7,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QSaveFile>
 #include <QSocketNotifier>
 #include <QWidget>
 #include <cerrno>
@@ -113,7 +114,7 @@ void ControlDump::WriteFile() {
     while (read(fds_[0], drain, sizeof drain) > 0) {
     }
     // Written under a temporary name and renamed, so a reader never sees half a file.
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(ControlDumpJson()) < 0 || !file.commit())
-        qWarning("control dump: cannot write %s: %s", qPrintable(path_), qPrintable(file.errorString()));
+    const QByteArray json = ControlDumpJson();
+    const std::string error = save_file::SaveWhole(path_, std::string_view(json.constData(), json.size()));
+    if (!error.empty()) qWarning("control dump: cannot write %s: %s", qPrintable(path_), error.c_str());
 }

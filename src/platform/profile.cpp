@@ -1,15 +1,17 @@
 #include "platform/profile.h"
 
 #include "platform/gbk.h"
+#include "platform/save_file.h"
 
 #include <QFile>
-#include <QSaveFile>
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace profile {
@@ -35,20 +37,6 @@ size_t FindChar(std::string_view text, char wanted) {
         if (gbk::IsLeadByte(text[i])) ++i;
     }
     return std::string_view::npos;
-}
-
-// ASCII letters compare without case; a GBK pair compares byte for byte.
-bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (gbk::IsLeadByte(a[i]) && i + 1 < a.size()) {
-            if (a[i] != b[i] || a[i + 1] != b[i + 1]) return false;
-            ++i;
-        } else if (LowerAscii(a[i]) != LowerAscii(b[i])) {
-            return false;
-        }
-    }
-    return true;
 }
 
 std::string_view Unquote(std::string_view value) {
@@ -101,26 +89,64 @@ std::vector<Line> ParseLines(std::string_view text) {
     return lines;
 }
 
-// Where a key is, or would go: the first section of that name and the first
-// key of that name in it.
-struct Place {
-    const Line* section = nullptr;
-    const Line* last = nullptr;  // the section's last line that is not blank
-    const Line* key = nullptr;
+// A name as names are compared: ASCII letters without case, a GBK pair byte
+// for byte (its second byte may be a letter).
+std::string Folded(std::string_view name) {
+    std::string folded(name);
+    for (size_t i = 0; i < folded.size(); ++i) {
+        if (gbk::IsLeadByte(folded[i]) && i + 1 < folded.size())
+            ++i;
+        else
+            folded[i] = LowerAscii(folded[i]);
+    }
+    return folded;
+}
+
+// The first section of a name and, in it, the first key of each name; later
+// sections and keys of the same names are never read.
+struct Section {
+    const Line* last = nullptr;  // the header or the section's last line that is not blank
+    std::unordered_map<std::string, const Line*> keys;
 };
 
-Place Locate(const std::vector<Line>& lines, std::string_view section, std::string_view key) {
-    Place place;
-    for (const Line& line : lines) {
+}  // namespace
+
+// A file's text, its lines and its sections, built once and never moved:
+// lines and sections point into the text.
+struct Parsed {
+    std::string text;
+    std::vector<Line> lines;
+    std::unordered_map<std::string, Section> sections;
+};
+
+namespace {
+
+std::shared_ptr<const Parsed> Parse(std::string text) {
+    auto parsed = std::make_shared<Parsed>();
+    parsed->text = std::move(text);
+    parsed->lines = ParseLines(parsed->text);
+    Section* current = nullptr;
+    for (const Line& line : parsed->lines) {
         if (line.kind == Kind::Section) {
-            if (place.section) break;
-            if (SameName(line.name, section)) place.section = place.last = &line;
-        } else if (place.section) {
-            if (!line.blank) place.last = &line;
-            if (!place.key && line.kind == Kind::Key && SameName(line.name, key)) place.key = &line;
+            const auto [at, added] = parsed->sections.try_emplace(Folded(line.name));
+            current = added ? &at->second : nullptr;
+            if (current) current->last = &line;
+        } else if (current) {
+            if (!line.blank) current->last = &line;
+            if (line.kind == Kind::Key) current->keys.try_emplace(Folded(line.name), &line);
         }
     }
-    return place;
+    return parsed;
+}
+
+const Section* FindSection(const Parsed& parsed, std::string_view name) {
+    const auto found = parsed.sections.find(Folded(Trim(name)));
+    return found == parsed.sections.end() ? nullptr : &found->second;
+}
+
+const Line* FindKey(const Section& section, std::string_view name) {
+    const auto found = section.keys.find(Folded(Trim(name)));
+    return found == section.keys.end() ? nullptr : found->second;
 }
 
 // The whole file, "" when it does not exist; nothing when it cannot be read.
@@ -135,13 +161,6 @@ std::optional<std::string> ReadAll(const std::string& path) {
     bytes << in.rdbuf();
     if (!in || in.bad()) return std::nullopt;
     return std::move(bytes).str();
-}
-
-bool SaveAtomically(const std::string& path, const std::string& text) {
-    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    return file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-           file.commit();
 }
 
 bool HasLineBreakOrNul(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
@@ -177,53 +196,106 @@ std::string OneLine(std::string value) {
 
 }  // namespace
 
-std::string Get(const std::string& path, const std::string& section, const std::string& key,
-                const std::string& fallback, int size) {
+File::File(std::string path) : path_(std::move(path)), parsed_(Parse(ReadAll(path_).value_or(std::string()))) {}
+
+std::string File::Get(const std::string& section, const std::string& key, const std::string& fallback, int size) const {
     if (size <= 0) return "";
     std::string result = fallback;
-    if (const auto text = ReadAll(path)) {
-        const auto lines = ParseLines(*text);
-        if (const Line* found = Locate(lines, Trim(section), Trim(key)).key) result = Unquote(found->value);
+    if (const Section* found = FindSection(*parsed_, section)) {
+        if (const Line* line = FindKey(*found, key)) result = Unquote(line->value);
     }
     if (result.size() > static_cast<size_t>(size - 1)) result.resize(size - 1);
     return result;
 }
 
+std::string Get(const std::string& path, const std::string& section, const std::string& key,
+                const std::string& fallback, int size) {
+    return File(path).Get(section, key, fallback, size);
+}
+
 namespace {
 
-// One key written into the file's text; false when the name is refused.
-bool WriteInto(std::string& text, const std::string& section, const std::string& key, const std::string& value) {
-    if (!SectionAllowed(section) || !KeyAllowed(key)) return false;
-    const std::string clean = OneLine(value);
-    const auto lines = ParseLines(text);
-    const Place place = Locate(lines, Trim(section), Trim(key));
-    const std::string entry = std::string(Trim(key)) + "=" + clean + std::string(kNewLine);
-    if (place.key) {
-        text.replace(place.key->value_begin, place.key->content_end - place.key->value_begin, clean);
-    } else if (place.section) {
-        const bool ends_line = place.last->content_end != place.last->end;
-        text.insert(place.last->end, (ends_line ? "" : std::string(kNewLine)) + entry);
-    } else {
-        if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += kNewLine;
-        text += "[" + std::string(Trim(section)) + "]" + std::string(kNewLine) + entry;
+// A piece of the old text replaced by new bytes; an insertion replaces none.
+struct Edit {
+    size_t begin = 0;
+    size_t end = 0;
+    std::string bytes;
+};
+
+// The keys of one section as Write writes each in turn: a key the section
+// has gets its new value in place, a new key goes after the section's last
+// line (a new section at the file's end), the last value of a name wins.
+std::vector<Edit> KeyEdits(const Parsed& parsed, const std::string& section,
+                           const std::vector<std::pair<std::string, std::string>>& entries, Written& written) {
+    const Section* place = FindSection(parsed, section);
+    std::vector<Edit> edits;
+    std::unordered_map<const Line*, size_t> replaced;
+    std::vector<std::pair<std::string, std::string>> added;
+    std::unordered_map<std::string, size_t> added_at;
+    for (const auto& [key, value] : entries) {
+        if (!SectionAllowed(section) || !KeyAllowed(key)) {
+            written.refused = true;
+            continue;
+        }
+        const Line* line = place ? FindKey(*place, key) : nullptr;
+        if (line) {
+            const auto [at, first] = replaced.try_emplace(line, edits.size());
+            if (first) edits.push_back({line->value_begin, line->content_end, {}});
+            edits[at->second].bytes = OneLine(value);
+        } else {
+            const auto [at, first] = added_at.try_emplace(Folded(Trim(key)), added.size());
+            if (first) added.emplace_back(Trim(key), "");
+            added[at->second].second = OneLine(value);
+        }
     }
-    return true;
+    if (added.empty()) return edits;
+    const std::string_view text = parsed.text;
+    Edit insert{text.size(), text.size(), {}};
+    if (place) {
+        insert.begin = insert.end = place->last->end;
+        if (place->last->content_end == place->last->end) insert.bytes = kNewLine;
+    } else {
+        if (!text.empty() && text.back() != '\n' && text.back() != '\r') insert.bytes = kNewLine;
+        insert.bytes += "[" + std::string(Trim(section)) + "]" + std::string(kNewLine);
+    }
+    for (const auto& [key, value] : added) insert.bytes += key + "=" + value + std::string(kNewLine);
+    edits.push_back(std::move(insert));
+    return edits;
+}
+
+// The text with the edits made, each in the place of the old bytes it names.
+std::string Edited(std::string_view text, std::vector<Edit> edits) {
+    std::stable_sort(edits.begin(), edits.end(), [](const Edit& a, const Edit& b) { return a.begin < b.begin; });
+    std::string result;
+    size_t at = 0;
+    for (const Edit& edit : edits) {
+        result.append(text.substr(at, edit.begin - at));
+        result += edit.bytes;
+        at = edit.end;
+    }
+    result.append(text.substr(at));
+    return result;
 }
 
 }  // namespace
 
-bool Write(const std::string& path, const std::string& section, const std::string& key, const std::string& value) {
+Written Write(const std::string& path, const std::string& section, const std::string& key, const std::string& value) {
     return WriteKeys(path, section, {{key, value}});
 }
 
-bool WriteKeys(const std::string& path, const std::string& section,
-               const std::vector<std::pair<std::string, std::string>>& entries) {
+Written WriteKeys(const std::string& path, const std::string& section,
+                  const std::vector<std::pair<std::string, std::string>>& entries) {
+    Written written;
     auto text = ReadAll(path);
-    if (!text) return false;
-    size_t written = 0;
-    for (const auto& [key, value] : entries) written += WriteInto(*text, section, key, value);
-    if (written == 0) return false;
-    return SaveAtomically(path, *text) && written == entries.size();
+    if (!text) {
+        written.save_error = "the file cannot be read";
+        return written;
+    }
+    const auto parsed = Parse(std::move(*text));
+    const std::vector<Edit> edits = KeyEdits(*parsed, section, entries, written);
+    if (edits.empty()) return written;
+    written.save_error = save_file::SaveWhole(QFile::decodeName(QByteArray::fromStdString(path)), Edited(parsed->text, edits));
+    return written;
 }
 
 }  // namespace profile

@@ -1,6 +1,7 @@
 // The board of a drawn hand: the drawn-hand mark in place of the fan
-// details, the plug-in's lines shown as they come, the board shown at once
-// unless the table plays by itself, then the next hand's countdown.
+// details, the plug-in's lines shown as they come, the amounts in the room's
+// currency as the won hands write them, the board shown at once unless the
+// table plays by itself, then the next hand's countdown.
 #include "app/client.h"
 #include "platform/gbk.h"
 #include "settlement/result_boards.h"
@@ -8,12 +9,11 @@
 void Settlement::ShowDrawHandResult() {
     client.dispatch.LeaveSession();
     AddHandRow();
-    const std::string coins = gbk::FromUtf8("金币");
     for (int p = 0; p < 4; ++p) {
         State(p).AddItem(gbk::FromUtf8("      黄  庄"));
         g_hand_score[p] = 0;
         AddPluginLines(p, false);
-        ShowFinalScore(p, coins);
+        ShowFinalScore(p, Currency(p));
     }
     if (!client.connection.g_auto_play) {
         ScoreForm& score = Score();

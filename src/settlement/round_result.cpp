@@ -59,6 +59,7 @@ void Settlement::ReceiveScoreDetail(MsgInfo& info) {
     info.seat &= 15;
     info.seat = static_cast<uint8_t>(ScreenPosOf(SeatBitToIndex(client.table.custom[0].seat), SeatBitToIndex(info.seat)));
     int16_t(&record)[41] = g_round_result[info.seat];
+    g_result_received[info.seat] = true;
     record[0] = info.Value[1];
     record[1] = info.Value[3];
     g_result_text = ResultText(frame);

@@ -8,8 +8,8 @@
 // The INI reader trims values, so lines come back without their indentation.
 #include "app/client.h"
 #include "media/ini_file.h"
-#include "platform/process.h"
 #include "platform/colors.h"
+#include "platform/process.h"
 #include "settlement/result_boards.h"
 
 #include <cmath>
@@ -46,7 +46,8 @@ std::optional<double> Number(const std::string& value) {
 std::string Settlement::ScoreListPath() const { return client.platform.process.ProgramFolder() + "/info.vr"; }
 
 // The whole hand goes into the file in one save, which replaces the file
-// only once it is written: an interrupted save leaves the previous file.
+// only once it is written: an interrupted or failed save (a full disk)
+// leaves the previous file, and the table plays on.
 void Settlement::SaveScoreList(int16_t hand) {
     std::vector<std::pair<std::string, std::string>> keys;
     for (int i = 0; i < 4; ++i) {
@@ -62,6 +63,7 @@ void Settlement::SaveScoreList(int16_t hand) {
     for (int i = 0; i < 4; ++i) keys.emplace_back(ColourKey(i), std::to_string(score.State[i]->ForeColor()));
     classIniFile ini;
     ini.INIFileName = ScoreListPath();
+    ini.log = &client.platform.log;
     ini.WriteIniKeys(Section(hand), keys);
 }
 

@@ -112,6 +112,7 @@ void Settlement::ShowScorePlayers() {
 }
 
 void Settlement::ResetToIdle() {
+    g_result_received.fill(false);
     if (hero_) {
         hero_->Num->Clear();
         for (int p = 0; p < 4; ++p) {

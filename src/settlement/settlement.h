@@ -85,6 +85,9 @@ public:
     std::string g_result_text;
     int16_t g_result_flag = 0;
     std::array<ScorePlayer, 4> g_score_players;
+    // The positions whose result record came at this table; a drawn hand
+    // brings none.
+    std::array<bool, 4> g_result_received{};
 
 private:
     // The settlement board's steps (settlement_board.cpp).
@@ -100,7 +103,8 @@ private:
     void AddHandRow();
     void ShowFinalScore(int position, const std::string& currency);
     ListBox& State(int list);
-    // The currency word of a position's room.
+    // The currency word of a position's room, for every line of both boards:
+    // as its last result record at this table gave it, coins until one came.
     std::string Currency(int position) const;
     // The first position whose hand score is below 0, 4 when none.
     int FirstLoser() const;

@@ -28,7 +28,8 @@ std::string StreakPower(int streak) { return NumberText(std::ldexp(1.0, streak))
 }  // namespace
 
 std::string Settlement::Currency(int position) const {
-    return Utf8((g_round_result[position][1] & 0xFF) == 1 ? "金币" : "金条");
+    const bool coins = !g_result_received.at(position) || (g_round_result[position][1] & 0xFF) == 1;
+    return Utf8(coins ? "金币" : "金条");
 }
 
 int Settlement::FirstLoser() const {

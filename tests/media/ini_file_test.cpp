@@ -60,4 +60,19 @@ TEST_F(IniFileTest, ServerTextCannotAddKeys) {
     EXPECT_EQ(ini.GetIniKey("user", "username1"), "evil  num=999");
 }
 
+// A load reads the file once: a change made behind the object's back after
+// its first read is not seen, a path set anew or a write of its own is.
+TEST_F(IniFileTest, KeysComeFromOneReadingUntilTheObjectWrites) {
+    Put("[user]\r\nnum=1\r\n");
+    EXPECT_EQ(ini.GetIniKey("user", "num"), "1");
+    Put("[user]\r\nnum=2\r\nchip=5\r\n");
+    EXPECT_EQ(ini.GetIniKey("user", "chip"), "");
+    classIniFile other;
+    other.INIFileName = ini.INIFileName;
+    EXPECT_EQ(other.GetIniKey("user", "chip"), "5");
+    ini.WriteIniKey("user", "bet", "7");
+    EXPECT_EQ(ini.GetIniKey("user", "num"), "2");
+    EXPECT_EQ(ini.GetIniKey("user", "bet"), "7");
+}
+
 }  // namespace

@@ -212,4 +212,39 @@ TEST_F(ProfileTest, WriteKeysWritesEveryAllowedKeyInOrder) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(path + ".none")));
 }
 
+// One save of many keys leaves the bytes that saving each key in turn would
+// leave, wherever the section stands and however its lines end.
+TEST_F(ProfileTest, WriteKeysEqualsWritingEachKeyInTurn) {
+    const std::vector<std::pair<std::string, std::string>> keys = {
+        {"k", "1"}, {"new", "2"}, {"K", "3"}, {"NEW", "4"}, {" other ", "5"}, {"\xD5\xC5", "6"}};
+    const std::vector<std::string> files = {
+        "",
+        "[a]\r\nk=",
+        "[a]\r\nk=old\r\n\r\n; note\r\n\r\n[b]\r\nk=b\r\n",
+        "top=1\n[A]\nx=1\n\n[a]\nk=second section\n",
+        "[b]\r\nk=b",
+        "[a]\rk=cr\r[a]\rnew=later section\r",
+    };
+    for (const std::string& file : files) {
+        Put(file);
+        for (const auto& [key, value] : keys) ASSERT_TRUE(profile::Write(path, "a", key, value));
+        const std::string each = Contents();
+        Put(file);
+        ASSERT_TRUE(profile::WriteKeys(path, "a", keys));
+        EXPECT_EQ(Contents(), each) << file;
+    }
+}
+
+// A reading is made once: later changes to the file are read by a new one.
+TEST_F(ProfileTest, FileReadsOnceForManyKeys) {
+    Put("[s]\r\na=1\r\nB=2\r\n[S]\r\na=later\r\n");
+    const profile::File file(path);
+    Put("[s]\r\na=changed\r\n");
+    EXPECT_EQ(file.Get("S", "a", "-"), "1");
+    EXPECT_EQ(file.Get("s", "b", "-"), "2");
+    EXPECT_EQ(file.Get("s", "c", "-"), "-");
+    EXPECT_EQ(file.Get("s", "a", "-", 1), "");
+    EXPECT_EQ(profile::File(path).Get("s", "a", "-"), "changed");
+}
+
 }  // namespace

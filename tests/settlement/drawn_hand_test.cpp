@@ -59,4 +59,29 @@ TEST_F(DrawnHand, CountdownIsFifteenEvenOnFastTables) {
     EXPECT_TRUE(std::filesystem::exists(settlement().ScoreListPath()));
 }
 
+// The room's currency holds for every line: after a won hand in a room of
+// bars a drawn hand writes bars too, and a new table starts from coins.
+TEST_F(DrawnHand, DrawnHandKeepsTheRoomsCurrency) {
+    std::array<SeatResult, 4> bars;
+    for (SeatResult& seat : bars) seat.currency = 2;
+    bars[1].Score(10);
+    bars[2].Score(-10);
+    Amounts({0, 10, -10, 0});
+    ReceiveHand(bars);
+    client().connection.g_hand_count = 2;
+    Amounts({0, 0, 0, 0});
+    settlement().ShowDrawHandResult();
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(Lines(*score().State[p + 4]), std::vector<std::string>{"最终分：0金条"}) << p;
+        EXPECT_EQ(Lines(*hero().Grade[p]).back(), "        0金条") << p;
+        EXPECT_TRUE(U(hero().sumScore[p]->Caption()).ends_with("金条")) << p;
+        EXPECT_TRUE(U(client().table.Cash[p]->Caption()).ends_with("金条")) << p;
+    }
+    settlement().ResetToIdle();
+    Amounts({0, 0, 0, 0});
+    settlement().ShowDrawHandResult();
+    EXPECT_EQ(Lines(*score().State[4]), std::vector<std::string>{"最终分：0金币"});
+    EXPECT_EQ(U(client().table.Cash[0]->Caption()), "1000金币");
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // Hero, and damaged or foreign files read as far as they are valid.
 #include "settlement_table.h"
 
+#include "file_size_limit.h"
 #include "platform/colors.h"
 
 #include <filesystem>
@@ -69,6 +70,25 @@ TEST_F(ScoreList, TwoHandsGiveTheFileByteForByte) {
     const auto folder = std::filesystem::path(settlement().ScoreListPath()).parent_path();
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().filename().string().starts_with("info.vr")) EXPECT_EQ(entry.path().filename(), "info.vr");
+}
+
+// A save the disk cannot take (here past the process's file-size limit)
+// leaves the earlier hands whole; it is logged once and the table plays on.
+TEST_F(ScoreList, FailedSaveKeepsTheEarlierHandsAndIsLogged) {
+    DrawnHand(1);
+    const std::string before = FileBytes();
+    {
+        const FileSizeLimit limit(before.size() + 64);
+        DrawnHand(2);
+    }
+    EXPECT_TRUE(FileBytes() == before) << FileBytes().size() << " bytes left of " << before.size();
+    const auto failed = tc.t.Logged("save-failed");
+    ASSERT_EQ(failed.size(), 1u);
+    EXPECT_EQ(failed[0][0], settlement().ScoreListPath());
+    EXPECT_TRUE(client().connection.g_start_countdown_on);
+    DrawnHand(3);
+    EXPECT_EQ(FileBytes().find("[juNum:2]"), std::string::npos);
+    EXPECT_NE(FileBytes().find("[juNum:3]"), std::string::npos);
 }
 
 // A double click in Hero opens the board of the row's hand, lines without
