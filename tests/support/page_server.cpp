@@ -14,6 +14,8 @@ PageServer::PageServer() {
 
 void PageServer::Add(const std::string& path, const std::string& html) { pages_[path] = html; }
 
+void PageServer::AddStalled(const std::string& path) { stalled_.insert(path); }
+
 std::string PageServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(server_.serverPort()) + path;
 }
@@ -29,6 +31,10 @@ void PageServer::Answer(QTcpSocket* socket) {
     const QList<QByteArray> words = socket->readAll().split('\n').value(0).split(' ');
     const std::string path = words.value(1).toStdString();
     ++requests_[path];
+    if (stalled_.count(path)) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nfirst bytes");
+        return;
+    }
     const auto page = pages_.find(path);
     const QByteArray body = page == pages_.end() ? QByteArray("<html><body>missing</body></html>")
                                                  : QByteArray::fromStdString(page->second);

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QTcpServer>
 #include <map>
+#include <set>
 #include <string>
 
 class PageServer {
@@ -11,6 +12,9 @@ public:
     PageServer();
     // `path` starts with "/"; the body is sent as UTF-8 HTML.
     void Add(const std::string& path, const std::string& html);
+    // `path` answers its head and the first bytes of a longer body, then
+    // sends nothing more and keeps the connection open.
+    void AddStalled(const std::string& path);
     // "http://127.0.0.1:<port><path>".
     std::string Url(const std::string& path) const;
     // Requests for `path` answered so far.
@@ -20,6 +24,7 @@ private:
     void Answer(class QTcpSocket* socket);
     QTcpServer server_;
     std::map<std::string, std::string> pages_;
+    std::set<std::string> stalled_;
     std::map<std::string, int> requests_;
 };
 

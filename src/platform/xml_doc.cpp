@@ -1,0 +1,36 @@
+#include "platform/xml_doc.h"
+
+#include <pugixml.hpp>
+
+namespace {
+
+pugi::xml_node Node(pugi::xml_node_struct* node) { return pugi::xml_node(node); }
+
+}  // namespace
+
+std::string XmlElement::Name() const { return Node(node_).name(); }
+
+// Without processing instructions in the tree (not parsed), every named child
+// is an element.
+XmlElement XmlElement::Child(const std::string& name) const {
+    return XmlElement(Node(node_).child(name.c_str()).internal_object());
+}
+
+std::optional<std::string> XmlElement::Attribute(const std::string& name) const {
+    const pugi::xml_attribute attribute = Node(node_).attribute(name.c_str());
+    if (!attribute) return std::nullopt;
+    return attribute.value();
+}
+
+XmlDoc::XmlDoc() : document_(std::make_unique<pugi::xml_document>()) {}
+XmlDoc::~XmlDoc() = default;
+
+// Read as UTF-8, which passes every other byte through as it stands: the GBK
+// texts come out as the file holds them.
+bool XmlDoc::Load(const std::string& path) {
+    const bool loaded = document_->load_file(path.c_str(), pugi::parse_default, pugi::encoding_utf8);
+    if (!loaded) document_->reset();
+    return loaded;
+}
+
+XmlElement XmlDoc::Root() const { return XmlElement(document_->document_element().internal_object()); }

@@ -1,0 +1,50 @@
+#pragma once
+// An XML file read in the shape the game expects of its XML document: load a
+// file, its root element, a child element by name, an attribute by name.
+// Texts are the file's own bytes (the game's files are GBK), never converted.
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace pugi {
+struct xml_node_struct;
+class xml_document;
+}  // namespace pugi
+
+// An element of a loaded XmlDoc, or no element (false). Valid while its
+// document lives and loads nothing else.
+class XmlElement {
+public:
+    XmlElement() = default;
+    explicit operator bool() const { return node_ != nullptr; }
+
+    std::string Name() const;
+    // The first child element named `name` (names are case-sensitive), or no
+    // element.
+    XmlElement Child(const std::string& name) const;
+    // The text of the attribute named `name`, with its entities resolved;
+    // nothing when the element (or this no-element) has no such attribute.
+    std::optional<std::string> Attribute(const std::string& name) const;
+
+private:
+    friend class XmlDoc;
+    explicit XmlElement(pugi::xml_node_struct* node) : node_(node) {}
+    pugi::xml_node_struct* node_ = nullptr;
+};
+
+class XmlDoc {
+public:
+    XmlDoc();
+    ~XmlDoc();
+    XmlDoc(const XmlDoc&) = delete;
+    XmlDoc& operator=(const XmlDoc&) = delete;
+
+    // Reads `path`; false, and no root, for a missing file or one that is not
+    // well-formed XML. Forgets what was loaded before either way.
+    bool Load(const std::string& path);
+    // The document's root element, or no element.
+    XmlElement Root() const;
+
+private:
+    std::unique_ptr<pugi::xml_document> document_;
+};
