@@ -3,6 +3,7 @@
 #include "panels/chat_history.h"
 
 #include "app/client.h"
+#include "panels/panels_constants.h"
 #include "platform/window_design.h"
 
 namespace {
@@ -83,4 +84,14 @@ void Panels::ToggleChatHistoryFromLabel() {
     HideQuickPhrases();
     Talk->ZOrder(0);
     Talk->Show();
+}
+
+void Panels::CapChatHistory() {
+    if (Text1->ListCount() > CHAT_HISTORY_CAP) Text1->Clear();
+}
+
+void Panels::AddChatHistory(const std::vector<std::string>& items) {
+    CapChatHistory();
+    for (const std::string& item : items) Text1->AddItem(item);
+    if (Text1->ListCount() > 0) Text1->SetTopIndex(Text1->ListCount() - 1);
 }

@@ -86,9 +86,7 @@ private:
         if (!text.starts_with(gbk::FromUtf8("系统提示")))
             text = ReplaceName(text, client_.dispatch.Detail[0].username, gbk::FromUtf8("你"));
         text = panels.FilterChatText(text);
-        ListBox& history = *panels.Text1;
-        AddWrappedText(history, text, CHAT_COLUMNS);
-        if (history.ListCount() > 0) history.SetTopIndex(history.ListCount() - 1);
+        panels.AddChatHistory(WrapText(text, CHAT_COLUMNS));
         client_.media.PushSysLine(gbk::Left(text, CHAT_COLUMNS));
         Blink();
     }
