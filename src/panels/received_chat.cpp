@@ -22,13 +22,14 @@ constexpr int CHAT_COLUMNS = 50;
 constexpr int16_t BUBBLE_PEAK = 210, BUBBLE_FADE_IN = 8, BUBBLE_FADE_OUT = 4, BUBBLE_HOLD = 2000;
 
 // The line before the first zero character. A character cut by a zero trail
-// byte is not shown.
+// byte is not shown. Other control bytes, trail bytes too, show as blanks: a
+// line break would split the line in the history and the message box.
 std::string ChatText(const Frame& msg) {
     std::string text;
     for (int i = TEXT_FROM; i < TEXT_END && msg[i] != 0;) {
         const int size = msg[i] >= 0x80 ? 2 : 1;
         if (size == 2 && msg[i + 1] == 0) break;
-        text.append(reinterpret_cast<const char*>(&msg[i]), size);
+        for (int k = i; k < i + size; ++k) text.push_back(msg[k] < ' ' ? ' ' : static_cast<char>(msg[k]));
         i += size;
     }
     return text;

@@ -150,6 +150,29 @@ TEST_F(ReceivedChat, HistoryKeepsItsCapWhateverWritesIt) {
     }
 }
 
+// Control bytes in the text, a trail byte included, show as blanks: a line
+// break would split the line in the history and blank the box's newest line.
+TEST_F(ReceivedChat, ControlBytesShowAsBlanks) {
+    const struct {
+        std::string text;  // GBK
+        std::string shown;
+    } cases[] = {
+        {"dave: a\nb", " dave: a b"},
+        {"dave: a\r\nb\tc\x1F", " dave: a  b c "},
+        {"dave: \xC4\nb", " dave: \xC4 b"},
+    };
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        Frame frame = ChatFrame({8});
+        std::memcpy(&frame[16], cases[k].text.data(), cases[k].text.size());
+        seated.s.Receive(frame);
+        const ListBox& history = *client().panels.Text1;
+        ASSERT_EQ(history.ListCount(), static_cast<int>(k) + 1) << k;
+        EXPECT_EQ(history.List(k), cases[k].shown);
+        // The box fills from the top.
+        EXPECT_EQ(client().table.Sysmsg[k == 0 ? 0 : 1]->List(0), cases[k].shown.substr(1)) << k;
+    }
+}
+
 TEST_F(ReceivedChat, PluginFramesShowNothing) {
     for (uint8_t mark : {0x10, 0x04}) {
         Frame frame = ChatFrame({8, CHAT_KIND_EMOTICON, 3, "plug-in", "dave"});
