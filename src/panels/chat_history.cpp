@@ -10,7 +10,14 @@ namespace {
 
 // Pixels of the window (the design's twips / 15).
 const DesignRow kWindow = WindowRow("Talk", 319, 181, "聊天");
-const DesignRow kList = MakeRow("Text1", ControlKind::ListBox, {8, 16, 305, 158}, Fit::Kept);
+// Received lines wrap at 50 columns. At 7.5 points (10 pixels) the widest of
+// them, a Latin letter and 25 Chinese characters, fits beside the scroll bar;
+// at 9 points it needs 320 of the list's 289 pixels and ends in an ellipsis.
+const DesignRow kList = [] {
+    DesignRow row = MakeRow("Text1", ControlKind::ListBox, {8, 16, 305, 158}, Fit::Kept);
+    row.font = 7.5;
+    return row;
+}();
 const DesignRow kCloseBar = [] {
     DesignRow row = MakeRow("Label1", ControlKind::Label, {8, 0, 305, 17}, Fit::Kept);
     row.cursor = true;
