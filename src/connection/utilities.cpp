@@ -1,6 +1,5 @@
 #include "connection/utilities.h"
 
-#include "platform/controls.h"
 #include "platform/gbk.h"
 
 uint8_t SeatBitToIndex(uint8_t bit) {
@@ -34,10 +33,6 @@ std::vector<std::string> WrapText(const std::string& text, int width) {
         }
     }
     return lines;
-}
-
-void AddWrappedText(ListBox& list, const std::string& text, int width) {
-    for (const std::string& line : WrapText(text, width)) list.AddItem(line);
 }
 
 bool IsSingleByteChar(const std::string& text) { return text.empty() || !gbk::IsLeadByte(text[0]); }

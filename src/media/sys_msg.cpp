@@ -5,9 +5,7 @@
 
 void Media::ShowSysMsg(std::string text) {
     if (text.find_first_not_of(' ') == std::string::npos) return;
-    ListBox& history = *client.panels.Text1;
-    AddWrappedText(history, text, 44);
-    if (history.ListCount() > 0) history.SetTopIndex(history.ListCount() - 1);
+    client.panels.AddChatHistory(WrapText(text, 44));
     PushSysLine(gbk::Left(text, 45));
 }
 

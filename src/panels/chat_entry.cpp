@@ -3,7 +3,6 @@
 // click on an avatar, and the box's function keys.
 #include "app/client.h"
 #include "connection/commands.h"
-#include "panels/panels_constants.h"
 #include "platform/event_guard.h"
 #include "platform/gbk.h"
 #include "platform/key_events.h"
@@ -116,15 +115,14 @@ void Panels::SendChatText() {
 // closed gate is dropped with a note in the history.
 void Panels::Chat_KeyPress(int16_t key_ascii) {
     if (client.connection.g_table_active == 0) return;
-    if (Text1->ListCount() > CHAT_HISTORY_CAP) Text1->Clear();
+    CapChatHistory();
     if (key_ascii == KEY_ENTER && client.connection.g_watch_mode == 0) {
         if (g_chat_allowed == -1) {
             g_chat_allowed = 0;
             TimerChat->SetEnabled(true);
             SendChatText();
         } else if (!Chat->Text().empty()) {
-            Text1->AddItem(gbk::FromUtf8("（发送消息太快！）"));
-            Text1->SetTopIndex(Text1->ListCount() - 1);
+            AddChatHistory({gbk::FromUtf8("（发送消息太快！）")});
             Chat->SetText("");
         }
     }

@@ -3,6 +3,7 @@
 #include "panels/chat_history.h"
 
 #include "app/client.h"
+#include "panels/panels_constants.h"
 #include "platform/colors.h"
 #include "platform/window_design.h"
 
@@ -10,7 +11,14 @@ namespace {
 
 // Pixels of the window (the design's twips / 15).
 const DesignRow kWindow = WindowRow("Talk", 319, 181, "聊天");
-const DesignRow kList = MakeRow("Text1", ControlKind::ListBox, {8, 16, 305, 158}, Fit::Kept);
+// Received lines wrap at 50 columns. At 7.5 points (10 pixels) the widest of
+// them, a Latin letter and 25 Chinese characters, fits beside the scroll bar;
+// at 9 points it needs 320 of the list's 289 pixels and ends in an ellipsis.
+const DesignRow kList = [] {
+    DesignRow row = MakeRow("Text1", ControlKind::ListBox, {8, 16, 305, 158}, Fit::Kept);
+    row.font = 7.5;
+    return row;
+}();
 const DesignRow kCloseBar = [] {
     DesignRow row = MakeRow("Label1", ControlKind::Label, {8, 0, 305, 17}, Fit::Kept);
     row.cursor = true;
@@ -85,4 +93,14 @@ void Panels::ToggleChatHistoryFromLabel() {
     HideQuickPhrases();
     Talk->ZOrder(0);
     Talk->Show();
+}
+
+void Panels::CapChatHistory() {
+    if (Text1->ListCount() > CHAT_HISTORY_CAP) Text1->Clear();
+}
+
+void Panels::AddChatHistory(const std::vector<std::string>& items) {
+    CapChatHistory();
+    for (const std::string& item : items) Text1->AddItem(item);
+    if (Text1->ListCount() > 0) Text1->SetTopIndex(Text1->ListCount() - 1);
 }

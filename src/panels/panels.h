@@ -233,6 +233,11 @@ public:
     void OpenChatHistory();
     void ToggleChatHistory();
     void ToggleChatHistoryFromLabel();
+    // Every line of the history comes in here: a history past its cap is
+    // cleared first, the items are appended and the newest is brought into view.
+    void AddChatHistory(const std::vector<std::string>& items);
+    // The history's cap, applied before each line and at each key in the chat box.
+    void CapChatHistory();
 
 private:
     void PlaceChatHistory(double small_top);

@@ -22,13 +22,14 @@ constexpr int CHAT_COLUMNS = 50;
 constexpr int16_t BUBBLE_PEAK = 210, BUBBLE_FADE_IN = 8, BUBBLE_FADE_OUT = 4, BUBBLE_HOLD = 2000;
 
 // The line before the first zero character. A character cut by a zero trail
-// byte is not shown.
+// byte is not shown. Other control bytes, trail bytes too, show as blanks: a
+// line break would split the line in the history and the message box.
 std::string ChatText(const Frame& msg) {
     std::string text;
     for (int i = TEXT_FROM; i < TEXT_END && msg[i] != 0;) {
         const int size = msg[i] >= 0x80 ? 2 : 1;
         if (size == 2 && msg[i + 1] == 0) break;
-        text.append(reinterpret_cast<const char*>(&msg[i]), size);
+        for (int k = i; k < i + size; ++k) text.push_back(msg[k] < ' ' ? ' ' : static_cast<char>(msg[k]));
         i += size;
     }
     return text;
@@ -86,9 +87,7 @@ private:
         if (!text.starts_with(gbk::FromUtf8("系统提示")))
             text = ReplaceName(text, client_.dispatch.Detail[0].username, gbk::FromUtf8("你"));
         text = panels.FilterChatText(text);
-        ListBox& history = *panels.Text1;
-        AddWrappedText(history, text, CHAT_COLUMNS);
-        if (history.ListCount() > 0) history.SetTopIndex(history.ListCount() - 1);
+        panels.AddChatHistory(WrapText(text, CHAT_COLUMNS));
         client_.media.PushSysLine(gbk::Left(text, CHAT_COLUMNS));
         Blink();
     }

@@ -1,5 +1,4 @@
 #include "connection/utilities.h"
-#include "platform/controls.h"
 
 #include <gtest/gtest.h>
 
@@ -56,17 +55,6 @@ TEST(WrapText, BreaksLinesByDisplayColumns) {
         {"zero width", "ab", 0, {" a", " b"}},
     };
     for (const Case& c : cases) EXPECT_EQ(WrapText(c.text, c.width), c.lines) << c.name;
-}
-
-TEST(AddWrappedText, AppendsTheWrappedLinesAfterExistingItems) {
-    QWidget window;
-    ListBox list(&window, "chat");
-    list.AddItem("old");
-    AddWrappedText(list, "abc" + kZhong + "d", 4);
-    ASSERT_EQ(list.ListCount(), 3);
-    EXPECT_EQ(list.List(0), "old");
-    EXPECT_EQ(list.List(1), " abc" + kZhong);
-    EXPECT_EQ(list.List(2), " d");
 }
 
 TEST(IsSingleByteChar, LooksAtTheFirstCharacterOnly) {

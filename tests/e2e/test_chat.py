@@ -13,6 +13,8 @@ COIN_LINE = "您使用动态表情，消耗50金币!"
 # Design places of the emoticon players by screen position.
 EMOTICON_PLACES = {0: (510, 441), 1: (197, 341), 2: (452, 165), 3: (752, 262)}
 EMOTICON_SIZE = 65
+# Lines the chat history holds before the next line clears it.
+HISTORY_CAP = 100
 
 
 class ChatTest(HandTestCase):
@@ -67,6 +69,15 @@ class ChatTest(HandTestCase):
         voice = voice_pattern(self.seats[1], "00101.wav")
         self.assertTrue(any(re.search(voice, s) for s in sounds), self.state())
         self.assertEqual(self.texts(dump, "Talk", "Text1").split("\n")[-1], " north4说道: 快点吧")
+
+    def test_a_long_conversation_keeps_the_history_short_and_lines_whole(self):
+        lines = [self.relayed(2, text="west3说道: 第%d句" % i) for i in range(HISTORY_CAP + 5)]
+        dump = self.play(lines + [self.relayed(3, text="east2说道: 一\r\n二")])
+        history = self.texts(dump, "Talk", "Text1").split("\n")
+        # Cleared before the line that found it past the cap, as the chat box's keys clear it.
+        self.assertEqual(len(history), 5, self.state())
+        self.assertEqual(history[-2:], [" west3说道: 第%d句" % (HISTORY_CAP + 4), " east2说道: 一  二"])
+        self.assertEqual(self.texts(dump, "MainForm", "Sysmsg(1)"), "east2说道: 一  二")
 
 
 if __name__ == "__main__":

@@ -1,12 +1,16 @@
 // The chat history window: its design, its placements from the toolbar, the
-// system-message box and the chat label on both screen sizes, the close bar
-// and the Alt-then-C chord in its list.
+// system-message box and the chat label on both screen sizes, the close bar,
+// the Alt-then-C chord in its list, and its widest lines in the client font.
 #include "../table/table_client.h"
 
+#include "connection/utilities.h"
 #include "panels/chat_history.h"
 #include "platform/gbk.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 namespace {
@@ -127,6 +131,51 @@ TEST_F(ChatHistory, LinesSurviveHidingAndIdleEmptiesThem) {
     EXPECT_EQ(client().panels.Text1->ListCount(), 1);
     client().panels.ResetToIdle();
     EXPECT_EQ(client().panels.Text1->ListCount(), 0);
+}
+
+// The client's own font, as its start-up sets it, while the client lives.
+struct ClientFont {
+    ClientFont() { QApplication::setFont(QFont("WenQuanYi Micro Hei", 9)); }
+    ~ClientFont() { QApplication::setFont(saved); }
+    QFont saved = QApplication::font();
+};
+
+class ChatHistoryInClientFont : public ::testing::Test {
+protected:
+    ClientFont font;
+    TableClient tc;
+};
+
+// Received lines wrap at 50 columns: the widest such lines of Chinese, the
+// 51 columns of a single-byte character and 25 double-byte ones included,
+// show whole beside the scroll bar, with no character given to an ellipsis.
+TEST_F(ChatHistoryInClientFont, WidestFiftyColumnLinesShowWhole) {
+    Panels& panels = tc.client().panels;
+    const std::string lines[] = {
+        "麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤",
+        "W鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫",
+        "小梅说道：快点吧，我等得花儿都谢了！到底还打不打？",
+        "ＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷＷ",
+    };
+    // Enough rows for the scroll bar.
+    for (int round = 0; round < 5; ++round)
+        for (const std::string& line : lines) {
+            const std::vector<std::string> items = WrapText(gbk::FromUtf8(line), 50);
+            ASSERT_EQ(items.size(), 1u) << line;
+            panels.AddChatHistory(items);
+        }
+    panels.OpenChatHistory();
+    auto* list = static_cast<QListWidget*>(panels.Text1->Widget());
+    list->doItemsLayout();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+    const QFontMetrics metrics(list->font());
+    for (int row = 0; row < static_cast<int>(std::size(lines)); ++row) {
+        const QString text = list->item(row)->text();
+        const int needed = list->sizeHintForIndex(list->model()->index(row, 0)).width();
+        EXPECT_GE(needed, metrics.horizontalAdvance(text)) << text.toStdString();
+        EXPECT_LE(needed, list->viewport()->width()) << text.toStdString();
+    }
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 #include "word_windows.h"
 
 #include "media/ani_gif.h"
+#include "panels/panels_constants.h"
 #include "panels/speech_bubbles.h"
 #include "platform/gbk.h"
 
+#include <QListWidget>
+#include <QScrollBar>
 #include <QWidget>
+#include <functional>
 
 namespace {
 
@@ -123,6 +127,50 @@ TEST_F(ReceivedChat, TextRegionIsReadToItsEndAndNoFurther) {
     cut[18] = 0xC4;
     seated.s.Receive(cut);
     EXPECT_EQ(History().back(), " ab");
+}
+
+// Relayed lines and system lines keep the history's cap as the chat box's
+// keys do: a history past the cap is cleared before the next line, which
+// stays in view; the line that passes the cap is kept until then.
+TEST_F(ReceivedChat, HistoryKeepsItsCapWhateverWritesIt) {
+    const std::function<void(const std::string&)> writers[] = {
+        [&](const std::string& line) { Receive({8, 0, 0, line}); },
+        [&](const std::string& line) { client().media.ShowSysMsg(line); },
+    };
+    ListBox& history = *client().panels.Text1;
+    for (size_t w = 0; w < std::size(writers); ++w) {
+        history.Clear();
+        for (int i = 0; i < 3 * CHAT_HISTORY_CAP; ++i) {
+            writers[w]("dave: " + std::to_string(i));
+            ASSERT_EQ(history.ListCount(), i % (CHAT_HISTORY_CAP + 1) + 1) << w << " line " << i;
+        }
+        EXPECT_EQ(History().back(), " dave: " + std::to_string(3 * CHAT_HISTORY_CAP - 1)) << w;
+        const QScrollBar* scroll = static_cast<QListWidget*>(history.Widget())->verticalScrollBar();
+        EXPECT_EQ(scroll->value(), scroll->maximum()) << w;
+    }
+}
+
+// Control bytes in the text, a trail byte included, show as blanks: a line
+// break would split the line in the history and blank the box's newest line.
+TEST_F(ReceivedChat, ControlBytesShowAsBlanks) {
+    const struct {
+        std::string text;  // GBK
+        std::string shown;
+    } cases[] = {
+        {"dave: a\nb", " dave: a b"},
+        {"dave: a\r\nb\tc\x1F", " dave: a  b c "},
+        {"dave: \xC4\nb", " dave: \xC4 b"},
+    };
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        Frame frame = ChatFrame({8});
+        std::memcpy(&frame[16], cases[k].text.data(), cases[k].text.size());
+        seated.s.Receive(frame);
+        const ListBox& history = *client().panels.Text1;
+        ASSERT_EQ(history.ListCount(), static_cast<int>(k) + 1) << k;
+        EXPECT_EQ(history.List(k), cases[k].shown);
+        // The box fills from the top.
+        EXPECT_EQ(client().table.Sysmsg[k == 0 ? 0 : 1]->List(0), cases[k].shown.substr(1)) << k;
+    }
 }
 
 TEST_F(ReceivedChat, PluginFramesShowNothing) {

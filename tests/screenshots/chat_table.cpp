@@ -5,6 +5,7 @@
 
 #include "../table/table_client.h"
 
+#include "connection/utilities.h"
 #include "media/ani_gif.h"
 #include "panels/speech_bubbles.h"
 #include "platform/gbk.h"
@@ -44,6 +45,8 @@ bool ChatTableShot(const QString& path, const std::function<void(TableClient&)>&
     Media& media = client.media;
     for (const char* line : {"阿强说道: 大家好，今天手气不错", "小梅说道: 快点吧，我等得花儿都谢了", "你说道: 来了来了"})
         media.ShowSysMsg(gbk::FromUtf8(line));
+    // Received lines wrap at 50 columns: the widest shows whole.
+    client.panels.AddChatHistory(WrapText(gbk::FromUtf8("老王说道：快点吧，我等得花儿都谢了！到底还打不打？"), 50));
     Say(client, 1, "快点吧，我等得花儿都谢了");
     Say(client, 3, "大家好，很高兴见到各位");
     client.panels.PlayEmoticon(2, 4);
