@@ -1,7 +1,7 @@
 // Replays a recorded hand (bench/recorded_hand.bin: the server's frames from
 // the seating to the last discard) through the receive ring, the frame
 // reader and the dispatcher of a client on fake time with a fake hall and no
-// network. Not timed: tools/perf/dispatch_instructions.sh counts the
+// network, its event log off as a player runs it. Not timed: tools/perf/dispatch_instructions.sh counts the
 // instructions of the receiving routines under callgrind.
 //
 //     dispatch_replay [recording] [repeats]
@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
     FakeHall hall;
     TestClient t(HallLine(1, {{6, "3"}}));
     if (LoadTickByHand(t)) return 1;
+    t.log = EventLog("");
     try {
         for (int i = 0; i < repeats; ++i) Replay(t, bytes);
     } catch (const ProcessEnded& ended) {

@@ -48,6 +48,8 @@ Client::~Client() {
     event_guard::SetErrorPath(nullptr);
 }
 
+// Every keep-alive comes here: with the log off, no text is built.
 void Client::LogUnknown(const std::string& what, int64_t detail) const {
+    if (!platform.log.On()) return;
     platform.log.Write({"unknown", what, std::to_string(detail)});
 }

@@ -101,10 +101,12 @@ void Connection::ShowConnecting() {
 }
 
 // The window is created minimised and stays so until the player or the next
-// hand restores it. Its design pictures are decoded now, as it is first
-// shown, so that the connection has started before that work.
+// hand restores it. Its design pictures are decoded and its frame painted
+// now, as it is first shown, so that the connection has started before that
+// work.
 void Connection::ShowTableWindow() {
     client.table.LoadWindowDesignPictures();
+    client.panels.ShowWindowSkin();
     client.mainForm.SetState(Form::Minimized);
     client.mainForm.Show();
     if (g_alt_mode) {

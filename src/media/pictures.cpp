@@ -2,6 +2,7 @@
 // no file is written, so a read-only program folder loads as well.
 #include "media/media.h"
 #include "platform/controls.h"
+#include "platform/window_design.h"
 
 #include <QFile>
 
@@ -52,7 +53,7 @@ QImage PictureSource::FormPicture(const std::string& form, const std::string& co
     QString name = QString::fromStdString(control);
     if (name.endsWith(')') && name.contains('(')) name = name.chopped(1).replace('(', '_');
     const QString path = QStringLiteral("%1/forms/%2_%3.png").arg(root_, QString::fromStdString(form), name);
-    found->second = QImage(path);
+    found->second = ScreenReady(QImage(path));
     return found->second;
 }
 

@@ -3,7 +3,8 @@
 // ":/pictures/<id>.gif" (or .jpg, .png) and ":/forms/<Form>_<Control>.png";
 // tests point it at a folder laid out the same way. Each resource and each
 // window-design picture is decoded once, when first asked for: pictures never
-// change while the client runs, and the controls that show one share it.
+// change while the client runs, and the controls that show one share it, a
+// window-design picture down to its pixmaps.
 #include <QByteArray>
 #include <QImage>
 #include <QString>

@@ -6,10 +6,12 @@
 #include "platform/timer.h"
 #include "platform/web_panel.h"
 
+#include <QSizeF>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,6 +111,8 @@ public:
     // The player info card (Information), the hover captions and the window
     // skin with its caption buttons.
     void DrawWindowSkin();
+    // Paints the frame that the start-up asked for, as the window is first shown.
+    void ShowWindowSkin();
     // Hiding the card loads it first, as any use does.
     void HideInformation();
     void UnloadInformation();
@@ -125,6 +129,7 @@ public:
     void TimerShuffle_Timer();
     std::unique_ptr<InformationForm> information_;
     std::unique_ptr<WindowSkin> skin_;
+    std::optional<QSizeF> skin_due_;
 
 private:
     // The seats', badges' and bottom strip's pointer moves (hover_captions.cpp).

@@ -10,7 +10,6 @@
 #include "platform/window_design.h"
 
 #include <QPainter>
-#include <cmath>
 
 namespace {
 
@@ -108,18 +107,17 @@ void WindowSkin::WireMouse() {
     mouse_.push_back(std::move(frame));
 }
 
-void WindowSkin::Draw() {
-    PaintFrame();
-    PlaceCaption();
+void WindowSkin::Draw(QSizeF size) {
+    PaintFrame(size);
+    PlaceCaption(size.width());
 }
 
 // Eight pieces of the frame picture, the border pieces stretched along the
 // window's sides, painted over the surface's earlier drawing.
-void WindowSkin::PaintFrame() {
+void WindowSkin::PaintFrame(QSizeF size) {
     MainForm& form = client_.mainForm;
-    const double w = form.Width(), h = form.Height();
-    QImage surface(QSize(static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h))),
-                   QImage::Format_ARGB32_Premultiplied);
+    const double w = size.width(), h = size.height();
+    QImage surface(size.toSize(), QImage::Format_RGB32);
     surface.fill(Qt::black);
     QPainter painter(&surface);
     painter.drawImage(0, 0, form.PictureImage());
@@ -142,10 +140,10 @@ void WindowSkin::PaintFrame() {
 
 // The close button stands at the right of the caption strip, the minimise
 // button left of it; the drag strip covers the strip up to the minimise button.
-void WindowSkin::PlaceCaption() {
+void WindowSkin::PlaceCaption(double width) {
     Image& close = *ImgClose[BUTTON_SHOWN];
     Image& minimise = *ImgMin[BUTTON_SHOWN];
-    close.Move(client_.mainForm.Width() - close.Width() - CLOSE_RIGHT_GAP, BUTTON_TOP, close.Width(), close.Height());
+    close.Move(width - close.Width() - CLOSE_RIGHT_GAP, BUTTON_TOP, close.Width(), close.Height());
     ShowButtonPicture(ImgClose, BUTTON_NORMAL);
     close.ZOrder(0);
     minimise.Move(close.Left() - minimise.Width() - BUTTON_GAP, BUTTON_TOP, minimise.Width(), minimise.Height());
@@ -188,7 +186,16 @@ void WindowSkin::LbMove_MouseDown(int16_t button) {
     LbMove->SetMousePointer(Control::SIZE_ALL_POINTER);
 }
 
+// The start-up asks for the frame while it fits the window to the screen,
+// before the connection starts; the window is not on screen until it is
+// first shown, so the painting waits for that, at the size asked for last.
 void Panels::DrawWindowSkin() {
+    skin_due_ = QSizeF(client.mainForm.Width(), client.mainForm.Height());
+}
+
+void Panels::ShowWindowSkin() {
+    if (!skin_due_) return;
     if (!skin_) skin_ = std::make_unique<WindowSkin>(client);
-    skin_->Draw();
+    skin_->Draw(*skin_due_);
+    skin_due_.reset();
 }

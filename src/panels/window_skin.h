@@ -2,12 +2,13 @@
 // The table window's own frame on screens larger than the table: the border
 // painted from the frame picture Skin, the caption strip with the icon, the
 // caption text, the minimise and close buttons, and the strip LbMove by which
-// the window is dragged. Made when the start-up first draws the frame.
+// the window is dragged. Made when the window is first shown with a frame.
 #include "platform/controls.h"
 #include "platform/window_drag.h"
 
 #include <QImage>
 #include <QObject>
+#include <QSizeF>
 #include <array>
 #include <memory>
 #include <vector>
@@ -21,9 +22,9 @@ public:
     WindowSkin(const WindowSkin&) = delete;
     WindowSkin& operator=(const WindowSkin&) = delete;
 
-    // Paints the frame for the window's size of this moment over what the
-    // window's surface holds, and lays the caption out.
-    void Draw();
+    // Paints the frame for a window of `size` over what the window's surface
+    // holds, and lays the caption out.
+    void Draw(QSizeF size);
 
     // Columns: the left border, the stretched top and bottom border, the right
     // border. Rows: the caption strip, the stretched sides, the bottom border.
@@ -38,8 +39,8 @@ public:
 
 private:
     void WireMouse();
-    void PaintFrame();
-    void PlaceCaption();
+    void PaintFrame(QSizeF size);
+    void PlaceCaption(double width);
     // Element 0 of a button shows element `element`'s picture.
     static void ShowButtonPicture(std::array<std::unique_ptr<Image>, 4>& button, int element);
     void CaptionButton_MouseMove(std::array<std::unique_ptr<Image>, 4>& button);

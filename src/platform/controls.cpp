@@ -179,17 +179,6 @@ Image::Image(QWidget* parent, std::string name) : Control(new QLabel(parent), st
     label_ = static_cast<QLabel*>(Widget());
 }
 
-namespace {
-void ShowPicture(QLabel* label, const QImage& image, bool stretch) {
-    if (image.isNull())
-        label->clear();
-    else if (stretch)
-        label->setPixmap(QPixmap::fromImage(image.scaled(label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    else
-        label->setPixmap(QPixmap::fromImage(image));
-}
-}  // namespace
-
 void Image::SetStretch(bool on) {
     stretch_ = on;
     SetPicture(Picture(), image_);
@@ -198,14 +187,30 @@ void Image::SetStretch(bool on) {
 void Image::SetPicture(int id, const QImage& image) {
     Control::SetPicture(id, image);
     if (!Widget()) return;
-    ShowPicture(label_, image_, stretch_);
+    ShowPicture();
     if (!stretch_ && !image_.isNull()) Move(Left(), Top(), image_.width(), image_.height());
 }
 
 // Only a stretched picture depends on the box.
 void Image::Place() {
     Control::Place();
-    if (stretch_ && Widget()) ShowPicture(label_, image_, true);
+    if (stretch_ && Widget()) ShowPicture();
+}
+
+// Scaling is the dearest step of showing a picture: the label's pixmap is
+// made again only for another picture or, stretched, another pixel size, not
+// when the box only moved or the same picture came again.
+void Image::ShowPicture() {
+    const QSize size = stretch_ ? label_->size() : QSize();
+    if (image_.cacheKey() == shown_key_ && size == shown_size_) return;
+    shown_key_ = image_.cacheKey();
+    shown_size_ = size;
+    if (image_.isNull())
+        label_->clear();
+    else if (stretch_)
+        label_->setPixmap(QPixmap::fromImage(image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    else
+        label_->setPixmap(QPixmap::fromImage(image_));
 }
 
 // ---------------------------------------------------------------- Label

@@ -106,8 +106,12 @@ public:
 
 private:
     void Place() override;
+    void ShowPicture();
     QLabel* label_;
     bool stretch_ = false;
+    // What the label's pixmap was made from: the picture and, stretched, the size.
+    qint64 shown_key_ = 0;
+    QSize shown_size_;
 };
 
 class Label : public Control {

@@ -91,17 +91,23 @@ void ApplyDesign(Control& control, const DesignRow& row, const DesignPictures& p
     control.SetVisible(row.visible);
 }
 
+QImage ScreenReady(QImage picture) {
+    if (picture.depth() != 32) return picture;
+    return QPixmap::fromImage(std::move(picture)).toImage();
+}
+
 void ShowWindowPicture(Form& window, const QImage& picture) {
     QWidget* widget = window.Widget();
-    window.SetPicture(-1, picture);
+    const QImage shown = ScreenReady(picture);
+    window.SetPicture(-1, shown);
     if (!widget) return;
     QPalette palette = widget->palette();
-    if (picture.isNull()) {
+    if (shown.isNull()) {
         palette.setBrush(QPalette::Window, QWidget().palette().brush(QPalette::Window));
         widget->setAutoFillBackground(false);
     } else {
         const QSize size(static_cast<int>(std::lround(window.Width())), static_cast<int>(std::lround(window.Height())));
-        palette.setBrush(QPalette::Window, QPixmap::fromImage(picture.scaled(size)));
+        palette.setBrush(QPalette::Window, QPixmap::fromImage(shown.scaled(size)));
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(palette);

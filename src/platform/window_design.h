@@ -98,6 +98,11 @@ void LoadDesignCursor(Control& control, const DesignRow& row, const DesignPictur
 // A window shows its design picture as its background, stretched to the
 // window; a null picture removes the background.
 void ShowWindowPicture(Form& window, const QImage& picture);
+// A decoded picture in the pixel format of the pixmaps that show it, so that
+// a window's background or an image's pixmap shares its pixels instead of
+// holding a converted copy. A palette picture stays narrow: a pixmap of it is
+// its only wide copy.
+QImage ScreenReady(QImage picture);
 // The row of a small window of its own: its size in pixels, its caption and
 // its design picture "Form".
 DesignRow WindowRow(std::string name, double width, double height, std::string caption);

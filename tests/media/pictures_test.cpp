@@ -1,7 +1,10 @@
 #include "fixture_pictures.h"
 #include "test_client.h"
 
+#include "platform/window_design.h"
+
 #include <QDir>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,6 +87,22 @@ TEST_F(PicturesTest, FormPictureIsFoundByWindowAndControlName) {
     Image row(nullptr, ArrayName("Row", 2));
     ASSERT_TRUE(media().LoadFormPicture(row, "VosSet"));
     EXPECT_EQ(row.PictureImage().size(), QSize(5, 7));
+}
+
+// A window's background and an image's pixmap share the decoded design
+// picture's pixels: the picture is held once.
+TEST(DesignPictures, ShownPictureIsHeldOnce) {
+    PictureSource source;
+    const QImage picture = source.FormPicture("VosSet", "Form");
+    ASSERT_FALSE(picture.isNull());
+    Form window("VosSet");
+    window.Move(0, 0, picture.width(), picture.height());
+    ShowWindowPicture(window, picture);
+    const QImage background = window.Widget()->palette().brush(QPalette::Window).texture().toImage();
+    EXPECT_EQ(background.constBits(), picture.constBits());
+    Image image(window.Widget(), "Probe");
+    image.SetPicture(-1, picture);
+    EXPECT_EQ(static_cast<QLabel*>(image.Widget())->pixmap().toImage().constBits(), picture.constBits());
 }
 
 TEST(ResourceIds, TablesFollowTheLayoutScale) {

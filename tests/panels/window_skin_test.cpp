@@ -81,6 +81,26 @@ TEST(WindowFrame, TallNarrowScreenFramesOnceAtTheDesignWidth) {
     EXPECT_NEAR(tc.client().panels.skin_->ImgClose[0]->Left(), 1024 - 310 * kTwip, 1e-9);
 }
 
+// The start-up only notes the size; the frame is painted as the window is
+// shown, once, for the size noted last, and the window holds it once.
+TEST(WindowFrame, PaintedWhenShownAtTheSizeAskedForLast) {
+    TableClient tc(QSize(1280, 1024));
+    MainForm& form = tc.client().mainForm;
+    Panels& panels = tc.client().panels;
+    form.SetWidth(1200);
+    panels.DrawWindowSkin();
+    form.SetWidth(1100);
+    panels.DrawWindowSkin();
+    EXPECT_EQ(form.PictureImage().width(), 1040);
+    panels.ShowWindowSkin();
+    EXPECT_EQ(form.PictureImage().size(), QSize(1100, 796));
+    EXPECT_NEAR(panels.skin_->ImgClose[0]->Left(), 1100 - 310 * kTwip, 1e-9);
+    const QImage background = form.Widget()->palette().brush(QPalette::Window).texture().toImage();
+    EXPECT_EQ(background.constBits(), form.PictureImage().constBits());
+    panels.ShowWindowSkin();
+    EXPECT_EQ(form.PictureImage().width(), 1100);
+}
+
 class CaptionButtons : public ::testing::Test {
 protected:
     CaptionButtons() : tc(QSize(1280, 1024)) {}

@@ -79,6 +79,32 @@ TEST_F(ControlsTest, ImageTakesTheSizeOfEachPictureUnlessStretched) {
     EXPECT_EQ(static_cast<QLabel*>(image.Widget())->pixmap().size(), QSize(100, 60));
 }
 
+// Moving a stretched picture, or showing it again, keeps the scaled pixmap;
+// another pixel size or another picture scales it again.
+TEST_F(ControlsTest, StretchedPictureIsScaledOnlyForAnotherSizeOrPicture) {
+    Image image(pic.Widget(), "Img");
+    image.SetStretch(true);
+    image.Move(0, 0, 100, 50);
+    const QImage red = Filled(30, 20, Qt::red);
+    image.SetPicture(3, red);
+    const QLabel& label = *static_cast<QLabel*>(image.Widget());
+    const qint64 scaled = label.pixmap().cacheKey();
+    image.Move(40.2, 17, 100, 50);
+    image.SetPicture(3, red);
+    image.SetWidth(100.4);
+    EXPECT_EQ(label.pixmap().cacheKey(), scaled);
+    EXPECT_EQ(image.Widget()->geometry(), QRect(40, 17, 100, 50));
+
+    image.Move(0, 0, 60, 40);
+    EXPECT_EQ(label.pixmap().size(), QSize(60, 40));
+    EXPECT_EQ(label.pixmap().toImage().pixelColor(59, 39), QColor(Qt::red));
+    image.SetPicture(4, Filled(30, 20, Qt::blue));
+    EXPECT_EQ(label.pixmap().size(), QSize(60, 40));
+    EXPECT_EQ(label.pixmap().toImage().pixelColor(0, 0), QColor(Qt::blue));
+    image.SetStretch(false);
+    EXPECT_EQ(label.pixmap().size(), QSize(30, 20));
+}
+
 TEST_F(ControlsTest, PictureBoxDrawsItsPictureStretchedWhenAsked) {
     pic.SetPicture(7, Filled(2, 2, Qt::red));
     EXPECT_EQ(pic.Widget()->grab().toImage().pixelColor(1, 1), QColor(Qt::red));

@@ -1,5 +1,5 @@
 // Pictures of the table for the documentation: both layouts at the start of
-// a hand, the seat draw, the two leaving dialogs, a hand in mid-play
+// a hand and the framed window of a larger screen, the seat draw, the two leaving dialogs, a hand in mid-play
 // (mid_hand.cpp), the settlement board (settlement_board.cpp), a table in
 // conversation (chat_table.cpp) and a watched table rebuilt from its snapshot
 // (watched_table.cpp), the info card and the rules window. Built with the tests,
@@ -67,12 +67,15 @@ bool Save(QWidget* widget, const QString& path) {
 bool TableShots(const QString& folder) {
     bool ok = true;
     const std::pair<QSize, const char*> shots[] = {{QSize(1024, 768), "table_1024.png"},
-                                                   {QSize(800, 600), "table_800.png"}};
+                                                   {QSize(800, 600), "table_800.png"},
+                                                   {QSize(1280, 1024), "table_framed.png"}};
     for (const auto& [screen, file] : shots) {
         TableClient tc(screen);
         SeatFourPlayers(tc);
         StartHand(tc);
-        ok &= Save(tc.client().mainForm.Pic1.Widget(), folder + "/" + file);
+        // The frame is the window's own: the whole window is shown.
+        const MainForm& form = tc.client().mainForm;
+        ok &= Save(screen.width() > 1024 ? form.Widget() : form.Pic1.Widget(), folder + "/" + file);
     }
     return ok;
 }

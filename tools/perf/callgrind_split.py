@@ -9,7 +9,10 @@ in turn: scaling and placing pictures, decoding them, geometry and paint
 requests, and the memory they take. What the game code does itself, and its
 calls into anything else (Qt Core, the C++ and C libraries), is the rest.
 
-    python3 tools/perf/callgrind_split.py callgrind.out FRAMES
+    python3 tools/perf/callgrind_split.py callgrind.out FRAMES [HANDS]
+
+With HANDS, the frames are that many replays of one hand, and the figures
+per hand follow.
 """
 import re
 import sys
@@ -127,6 +130,10 @@ def main():
     print("instructions per frame            %d" % (total // frames))
     print("  drawing                         %d" % (drawing // frames))
     print("  outside drawing                 %d" % ((total - drawing) // frames))
+    if len(sys.argv) > 3:
+        hands = int(sys.argv[3])
+        print("instructions per hand             %d" % (total // hands))
+        print("  drawing                         %d" % (drawing // hands))
 
 
 if __name__ == "__main__":

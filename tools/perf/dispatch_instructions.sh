@@ -3,7 +3,8 @@
 # through the receive ring, the frame reader and the dispatcher, counted by
 # callgrind inside the receiving routines only (start-up and the rest of the
 # main tick are not counted). Prints the figure outside drawing, which is the
-# one held to 20,000 instructions a frame.
+# one held to 20,000 instructions a frame, drawing per frame and per hand,
+# and then the instructions of one received keep-alive, held to 1,000.
 #
 #     tools/perf/dispatch_instructions.sh [repeats]
 set -euo pipefail
@@ -14,9 +15,24 @@ cmake --build build --target dispatch_replay
 repeats=${1:-3}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" \
-  --toggle-collect='Connection::StoreReceivedBytes(*' --toggle-collect='Connection::ReceiveFrame()' \
-  build/bench/dispatch_replay bench/recorded_hand.bin "$repeats" >"$out/replay.txt" 2>"$out/valgrind.txt" ||
-  { cat "$out/valgrind.txt" >&2; exit 1; }
-frames=$(awk '/^frames/ {print $2}' "$out/replay.txt")
+
+# Replays recording $1 $2 times under callgrind; prints the frames replayed.
+count() {
+  QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file="$out/callgrind.out" \
+    --toggle-collect='Connection::StoreReceivedBytes(*' --toggle-collect='Connection::ReceiveFrame()' \
+    build/bench/dispatch_replay "$1" "$2" >"$out/replay.txt" 2>"$out/valgrind.txt" ||
+    { cat "$out/valgrind.txt" >&2; exit 1; }
+  awk '/^frames/ {print $2}' "$out/replay.txt"
+}
+
+frames=$(count bench/recorded_hand.bin "$repeats")
+echo "the recorded hand, $repeats times"
+python3 tools/perf/callgrind_split.py "$out/callgrind.out" "$frames" "$repeats"
+
+# Keep-alives from the server: command 24, every other byte zero. Nobody
+# handles them, so each writes (or, with the log off, skips) the unknown line.
+keep_alives=1000
+python3 -c "import sys; f = bytearray(272); f[3] = 24; sys.stdout.buffer.write(bytes(f) * $keep_alives)" >"$out/keep_alive.bin"
+frames=$(count "$out/keep_alive.bin" 1)
+echo "$keep_alives keep-alives"
 python3 tools/perf/callgrind_split.py "$out/callgrind.out" "$frames"
