@@ -1,12 +1,24 @@
 """The standing web panel: the page the login reply names, served on
 127.0.0.1, shows beside the corner picture; a failed page hides it; an
-address that is not a web page is never opened."""
+address that is not a web page is never opened; a client that shows no page
+never maps the browser engine."""
 import http.server
 import threading
 import unittest
 
-from game_server import LoginReply
+from game_server import CMD_KEEPALIVE, LoginReply
 from harness import ClientTestCase, find_control
+
+
+PAGES = {
+    "/ad.html": b"<html><body>ad</body></html>",
+}
+
+
+def engine_mapped(pid):
+    """The browser engine's libraries mapped into the process."""
+    with open("/proc/%d/maps" % pid) as f:
+        return sorted({line.split()[-1] for line in f if "WebEngine" in line or "libmjweb" in line})
 
 
 class _Pages(http.server.BaseHTTPRequestHandler):
@@ -14,10 +26,10 @@ class _Pages(http.server.BaseHTTPRequestHandler):
 
     def do_GET(self):
         _Pages.requested.append(self.path)
-        if self.path != "/ad.html":
+        body = PAGES.get(self.path)
+        if body is None:
             self.send_error(404)
             return
-        body = b"<html><body>ad</body></html>"
         self.send_response(200)
         self.send_header("Content-Type", "text/html")
         self.send_header("Content-Length", str(len(body)))
@@ -51,6 +63,12 @@ class WebPanelTest(ClientTestCase):
         self.assertTrue(panel["visible"], panel)
         self.assertEqual((panel["x"], panel["y"]), (bird["x"] + 2, bird["y"] + 2))
         self.assertEqual(self.client.log_events("unknown"), [])
+        self.assertTrue(engine_mapped(self.client.pid), "the page shows without the engine?")
+
+    def test_client_without_a_page_maps_no_browser_engine(self):
+        self.start_logged_in()
+        self.wait(lambda: self.server.frames_with(CMD_KEEPALIVE), 20, "a keep-alive")
+        self.assertEqual(engine_mapped(self.client.pid), [])
 
     def test_failed_page_hides_the_panel(self):
         self.start_logged_in(LoginReply(ad=self.url(b"/missing.html")))
