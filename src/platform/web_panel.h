@@ -1,7 +1,8 @@
 #pragma once
 // A web page shown inside a control, in place of the embedded browser
 // control: navigate, and the events of a document completed, a download
-// completed and a navigation failed. The page never offers a context menu.
+// completed and a navigation failed. The page never offers a context menu and
+// its script dialogs show nothing.
 // The browser engine starts only at the first page, after the event that
 // asked for it, so a table that shows no page never pays for it and the first
 // page never holds up the event that opens it.

@@ -1,7 +1,7 @@
 """The standing web panel: the page the login reply names, served on
 127.0.0.1, shows beside the corner picture; a failed page hides it; an
-address that is not a web page is never opened; a client that shows no page
-never maps the browser engine."""
+address that is not a web page is never opened; a page's script dialogs show
+nothing; a client that shows no page never maps the browser engine."""
 import http.server
 import threading
 import unittest
@@ -12,6 +12,10 @@ from harness import ClientTestCase, find_control
 
 PAGES = {
     "/ad.html": b"<html><body>ad</body></html>",
+    # Reports the script's answers by asking for a picture once they are in.
+    "/dialogs.html": b"<html><head><script>window.onload = function () {"
+                     b"alert('a'); var sure = confirm('c'); var text = prompt('p', 'x');"
+                     b"new Image().src = '/answers?' + sure + '&' + text; };</script></head><body>dialogs</body></html>",
 }
 
 
@@ -69,6 +73,13 @@ class WebPanelTest(ClientTestCase):
         self.start_logged_in()
         self.wait(lambda: self.server.frames_with(CMD_KEEPALIVE), 20, "a keep-alive")
         self.assertEqual(engine_mapped(self.client.pid), [])
+
+    def test_script_dialogs_open_nothing_and_are_answered_at_once(self):
+        self.start_logged_in(LoginReply(ad=self.url(b"/dialogs.html")))
+        self.wait(lambda: "/answers?false&null" in _Pages.requested, 30, "the script's answers")
+        self.wait(lambda: self.panel()[0]["visible"], 10, "the page to show")
+        kept = len(self.server.frames_with(CMD_KEEPALIVE))
+        self.wait(lambda: len(self.server.frames_with(CMD_KEEPALIVE)) > kept, 10, "the next keep-alive")
 
     def test_failed_page_hides_the_panel(self):
         self.start_logged_in(LoginReply(ad=self.url(b"/missing.html")))

@@ -1,6 +1,6 @@
 // The web panel against pages served on 127.0.0.1: no browser before the
 // first web address, which starts it after the event that asked, the events
-// of a load and no context menu.
+// of a load, no context menu and no script dialog.
 #include "page_server.h"
 #include "platform/controls.h"
 #include "platform/web_engine.h"
@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <gtest/gtest.h>
 
@@ -110,6 +111,29 @@ TEST_F(WebPanelTest, RightClickReachesThePageScriptButShowsNoMenu) {
     QTest::qWait(300);
     for (const QWidget* top : QApplication::topLevelWidgets())
         EXPECT_FALSE(qobject_cast<const QMenu*>(top) && top->isVisible()) << "a context menu showed";
+}
+
+// Script dialogs would stop the table while its turn runs out: the page's
+// script goes on at once with the answers of a player who closed them, and
+// the event loop never waits for a window.
+TEST_F(WebPanelTest, ScriptDialogsShowNothingAndAreAnsweredAtOnce) {
+    pages.Add("/dialogs.html", "<html><head><script>window.onload = function () {"
+                               "alert('a'); var sure = confirm('c'); var text = prompt('p', 'x');"
+                               "document.title = sure + ' ' + text; };</script></head><body>dialogs</body></html>");
+    int ticks = 0, dialogs = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        ++ticks;
+        // Closes what the page opened, so that a fault fails here and hangs nothing.
+        if (QWidget* dialog = QApplication::activeModalWidget()) ++dialogs, dialog->close();
+    });
+    tick.start(20);
+    EXPECT_EQ(Load(pages.Url("/dialogs.html")), (Events{"download", "document"}));
+    QWidget* view = View();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view->property("title") == "false null"; }, 10000))
+        << view->property("title").toString().toStdString();
+    EXPECT_EQ(dialogs, 0);
+    EXPECT_GT(ticks, 0);
 }
 
 }  // namespace

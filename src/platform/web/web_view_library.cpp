@@ -36,9 +36,23 @@ void PrepareEngine() {
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
+// A page's script dialogs would stop the whole table while its turn runs
+// out: they are answered here and show nothing. An alert is dropped, a
+// question is declined and a prompt is cancelled.
+class QuietPage : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+
+protected:
+    void javaScriptAlert(const QUrl&, const QString&) override {}
+    bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
+    bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
+};
+
 class EngineView : public WebView {
 public:
     explicit EngineView(QWidget* host) : view_(new QWebEngineView(host)) {
+        view_->setPage(new QuietPage(view_));
         view_->setContextMenuPolicy(Qt::NoContextMenu);
         if (!host->layout()) {
             auto* layout = new QVBoxLayout(host);
