@@ -8,6 +8,7 @@
 #include "platform/process.h"
 #include "platform/save_file.h"
 #include "platform/sound_out.h"
+#include "platform/web_engine.h"
 
 #include <QApplication>
 #include <QFont>
@@ -25,7 +26,8 @@ int main(int argc, char** argv) {
     HallLink hall(HallLink::DefaultSocketFolder());
     Notifier notifier(log);
     SystemSoundOut sound;
-    Platform platform{clock, process, hall, notifier, log, sound};
+    WebEngine web(process.ProgramFolder() + "/" + WebEngine::LIBRARY_NAME);
+    Platform platform{clock, process, hall, notifier, log, sound, web};
     const auto control_dump = ControlDump::InstallFromEnvironment();
 
     auto client = std::make_unique<Client>(platform);

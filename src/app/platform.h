@@ -6,6 +6,7 @@ class HallLink;
 class Notifier;
 class Process;
 class SoundOut;
+class WebEngine;
 
 struct Platform {
     Clock& clock;
@@ -14,4 +15,5 @@ struct Platform {
     Notifier& notifier;
     const EventLog& log;
     SoundOut& sound;
+    WebEngine& web;
 };

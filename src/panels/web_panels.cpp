@@ -13,7 +13,7 @@ constexpr double BIRD_INSET = 2;
 
 WebPanel& Panels::StandingPage() {
     if (!standing_page_) {
-        standing_page_ = std::make_unique<WebPanel>(*client.table.WebBrowser1);
+        standing_page_ = std::make_unique<WebPanel>(*client.table.WebBrowser1, client.platform.web);
         standing_page_->DocumentComplete = [this] { WebBrowser1_DocumentComplete(); };
         standing_page_->NavigateError = [this] { WebBrowser1_NavigateError(); };
     }
@@ -30,7 +30,7 @@ PictureBox& Panels::WebBrowser2() {
 
 WebPanel& Panels::ShufflePage() {
     if (!shuffle_page_) {
-        shuffle_page_ = std::make_unique<WebPanel>(WebBrowser2());
+        shuffle_page_ = std::make_unique<WebPanel>(WebBrowser2(), client.platform.web);
         shuffle_page_->NavigateError = [this] { WebBrowser2_NavigateError(); };
     }
     return *shuffle_page_;

@@ -1,28 +1,9 @@
 #include "platform/web_panel.h"
 
 #include "platform/controls.h"
-
-#include <QQuickWindow>
-#include <QUrl>
-#include <QVBoxLayout>
-#include <QWebEngineLoadingInfo>
-#include <QWebEnginePage>
-#include <QWebEngineView>
-#include <unistd.h>
+#include "platform/web_engine.h"
 
 namespace {
-
-// Once per process, before the engine's first page. The panels are small and
-// need no GPU, and headless or virtual displays have none: the engine draws
-// in software. As root the engine refuses to start inside its sandbox.
-void PrepareEngine() {
-    static bool prepared = false;
-    if (prepared) return;
-    prepared = true;
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --disable-gpu").trimmed());
-    if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-}
 
 // Addresses come from the server: only web pages are opened, never local
 // files or scripts.
@@ -30,55 +11,51 @@ bool IsWebAddress(const QUrl& url) {
     return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
 }
 
+void Raise(const std::function<void()>& event) {
+    if (event) event();
+}
+
 }  // namespace
 
-WebPanel::WebPanel(Control& host) : host_(host) {}
-
-WebPanel::~WebPanel() {
-    // The page reports its end while it is torn down; nobody listens by then.
-    QObject::disconnect(loading_);
-    delete view_.data();
+WebPanel::WebPanel(Control& host, WebEngine& engine) : host_(host), engine_(engine) {
+    start_.setSingleShot(true);
+    start_.setInterval(0);
+    QObject::connect(&start_, &QTimer::timeout, [this] { StartEngine(); });
 }
+
+WebPanel::~WebPanel() = default;
 
 bool WebPanel::Navigate(const std::string& address) {
     const QUrl url(QString::fromLatin1(address.data(), static_cast<qsizetype>(address.size())));
     if (!IsWebAddress(url) || !host_.Widget()) return false;
-    if (!view_) CreateView();
-    view_->load(url);
+    if (view_) {
+        view_->Load(url);
+        return true;
+    }
+    first_page_ = url;
+    start_.start();
     return true;
 }
 
-void WebPanel::CreateView() {
-    PrepareEngine();
-    QWidget* host = host_.Widget();
-    view_ = new QWebEngineView(host);
-    view_->setContextMenuPolicy(Qt::NoContextMenu);
-    if (!host->layout()) {
-        auto* layout = new QVBoxLayout(host);
-        layout->setContentsMargins(0, 0, 0, 0);
-    }
-    host->layout()->addWidget(view_);
-    loading_ = QObject::connect(view_->page(), &QWebEnginePage::loadingChanged, view_,
-                                [this](const QWebEngineLoadingInfo& info) { OnLoading(info); });
+void WebPanel::StartEngine() {
+    if (QWidget* host = host_.Widget()) view_ = engine_.CreateView(host);
+    if (!view_) return OnLoadEnd(WebView::LoadEnd::Failed);
+    view_->onLoadEnd = [this](WebView::LoadEnd end) { OnLoadEnd(end); };
+    view_->Load(first_page_);
 }
 
-void WebPanel::OnLoading(const QWebEngineLoadingInfo& info) {
-    const auto raise = [](const std::function<void()>& event) {
-        if (event) event();
-    };
-    switch (info.status()) {
-    case QWebEngineLoadingInfo::LoadStartedStatus:
+void WebPanel::OnLoadEnd(WebView::LoadEnd end) {
+    switch (end) {
+    case WebView::LoadEnd::Succeeded:
+        Raise(DownloadComplete);
+        Raise(DocumentComplete);
         return;
-    case QWebEngineLoadingInfo::LoadSucceededStatus:
-        raise(DownloadComplete);
-        raise(DocumentComplete);
+    case WebView::LoadEnd::Failed:
+        Raise(NavigateError);
+        Raise(DownloadComplete);
         return;
-    case QWebEngineLoadingInfo::LoadFailedStatus:
-        raise(NavigateError);
-        raise(DownloadComplete);
-        return;
-    case QWebEngineLoadingInfo::LoadStoppedStatus:
-        raise(DownloadComplete);
+    case WebView::LoadEnd::Stopped:
+        Raise(DownloadComplete);
         return;
     }
 }

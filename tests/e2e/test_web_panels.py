@@ -1,61 +1,64 @@
 """The standing web panel: the page the login reply names, served on
 127.0.0.1, shows beside the corner picture; a failed page hides it; an
-address that is not a web page is never opened."""
-import http.server
-import threading
+address that is not a web page is never opened; a page's script dialogs show
+nothing; a client that shows no page never maps the browser engine."""
 import unittest
 
-from game_server import LoginReply
+from game_server import CMD_KEEPALIVE, LoginReply
 from harness import ClientTestCase, find_control
+from page_server import PageServer
 
 
-class _Pages(http.server.BaseHTTPRequestHandler):
-    requested = []
+PAGES = {
+    "/ad.html": b"<html><body>ad</body></html>",
+    # Reports the script's answers by asking for a picture once they are in.
+    "/dialogs.html": b"<html><head><script>window.onload = function () {"
+                     b"alert('a'); var sure = confirm('c'); var text = prompt('p', 'x');"
+                     b"new Image().src = '/answers?' + sure + '&' + text; };</script></head><body>dialogs</body></html>",
+}
 
-    def do_GET(self):
-        _Pages.requested.append(self.path)
-        if self.path != "/ad.html":
-            self.send_error(404)
-            return
-        body = b"<html><body>ad</body></html>"
-        self.send_response(200)
-        self.send_header("Content-Type", "text/html")
-        self.send_header("Content-Length", str(len(body)))
-        self.end_headers()
-        self.wfile.write(body)
 
-    def log_message(self, *args):
-        pass
+def engine_mapped(pid):
+    """The browser engine's libraries mapped into the process."""
+    with open("/proc/%d/maps" % pid) as f:
+        return sorted({line.split()[-1] for line in f if "WebEngine" in line or "libmjweb" in line})
 
 
 class WebPanelTest(ClientTestCase):
     def setUp(self):
         super().setUp()
-        _Pages.requested = []
-        self.pages = http.server.ThreadingHTTPServer(("127.0.0.1", 0), _Pages)
-        threading.Thread(target=self.pages.serve_forever, daemon=True).start()
-        self.addCleanup(self.pages.server_close)
-        self.addCleanup(self.pages.shutdown)
-
-    def url(self, path):
-        return b"http://127.0.0.1:%d%s" % (self.pages.server_address[1], path)
+        self.pages = PageServer(PAGES).start()
+        self.addCleanup(self.pages.stop)
 
     def panel(self):
         controls = self.client.inspect()
         return find_control(controls, "MainForm", "WebBrowser1"), find_control(controls, "MainForm", "Bird")
 
     def test_loaded_page_shows_beside_the_corner_picture(self):
-        self.start_logged_in(LoginReply(ad=self.url(b"/ad.html")))
-        self.wait(lambda: "/ad.html" in _Pages.requested, 30, "the page to be asked for")
+        self.start_logged_in(LoginReply(ad=self.pages.url(b"/ad.html")))
+        self.wait(lambda: "/ad.html" in self.pages.requested, 30, "the page to be asked for")
         panel, bird = self.panel()
         self.assertTrue(panel["visible"], panel)
         self.assertEqual((panel["x"], panel["y"]), (bird["x"] + 2, bird["y"] + 2))
         self.assertEqual(self.client.log_events("unknown"), [])
+        self.assertTrue(engine_mapped(self.client.pid), "the page shows without the engine?")
+
+    def test_client_without_a_page_maps_no_browser_engine(self):
+        self.start_logged_in()
+        self.wait(lambda: self.server.frames_with(CMD_KEEPALIVE), 20, "a keep-alive")
+        self.assertEqual(engine_mapped(self.client.pid), [])
+
+    def test_script_dialogs_open_nothing_and_are_answered_at_once(self):
+        self.start_logged_in(LoginReply(ad=self.pages.url(b"/dialogs.html")))
+        self.wait(lambda: "/answers?false&null" in self.pages.requested, 30, "the script's answers")
+        self.wait(lambda: self.panel()[0]["visible"], 10, "the page to show")
+        kept = len(self.server.frames_with(CMD_KEEPALIVE))
+        self.wait(lambda: len(self.server.frames_with(CMD_KEEPALIVE)) > kept, 10, "the next keep-alive")
 
     def test_failed_page_hides_the_panel(self):
-        self.start_logged_in(LoginReply(ad=self.url(b"/missing.html")))
+        self.start_logged_in(LoginReply(ad=self.pages.url(b"/missing.html")))
         self.wait(lambda: not self.panel()[0]["visible"], 30, "the failed page to hide its panel")
-        self.assertIn("/missing.html", _Pages.requested)
+        self.assertIn("/missing.html", self.pages.requested)
 
     def test_address_that_is_not_a_web_page_is_not_opened(self):
         self.start_logged_in(LoginReply(ad=b"file:///etc/passwd"))

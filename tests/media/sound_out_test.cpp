@@ -70,7 +70,8 @@ TEST(SoundOut, SystemOutputWithoutADevicePlaysSilently) {
     Notifier notifier(log);
     Process process(program, {}, log);
     SystemSoundOut sound;
-    Platform platform{clock, process, hall, notifier, log, sound};
+    WebEngine web(MJ_WEB_LIBRARY);
+    Platform platform{clock, process, hall, notifier, log, sound, web};
     Client client(platform);
     Media& media = client.media;
     PlayerDetail& detail = client.dispatch.Detail[0];

@@ -4,9 +4,7 @@
 #include "../table/table_client.h"
 #include "page_server.h"
 
-#include <QSignalSpy>
 #include <QTest>
-#include <QWebEngineView>
 
 namespace {
 
@@ -22,14 +20,17 @@ protected:
     Table& table() { return tc.table(); }
     PictureBox& standing() { return *table().WebBrowser1; }
     PictureBox& shuffle() { return client().panels.WebBrowser2(); }
-    static QWebEngineView* View(Control& panel) { return panel.Widget()->findChild<QWebEngineView*>(); }
-    // Waits for the end of the load just started in `panel`.
-    static bool Loaded(Control& panel) {
-        QWebEngineView* view = View(panel);
-        if (!view) return false;
-        QSignalSpy finished(view, &QWebEngineView::loadFinished);
-        return finished.wait(30000);
+    static QWidget* View(Control& panel) { return FindWebView(panel.Widget()); }
+    // Waits for the end of the next load of `page`.
+    static bool Loaded(WebPanel& page) {
+        bool ended = false;
+        page.DownloadComplete = [&ended] { ended = true; };
+        const bool loaded = QTest::qWaitFor([&ended] { return ended; }, 30000);
+        page.DownloadComplete = nullptr;
+        return loaded;
     }
+    WebPanel& standingPage() { return client().panels.StandingPage(); }
+    WebPanel& shufflePage() { return client().panels.ShufflePage(); }
     static bool Front(Control& panel) {
         const QObjectList& siblings = panel.Widget()->parentWidget()->children();
         return siblings.indexOf(panel.Widget()) == siblings.size() - 1;
@@ -49,7 +50,7 @@ TEST_F(WebPanels, StandingPanelShowsAtLoginAndEveryDocumentPutsItBackBesideBird)
     standing().Move(5, 6, 82, 80);
     table().Bird->ZOrder(0);
 
-    ASSERT_TRUE(Loaded(standing()));
+    ASSERT_TRUE(Loaded(standingPage()));
     EXPECT_EQ(pages.Requests("/ad.html"), 2);
     EXPECT_DOUBLE_EQ(standing().Left(), table().Bird->Left() + 2);
     EXPECT_DOUBLE_EQ(standing().Top(), table().Bird->Top() + 2);
@@ -61,7 +62,7 @@ TEST_F(WebPanels, StandingPanelShowsAtLoginAndEveryDocumentPutsItBackBesideBird)
 
 TEST_F(WebPanels, FailedStandingPageHidesThePanelAndNoLaterDocumentShowsIt) {
     client().panels.OpenAdPage(pages.Url("/missing.html"));
-    ASSERT_TRUE(Loaded(standing()));
+    ASSERT_TRUE(Loaded(standingPage()));
     EXPECT_FALSE(standing().Visible());
     EXPECT_EQ(client().panels.g_web_state, -1);
 
@@ -70,7 +71,7 @@ TEST_F(WebPanels, FailedStandingPageHidesThePanelAndNoLaterDocumentShowsIt) {
     client().panels.OpenAdPage(pages.Url("/ad.html"));
     standing().Move(5, 6, 82, 80);
     table().Bird->ZOrder(0);
-    ASSERT_TRUE(Loaded(standing()));
+    ASSERT_TRUE(Loaded(standingPage()));
     EXPECT_DOUBLE_EQ(standing().Left(), 5);
     EXPECT_FALSE(Front(standing()));
 }
@@ -83,12 +84,12 @@ TEST_F(WebPanels, ShufflePageShowsUnderTheShufflePictureAndTriesAgainAfterAFailu
     c.ShowSeatShuffle();
     EXPECT_TRUE(shuffle().Visible());
     EXPECT_TRUE(Front(shuffle()));
-    ASSERT_TRUE(Loaded(shuffle()));
+    ASSERT_TRUE(Loaded(shufflePage()));
     EXPECT_FALSE(shuffle().Visible());
 
     c.g_ad_url = pages.Url("/ad.html");
     c.ShowSeatShuffle();
-    ASSERT_TRUE(Loaded(shuffle()));
+    ASSERT_TRUE(Loaded(shufflePage()));
     EXPECT_TRUE(shuffle().Visible());
     ExpectBox(shuffle(), {136, 560, 200, 80}, "1024x768");
     EXPECT_EQ(View(shuffle())->geometry(), QRect(0, 0, 200, 80));

@@ -1,6 +1,7 @@
 #include "page_server.h"
 
 #include <QTcpSocket>
+#include <QWidget>
 
 PageServer::PageServer() {
     server_.listen(QHostAddress::LocalHost);
@@ -50,4 +51,10 @@ std::string RefusedUrl() {
     const quint16 port = probe.serverPort();
     probe.close();
     return "http://127.0.0.1:" + std::to_string(port) + "/";
+}
+
+QWidget* FindWebView(QWidget* host) {
+    for (QWidget* child : host->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->inherits("QWebEngineView")) return child;
+    return nullptr;
 }

@@ -30,3 +30,7 @@ private:
 
 // An address on 127.0.0.1 where nobody listens.
 std::string RefusedUrl();
+
+// The browser view inside `host`, once the engine library has made it.
+class QWidget;
+QWidget* FindWebView(QWidget* host);

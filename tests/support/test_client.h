@@ -9,6 +9,7 @@
 #include "platform/notifier.h"
 #include "platform/process.h"
 #include "platform/runtime_error.h"
+#include "platform/web_engine.h"
 
 #include <QTemporaryDir>
 #include <memory>
@@ -27,6 +28,8 @@ struct TestClient {
     HallLink hall{HallLink::DefaultSocketFolder()};
     Notifier notifier{log};
     FakeSoundOut sound;
+    // The build's engine library.
+    WebEngine web{MJ_WEB_LIBRARY};
     std::unique_ptr<Process> process;
     std::unique_ptr<Platform> platform;
     std::unique_ptr<Client> client;

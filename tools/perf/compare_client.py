@@ -8,7 +8,9 @@ Prints, for both programs and their ratio:
   reaching the server, and the process's CPU time at that moment;
 - idle: CPU time over IDLE_SECONDS once logged in (the client) or connected
   (the reference), with the 50 ms tick running;
-- memory: resident set size at the end of the idle period.
+- memory: resident set size at the end of the idle period;
+- the same idle period once more with a page shown at login (the client
+  starts its browser engine), beside the same reference.
 Medians over several runs; the two programs alternate so that a busy machine
 weighs on both alike.
 """
@@ -26,8 +28,10 @@ sys.path.insert(0, os.path.join(HERE, "..", "..", "tests", "e2e"))
 from fake_hall import FakeHall  # noqa: E402
 from game_server import CMD_LOGIN, GameServer, LoginReply  # noqa: E402
 from harness import HALL_TITLE, hall_line  # noqa: E402
+from page_server import PageServer  # noqa: E402
 
 IDLE_SECONDS = 10
+PAGE = b"<html><body>page</body></html>"
 
 
 def cpu_ms(pid):
@@ -53,8 +57,8 @@ def rss_kb(pid):
 class Run:
     """One program started against a fresh game server (and hall for the client)."""
 
-    def __init__(self, program, is_client, scratch, login):
-        self.server = GameServer(LoginReply() if login else None).start()
+    def __init__(self, program, is_client, scratch, login, page=b""):
+        self.server = GameServer(LoginReply(ad=page) if login else None).start()
         self.hall = None
         env = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
         if is_client:
@@ -91,8 +95,8 @@ def start_up(program, is_client, scratch):
         run.stop()
 
 
-def idle(program, is_client, scratch):
-    run = Run(program, is_client, scratch, login=True)
+def idle(program, is_client, scratch, page=b""):
+    run = Run(program, is_client, scratch, login=True, page=page)
     try:
         run.wait_connected()
         if is_client and not run.server.wait_for(lambda: run.server.frames_with(CMD_LOGIN), 10):
@@ -131,10 +135,14 @@ def main():
     with tempfile.TemporaryDirectory(prefix="mjperf-") as scratch:
         started = measure(start_up, programs, args.runs, scratch)
         idled = measure(idle, programs, args.idle_runs, scratch)
+        address = PageServer({"/page.html": PAGE}).start().url(b"/page.html")
+        paged = measure(lambda *a: idle(*a, page=address), programs, args.idle_runs, scratch)
     report("start-up to connect (wall)", "ms", started, 0)
     report("start-up to connect (CPU)", "ms", started, 1)
     report("idle %d s (CPU)" % IDLE_SECONDS, "ms", idled, 0)
     report("resident memory, idle", "MB", idled, 1)
+    report("idle %d s with a page (CPU)" % IDLE_SECONDS, "ms", paged, 0)
+    report("resident memory, a page", "MB", paged, 1)
 
 
 if __name__ == "__main__":
