@@ -57,14 +57,21 @@ bool ShownOnScreen(QWidget* window) {
     return screen.pixelColor(window->mapToGlobal(edge)) == own.pixelColor(edge);
 }
 
+// Asked again for up to 10 s: on a loaded machine the window manager and the
+// X server may take a while to restack and repaint.
 bool InFront(QWidget* table, QWidget* window) {
     table->raise();
     table->activateWindow();
-    Settle(400);
-    const std::vector<WId> order = StackingOrder();
-    const int table_at = Place(order, table->winId());
-    const int window_at = Place(order, window->winId());
-    const bool screen = ShownOnScreen(window);
+    int table_at = -1, window_at = -1;
+    bool screen = false;
+    for (int tries = 0; tries < 50; ++tries) {
+        Settle(200);
+        const std::vector<WId> order = StackingOrder();
+        table_at = Place(order, table->winId());
+        window_at = Place(order, window->winId());
+        screen = ShownOnScreen(window);
+        if (table_at >= 0 && window_at > table_at && screen) break;
+    }
     std::printf("%-12s stacking %d over table %d, on screen: %s\n", qPrintable(window->objectName()), window_at,
                 table_at, screen ? "yes" : "no");
     return table_at >= 0 && window_at > table_at && screen;
