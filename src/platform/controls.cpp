@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
@@ -175,8 +177,8 @@ void PictureBox::SetStretch(bool on) {
 
 // ---------------------------------------------------------------- Image
 
-Image::Image(QWidget* parent, std::string name) : Control(new QLabel(parent), std::move(name)) {
-    label_ = static_cast<QLabel*>(Widget());
+Image::Image(QWidget* parent, std::string name) : Control(new PaintedSurface(parent), std::move(name)) {
+    static_cast<PaintedSurface*>(Widget())->onPaint = [this](QPainter& painter) { Paint(painter); };
 }
 
 void Image::SetStretch(bool on) {
@@ -185,32 +187,32 @@ void Image::SetStretch(bool on) {
 }
 
 void Image::SetPicture(int id, const QImage& image) {
+    if (!stretch_ || image.cacheKey() != image_.cacheKey()) scaled_ = QPixmap();
     Control::SetPicture(id, image);
-    if (!Widget()) return;
-    ShowPicture();
-    if (!stretch_ && !image_.isNull()) Move(Left(), Top(), image_.width(), image_.height());
+    if (Widget() && !stretch_ && !image_.isNull()) Move(Left(), Top(), image_.width(), image_.height());
 }
 
-// Only a stretched picture depends on the box.
-void Image::Place() {
-    Control::Place();
-    if (stretch_ && Widget()) ShowPicture();
-}
-
-// Scaling is the dearest step of showing a picture: the label's pixmap is
-// made again only for another picture or, stretched, another pixel size, not
-// when the box only moved or the same picture came again.
-void Image::ShowPicture() {
-    const QSize size = stretch_ ? label_->size() : QSize();
-    if (image_.cacheKey() == shown_key_ && size == shown_size_) return;
-    shown_key_ = image_.cacheKey();
-    shown_size_ = size;
-    if (image_.isNull())
-        label_->clear();
-    else if (stretch_)
-        label_->setPixmap(QPixmap::fromImage(image_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    else
-        label_->setPixmap(QPixmap::fromImage(image_));
+// Scaling is the dearest step of showing a picture, so it waits for the paint
+// (tiles are pictured and moved many times unseen) and is kept for as long as
+// the picture and the pixel size stay. The picture sits as a label would put
+// it: at the left, centred down the box, greyed while disabled.
+void Image::Paint(QPainter& painter) {
+    const QWidget& widget = *Widget();
+    if (image_.isNull()) return;
+    if (stretch_ && scaled_.size() != widget.size())
+        scaled_ = QPixmap::fromImage(image_.scaled(widget.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const QSize size = stretch_ ? scaled_.size() : image_.size();
+    const QPoint at = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter, size, widget.rect()).topLeft();
+    if (!widget.isEnabled()) {
+        QStyleOption option;
+        option.initFrom(&widget);
+        const QPixmap shown = stretch_ ? scaled_ : QPixmap::fromImage(image_);
+        painter.drawPixmap(at, widget.style()->generatedIconPixmap(QIcon::Disabled, shown, &option));
+    } else if (stretch_) {
+        painter.drawPixmap(at, scaled_);
+    } else {
+        painter.drawImage(at, image_);
+    }
 }
 
 // ---------------------------------------------------------------- Label

@@ -4,6 +4,7 @@
 // Text handed to a control is GBK bytes, as the game keeps it.
 #include <QCursor>
 #include <QImage>
+#include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
@@ -103,15 +104,14 @@ public:
     bool Stretch() const { return stretch_; }
     void SetStretch(bool on);
     void SetPicture(int id, const QImage& image) override;
+    // The stretched picture as last painted; null until the first paint after
+    // another picture came.
+    const QPixmap& ScaledPicture() const { return scaled_; }
 
 private:
-    void Place() override;
-    void ShowPicture();
-    QLabel* label_;
+    void Paint(QPainter& painter);
     bool stretch_ = false;
-    // What the label's pixmap was made from: the picture and, stretched, the size.
-    qint64 shown_key_ = 0;
-    QSize shown_size_;
+    QPixmap scaled_;
 };
 
 class Label : public Control {

@@ -41,7 +41,7 @@ QColor Average(const QImage& image, const QRect& area) {
     return QColor(static_cast<int>(red / n), static_cast<int>(green / n), static_cast<int>(blue / n));
 }
 
-// The text labels of a window (an image is a label without plain text).
+// The text labels of a window.
 std::vector<QLabel*> TextLabels(QWidget* window) {
     std::vector<QLabel*> labels;
     for (QLabel* label : window->findChildren<QLabel*>())

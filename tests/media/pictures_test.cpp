@@ -4,7 +4,6 @@
 #include "platform/window_design.h"
 
 #include <QDir>
-#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,8 +88,8 @@ TEST_F(PicturesTest, FormPictureIsFoundByWindowAndControlName) {
     EXPECT_EQ(row.PictureImage().size(), QSize(5, 7));
 }
 
-// A window's background and an image's pixmap share the decoded design
-// picture's pixels: the picture is held once.
+// A window's background and an image share the decoded design picture's
+// pixels, shown or not: the picture is held once.
 TEST(DesignPictures, ShownPictureIsHeldOnce) {
     PictureSource source;
     const QImage picture = source.FormPicture("VosSet", "Form");
@@ -102,7 +101,9 @@ TEST(DesignPictures, ShownPictureIsHeldOnce) {
     EXPECT_EQ(background.constBits(), picture.constBits());
     Image image(window.Widget(), "Probe");
     image.SetPicture(-1, picture);
-    EXPECT_EQ(static_cast<QLabel*>(image.Widget())->pixmap().toImage().constBits(), picture.constBits());
+    image.Widget()->grab();
+    EXPECT_EQ(image.PictureImage().constBits(), picture.constBits());
+    EXPECT_TRUE(image.ScaledPicture().isNull());
 }
 
 TEST(ResourceIds, TablesFollowTheLayoutScale) {

@@ -74,35 +74,73 @@ TEST_F(ControlsTest, ImageTakesTheSizeOfEachPictureUnlessStretched) {
     image.SetPicture(3, Filled(30, 20, Qt::red));
     EXPECT_EQ(image.Width(), 100);
     EXPECT_EQ(image.Height(), 50);
-    EXPECT_EQ(static_cast<QLabel*>(image.Widget())->pixmap().size(), QSize(100, 50));
     image.SetHeight(60);
-    EXPECT_EQ(static_cast<QLabel*>(image.Widget())->pixmap().size(), QSize(100, 60));
+    EXPECT_EQ(image.Widget()->size(), QSize(100, 60));
 }
 
-// Moving a stretched picture, or showing it again, keeps the scaled pixmap;
-// another pixel size or another picture scales it again.
-TEST_F(ControlsTest, StretchedPictureIsScaledOnlyForAnotherSizeOrPicture) {
+// A stretched picture is scaled when painted, not when set or moved, and
+// then only for another picture or another pixel size.
+TEST_F(ControlsTest, StretchedPictureIsScaledWhenPaintedForEachSizeAndPicture) {
     Image image(pic.Widget(), "Img");
     image.SetStretch(true);
     image.Move(0, 0, 100, 50);
     const QImage red = Filled(30, 20, Qt::red);
     image.SetPicture(3, red);
-    const QLabel& label = *static_cast<QLabel*>(image.Widget());
-    const qint64 scaled = label.pixmap().cacheKey();
     image.Move(40.2, 17, 100, 50);
+    EXPECT_TRUE(image.ScaledPicture().isNull());
+
+    const auto painted = [&] { return image.Widget()->grab().toImage(); };
+    EXPECT_EQ(painted().pixelColor(99, 49), QColor(Qt::red));
+    EXPECT_EQ(image.ScaledPicture().size(), QSize(100, 50));
+    const qint64 scaled = image.ScaledPicture().cacheKey();
     image.SetPicture(3, red);
     image.SetWidth(100.4);
-    EXPECT_EQ(label.pixmap().cacheKey(), scaled);
+    painted();
+    EXPECT_EQ(image.ScaledPicture().cacheKey(), scaled);
     EXPECT_EQ(image.Widget()->geometry(), QRect(40, 17, 100, 50));
 
     image.Move(0, 0, 60, 40);
-    EXPECT_EQ(label.pixmap().size(), QSize(60, 40));
-    EXPECT_EQ(label.pixmap().toImage().pixelColor(59, 39), QColor(Qt::red));
+    EXPECT_EQ(image.ScaledPicture().size(), QSize(100, 50));
+    EXPECT_EQ(painted().pixelColor(59, 39), QColor(Qt::red));
+    EXPECT_EQ(image.ScaledPicture().size(), QSize(60, 40));
     image.SetPicture(4, Filled(30, 20, Qt::blue));
-    EXPECT_EQ(label.pixmap().size(), QSize(60, 40));
-    EXPECT_EQ(label.pixmap().toImage().pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_TRUE(image.ScaledPicture().isNull());
+    EXPECT_EQ(painted().pixelColor(0, 0), QColor(Qt::blue));
     image.SetStretch(false);
-    EXPECT_EQ(label.pixmap().size(), QSize(30, 20));
+    EXPECT_EQ(painted().size(), QSize(30, 20));
+    EXPECT_TRUE(image.ScaledPicture().isNull());
+}
+
+// A picture looks as it did in a label holding it as a pixmap (scaled smooth
+// when stretched): its translucent parts show the table, a box taller than
+// the picture centres it, and a disabled one is greyed.
+TEST_F(ControlsTest, ImageLooksAsALabelShowingItsPicture) {
+    QImage picture(3, 2, QImage::Format_ARGB32);
+    const QRgb pixels[] = {qRgba(255, 0, 0, 255), qRgba(0, 255, 0, 128), qRgba(0, 0, 255, 0),
+                           qRgba(255, 255, 0, 255), qRgba(0, 255, 255, 200), qRgba(40, 40, 40, 255)};
+    for (int i = 0; i < 6; ++i) picture.setPixel(i % 3, i / 3, pixels[i]);
+    pic.SetPicture(1, Filled(400, 300, Qt::magenta));
+    struct Case {
+        bool stretch, enabled;
+        QSize box;
+    };
+    for (const Case c : {Case{true, true, {70, 45}}, Case{true, false, {31, 17}}, Case{false, true, {3, 9}},
+                         Case{false, false, {3, 2}}}) {
+        QLabel label(pic.Widget());
+        label.setGeometry(QRect({0, 0}, c.box));
+        label.setPixmap(QPixmap::fromImage(
+            c.stretch ? picture.scaled(c.box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : picture));
+        label.setEnabled(c.enabled);
+        const QImage expected = pic.Widget()->grab(label.geometry()).toImage();
+        label.hide();
+
+        Image image(pic.Widget(), "Img");
+        image.SetStretch(c.stretch);
+        image.SetPicture(1, picture);
+        image.Move(0, 0, c.box.width(), c.box.height());
+        image.SetEnabled(c.enabled);
+        EXPECT_EQ(pic.Widget()->grab(label.geometry()).toImage(), expected) << c.box.width();
+    }
 }
 
 TEST_F(ControlsTest, PictureBoxDrawsItsPictureStretchedWhenAsked) {
