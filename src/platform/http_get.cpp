@@ -1,6 +1,7 @@
 #include "platform/http_get.h"
 
 #include "platform/event_guard.h"
+#include "platform/web_address.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -9,10 +10,6 @@
 #include <algorithm>
 
 namespace {
-
-QUrl ToUrl(const std::string& address) {
-    return QUrl(QString::fromLatin1(address.data(), static_cast<qsizetype>(address.size())));
-}
 
 // The status line as the server would have sent it, then every header line.
 std::string HeaderText(const QNetworkReply& reply, int status) {
@@ -27,10 +24,7 @@ std::string HeaderText(const QNetworkReply& reply, int status) {
 
 }  // namespace
 
-bool IsWebAddress(const std::string& address) {
-    const QUrl url = ToUrl(address);
-    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
-}
+bool IsWebAddress(const std::string& address) { return IsWebUrl(WebUrl(address)); }
 
 struct HttpGet::Impl {
     Impl(HttpGet& owner, Limits limits) : owner(owner), limits(limits) {}
@@ -123,7 +117,7 @@ HttpGet::~HttpGet() = default;
 
 bool HttpGet::Execute(const std::string& address) {
     if (impl_->reply || !IsWebAddress(address)) return false;
-    impl_->Start(ToUrl(address));
+    impl_->Start(WebUrl(address));
     return true;
 }
 

@@ -1,15 +1,10 @@
 #include "platform/web_panel.h"
 
 #include "platform/controls.h"
+#include "platform/web_address.h"
 #include "platform/web_engine.h"
 
 namespace {
-
-// Addresses come from the server: only web pages are opened, never local
-// files or scripts.
-bool IsWebAddress(const QUrl& url) {
-    return url.isValid() && (url.scheme() == "http" || url.scheme() == "https") && !url.host().isEmpty();
-}
 
 void Raise(const std::function<void()>& event) {
     if (event) event();
@@ -26,8 +21,8 @@ WebPanel::WebPanel(Control& host, WebEngine& engine) : host_(host), engine_(engi
 WebPanel::~WebPanel() = default;
 
 bool WebPanel::Navigate(const std::string& address) {
-    const QUrl url(QString::fromLatin1(address.data(), static_cast<qsizetype>(address.size())));
-    if (!IsWebAddress(url) || !host_.Widget()) return false;
+    const QUrl url = WebUrl(address);
+    if (!IsWebUrl(url) || !host_.Widget()) return false;
     if (view_) {
         view_->Load(url);
         return true;
