@@ -82,7 +82,7 @@ TEST(LeavingDialogs, OpeningCentresTheDialogWithTheWarningOfTheMoment) {
 }
 
 // The form stays loaded between openings: one Esc during the start countdown
-// must not leave its warning for the rest of the session.
+// must not leave its warning for good.
 TEST(LeavingDialogs, TheStartingWarningGoesOnceTheCountdownAnimationEnded) {
     TestClient t;
     Connection& c = t.connection();
