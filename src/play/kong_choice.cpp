@@ -34,6 +34,9 @@ std::vector<Play::KongCandidate> Play::FindKongs() {
     const SeatRecord& own = client.table.custom[0];
     const Dispatch& d = client.dispatch;
     const int allowed = d.g_allowed_actions;
+    // Gathering the exposed kong's tiles may sort the hand: it goes before
+    // any other slot is read.
+    const int exposed = allowed & ACT_EXPOSED_KONG ? GatherConcealedRun(g_last_discard, 3) : -1;
     const int first = own.first_concealed, end = own.first_concealed + own.concealed_count;
     const auto tile = [&](int i) { return own.SlotAt(i).tile; };
     const auto first_holding = [&](int16_t wanted) {
@@ -54,7 +57,7 @@ std::vector<Play::KongCandidate> Play::FindKongs() {
         for (int i = FIRST_MELD; i <= own.meld_index - 5; i += MELD_SLOTS)
             if (own.SlotAt(i).state == SLOT_PUNG) add(first_holding(own.SlotAt(i).tile), KONG_ADDED);
     }
-    if (allowed & ACT_EXPOSED_KONG) add(GatherConcealedRun(g_last_discard, 3), KONG_EXPOSED);
+    add(exposed, KONG_EXPOSED);
     if (allowed & ACT_CONCEALED_KONG) {
         for (int i = first; i + 3 < end; ++i) {
             const int16_t t = tile(i);

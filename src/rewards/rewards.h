@@ -25,8 +25,8 @@ public:
     // The hurried sequence after the start button: one step every 2000 ms,
     // the last one sends the ready frame (reward_sequence.cpp).
     void AdvanceRewardSequence();
-    // The start button: the pending display at once, then the hurried
-    // sequence, which always ends in one ready frame.
+    // The start button: starts the hurried sequence, which always ends in
+    // one ready frame.
     void ShowRewardsNow();
     void HideJadeReward() {}  // NOT BUILT: rewards
     void HideLotteryDisplay() {}  // NOT BUILT: rewards
