@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
+#include <QWindow>
 #include <cstdio>
 
 namespace {
@@ -48,13 +49,34 @@ int Place(const std::vector<WId>& order, WId id) {
     return found == order.end() ? -1 : static_cast<int>(found - order.begin());
 }
 
-// The screen shows the window's frame, halfway down its left edge, and not
-// the table there.
-bool ShownOnScreen(QWidget* window) {
+// What the window paints and what the screen shows, halfway down the
+// window's left edge.
+struct EdgePixels {
+    QPoint at;
+    QColor own, screen;
+    bool Match() const { return own == screen; }
+};
+
+EdgePixels ReadEdge(QWidget* window) {
     const QImage own = window->grab().toImage();
     const QPoint edge(3, own.height() / 2);
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    return screen.pixelColor(window->mapToGlobal(edge)) == own.pixelColor(edge);
+    const QPoint at = window->mapToGlobal(edge);
+    return {at, own.pixelColor(edge), screen.pixelColor(at)};
+}
+
+// What the X server and Qt say of a window that failed, for the log.
+void Describe(QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const EdgePixels edge = ReadEdge(window);
+    std::printf("  %s: at %d,%d size %dx%d, visible %d, exposed %d, edge %d,%d paints %s, screen shows %s\n",
+                qPrintable(window->objectName()), frame.x(), frame.y(), frame.width(), frame.height(),
+                window->isVisible(), window->windowHandle() && window->windowHandle()->isExposed(), edge.at.x(),
+                edge.at.y(), qPrintable(edge.own.name()), qPrintable(edge.screen.name()));
+    QProcess xwininfo;
+    xwininfo.start("xwininfo", {"-id", QString::number(window->winId())});
+    xwininfo.waitForFinished(5000);
+    std::printf("%s", xwininfo.readAllStandardOutput().constData());
 }
 
 // Asked again for up to 10 s: on a loaded machine the window manager and the
@@ -69,12 +91,17 @@ bool InFront(QWidget* table, QWidget* window) {
         const std::vector<WId> order = StackingOrder();
         table_at = Place(order, table->winId());
         window_at = Place(order, window->winId());
-        screen = ShownOnScreen(window);
+        screen = ReadEdge(window).Match();
         if (table_at >= 0 && window_at > table_at && screen) break;
     }
     std::printf("%-12s stacking %d over table %d, on screen: %s\n", qPrintable(window->objectName()), window_at,
                 table_at, screen ? "yes" : "no");
-    return table_at >= 0 && window_at > table_at && screen;
+    const bool ok = table_at >= 0 && window_at > table_at && screen;
+    if (!ok) {
+        Describe(table);
+        Describe(window);
+    }
+    return ok;
 }
 
 }  // namespace
