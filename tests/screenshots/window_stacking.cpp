@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -50,11 +51,17 @@ int Place(const std::vector<WId>& order, WId id) {
 }
 
 // What the window paints and what the screen shows, halfway down the
-// window's left edge.
+// window's left edge. A stretched picture is scaled by whichever code the
+// processor and the pixel format pick, so the screen's copy may differ from
+// the grab by a few levels; the table behind differs by far more.
 struct EdgePixels {
     QPoint at;
     QColor own, screen;
-    bool Match() const { return own == screen; }
+    bool Match() const {
+        constexpr int kLevels = 16;
+        return std::abs(own.red() - screen.red()) <= kLevels && std::abs(own.green() - screen.green()) <= kLevels &&
+               std::abs(own.blue() - screen.blue()) <= kLevels;
+    }
 };
 
 EdgePixels ReadEdge(QWidget* window) {
