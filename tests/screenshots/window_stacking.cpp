@@ -105,10 +105,21 @@ bool InFront(QWidget* table, QWidget* window) {
                 table_at, screen ? "yes" : "no");
     const bool ok = table_at >= 0 && window_at > table_at && screen;
     if (!ok) {
+        std::printf("  stacking, bottom first:");
+        for (const WId id : StackingOrder()) std::printf(" 0x%lx", static_cast<unsigned long>(id));
+        std::printf("\n");
         Describe(table);
         Describe(window);
     }
     return ok;
+}
+
+// Hides the window and waits until the window manager has let it go, so that
+// it cannot stand over the next window checked.
+void HideAndWait(Form& window) {
+    const WId id = window.Widget()->winId();
+    window.Hide();
+    for (int tries = 0; tries < 50 && Place(StackingOrder(), id) >= 0; ++tries) Settle(200);
 }
 
 }  // namespace
@@ -141,7 +152,7 @@ int main(int argc, char** argv) {
     for (const auto& [window, open] : windows) {
         open();
         ok &= InFront(table, window->Widget());
-        if (window != score) window->Hide();
+        if (window != score) HideAndWait(*window);
     }
     const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[1]));
     std::printf("%s %s\n", saved ? "wrote" : "could not write", argv[1]);
