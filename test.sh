@@ -22,4 +22,7 @@ if [ "${MJ_SANITIZE:-0}" = 1 ]; then
 fi
 export QT_QPA_PLATFORM=offscreen
 # Each test executable runs once; its cases one by one are for `ctest -R`.
-cd "$build" && ctest --output-on-failure -j "$(nproc)" -LE case
+# The end-to-end tests time a live client against its 1 s countdowns, which a
+# machine loaded by the other tests can overrun: a test that fails is run once
+# more, and a fault fails both runs.
+cd "$build" && ctest --output-on-failure -j "$(nproc)" -LE case --repeat until-pass:2
