@@ -11,6 +11,7 @@ face (1-9) + 16 x suit bit (1 honours, 2 bamboo, 4 characters, 8 dots).
 from dataclasses import dataclass
 
 from game_server import CMD_CHAT, build_frame
+from tile_notation import tile, tiles
 
 CMD_DEAL = 1
 CMD_DISCARD = 2
@@ -47,10 +48,6 @@ HIDDEN = 0       # the tile of another seat's draw: the server does not tell it
 
 def seat_bit(index):
     return 1 << index
-
-
-def tile(suit_bit, face):
-    return suit_bit * 16 + face
 
 
 def _text(value, size):
@@ -235,14 +232,14 @@ class HandPlan:
     dice: tuple = (1, 1, 1, 1)
     user_id: int = 10001
     # The local player's thirteen: twelve in the deal frame, one drawn.
-    local_hand: tuple = tuple(tile(2, f) for f in range(1, 10)) + tuple(tile(4, f) for f in range(1, 5))
-    wild: int = tile(8, 5)
-    pi: int = tile(8, 4)
+    local_hand: tuple = tiles("1b 2b 3b 4b 5b 6b 7b 8b 9b 1c 2c 3c 4c")
+    wild: int = tile("5d")
+    pi: int = tile("4d")
     # The local player's draws in play (the dealer's fourteenth first when
     # the local player deals), taken in turn.
-    draws: tuple = (tile(4, 9), tile(8, 1), tile(8, 2), tile(8, 3))
+    draws: tuple = tiles("9c 1d 2d 3d")
     # The other seats' discards, taken in turn.
-    discards: tuple = (tile(1, 5), tile(1, 6), tile(1, 7), tile(2, 1), tile(2, 2), tile(2, 3))
+    discards: tuple = tiles("Rd Gd Wd 1b 2b 3b")
     # Discards in the hand: two rounds, the last one the local player's
     # when the dealer sits after the local seat.
     turns: int = 8
@@ -375,23 +372,22 @@ class ClaimsPlan(HandPlan):
     local player an exposed kong (or a pung). Red dragons and wild tiles
     discarded fill the special areas."""
     dealer: int = 1
-    local_hand: tuple = (tile(8, 1), tile(8, 2), tile(8, 4), tile(2, 7), tile(2, 7), tile(2, 7), tile(4, 1),
-                         tile(4, 2), tile(4, 3), tile(4, 5), tile(4, 6), tile(1, 1), tile(1, 2))
-    wild: int = tile(8, 5)
-    pi: int = tile(8, 9)
+    local_hand: tuple = tiles("1d 2d 4d 7b 7b 7b 1c 2c 3c 5c 6c E S")
+    wild: int = tile("5d")
+    pi: int = tile("9d")
     # The local player's draws, taken in turn.
-    draws: tuple = (tile(2, 9), tile(1, 6), tile(1, 7))
+    draws: tuple = tiles("9b Gd Wd")
     # The other seats' plain discards, taken in turn.
-    discards: tuple = (tile(1, 5), tile(8, 5), tile(1, 5), tile(8, 5), tile(8, 8), tile(8, 6))
-    pung_tile: int = tile(2, 3)
-    chow_tile: int = tile(8, 3)
-    kong_tile: int = tile(2, 7)
-    other_kong_tile: int = tile(4, 9)
+    discards: tuple = tiles("Rd 5d Rd 5d 8d 6d")
+    pung_tile: int = tile("3b")
+    chow_tile: int = tile("3d")
+    kong_tile: int = tile("7b")
+    other_kong_tile: int = tile("9c")
     # The local player's kong replacement, and the tiles the server plays
     # for the local player after a chow or a pung when no discard comes.
-    replacement: int = tile(4, 8)
-    chow_spare: int = tile(1, 1)
-    pung_spare: int = tile(1, 2)
+    replacement: int = tile("8c")
+    chow_spare: int = tile("E")
+    pung_spare: int = tile("S")
 
 
 def claims_plan(**changes):
@@ -616,7 +612,7 @@ CMD_SNAPSHOT_HEADER = 41
 PAIR_OPEN = 0x20       # kind byte of an open tile (a meld or the special area)
 PAIR_CONCEALED = 0x10  # kind byte of a concealed tile
 SNAPSHOT_PAIRS = 24
-RED_DRAGON = tile(1, 5)
+RED_DRAGON = tile("Rd")
 
 
 def snapshot_header(dealer, values, wild, pi, echo=(0, 0)):
@@ -651,25 +647,21 @@ class WatchPlan:
     watched: int = 1
     dealer: int = 0
     values: tuple = (2, 5)
-    wild: int = tile(8, 5)
-    pi: int = tile(8, 9)
-    open_tiles: tuple = ((RED_DRAGON,), (tile(8, 1), tile(8, 2), tile(8, 3)), (tile(2, 9),) * 4, (tile(1, 1),) * 3)
+    wild: int = tile("5d")
+    pi: int = tile("9d")
+    open_tiles: tuple = (tiles("Rd"), tiles("1d 2d 3d"), tiles("9b 9b 9b 9b"), tiles("E E E"))
     concealed: tuple = (
-        (tile(1, 6), tile(2, 1), tile(2, 2), tile(2, 3), tile(2, 4), tile(2, 5), tile(2, 6), tile(4, 1), tile(4, 2),
-         tile(4, 3), tile(4, 4), tile(4, 5), tile(4, 6)),
-        (tile(8, 6), tile(8, 7), tile(8, 8), tile(2, 1), tile(2, 1), tile(2, 1), tile(4, 8), tile(4, 8), tile(1, 2),
-         tile(1, 2)),
-        (tile(4, 7), tile(4, 7), tile(4, 7), tile(8, 1), tile(8, 1), tile(8, 2), tile(8, 3), tile(8, 4), tile(1, 3),
-         tile(1, 3)),
-        (tile(1, 6), tile(1, 6), tile(8, 6), tile(8, 7), tile(8, 8), tile(2, 6), tile(2, 7), tile(2, 8), tile(1, 4),
-         tile(1, 4)),
+        tiles("Gd 1b 2b 3b 4b 5b 6b 1c 2c 3c 4c 5c 6c"),
+        tiles("6d 7d 8d 1b 1b 1b 8c 8c S S"),
+        tiles("7c 7c 7c 1d 1d 2d 3d 4d W W"),
+        tiles("Gd Gd 6d 7d 8d 6b 7b 8b N N"),
     )
     discards: tuple = (3, 3, 2, 2)
     tail_taken: int = 2
     # The play after the snapshot: seat 0 draws and discards, seat 3 pungs
     # it and discards, seat 2 kongs that and draws its replacement.
-    first_discard: int = tile(1, 6)
-    second_discard: int = tile(4, 7)
+    first_discard: int = tile("Gd")
+    second_discard: int = tile("7c")
 
     @property
     def head_count(self):

@@ -9,31 +9,21 @@ from fake_hall import SC_MINIMIZE
 from game_server import CMD_KEEPALIVE, HandScript, LoginReply, build_frame, describe
 from hand_table import ECHO, HandTestCase
 from harness import HALL_TITLE
-
-E, N = h.tile(1, 1), h.tile(1, 4)
-
-
-def bamboo(*faces):
-    return tuple(h.tile(2, f) for f in faces)
-
-
-def characters(*faces):
-    return tuple(h.tile(4, f) for f in faces)
-
+from tile_notation import tile, tiles
 
 # Three runs of bamboo, characters 1 and 2, a dots 5 and a lone East; the
 # draw completes the characters, so the East is the tile worth least. No
 # special tile is in the hand.
-PLAN = dict(local_hand=bamboo(*range(1, 10)) + characters(1, 2) + (h.tile(8, 5), E),
-            draws=characters(3) + (N,), wild=h.tile(8, 9), pi=h.tile(8, 8))
+PLAN = dict(local_hand=tiles("1b 2b 3b 4b 5b 6b 7b 8b 9b 1c 2c 5d E"), draws=tiles("3c N"), wild=tile("9d"),
+            pi=tile("8d"))
 
 
 def pass_frame(turn):
     return build_frame(h.CMD_ACTION, seat=turn.seat, tag=turn.tag, values=(h.ACT_PASS, 0, 0, 0), echo=ECHO)
 
 
-def discard_frame(turn, tile):
-    return build_frame(h.CMD_DISCARD, seat=turn.seat, tag=turn.tag, values=(0, 0, 0, 0x4000 | tile), echo=ECHO)
+def discard_frame(turn, code):
+    return build_frame(h.CMD_DISCARD, seat=turn.seat, tag=turn.tag, values=(0, 0, 0, 0x4000 | code), echo=ECHO)
 
 
 class AutoPlayTest(HandTestCase):
@@ -70,12 +60,12 @@ class AutoPlayTest(HandTestCase):
     def test_outside_fast_mode_the_last_concealed_tile_goes(self):
         self.play_hand(h.HandPlan(countdown=1, turns=4, **PLAN))
         self.assertEqual(len(self.turns), 1)
-        self.assert_answers(self.turns[0], characters(3)[0])
+        self.assert_answers(self.turns[0], tile("3c"))
         self.assertTrue(self.client.running(), self.state())
 
     def test_in_fast_mode_the_evaluators_choice_goes(self):
         self.play_hand(h.HandPlan(countdown=1, turns=4, **PLAN), fast=True)
-        self.assert_answers(self.turns[0], E)
+        self.assert_answers(self.turns[0], tile("E"))
         self.assertEqual(self.unknown_lines(), [], self.state())
 
     def test_timeouts_in_a_row_hand_the_seat_to_the_automatic_play(self):

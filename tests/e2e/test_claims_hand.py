@@ -9,6 +9,7 @@ import hand_frames as h
 from game_server import CMD_LOGIN, FRAME_SIZE, GameServer, HandScript, describe, echo_tag
 from hand_table import BUTTON_PICTURES, ECHO, HandTestCase, screen_pos, tile_picture
 from harness import poll
+from tile_notation import tiles
 
 
 SEATS = (1, 2, 4, 8)  # seat bits by seat index
@@ -69,7 +70,7 @@ class ClaimsScript(unittest.TestCase):
         p = self.plan
         cases = [
             # offer, the client's answer, the frames that follow (command, seat, Value(0), Value(3))
-            (chow, h.client_claim(1, chow.tag, h.ACT_CHI, (0x82, 0x84, p.chow_tile)),
+            (chow, h.client_claim(1, chow.tag, h.ACT_CHI, (*tiles("2d 4d"), p.chow_tile)),
              [(7, 1, h.ACT_CHI, p.chow_tile), (6, 1, 0, 0)]),
             (chow, h.client_claim(1, chow.tag, h.ACT_PASS), [(5, 1, 0, p.draws[0]), (6, 1, 0, 0)]),
             (chow, None, [(5, 1, 0, p.draws[0]), (6, 1, 0, 0)]),
@@ -90,9 +91,10 @@ class ClaimsScript(unittest.TestCase):
 
     def test_the_confirmation_carries_the_clients_tiles_in_frame_order(self):
         chow = self.offers[0]
-        answer = h.client_claim(1, chow.tag, h.ACT_CHI, (0x84, 0x82, self.plan.chow_tile), echo=ECHO)
-        self.assertEqual(answer[8:16], bytes([0, 4, 0x20, 0x84, 0x20, 0x82, 0x20, self.plan.chow_tile]))
-        self.assertEqual(chow.branch(answer)[0], h.claim(1, h.ACT_CHI, (0x84, 0x82, self.plan.chow_tile), ECHO))
+        four, two, three = tiles("4d 2d") + (self.plan.chow_tile,)
+        answer = h.client_claim(1, chow.tag, h.ACT_CHI, (four, two, three), echo=ECHO)
+        self.assertEqual(answer[8:16], bytes([0, 4, 0x20, four, 0x20, two, 0x20, three]))
+        self.assertEqual(chow.branch(answer)[0], h.claim(1, h.ACT_CHI, (four, two, three), ECHO))
 
 
 class LocalClaimServer(unittest.TestCase):
@@ -123,9 +125,9 @@ class LocalClaimServer(unittest.TestCase):
         return frames, script
 
     def test_a_chow_is_confirmed_with_the_clients_tiles_and_the_player_discards(self):
-        tiles = (0x82, 0x84, 0x83)
-        frames, script = self.play_offer(lambda tag: h.client_claim(1, tag, h.ACT_CHI, tiles, ECHO))
-        self.assertEqual(frames[0], h.claim(1, h.ACT_CHI, tiles, ECHO))
+        chow = tiles("2d 4d 3d")
+        frames, script = self.play_offer(lambda tag: h.client_claim(1, tag, h.ACT_CHI, chow, ECHO))
+        self.assertEqual(frames[0], h.claim(1, h.ACT_CHI, chow, ECHO))
         self.assertEqual(kinds(frames[1:]), [(6, 1, 0, 0)])
         self.assertEqual(script.answers[0][1][9], h.ACT_CHI)
         self.assertIsInstance(script.steps[-1], h.LocalTurn)

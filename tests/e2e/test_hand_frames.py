@@ -3,6 +3,7 @@ import unittest
 
 import hand_frames as h
 from game_server import FRAME_SIZE
+from tile_notation import tile, tiles
 
 
 def word(frame, i):
@@ -15,7 +16,7 @@ def values(frame):
 
 class HeaderFields(unittest.TestCase):
     def test_each_command_at_its_offsets(self):
-        bam5, dot5, dot4 = h.tile(2, 5), h.tile(8, 5), h.tile(8, 4)
+        bam5, dot5, dot4 = tiles("5b 5d 4d")
         cases = [
             # frame, command, seat byte, tag byte, values, {offset: bytes}
             (h.seat_player(4, "bob"), 3, 4, 0, (0, 0, 0, 0), {16: b"bob\0"}),
@@ -43,12 +44,12 @@ class HeaderFields(unittest.TestCase):
                     self.assertEqual(frame[offset:offset + len(data)], data, f"byte {offset}")
 
     def test_echo_tag_in_bytes_260_261(self):
-        frame = h.discard(1, 0x11, echo=(7, 9))
+        frame = h.discard(1, tile("E"), echo=(7, 9))
         self.assertEqual(frame[260:262], b"\x07\x09")
 
     def test_deal_refuses_more_than_twelve_tiles(self):
         with self.assertRaises(ValueError):
-            h.deal([0x11] * 13)
+            h.deal(tiles("E") * 13)
 
 
 class PlayerRecordLayout(unittest.TestCase):

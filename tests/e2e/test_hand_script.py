@@ -5,10 +5,11 @@ import unittest
 
 from game_server import FRAME_SIZE, CMD_LOGIN, GameServer, HandScript, build_frame, describe, echo_tag
 from hand_frames import (CMD_ACTION, CMD_DEAL, CMD_DISCARD, CMD_PLAYER_READY, CMD_WILD_TILE, DEAL_TILES, HandPlan,
-                         LocalTurn, discard, hand_script, prompt, tile)
+                         LocalTurn, discard, hand_script, prompt)
 from hand_table import (ECHO, OWN_HAND_VIEW, HandTestCase, back_picture, screen_pos, tile_picture, voice_pattern,
                         wall_head)
 from harness import poll
+from tile_notation import tile
 
 
 class HandScriptTest(HandTestCase):
@@ -114,7 +115,7 @@ class LocalTurnTest(unittest.TestCase):
         sock = socket.create_connection(("127.0.0.1", server.port))
         self.addCleanup(sock.close)
         self.assertTrue(server.wait_for(server.connections, 5))
-        turn = LocalTurn(seat=2, tag=7, tile=tile(4, 9), echo=ECHO)
+        turn = LocalTurn(seat=2, tag=7, tile=tile("9c"), echo=ECHO)
         script = HandScript(server, [prompt(2, tag=7, echo=ECHO), turn], turn_timeout=timeout).start()
         got = sock.recv(FRAME_SIZE, socket.MSG_WAITALL)
         if answer:
@@ -125,16 +126,16 @@ class LocalTurnTest(unittest.TestCase):
 
     def test_the_clients_discard_goes_to_every_seat_after_its_pass(self):
         passed = build_frame(CMD_ACTION, seat=2, tag=7, values=(1, 0, 0, 0), echo=ECHO)
-        answer = build_frame(CMD_DISCARD, seat=2, tag=7, values=(0, 0, 0, tile(1, 3)), echo=ECHO)
+        answer = build_frame(CMD_DISCARD, seat=2, tag=7, values=(0, 0, 0, tile("W")), echo=ECHO)
         frames, script = self.play_turn(passed + answer)
-        self.assertEqual(frames[1], discard(2, tile(1, 3), ECHO))
+        self.assertEqual(frames[1], discard(2, tile("W"), ECHO))
         self.assertEqual(script.answers[0][1], answer)
 
     def test_a_pass_alone_or_no_answer_plays_the_drawn_tile(self):
         for answer in (build_frame(CMD_ACTION, seat=2, tag=7, echo=ECHO), None):
             with self.subTest(answer=answer and answer[3]):
                 frames, _ = self.play_turn(answer, timeout=0.5)
-                self.assertEqual(frames[1], discard(2, tile(4, 9), ECHO))
+                self.assertEqual(frames[1], discard(2, tile("9c"), ECHO))
 
 
 if __name__ == "__main__":

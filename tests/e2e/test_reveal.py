@@ -6,6 +6,7 @@ import unittest
 
 import hand_frames as h
 from hand_table import ECHO, OWN_HAND_VIEW, TILE_PICTURES, HandTestCase, back_picture, screen_pos, tile_picture
+from tile_notation import tiles
 
 # Design sizes of the open hands by screen position.
 REVEAL_SIZES = {1: (45, 35), 2: (36, 39), 3: (45, 35)}
@@ -32,7 +33,7 @@ def slot_order(position, controls):
     return sorted(controls, key=lambda c: -c["y"])
 
 
-def tiles(dump):
+def tile_images(dump):
     return {c["name"]: c for c in dump if c["name"].startswith("MJ_Image(")}
 
 
@@ -60,12 +61,12 @@ class RevealTest(HandTestCase):
         self.winner = 1
         self.discarder = SEATS.index(steps[-1][6])
         self.hands = {
-            1: [0x17, 0x85, 0x41, 0x13, 0x82, 0x27, 0x45, 0x85, 0x11, 0x89, 0x24, 0x43, 0x16],
-            2: [0x11, 0x22, 0x88, 0x47, 0x14, 0x21, 0x86, 0x42, 0x29, 0x17, 0x83, 0x25, 0x48],
-            3: [0x44, 0x12, 0x87, 0x23, 0x85, 0x15, 0x46, 0x28, 0x81, 0x49, 0x26, 0x84, 0x16],
+            1: tiles("Wd 5d 1c W 2d 7b 5c 5d E 9d 4b 3c Gd"),
+            2: tiles("E 2b 8d 7c N 1b 6d 2c 9b Wd 3d 5b 8c"),
+            3: tiles("4c S 7d 3b 5d Rd 6c 8b 1d 9c 6b 4d Gd"),
         }
         self.win_step = len(steps)
-        steps += h.reveal_script(self.winner, self.won_tile, self.hands, (0x11, 0x12, 0x13, 0x14, 0x15), ECHO)
+        steps += h.reveal_script(self.winner, self.won_tile, self.hands, tiles("E S W N Rd"), ECHO)
         self.start_hand(plan, steps, turn_timeout=1.0)
         self.pos = {seat: screen_pos(plan.local, seat) for seat in range(4)}
 
@@ -84,7 +85,7 @@ class RevealTest(HandTestCase):
         self.assertEqual(len(discard), 1)
         scale = 1.0 if backs[2][0]["w"] == OPPOSITE_BACK_W else 800 / 1024
 
-        after = tiles(self.state_after())
+        after = tile_images(self.state_after())
         self.assertTrue(self.client.running(), self.state())
         self.assertEqual(self.unknown_lines(), [], self.state())
         for seat, codes in self.hands.items():

@@ -14,6 +14,7 @@ from fake_hall import GAME_CONNECTED, POSTED, SYS_COMMAND
 from game_server import HandScript, LoginReply
 from hand_table import ECHO, OWN_HAND_VIEW, HandTestCase, back_picture, screen_pos, tile_picture
 from harness import hall_line
+from tile_notation import tile
 
 NEEDS_DISPLAYS = "needs the watched displays"
 WALL = 136
@@ -86,7 +87,7 @@ class WatchTest(HandTestCase):
         red = [c for c in shown.values() if c["picture"] == tile_picture(self.pos[0], h.RED_DRAGON)]
         self.assertEqual(len(red), 1)
         # The kong's fourth tile lies over the middle one.
-        kong = self.shown_at(dump, self.pos[2], h.tile(2, 9))
+        kong = self.shown_at(dump, self.pos[2], tile("9b"))
         self.assertTrue(any(a["x"] == b["x"] and a["y"] < b["y"] for a in kong for b in kong), kong)
         # The seats took their images from the head on.
         for k in range(self.laid):
