@@ -7,7 +7,7 @@ time, answers the login frame (command 18, or the reconnect command 28) with
 a configurable reply, and sends frames on request or at scripted moments.
 
 A HandScript plays a hand against the client: the frames of a script (see
-hand_frames.hand_script and claims_script) one after the other, waiting at
+hand_scripts.hand_script and claims_script) one after the other, waiting at
 the local player's turns for the client's discard and at the claims offered
 to the local player for its claim or pass.
 

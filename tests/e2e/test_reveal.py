@@ -4,7 +4,8 @@ client lays every hand open where it lies. The client cannot be clicked from
 here: turning the revealed wall tiles over is checked by the widget tests."""
 import unittest
 
-import hand_frames as h
+import frame_layouts as layouts
+import hand_scripts as h
 from hand_table import ECHO, OWN_HAND_VIEW, TILE_PICTURES, HandTestCase, back_picture, screen_pos, tile_picture
 from tile_notation import tiles
 
@@ -39,13 +40,13 @@ def tile_images(dump):
 
 class RevealFrames(unittest.TestCase):
     def test_a_frame_carries_the_tiles_from_value_3_down_and_the_wall_tiles(self):
-        frame = h.reveal_tiles(4, (0x11, 0x22, 0x33), (0x41, 0, 0x43, 0, 0))
-        self.assertEqual((frame[3], frame[6]), (h.CMD_REVEAL_TILES, 4))
+        frame = layouts.reveal_tiles(4, (0x11, 0x22, 0x33), (0x41, 0, 0x43, 0, 0))
+        self.assertEqual((frame[3], frame[6]), (layouts.CMD_REVEAL_TILES, 4))
         self.assertEqual(frame[8:21], bytes([0, 0, 0, 0x33, 0, 0x22, 0, 0x11, 0x41, 0, 0x43, 0, 0]))
 
     def test_the_script_reveals_four_a_frame_and_names_the_wall_tiles_once(self):
         steps = h.reveal_script(1, 0x23, {2: list(range(0x11, 0x1E)), 3: [0x21, 0x22]}, (1, 2, 3, 4, 5))
-        self.assertEqual((steps[0][3], steps[0][6], steps[0][9]), (h.CMD_ACTION, 2, h.ACT_HU))
+        self.assertEqual((steps[0][3], steps[0][6], steps[0][9]), (layouts.CMD_ACTION, 2, layouts.ACT_HU))
         self.assertEqual([(f[6], f[16:21]) for f in steps[1:]],
                          [(4, bytes([1, 2, 3, 4, 5]))] + [(4, bytes(5))] * 3 + [(8, bytes(5))])
         self.assertEqual([f[15] for f in steps[1:]], [0x11, 0x15, 0x19, 0x1D, 0x21])
