@@ -3,6 +3,7 @@
 // places; command 41 clears the table for a snapshot and keeps its header.
 #include "platform/gbk.h"
 #include "seated_client.h"
+#include "tile_notation.h"
 
 #include <gtest/gtest.h>
 
@@ -43,11 +44,11 @@ TEST(RevealTiles, TheFirstFrameRecordsTheWallTilesAndTheirPlaces) {
         Places places;
     };
     const Case cases[] = {
-        {20, 22, {0x11, 0x12, 0x13, 0x14, 0x15}, 5, {20, 21, 22, 23, 24}},
-        {21, 22, {0x11, 0x12, 0x13, 0x14, 0}, 4, {21, 18, 22, 23, 99}},
-        {133, 135, {0x21, 0x22, 0x23, 0x24, 0x25}, 5, {133, 130, 135, 0, 1}},
-        {1, 40, {0x21, 0x22, 0, 0, 0}, 2, {1, 134, 99, 99, 99}},
-        {135, 40, {0, 0x81, 0, 0x82, 0x83}, 3, {135, 132, 40, 99, 99}},
+        {20, 22, {"E"_tile, "S"_tile, "W"_tile, "N"_tile, "Rd"_tile}, 5, {20, 21, 22, 23, 24}},
+        {21, 22, {"E"_tile, "S"_tile, "W"_tile, "N"_tile, 0}, 4, {21, 18, 22, 23, 99}},
+        {133, 135, {"1b"_tile, "2b"_tile, "3b"_tile, "4b"_tile, "5b"_tile}, 5, {133, 130, 135, 0, 1}},
+        {1, 40, {"1b"_tile, "2b"_tile, 0, 0, 0}, 2, {1, 134, 99, 99, 99}},
+        {135, 40, {0, "1d"_tile, 0, "2d"_tile, "3d"_tile}, 3, {135, 132, 40, 99, 99}},
         {134, 2, {0, 0, 0, 0, 0}, 0, {134, 135, 99, 99, 99}},
     };
     RevealTable r;
@@ -67,12 +68,12 @@ TEST(RevealTiles, OnlyTheHandsFirstRecordIsKept) {
     RevealTable r;
     r.NewHand(20, 22);
     r.s.Receive(RevealFrame(1, {}));
-    r.s.Receive(RevealFrame(1, {0x11, 0x12, 0x13, 0, 0}));
+    r.s.Receive(RevealFrame(1, {"E"_tile, "S"_tile, "W"_tile, 0, 0}));
     EXPECT_EQ(r.d.g_tail_count, 3);
     r.d.g_wall_end = 50;
-    r.s.Receive(RevealFrame(1, {0x21, 0x22, 0x23, 0x24, 0x25}));
+    r.s.Receive(RevealFrame(1, {"1b"_tile, "2b"_tile, "3b"_tile, "4b"_tile, "5b"_tile}));
     EXPECT_EQ(r.d.g_tail_count, 3);
-    EXPECT_EQ(r.d.g_tail_tiles, Places({0x11, 0x12, 0x13, 0, 0}));
+    EXPECT_EQ(r.d.g_tail_tiles, Places({"E"_tile, "S"_tile, "W"_tile, 0, 0}));
     EXPECT_EQ(r.d.g_tail_pos, Places({20, 21, 22, 99, 99}));
 
     r.s.Receive(MakeFrame(CMD_HAND_START, {{6, 1}, {9, 1}, {11, 1}, {13, 1}, {15, 1}}));
@@ -90,12 +91,12 @@ TEST(RevealTiles, TheSeatsTilesGoToItsHand) {
     const int first = opposite.GrowHand(2);
     opposite.FillSlot(first, 30);
     opposite.FillSlot(first + 1, 31);
-    r.s.Receive(RevealFrame(0xF4, {}, {0x33, 0x13, 0x22, 0x11}));
-    EXPECT_EQ(r.s.t.client->play.g_reveal_tiles[1][0], 0x11);
-    EXPECT_EQ(r.s.t.client->play.g_reveal_tiles[1][1], 0x22);
+    r.s.Receive(RevealFrame(0xF4, {}, {0x33, "W"_tile, "2b"_tile, "E"_tile}));
+    EXPECT_EQ(r.s.t.client->play.g_reveal_tiles[1][0], "E"_tile);
+    EXPECT_EQ(r.s.t.client->play.g_reveal_tiles[1][1], "2b"_tile);
     EXPECT_EQ(opposite.concealed_count, 0);
-    EXPECT_EQ(opposite.slot[first].tile, 0x11);
-    EXPECT_EQ(opposite.slot[first + 1].tile, 0x22);
+    EXPECT_EQ(opposite.slot[first].tile, "E"_tile);
+    EXPECT_EQ(opposite.slot[first + 1].tile, "2b"_tile);
     EXPECT_EQ(table.MJ_Image[31]->Width(), 36);
     EXPECT_EQ(table.g_tile_w[2], 36);
     EXPECT_EQ(table.g_tile_h[2], 39);
@@ -141,8 +142,8 @@ TEST(SnapshotHeader, ClearsTheTableShowsTheDealerAndKeepsTheValues) {
         EXPECT_EQ(siblings.indexOf(table.Zhuang->Widget()), siblings.size() - 1);
         EXPECT_EQ(r.d.g_snapshot_dealer, c.seat & 15);
         EXPECT_EQ(r.d.g_snapshot_dice, (std::array<int16_t, 2>{7, 12}));
-        EXPECT_EQ(r.d.g_wild_tile, 0x47);
-        EXPECT_EQ(r.d.g_pi_tile, 0x29);
+        EXPECT_EQ(r.d.g_wild_tile, "7c"_tile);
+        EXPECT_EQ(r.d.g_pi_tile, "9b"_tile);
     }
 }
 

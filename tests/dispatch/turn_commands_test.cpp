@@ -2,6 +2,7 @@
 // the claims, received from a real server and read off the table.
 #include "connection/commands.h"
 #include "received_frames.h"
+#include "tile_notation.h"
 #include "connected_client.h"
 #include "connection/utilities.h"
 #include "platform/colors.h"
@@ -84,8 +85,8 @@ struct Turn : ::testing::Test {
 
 TEST_F(Turn, DrawsDiscardsClaimsAndPromptsCloseTheOpenTurn) {
     const Frame frames[] = {
-        TileFrame(CMD_DRAW, kNextSeat, 0x81),
-        TileFrame(CMD_DISCARD, kNextSeat, 0x81),
+        TileFrame(CMD_DRAW, kNextSeat, "1d"_tile),
+        TileFrame(CMD_DISCARD, kNextSeat, "1d"_tile),
         Claim(kNextSeat, ACT_HU, 0, 0, 0),
         Prompt(kNextSeat, 9, 0xFF, 0, 10),
     };
@@ -151,8 +152,8 @@ TEST_F(Turn, DealPlaysTheDealSoundOncePerSeatAndStep) {
 TEST_F(Turn, DealHandsOutTheFrameTilesFourAStepEndingAtThePreviousSeat) {
     OpenTurnByHand();
     s.Receive(Deal(12));
-    // The last step holds tiles 8 to 11: dots 9, characters 1 to 3.
-    EXPECT_EQ(c.info.Value, (std::array<int16_t, 4>{0x89, 0x41, 0x42, 0x43}));
+    // The last step holds tiles 8 to 11.
+    EXPECT_EQ(c.info.Value, (std::array<int16_t, 4>("9d 1c 2c 3c"_tiles)));
     EXPECT_EQ(c.info.seat, kPreviousSeat);
     // A deal opens and closes no turn.
     EXPECT_TRUE(c.g_turn_countdown_on);
@@ -178,7 +179,7 @@ TEST_F(Turn, DealOfMoreTilesThanTheFrameHoldsEndsTheProcess) {
 // --- commands 5 and 2 -----------------------------------------------------
 
 TEST_F(Turn, DrawPlaysNoSound) {
-    s.Receive(TileFrame(CMD_DRAW, kOwnSeat, 0x81));
+    s.Receive(TileFrame(CMD_DRAW, kOwnSeat, "1d"_tile));
     EXPECT_EQ(Played("qupai.wav") + Played("dapai.wav"), 0);
 }
 
@@ -189,7 +190,10 @@ TEST_F(Turn, DiscardSoundsClosesTheFalseWinNoticeAndCountsTheTile) {
         int suit_index, face;
     };
     const Case cases[] = {
-        {kOwnSeat, 0x81, 3, 1}, {kNextSeat | 0x30, 0x29, 1, 9}, {kPreviousSeat, 0x17, 0, 7}, {kOppositeSeat, 0x45, 2, 5},
+        {kOwnSeat, "1d"_tile, 3, 1},
+        {kNextSeat | 0x30, "9b"_tile, 1, 9},
+        {kPreviousSeat, "Wd"_tile, 0, 7},
+        {kOppositeSeat, "5c"_tile, 2, 5},
     };
     // Every seat holds tiles to discard.
     s.Receive(Deal(12));
@@ -208,7 +212,7 @@ TEST_F(Turn, DiscardSoundsClosesTheFalseWinNoticeAndCountsTheTile) {
 
 TEST_F(Turn, WatchedDiscardCountsNoTile) {
     c.g_watch_mode = -1;
-    s.Receive(TileFrame(CMD_DISCARD, kNextSeat, 0x81));
+    s.Receive(TileFrame(CMD_DISCARD, kNextSeat, "1d"_tile));
     EXPECT_EQ(Seen(3, 1), 0);
 }
 
@@ -363,16 +367,16 @@ TEST_F(Turn, AnotherSeatsPromptKeepsTheLocalAnswerAndItsTag) {
 TEST_F(Turn, ClaimsCountTheTilesTheyBringOntoTheTable) {
     struct Case {
         uint8_t action;
-        std::array<uint8_t, 3> tiles;
+        std::array<int16_t, 3> tiles;
         std::vector<std::tuple<int, int, int>> counts;  // suit index, face, added
     };
     const Case cases[] = {
-        {ACT_CHI, {0x21, 0x23, 0x22}, {{1, 1, 1}, {1, 3, 1}, {1, 2, 0}}},
-        {ACT_PENG, {0x45, 0x45, 0x45}, {{2, 5, 2}}},
-        {ACT_EXPOSED_KONG, {0x83, 0x84, 0x86}, {{3, 3, 0}, {3, 4, 0}, {3, 6, 3}}},
-        {ACT_SINGLE_KONG, {0x11, 0x12, 0x17}, {{0, 1, 0}, {0, 2, 0}, {0, 7, 1}}},
-        {ACT_CONCEALED_KONG, {0x29, 0x29, 0x29}, {{1, 9, 0}}},
-        {ACT_HU, {0x29, 0x29, 0x29}, {{1, 9, 0}}},
+        {ACT_CHI, "1b 3b 2b"_tiles, {{1, 1, 1}, {1, 3, 1}, {1, 2, 0}}},
+        {ACT_PENG, "5c 5c 5c"_tiles, {{2, 5, 2}}},
+        {ACT_EXPOSED_KONG, "3d 4d 6d"_tiles, {{3, 3, 0}, {3, 4, 0}, {3, 6, 3}}},
+        {ACT_SINGLE_KONG, "E S Wd"_tiles, {{0, 1, 0}, {0, 2, 0}, {0, 7, 1}}},
+        {ACT_CONCEALED_KONG, "9b 9b 9b"_tiles, {{1, 9, 0}}},
+        {ACT_HU, "9b 9b 9b"_tiles, {{1, 9, 0}}},
         // No count, so no tile is checked.
         {ACT_CONCEALED_KONG, {0, 0, 0}, {}},
         {ACT_HU, {0xFF, 0, 0x10}, {}},
@@ -399,17 +403,19 @@ TEST_F(Turn, WatchedClaimCountsNoTile) {
     c.g_watch_mode = -1;
     table.ResetSeatRecords();
     s.Receive(Deal(12));
-    s.Receive(TileFrame(CMD_DISCARD, kOppositeSeat, 0x45));
-    s.Receive(Claim(kNextSeat, ACT_PENG, 0x45, 0x45, 0x45));
-    s.Receive(Claim(kNextSeat, ACT_EXPOSED_KONG, 0x45, 0x45, 0x45));
+    s.Receive(TileFrame(CMD_DISCARD, kOppositeSeat, "5c"_tile));
+    s.Receive(Claim(kNextSeat, ACT_PENG, "5c"_tile, "5c"_tile, "5c"_tile));
+    s.Receive(Claim(kNextSeat, ACT_EXPOSED_KONG, "5c"_tile, "5c"_tile, "5c"_tile));
     EXPECT_EQ(Seen(2, 5), 0);
     EXPECT_EQ(table.custom[3].meld_index, 10);
 }
 
 TEST_F(Turn, CountedClaimTileWithoutFaceEndsTheProcess) {
     const std::pair<uint8_t, std::array<uint8_t, 3>> cases[] = {
-        {ACT_CHI, {0x21, 0x20, 0x23}}, {ACT_PENG, {0x4A, 0x45, 0x45}}, {ACT_EXPOSED_KONG, {0x11, 0x11, 0x1C}},
-        {ACT_SINGLE_KONG, {0x11, 0x11, 0x00}},
+        {ACT_CHI, {"1b"_tile, 0x20, "3b"_tile}},
+        {ACT_PENG, {0x4A, "5c"_tile, "5c"_tile}},
+        {ACT_EXPOSED_KONG, {"E"_tile, "E"_tile, 0x1C}},
+        {ACT_SINGLE_KONG, {"E"_tile, "E"_tile, 0x00}},
     };
     for (const auto& [action, tiles] : cases) {
         SCOPED_TRACE(int(action));

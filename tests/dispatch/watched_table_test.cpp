@@ -6,6 +6,7 @@
 #include "../media/picture_manifest.h"
 #include "player_frames.h"
 #include "received_frames.h"
+#include "tile_notation.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
@@ -35,13 +36,13 @@ Frame SnapshotFrame(uint8_t seat, std::vector<Pair> pairs = {}, uint8_t discards
     return frame;
 }
 
-std::vector<Pair> Open(std::initializer_list<uint8_t> tiles) {
+std::vector<Pair> Open(const std::vector<int16_t>& tiles) {
     std::vector<Pair> pairs;
-    for (uint8_t tile : tiles) pairs.push_back({0x20, tile});
+    for (int16_t tile : tiles) pairs.push_back({0x20, static_cast<uint8_t>(tile)});
     return pairs;
 }
 
-std::vector<Pair> Concealed(int count, uint8_t tile = 0x81) { return std::vector<Pair>(count, {0x10, tile}); }
+std::vector<Pair> Concealed(int count, uint8_t tile = "1d"_tile) { return std::vector<Pair>(count, {0x10, tile}); }
 
 // A logged-in client watching the player of id kWatched.
 struct Watching {
@@ -53,7 +54,7 @@ struct Watching {
         s.c.g_watch_mode = -1;
         d.SetWatchedPlayer(kWatched);
     }
-    void Header(uint8_t dealer, uint8_t d0, uint8_t d1, uint8_t wild = 0x47, uint8_t pi = 0x29) {
+    void Header(uint8_t dealer, uint8_t d0, uint8_t d1, uint8_t wild = "7c"_tile, uint8_t pi = "9b"_tile) {
         s.Receive(MakeFrame(CMD_SNAPSHOT_HEADER, {{6, dealer}, {9, d0}, {11, d1}, {13, wild}, {15, pi}}));
     }
     // The watched player at `own`, the others at the other seat bits, sent
@@ -75,7 +76,7 @@ struct Watching {
     }
     // Header and players: the watched player at seat 1, dealer on the same
     // seat, with dice that put the head at `head` (even, 2..134).
-    void SeatAtHead(int head, uint8_t wild = 0x47) {
+    void SeatAtHead(int head, uint8_t wild = "7c"_tile) {
         Header(1, 1, static_cast<uint8_t>(head / 2 - 1), wild);
         Players(1, {1, 2, 4, 8});
     }
@@ -232,8 +233,8 @@ TEST(WatchedTurn, ThePromptOfTheWatchedSeatOnlyCountsDown) {
 // pixels a tile up; images run on from the head.
 TEST(SeatSnapshot, LaysRedDragonsAndWildTilesInTheSpecialArea) {
     Watching w;
-    w.SeatAtHead(40, 0x23);
-    w.s.Receive(SnapshotFrame(1, Open({0x15, 0x23, 0x15})));
+    w.SeatAtHead(40, "3b"_tile);
+    w.s.Receive(SnapshotFrame(1, Open("Rd 3b Rd"_tiles)));
     const SeatRecord& seat = w.table.custom[0];
     const int16_t x = seat.hand_x, y = seat.hand_y, width = w.table.g_tile_w[0];
     const auto& special = w.s.t.client->play.g_special_imgs[0];
@@ -258,13 +259,13 @@ TEST(SeatSnapshot, LaysRedDragonsAndWildTilesInTheSpecialArea) {
 TEST(SeatSnapshot, LaysAKongWithItsFourthTileOnTheMiddleOne) {
     Watching w;
     w.SeatAtHead(40);
-    w.s.Receive(SnapshotFrame(4, Open({0x85, 0x85, 0x85, 0x85})));
+    w.s.Receive(SnapshotFrame(4, Open("5d 5d 5d 5d"_tiles)));
     const SeatRecord& seat = w.table.custom[2];
     const double x = seat.hand_x, y = seat.hand_y, width = w.table.g_tile_w[2];
     for (int k = 4; k <= 7; ++k) EXPECT_EQ(seat.slot[k].state, 3) << k;
     for (int k = 4; k <= 6; ++k) {
         EXPECT_EQ(seat.slot[k].image, 36 + k) << k;
-        EXPECT_EQ(seat.slot[k].tile, 0x85) << k;
+        EXPECT_EQ(seat.slot[k].tile, "5d"_tile) << k;
         EXPECT_EQ(w.table.MJ_Image[36 + k]->Left(), x - width * (k - 2)) << k;
         EXPECT_EQ(w.table.MJ_Image[36 + k]->Picture(), GIF_TILES + 72 + 27 + 4) << k;
     }
@@ -293,7 +294,7 @@ TEST(SeatSnapshot, StandsConcealedTilesFaceDownAtTheSides) {
         const SeatRecord& seat = w.table.custom[c.position];
         const double width = w.table.g_tile_w[c.position];
         EXPECT_EQ(seat.concealed_count, 5);
-        EXPECT_EQ(seat.slot[8].tile, 0x81);
+        EXPECT_EQ(seat.slot[8].tile, "1d"_tile);
         const Image& tile = *w.table.MJ_Image[seat.slot[8].image];
         EXPECT_EQ(tile.Left(), seat.hand_x + c.dx);
         EXPECT_EQ(tile.Top(), seat.hand_y + c.dy * width);
@@ -305,9 +306,9 @@ TEST(SeatSnapshot, StandsConcealedTilesFaceDownAtTheSides) {
 TEST(SeatSnapshot, LaysTheMeldsInSortedOrder) {
     Watching w;
     w.SeatAtHead(40);
-    w.s.Receive(SnapshotFrame(1, Open({0x83, 0x21, 0x81, 0x82})));
+    w.s.Receive(SnapshotFrame(1, Open("3d 1b 1d 2d"_tiles)));
     const SeatRecord& seat = w.table.custom[0];
-    const int16_t laid[] = {0x81, 0x82, 0x83, 0x21};
+    const TileList laid = "1d 2d 3d 1b"_tiles;
     for (int o = 0; o < 4; ++o) EXPECT_EQ(seat.slot[3 + o].tile, laid[o]) << o;
 }
 
@@ -345,7 +346,7 @@ TEST(SnapshotCompletion, ShowsTheRestOfTheWallAndMovesHeadAndTail) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tail_mark);
         Watching w;
-        w.SeatAtHead(c.head, 0x23);
+        w.SeatAtHead(c.head, "3b"_tile);
         EXPECT_EQ(w.d.g_wall_end, c.head - 2);
         for (uint8_t seat : {1, 2, 4}) w.s.Receive(SnapshotFrame(seat, {}, 0, c.head_count, c.tail_mark));
         EXPECT_EQ(w.d.g_watch_seat_bit, 0);
@@ -401,7 +402,7 @@ TEST(SeatSnapshot, StrayFramesLeaveTheTableAsItIs) {
 TEST(SeatSnapshot, APositionSentAgainReplacesItsTiles) {
     Watching w;
     w.SeatAtHead(40);
-    w.s.Receive(SnapshotFrame(1, Open({0x15, 0x85, 0x85, 0x85}), 4));
+    w.s.Receive(SnapshotFrame(1, Open("Rd 5d 5d 5d"_tiles), 4));
     w.s.Receive(SnapshotFrame(1, Concealed(2), 1));
     const SeatRecord& seat = w.table.custom[0];
     EXPECT_EQ(seat.concealed_count, 2);
@@ -447,13 +448,13 @@ TEST(SeatSnapshot, BadPairsAreSkippedAndAFullSpecialAreaEnds) {
     Watching w;
     w.SeatAtHead(40);
     std::vector<Pair> pairs = Concealed(15);
-    pairs.push_back({0x30, 0x81});
+    pairs.push_back({0x30, "1d"_tile});
     pairs.push_back({0x20, 0x1A});
     w.s.Receive(SnapshotFrame(1, pairs));
     EXPECT_EQ(w.table.custom[0].concealed_count, 14);
     EXPECT_EQ(w.table.custom[0].first_concealed, 4);
     EXPECT_EQ(w.s.t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"frame", "40"}}));
-    EXPECT_TRUE(ReceiveEnds(w.s, SnapshotFrame(2, Open({0x15, 0x15, 0x15, 0x15, 0x15}))));
+    EXPECT_TRUE(ReceiveEnds(w.s, SnapshotFrame(2, Open("Rd Rd Rd Rd Rd"_tiles))));
 }
 
 }  // namespace

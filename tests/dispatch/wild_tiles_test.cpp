@@ -2,6 +2,7 @@
 // next hand, received from a real server and read off the table.
 #include "connection/commands.h"
 #include "received_frames.h"
+#include "tile_notation.h"
 #include "connected_client.h"
 #include "media/ani_gif.h"
 
@@ -37,10 +38,10 @@ struct Wild : ::testing::Test {
 
 TEST_F(Wild, TheTilesAreShownLargeInTheFrame) {
     // Characters 5 wild (suit index 2), dots 3 pi (3), honours 6 second pi (0).
-    s.Receive(WildTiles(0, 0x45, 0x83, 3, 0x16));
-    EXPECT_EQ(dispatch.g_wild_tile, 0x45);
-    EXPECT_EQ(dispatch.g_pi_tile, 0x83);
-    EXPECT_EQ(dispatch.g_pi_tile2, 0x16);
+    s.Receive(WildTiles(0, "5c"_tile, "3d"_tile, 3, "Gd"_tile));
+    EXPECT_EQ(dispatch.g_wild_tile, "5c"_tile);
+    EXPECT_EQ(dispatch.g_pi_tile, "3d"_tile);
+    EXPECT_EQ(dispatch.g_pi_tile2, "Gd"_tile);
     EXPECT_EQ(table.VR_Image->Picture(), GIF_TILES + 144 + 18 + 4);
     EXPECT_EQ(table.imgPiZi[0]->Picture(), GIF_TILES + 144 + 27 + 2);
     EXPECT_EQ(table.imgPiZi[1]->Picture(), GIF_TILES + 144 + 5);
@@ -54,10 +55,10 @@ TEST_F(Wild, OnlyThePiRuleReadsAndShowsTheSecondPiTile) {
     const std::pair<uint8_t, int16_t> cases[] = {{0, 2}, {1, 2}, {2, 2}, {4, 2}, {255, 2}, {3, 3}};
     for (const auto& [rule, variant] : cases) {
         SCOPED_TRACE(int(rule));
-        dispatch.g_pi_tile2 = 0x11;
-        s.Receive(WildTiles(0, 0x45, 0x83, rule, 0x29));
+        dispatch.g_pi_tile2 = "E"_tile;
+        s.Receive(WildTiles(0, "5c"_tile, "3d"_tile, rule, "9b"_tile));
         EXPECT_EQ(dispatch.g_rule_variant, variant);
-        EXPECT_EQ(dispatch.g_pi_tile2, variant == 3 ? 0x29 : 0x11);
+        EXPECT_EQ(dispatch.g_pi_tile2, variant == 3 ? "9b"_tile : "E"_tile);
         EXPECT_EQ(table.imgPiZi[1]->Visible(), variant == 3);
     }
 }
@@ -68,13 +69,13 @@ TEST_F(Wild, ThePiTileIsTakenAtTheHeadOfTheWall) {
         SCOPED_TRACE(head);
         dispatch.g_wall_start = head;
         dispatch.g_wall_end = 77;
-        s.Receive(WildTiles(0, 0x45, 0x83, 2, 0));
+        s.Receive(WildTiles(0, "5c"_tile, "3d"_tile, 2, 0));
         EXPECT_EQ(dispatch.g_pi_wall_pos, head);
         EXPECT_EQ(dispatch.g_wall_start, next);
         EXPECT_EQ(dispatch.g_wall_end, 77);
     }
     // A second command of the same hand takes the next tile.
-    s.Receive(WildTiles(0, 0x45, 0x83, 2, 0));
+    s.Receive(WildTiles(0, "5c"_tile, "3d"_tile, 2, 0));
     EXPECT_EQ(dispatch.g_pi_wall_pos, 0);
     EXPECT_EQ(dispatch.g_wall_start, 1);
 }
@@ -92,7 +93,7 @@ TEST_F(Wild, ConsecutiveWildTilesPlayTheBurstAndItsSound) {
         client.media.g_sound_on = row.sound_on;
         const int before = Played("lianvarro.wav");
         table.bombPlayer->SetVisible(false);
-        s.Receive(WildTiles(row.streak, 0x45, 0x83, 2, 0));
+        s.Receive(WildTiles(row.streak, "5c"_tile, "3d"_tile, 2, 0));
         EXPECT_EQ(dispatch.g_wild_streak, row.streak);
         EXPECT_TRUE(FrameShows(row.frame));
         EXPECT_EQ(Played("lianvarro.wav") - before, row.sounds);
@@ -105,7 +106,7 @@ TEST_F(Wild, ConsecutiveWildTilesPlayTheBurstAndItsSound) {
 TEST_F(Wild, TheBurstHoldsTheTableOnlyAFewSeconds) {
     FakeClock& clock = s.t.clock;
     const double waited = clock.waited;
-    s.Receive(WildTiles(1, 0x45, 0x83, 2, 0));
+    s.Receive(WildTiles(1, "5c"_tile, "3d"_tile, 2, 0));
     EXPECT_GT(clock.waited, waited);
     EXPECT_LE(clock.waited - waited, 5.1);
 }
@@ -115,21 +116,21 @@ TEST_F(Wild, TheOwnHandIsSortedWithTheWildTileFirstUnlessWatching) {
     const auto deal = [&] {
         own.first_concealed = 4;
         own.concealed_count = 3;
-        own.slot[4].tile = 0x81;
-        own.slot[5].tile = 0x23;
-        own.slot[6].tile = 0x45;
+        own.slot[4].tile = "1d"_tile;
+        own.slot[5].tile = "3b"_tile;
+        own.slot[6].tile = "5c"_tile;
     };
     deal();
-    s.Receive(WildTiles(0, 0x45, 0x29, 2, 0));
-    EXPECT_EQ(own.slot[4].tile, 0x45);
+    s.Receive(WildTiles(0, "5c"_tile, "9b"_tile, 2, 0));
+    EXPECT_EQ(own.slot[4].tile, "5c"_tile);
     deal();
     s.c.g_watch_mode = -1;
-    s.Receive(WildTiles(0, 0x45, 0x29, 2, 0));
-    EXPECT_EQ(own.slot[4].tile, 0x81);
+    s.Receive(WildTiles(0, "5c"_tile, "9b"_tile, 2, 0));
+    EXPECT_EQ(own.slot[4].tile, "1d"_tile);
 }
 
 TEST_F(Wild, APiTileWithoutFaceEndsTheProcess) {
-    EXPECT_TRUE(ReceiveEnds(s, WildTiles(0, 0x45, 0x80, 2, 0)));
+    EXPECT_TRUE(ReceiveEnds(s, WildTiles(0, "5c"_tile, 0x80, 2, 0)));
 }
 
 // --- command 13 -----------------------------------------------------------

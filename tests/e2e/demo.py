@@ -33,8 +33,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from fake_hall import GAME_CONNECTED, POSTED, FakeHall  # noqa: E402
 from game_server import AwaitReady, GameServer, LoginReply, TableScript  # noqa: E402
-from hand_frames import (ACT_CHI, ACT_EXPOSED_KONG, ACT_PENG, LocalClaim, WatchPlan, claims_plan,  # noqa: E402
-                         claims_script, hand_end_question, seat_bit, seating, settlement, watch_snapshot_script)
+from frame_layouts import ACT_CHI, ACT_EXPOSED_KONG, ACT_PENG, hand_end_question, seat_bit
+from hand_scripts import LocalClaim, WatchPlan, claims_plan, claims_script, seating, settlement, watch_snapshot_script
 from harness import HALL_TITLE, hall_line  # noqa: E402
 
 ECHO = (0x12, 0x34)

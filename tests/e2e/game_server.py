@@ -7,7 +7,7 @@ time, answers the login frame (command 18, or the reconnect command 28) with
 a configurable reply, and sends frames on request or at scripted moments.
 
 A HandScript plays a hand against the client: the frames of a script (see
-hand_frames.hand_script and claims_script) one after the other, waiting at
+hand_scripts.hand_script and claims_script) one after the other, waiting at
 the local player's turns for the client's discard and at the claims offered
 to the local player for its claim or pass.
 
@@ -15,11 +15,12 @@ Run alone for manual tries:  python3 game_server.py --port 20001
 """
 import argparse
 import random
-import selectors
 import socket
 import threading
 import time
-from dataclasses import dataclass, field
+from dataclasses import dataclass
+
+from fake_peer import FakePeer
 
 FRAME_SIZE = 272
 CMD_DISCARD = 2
@@ -90,19 +91,17 @@ class ConnEvent:
     what: str  # "open", "closed by client", "closed by server"
 
 
-@dataclass
-class _Conn:
-    id: int
-    sock: socket.socket
-    pending: bytearray = field(default_factory=bytearray)
+class GameServer(FakePeer):
+    """One client link at a time: a new one replaces the old."""
 
+    RECORD_SIZE = FRAME_SIZE
+    THREAD_NAME = "game-server"
 
-class GameServer:
     def __init__(self, reply=None, port=None, log=None):
         """reply: the LoginReply for every login frame, or None to stay silent.
         log: optional callable taking one line of text per event."""
+        super().__init__(log)
         self.reply = reply
-        self.log = log or (lambda line: None)
         # As the real server does, a chat frame goes back to the table, its
         # sender included (off for tests that script every frame).
         self.relay_chat = False
@@ -110,46 +109,8 @@ class GameServer:
         self.frames = []
         self.events = []
         self.sent = []  # (conn, time, frame)
-        self._cond = threading.Condition(threading.RLock())
-        self._actions = []  # (due time, callable) run on the server thread
-        self._conn = None
-        self._next_id = 1
-        self._stop = False
-        self._thread = None
 
-    # --- life cycle -------------------------------------------------------
-    def start(self):
-        self._listener = self._bind()
-        self._listener.listen(4)
-        self._listener.setblocking(False)
-        self._wake_r, self._wake_w = socket.socketpair()
-        self._wake_r.setblocking(False)
-        self._sel = selectors.DefaultSelector()
-        self._sel.register(self._listener, selectors.EVENT_READ, "accept")
-        self._sel.register(self._wake_r, selectors.EVENT_READ, "wake")
-        self._thread = threading.Thread(target=self._run, name="game-server", daemon=True)
-        self._thread.start()
-        return self
-
-    def stop(self):
-        if not self._thread:
-            return
-        with self._cond:
-            self._stop = True
-        self._wake()
-        self._thread.join(5)
-        self._thread = None
-        for sock in (self._listener, self._wake_r, self._wake_w):
-            sock.close()
-        self._sel.close()
-
-    def __enter__(self):
-        return self.start()
-
-    def __exit__(self, *exc):
-        self.stop()
-
-    def _bind(self):
+    def _open_listener(self):
         if self.port:
             sock = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
             sock.bind(("127.0.0.1", self.port))
@@ -165,6 +126,10 @@ class GameServer:
             self.port = port
             return sock
         raise RuntimeError("no free port in %d-%d" % PORT_RANGE)
+
+    @property
+    def _conn(self):
+        return self._links[-1] if self._links else None
 
     # --- requests from other threads ---------------------------------------
     def send(self, frame):
@@ -193,18 +158,6 @@ class GameServer:
                 action(self)
         self._post(run, time.monotonic() + delay)
 
-    def wait_for(self, predicate, timeout):
-        """Waits until predicate() is truthy; returns its value, or the last
-        falsy value on timeout."""
-        deadline = time.monotonic() + timeout
-        with self._cond:
-            while True:
-                value = predicate()
-                left = deadline - time.monotonic()
-                if value or left <= 0:
-                    return value
-                self._cond.wait(min(left, 0.1))
-
     # --- queries -----------------------------------------------------------
     def frames_with(self, cmd, conn=None):
         with self._cond:
@@ -219,81 +172,10 @@ class GameServer:
             return [e for e in self.events if e.what != "open" and (what is None or e.what == what)]
 
     # --- server thread -----------------------------------------------------
-    def _call(self, action):
-        """Runs action on the server thread and returns its result."""
-        if threading.current_thread() is self._thread:
-            return action()
-        done = threading.Event()
-        result = []
-        self._post(lambda: (result.append(action()), done.set()))
-        if not done.wait(5):
-            raise TimeoutError("the server thread did not answer")
-        return result[0]
-
-    def _post(self, action, due=0.0):
-        with self._cond:
-            self._actions.append((due, action))
-        self._wake()
-
-    def _wake(self):
-        try:
-            self._wake_w.send(b"x")
-        except OSError:
-            pass
-
-    def _run(self):
-        while True:
-            with self._cond:
-                if self._stop:
-                    break
-                now = time.monotonic()
-                due = [a for a in self._actions if a[0] <= now]
-                self._actions = [a for a in self._actions if a[0] > now]
-                next_due = min((a[0] for a in self._actions), default=now + 0.5)
-            for _, action in due:
-                action()
-            ready = self._sel.select(max(0.0, min(0.5, next_due - time.monotonic())))
-            # Reads first: a client that closes and reconnects at once is seen in that order.
-            for key, _ in sorted(ready, key=lambda k: k[0].data == "accept"):
-                if key.data == "accept":
-                    self._accept()
-                elif key.data == "wake":
-                    try:
-                        self._wake_r.recv(4096)
-                    except BlockingIOError:
-                        pass
-                elif key.data is self._conn:
-                    self._read(self._conn)
+    def _accepted(self, conn):
         if self._conn:
             self._drop(self._conn, "closed by server")
-
-    def _accept(self):
-        try:
-            sock, _ = self._listener.accept()
-        except BlockingIOError:
-            return
-        if self._conn:
-            self._drop(self._conn, "closed by server")
-        sock.setblocking(True)
-        conn = _Conn(self._next_id, sock)
-        self._next_id += 1
-        self._conn = conn
-        self._sel.register(sock, selectors.EVENT_READ, conn)
         self._record_event(conn.id, "open")
-
-    def _read(self, conn):
-        try:
-            data = conn.sock.recv(65536)
-        except OSError:
-            data = b""
-        if not data:
-            self._drop(conn, "closed by client")
-            return
-        conn.pending += data
-        while len(conn.pending) >= FRAME_SIZE:
-            frame = bytes(conn.pending[:FRAME_SIZE])
-            del conn.pending[:FRAME_SIZE]
-            self._received(conn, frame)
 
     def _received(self, conn, frame):
         with self._cond:
@@ -307,12 +189,7 @@ class GameServer:
 
     def _write(self, frame):
         conn = self._conn
-        if not conn:
-            return None
-        try:
-            conn.sock.sendall(frame)
-        except OSError:
-            self._drop(conn, "closed by client")
+        if not conn or not self._send_to(conn, frame):
             return None
         now = time.monotonic()
         with self._cond:
@@ -321,11 +198,7 @@ class GameServer:
         self.log("server -> client  conn %d  %s" % (conn.id, describe(frame, from_client=False)))
         return now
 
-    def _drop(self, conn, what):
-        self._sel.unregister(conn.sock)
-        conn.sock.close()
-        if self._conn is conn:
-            self._conn = None
+    def _dropped(self, conn, what):
         if conn.pending:
             self.log("conn %d left %d bytes of a partial frame" % (conn.id, len(conn.pending)))
         self._record_event(conn.id, what)

@@ -4,36 +4,27 @@ evaluator's choice; after as many timeouts in a row as the login reply
 allows, the seat goes to automatic play as F1 would put it."""
 import unittest
 
-import hand_frames as h
+import frame_layouts as layouts
+import hand_scripts as h
 from fake_hall import SC_MINIMIZE
 from game_server import CMD_KEEPALIVE, HandScript, LoginReply, build_frame, describe
 from hand_table import ECHO, HandTestCase
 from harness import HALL_TITLE
-
-E, N = h.tile(1, 1), h.tile(1, 4)
-
-
-def bamboo(*faces):
-    return tuple(h.tile(2, f) for f in faces)
-
-
-def characters(*faces):
-    return tuple(h.tile(4, f) for f in faces)
-
+from tile_notation import tile, tiles
 
 # Three runs of bamboo, characters 1 and 2, a dots 5 and a lone East; the
 # draw completes the characters, so the East is the tile worth least. No
 # special tile is in the hand.
-PLAN = dict(local_hand=bamboo(*range(1, 10)) + characters(1, 2) + (h.tile(8, 5), E),
-            draws=characters(3) + (N,), wild=h.tile(8, 9), pi=h.tile(8, 8))
+PLAN = dict(local_hand=tiles("1b 2b 3b 4b 5b 6b 7b 8b 9b 1c 2c 5d E"), draws=tiles("3c N"), wild=tile("9d"),
+            pi=tile("8d"))
 
 
 def pass_frame(turn):
-    return build_frame(h.CMD_ACTION, seat=turn.seat, tag=turn.tag, values=(h.ACT_PASS, 0, 0, 0), echo=ECHO)
+    return build_frame(layouts.CMD_ACTION, seat=turn.seat, tag=turn.tag, values=(layouts.ACT_PASS, 0, 0, 0), echo=ECHO)
 
 
-def discard_frame(turn, tile):
-    return build_frame(h.CMD_DISCARD, seat=turn.seat, tag=turn.tag, values=(0, 0, 0, 0x4000 | tile), echo=ECHO)
+def discard_frame(turn, code):
+    return build_frame(layouts.CMD_DISCARD, seat=turn.seat, tag=turn.tag, values=(0, 0, 0, 0x4000 | code), echo=ECHO)
 
 
 class AutoPlayTest(HandTestCase):
@@ -45,7 +36,7 @@ class AutoPlayTest(HandTestCase):
         self.turns = [s for s in self.steps if isinstance(s, h.LocalTurn)]
         for n in slow_turns:
             at = self.steps.index(self.turns[n]) - 1
-            self.steps[at] = h.prompt(self.turns[n].seat, self.turns[n].tag, countdown=20, echo=ECHO)
+            self.steps[at] = layouts.prompt(self.turns[n].seat, self.turns[n].tag, countdown=20, echo=ECHO)
         line = dict(alt_mode=1, hall_title=HALL_TITLE) if fast else {}
         self.start_logged_in(LoginReply(echo=ECHO, timeouts=timeouts), user=plan.names[plan.local], **line)
         self.script = HandScript(self.server, self.steps, turn_timeout=25)
@@ -59,7 +50,7 @@ class AutoPlayTest(HandTestCase):
         """What the client sent between the turn's prompt and the server's
         discard that ended the turn, keep-alives left out."""
         start = self.prompt_time(turn)
-        end = next(t for _, t, frame in self.server.sent if t > start and frame[3] == h.CMD_DISCARD)
+        end = next(t for _, t, frame in self.server.sent if t > start and frame[3] == layouts.CMD_DISCARD)
         return [r for r in self.server.frames if start <= r.time <= end and r.cmd != CMD_KEEPALIVE]
 
     def assert_answers(self, turn, tile):
@@ -70,12 +61,12 @@ class AutoPlayTest(HandTestCase):
     def test_outside_fast_mode_the_last_concealed_tile_goes(self):
         self.play_hand(h.HandPlan(countdown=1, turns=4, **PLAN))
         self.assertEqual(len(self.turns), 1)
-        self.assert_answers(self.turns[0], characters(3)[0])
+        self.assert_answers(self.turns[0], tile("3c"))
         self.assertTrue(self.client.running(), self.state())
 
     def test_in_fast_mode_the_evaluators_choice_goes(self):
         self.play_hand(h.HandPlan(countdown=1, turns=4, **PLAN), fast=True)
-        self.assert_answers(self.turns[0], E)
+        self.assert_answers(self.turns[0], tile("E"))
         self.assertEqual(self.unknown_lines(), [], self.state())
 
     def test_timeouts_in_a_row_hand_the_seat_to_the_automatic_play(self):

@@ -7,8 +7,9 @@ import unittest
 
 from fake_hall import SC_RESTORE
 from game_server import CMD_RECONNECT, CMD_SERVER_CLOSE, build_frame
-from hand_frames import (ALL_SEATS, CMD_CONTINUE, HandPlan, coins_low, is_ready, player_left, players_left,
-                         reconnect_state, seat_bit, seating)
+from frame_layouts import (ALL_SEATS, CMD_CONTINUE, coins_low, is_ready, player_left, players_left, reconnect_state,
+                           seat_bit)
+from hand_scripts import HandPlan, seating
 from hand_table import ECHO, HandTestCase
 
 

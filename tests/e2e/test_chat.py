@@ -5,7 +5,8 @@ player's own, quick phrases as bubbles with the sender's voice."""
 import re
 import unittest
 
-import hand_frames as h
+import frame_layouts as layouts
+import hand_scripts as h
 from hand_table import ECHO, HandTestCase, screen_pos, voice_pattern
 from harness import find_control
 
@@ -29,9 +30,9 @@ class ChatTest(HandTestCase):
         self.start_hand(self.plan, steps, turn_timeout=5)
         return self.state_after(len(steps) - 1)
 
-    def relayed(self, pos, kind=h.CHAT_TEXT, number=0, text=""):
+    def relayed(self, pos, kind=layouts.CHAT_TEXT, number=0, text=""):
         seat = self.seats[pos]
-        return h.chat(h.seat_bit(seat), kind, number, text, self.plan.names[seat], ECHO)
+        return layouts.chat(layouts.seat_bit(seat), kind, number, text, self.plan.names[seat], ECHO)
 
     def texts(self, dump, window, name):
         return find_control(dump, window, name)["text"]
@@ -40,8 +41,8 @@ class ChatTest(HandTestCase):
         dump = self.play([
             self.relayed(2, text="west3说道: 大家好"),
             self.relayed(0, text="alice说道: 开始吧"),
-            self.relayed(3, h.CHAT_EMOTICON, 4),
-            self.relayed(0, h.CHAT_EMOTICON, 18),
+            self.relayed(3, layouts.CHAT_EMOTICON, 4),
+            self.relayed(0, layouts.CHAT_EMOTICON, 18),
         ])
         history = self.texts(dump, "Talk", "Text1").split("\n")
         self.assertEqual(history[-3:], [" west3说道: 大家好", " 你说道: 开始吧", " " + COIN_LINE], self.state())
@@ -59,7 +60,7 @@ class ChatTest(HandTestCase):
         self.assertEqual(self.unknown_lines(), [], self.state())
 
     def test_phrase_from_the_left_seat_shows_its_bubble_and_plays_its_voice(self):
-        dump = self.play([self.relayed(1, h.CHAT_PHRASE1, 1, text="north4说道: 快点吧")])
+        dump = self.play([self.relayed(1, layouts.CHAT_PHRASE1, 1, text="north4说道: 快点吧")])
         bubbles = [c for c in dump if c["window"] == "frmSpeakBox" and c["name"] == "labPhrase"]
         self.assertEqual(len(bubbles), 1, self.state())
         self.assertNotEqual(bubbles[0]["text"].strip(), "")

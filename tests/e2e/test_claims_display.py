@@ -5,7 +5,8 @@ These checks need the claim display of the hand play; they are off until
 it is merged: set CLAIM_DISPLAY_BUILT to True then."""
 import unittest
 
-import hand_frames as h
+import frame_layouts as layouts
+import hand_scripts as h
 from hand_table import ECHO, HandTestCase, screen_pos, tile_picture, voice_pattern, wall_head
 
 CLAIM_DISPLAY_BUILT = True
@@ -40,7 +41,7 @@ class ClaimDisplayTest(HandTestCase):
 
     def test_another_seat_pungs_a_discard_into_its_meld_row(self):
         opposite = (self.plan.local + 2) % 4
-        dump = self.state_after(self.played_step_of(h.CMD_ACTION, seat=h.seat_bit(opposite)))
+        dump = self.state_after(self.played_step_of(layouts.CMD_ACTION, seat=layouts.seat_bit(opposite)))
         self.announced(dump, opposite, WORD_PUNG, "02.wav")
         meld = sorted(shown_with(dump, tile_picture(self.pos[opposite], self.plan.pung_tile)), key=lambda c: c["x"])
         self.assertEqual(len(meld), 3, self.state())
@@ -50,7 +51,7 @@ class ClaimDisplayTest(HandTestCase):
 
     def test_another_seat_kongs_and_draws_its_replacement_from_the_tail(self):
         previous = (self.plan.local + 3) % 4
-        kong = self.played_step_of(h.CMD_ACTION, seat=h.seat_bit(previous))
+        kong = self.played_step_of(layouts.CMD_ACTION, seat=layouts.seat_bit(previous))
         dump = self.state_after(kong)
         self.announced(dump, previous, WORD_EXPOSED_KONG, "03.wav")
         meld = shown_with(dump, tile_picture(self.pos[previous], self.plan.other_kong_tile))
@@ -59,13 +60,13 @@ class ClaimDisplayTest(HandTestCase):
         self.assertTrue(any(a["x"] == b["x"] and a["y"] < b["y"] for a in meld for b in meld), meld)
 
         before = {c["name"]: (c["x"], c["y"]) for c in dump if c["name"].startswith("MJ_Image(")}
-        self.assertEqual(self.script.steps[kong + 1][3], h.CMD_DRAW)
+        self.assertEqual(self.script.steps[kong + 1][3], layouts.CMD_DRAW)
         after = self.state_after(kong + 1)
         moved = [image_index(c) for c in after if c["name"] in before and (c["x"], c["y"]) != before[c["name"]]]
         head = wall_head(self.pos[self.plan.dealer], self.plan.dice)
         # Every draw before the kong came from the head: the deal's steps and the single draws.
-        taken = 4 * h.DEAL_TILES + sum(1 for s in self.script.steps[:kong] if isinstance(s, bytes)
-                                       and s[3] == h.CMD_DRAW)
+        taken = 4 * layouts.DEAL_TILES + sum(1 for s in self.script.steps[:kong] if isinstance(s, bytes)
+                                       and s[3] == layouts.CMD_DRAW)
         self.assertNotIn((head + taken) % 136, moved)
         self.assertTrue({(head - k) % 136 for k in range(1, 5)} & set(moved), moved)
 

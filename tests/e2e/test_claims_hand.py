@@ -5,10 +5,12 @@ import socket
 import unittest
 from collections import Counter
 
-import hand_frames as h
+import frame_layouts as layouts
+import hand_scripts as h
 from game_server import CMD_LOGIN, FRAME_SIZE, GameServer, HandScript, describe, echo_tag
 from hand_table import BUTTON_PICTURES, ECHO, HandTestCase, screen_pos, tile_picture
 from harness import poll
+from tile_notation import tiles
 
 
 SEATS = (1, 2, 4, 8)  # seat bits by seat index
@@ -31,12 +33,12 @@ class ClaimsScript(unittest.TestCase):
 
     def test_other_seats_pung_and_kong_with_the_replacement_after_the_kong(self):
         frames = h.server_frames(steps=self.steps)
-        claims = [i for i, f in enumerate(frames) if f[3] == h.CMD_ACTION]
+        claims = [i for i, f in enumerate(frames) if f[3] == layouts.CMD_ACTION]
         p = self.plan
         self.assertEqual([(frames[i][6], word(frames[i], 0), frames[i - 1][3], word(frames[i - 1], 3))
                           for i in claims],
-                         [(4, h.ACT_PENG, h.CMD_DISCARD, p.pung_tile),
-                          (8, h.ACT_EXPOSED_KONG, h.CMD_DISCARD, p.other_kong_tile)])
+                         [(4, layouts.ACT_PENG, layouts.CMD_DISCARD, p.pung_tile),
+                          (8, layouts.ACT_EXPOSED_KONG, layouts.CMD_DISCARD, p.other_kong_tile)])
         self.assertEqual([word(frames[claims[0]], i) for i in (1, 2, 3)], [p.pung_tile] * 3)
         # The pung's seat discards next; the kong's seat draws its replacement first.
         self.assertEqual(kinds(frames[claims[0] + 1:claims[0] + 3]), [(6, 4, 0, 0), (2, 4, 0, p.discards[0])])
@@ -45,12 +47,12 @@ class ClaimsScript(unittest.TestCase):
     def test_the_local_player_is_offered_a_chow_and_a_kong_with_the_pass(self):
         prompts = [self.steps[self.steps.index(offer) - 1] for offer in self.offers]
         self.assertEqual([(f[6], word(f, 0), f[7]) for f in prompts],
-                         [(1, h.ACT_CHI | h.ACT_PASS, self.offers[0].tag),
-                          (1, h.ACT_EXPOSED_KONG | h.ACT_PENG | h.ACT_PASS, self.offers[1].tag)])
+                         [(1, layouts.ACT_CHI | layouts.ACT_PASS, self.offers[0].tag),
+                          (1, layouts.ACT_EXPOSED_KONG | layouts.ACT_PENG | layouts.ACT_PASS, self.offers[1].tag)])
         # The previous seat's discard offers the chow, with two runs in hand:
         # faces 1-2 and 2-4.
         thrown = self.steps[self.steps.index(prompts[0]) - 1]
-        self.assertEqual(kinds([thrown]), [(h.CMD_DISCARD, 8, 0, self.plan.chow_tile)])
+        self.assertEqual(kinds([thrown]), [(layouts.CMD_DISCARD, 8, 0, self.plan.chow_tile)])
         hand = self.plan.local_hand
         faces = {t & 15 for t in hand if t >> 4 == self.plan.chow_tile >> 4}
         self.assertEqual(faces, {1, 2, 4})
@@ -60,7 +62,7 @@ class ClaimsScript(unittest.TestCase):
         for claims in (False, True):
             with self.subTest(claims=claims):
                 frames = h.server_frames(steps=h.claims_script(self.plan, ECHO), claims=claims)
-                tags = [f[7] for f in frames if f[3] == h.CMD_PROMPT]
+                tags = [f[7] for f in frames if f[3] == layouts.CMD_PROMPT]
                 self.assertEqual(tags, sorted(set(tags)))
                 self.assertTrue(all(echo_tag(f) == ECHO for f in frames))
 
@@ -69,16 +71,16 @@ class ClaimsScript(unittest.TestCase):
         p = self.plan
         cases = [
             # offer, the client's answer, the frames that follow (command, seat, Value(0), Value(3))
-            (chow, h.client_claim(1, chow.tag, h.ACT_CHI, (0x82, 0x84, p.chow_tile)),
-             [(7, 1, h.ACT_CHI, p.chow_tile), (6, 1, 0, 0)]),
-            (chow, h.client_claim(1, chow.tag, h.ACT_PASS), [(5, 1, 0, p.draws[0]), (6, 1, 0, 0)]),
+            (chow, layouts.client_claim(1, chow.tag, layouts.ACT_CHI, (*tiles("2d 4d"), p.chow_tile)),
+             [(7, 1, layouts.ACT_CHI, p.chow_tile), (6, 1, 0, 0)]),
+            (chow, layouts.client_claim(1, chow.tag, layouts.ACT_PASS), [(5, 1, 0, p.draws[0]), (6, 1, 0, 0)]),
             (chow, None, [(5, 1, 0, p.draws[0]), (6, 1, 0, 0)]),
             # A claim the prompt did not offer is taken as a pass.
-            (chow, h.client_claim(1, chow.tag, h.ACT_PENG, (p.chow_tile,) * 3), [(5, 1, 0, p.draws[0]), (6, 1, 0, 0)]),
-            (kong, h.client_claim(1, kong.tag, h.ACT_EXPOSED_KONG, (p.kong_tile,) * 3),
-             [(7, 1, h.ACT_EXPOSED_KONG, p.kong_tile), (5, 1, 0, p.replacement), (6, 1, 0, 0)]),
-            (kong, h.client_claim(1, kong.tag, h.ACT_PENG, (p.kong_tile,) * 3),
-             [(7, 1, h.ACT_PENG, p.kong_tile), (6, 1, 0, 0)]),
+            (chow, layouts.client_claim(1, chow.tag, layouts.ACT_PENG, (p.chow_tile,) * 3), [(5, 1, 0, p.draws[0]), (6, 1, 0, 0)]),
+            (kong, layouts.client_claim(1, kong.tag, layouts.ACT_EXPOSED_KONG, (p.kong_tile,) * 3),
+             [(7, 1, layouts.ACT_EXPOSED_KONG, p.kong_tile), (5, 1, 0, p.replacement), (6, 1, 0, 0)]),
+            (kong, layouts.client_claim(1, kong.tag, layouts.ACT_PENG, (p.kong_tile,) * 3),
+             [(7, 1, layouts.ACT_PENG, p.kong_tile), (6, 1, 0, 0)]),
             (kong, None, [(5, 8, 0, 0), (6, 8, 0, 0), (2, 8, 0, p.discards[3])]),
         ]
         for offer, answer, expected in cases:
@@ -90,9 +92,10 @@ class ClaimsScript(unittest.TestCase):
 
     def test_the_confirmation_carries_the_clients_tiles_in_frame_order(self):
         chow = self.offers[0]
-        answer = h.client_claim(1, chow.tag, h.ACT_CHI, (0x84, 0x82, self.plan.chow_tile), echo=ECHO)
-        self.assertEqual(answer[8:16], bytes([0, 4, 0x20, 0x84, 0x20, 0x82, 0x20, self.plan.chow_tile]))
-        self.assertEqual(chow.branch(answer)[0], h.claim(1, h.ACT_CHI, (0x84, 0x82, self.plan.chow_tile), ECHO))
+        four, two, three = tiles("4d 2d") + (self.plan.chow_tile,)
+        answer = layouts.client_claim(1, chow.tag, layouts.ACT_CHI, (four, two, three), echo=ECHO)
+        self.assertEqual(answer[8:16], bytes([0, 4, 0x20, four, 0x20, two, 0x20, three]))
+        self.assertEqual(chow.branch(answer)[0], layouts.claim(1, layouts.ACT_CHI, (four, two, three), ECHO))
 
 
 class LocalClaimServer(unittest.TestCase):
@@ -118,20 +121,20 @@ class LocalClaimServer(unittest.TestCase):
             sock.sendall(answer(offer.tag))
         self.assertTrue(poll(lambda: script.position == len(script.steps) - 1, timeout + 5))
         frames = []
-        while not frames or frames[-1][3] != h.CMD_PROMPT:
+        while not frames or frames[-1][3] != layouts.CMD_PROMPT:
             frames.append(sock.recv(FRAME_SIZE, socket.MSG_WAITALL))
         return frames, script
 
     def test_a_chow_is_confirmed_with_the_clients_tiles_and_the_player_discards(self):
-        tiles = (0x82, 0x84, 0x83)
-        frames, script = self.play_offer(lambda tag: h.client_claim(1, tag, h.ACT_CHI, tiles, ECHO))
-        self.assertEqual(frames[0], h.claim(1, h.ACT_CHI, tiles, ECHO))
+        chow = tiles("2d 4d 3d")
+        frames, script = self.play_offer(lambda tag: layouts.client_claim(1, tag, layouts.ACT_CHI, chow, ECHO))
+        self.assertEqual(frames[0], layouts.claim(1, layouts.ACT_CHI, chow, ECHO))
         self.assertEqual(kinds(frames[1:]), [(6, 1, 0, 0)])
-        self.assertEqual(script.answers[0][1][9], h.ACT_CHI)
+        self.assertEqual(script.answers[0][1][9], layouts.ACT_CHI)
         self.assertIsInstance(script.steps[-1], h.LocalTurn)
 
     def test_a_pass_or_no_answer_goes_on_with_the_draw(self):
-        for answer in (lambda tag: h.client_claim(1, tag, h.ACT_PASS, echo=ECHO), None):
+        for answer in (lambda tag: layouts.client_claim(1, tag, layouts.ACT_PASS, echo=ECHO), None):
             with self.subTest(passed=answer is not None):
                 frames, _ = self.play_offer(answer, timeout=0.5)
                 self.assertEqual(kinds(frames), [(5, 1, 0, h.claims_plan().draws[0]), (6, 1, 0, 0)])
@@ -165,7 +168,7 @@ class ClaimsHandTest(HandTestCase):
         for step, frame in self.script.answers:
             if frame is not None:
                 self.assertEqual(frame[7], step.tag, describe(frame))
-        tags = Counter(r.frame[7] for r in self.server.frames_with(h.CMD_ACTION))
+        tags = Counter(r.frame[7] for r in self.server.frames_with(layouts.CMD_ACTION))
         self.assertTrue(all(count == 1 for count in tags.values()), tags)
         # The marker after it was the only frame sent past the last discard.
         self.assertEqual(self.server.sent[-2][2], self.script.steps[-1])
@@ -175,7 +178,7 @@ class ClaimsHandTest(HandTestCase):
         # it blinks (so visible or not).
         claimed = {self.plan.pung_tile, self.plan.other_kong_tile}
         thrown = Counter((screen_pos(self.plan.local, SEATS.index(f[6])), f[15])
-                         for f in self.script.steps if isinstance(f, bytes) and f[3] == h.CMD_DISCARD
+                         for f in self.script.steps if isinstance(f, bytes) and f[3] == layouts.CMD_DISCARD
                          and f[15] not in claimed)
         for (view, code), count in thrown.items():
             shown = [c for c in dump if c["name"].startswith("MJ_Image(") and c["picture"] == tile_picture(view, code)]

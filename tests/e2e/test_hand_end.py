@@ -3,8 +3,8 @@ down to the ready frame; a won hand waits for its board."""
 import time
 import unittest
 
-from hand_frames import (CMD_CONTINUE, CMD_SCORE_DETAIL, CMD_SETTLE, HandPlan, hand_end_question, hand_script,
-                         is_ready, next_hand_opening, seat_bit, settlement)
+from frame_layouts import CMD_CONTINUE, CMD_SCORE_DETAIL, CMD_SETTLE, hand_end_question, is_ready, seat_bit
+from hand_scripts import HandPlan, hand_script, next_hand_opening, settlement
 from hand_table import ECHO, HandTestCase
 
 

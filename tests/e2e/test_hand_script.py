@@ -4,11 +4,13 @@ import socket
 import unittest
 
 from game_server import FRAME_SIZE, CMD_LOGIN, GameServer, HandScript, build_frame, describe, echo_tag
-from hand_frames import (CMD_ACTION, CMD_DEAL, CMD_DISCARD, CMD_PLAYER_READY, CMD_WILD_TILE, DEAL_TILES, HandPlan,
-                         LocalTurn, discard, hand_script, prompt, tile)
+from frame_layouts import (CMD_ACTION, CMD_DEAL, CMD_DISCARD, CMD_HAND_START, CMD_PLAYER_READY, CMD_PROMPT,
+                           CMD_WILD_TILE, DEAL_TILES, NO_SEAT, discard, frame_values, prompt, seat_bit)
+from hand_scripts import HandPlan, LocalTurn, hand_script, server_frames
 from hand_table import (ECHO, OWN_HAND_VIEW, HandTestCase, back_picture, screen_pos, tile_picture, voice_pattern,
                         wall_head)
 from harness import poll
+from tile_notation import tile
 
 
 class HandScriptTest(HandTestCase):
@@ -103,6 +105,69 @@ class HandScriptTest(HandTestCase):
             self.assertEqual(clock["x"], wealth["x"])
 
 
+class HandScriptSteps(unittest.TestCase):
+    """The steps of the plain hand, without a client."""
+
+    def test_hand_order_from_seating_to_the_last_discard(self):
+        plan = HandPlan(local=2, dealer=0, turns=4)
+        steps = hand_script(plan, echo=(3, 4))
+        frames = [s for s in steps if not isinstance(s, LocalTurn)]
+        self.assertEqual([f[3] if isinstance(f, bytes) else "local" for f in steps],
+                         [20] * 3 + [3] * 4 + [20] * 4 + [23] * 3 + [16, 4, 1] + [5] * 5 + [14]
+                         + [6, 2, 5, 6, 2, 5, 6, "local", 5, 6, 2])
+        self.assertTrue(all(f[260:262] == b"\x03\x04" for f in frames))
+        # The others arrive without a seat; once seated, the own record comes
+        # first, then the others by seat bit; the others get ready.
+        self.assertEqual([f[6] for f in frames[:3]], [NO_SEAT] * 3)
+        self.assertEqual([f[6] for f in frames[7:11]], [15, 1, 2, 8])
+        self.assertEqual([f[16:22].rstrip(b"\0") for f in frames[11:14]], [b"alice", b"south2", b"north4"])
+        # The next hand names the dealer and carries the user id.
+        self.assertEqual((frames[14][6], int.from_bytes(frames[14][268:272], "little")), (1, plan.user_id))
+
+    def test_deal_gives_thirteen_tiles_a_seat_and_the_dealer_fourteen(self):
+        for local, dealer in ((0, 0), (0, 1), (3, 1)):
+            with self.subTest(local=local, dealer=dealer):
+                plan = HandPlan(local=local, dealer=dealer)
+                steps = hand_script(plan)
+                start = next(i for i, f in enumerate(steps) if f[3] == CMD_HAND_START)
+                deal, singles = steps[start + 1], steps[start + 2:start + 7]
+                self.assertEqual(frame_values(deal)[1], 12)
+                pairs = deal[16:40]
+                self.assertEqual([pairs[2 * k] + 16 * pairs[2 * k + 1] for k in range(12)],
+                                 list(plan.local_hand[:12]))
+                # Single draws from the dealer round the table, the dealer's
+                # fourteenth last; only the local seat's tiles are told.
+                order = [(dealer + k) % 4 for k in range(4)] + [dealer]
+                self.assertEqual([f[6] for f in singles], [seat_bit(i) for i in order])
+                told = [frame_values(f)[3] for f in singles]
+                expected = [plan.local_hand[12] if i == local else 0 for i in order[:4]]
+                expected.append(plan.draws[0] if dealer == local else 0)
+                self.assertEqual(told, expected)
+                self.assertEqual(steps[start + 7][3], CMD_WILD_TILE)
+
+    def test_turns_run_from_the_dealer_and_wait_for_the_local_discard(self):
+        plan = HandPlan(local=0, dealer=1)
+        steps = hand_script(plan)
+        play = steps[steps.index(next(f for f in steps if f[3] == CMD_WILD_TILE)) + 1:]
+        prompts = [f for f in play if isinstance(f, bytes) and f[3] == CMD_PROMPT]
+        self.assertEqual([f[6] for f in prompts], [2, 4, 8, 1] * 2)
+        self.assertEqual([f[7] for f in prompts], list(range(1, 9)))
+        self.assertEqual([f[100] for f in prompts], [plan.countdown] * 8)
+        # The dealer's first turn has no draw: he holds fourteen already.
+        self.assertEqual(play[0][3], CMD_PROMPT)
+        turns = [s for s in play if isinstance(s, LocalTurn)]
+        self.assertEqual([(t.seat, t.tag, t.tile) for t in turns], [(1, 4, plan.draws[0]), (1, 8, plan.draws[1])])
+        # The hand ends on the last discard, the local player's.
+        self.assertIsInstance(play[-1], LocalTurn)
+
+    def test_recorded_hand_plays_the_drawn_tile_for_the_local_player(self):
+        plan = HandPlan()
+        frames = server_frames(plan)
+        self.assertTrue(all(isinstance(f, bytes) for f in frames))
+        self.assertEqual(frames[-1][3], CMD_DISCARD)
+        self.assertEqual((frames[-1][6], frame_values(frames[-1])[3]), (1, plan.draws[1]))
+
+
 class LocalTurnTest(unittest.TestCase):
     """The server's side of a local turn, against a bare socket."""
 
@@ -114,7 +179,7 @@ class LocalTurnTest(unittest.TestCase):
         sock = socket.create_connection(("127.0.0.1", server.port))
         self.addCleanup(sock.close)
         self.assertTrue(server.wait_for(server.connections, 5))
-        turn = LocalTurn(seat=2, tag=7, tile=tile(4, 9), echo=ECHO)
+        turn = LocalTurn(seat=2, tag=7, tile=tile("9c"), echo=ECHO)
         script = HandScript(server, [prompt(2, tag=7, echo=ECHO), turn], turn_timeout=timeout).start()
         got = sock.recv(FRAME_SIZE, socket.MSG_WAITALL)
         if answer:
@@ -125,16 +190,16 @@ class LocalTurnTest(unittest.TestCase):
 
     def test_the_clients_discard_goes_to_every_seat_after_its_pass(self):
         passed = build_frame(CMD_ACTION, seat=2, tag=7, values=(1, 0, 0, 0), echo=ECHO)
-        answer = build_frame(CMD_DISCARD, seat=2, tag=7, values=(0, 0, 0, tile(1, 3)), echo=ECHO)
+        answer = build_frame(CMD_DISCARD, seat=2, tag=7, values=(0, 0, 0, tile("W")), echo=ECHO)
         frames, script = self.play_turn(passed + answer)
-        self.assertEqual(frames[1], discard(2, tile(1, 3), ECHO))
+        self.assertEqual(frames[1], discard(2, tile("W"), ECHO))
         self.assertEqual(script.answers[0][1], answer)
 
     def test_a_pass_alone_or_no_answer_plays_the_drawn_tile(self):
         for answer in (build_frame(CMD_ACTION, seat=2, tag=7, echo=ECHO), None):
             with self.subTest(answer=answer and answer[3]):
                 frames, _ = self.play_turn(answer, timeout=0.5)
-                self.assertEqual(frames[1], discard(2, tile(4, 9), ECHO))
+                self.assertEqual(frames[1], discard(2, tile("9c"), ECHO))
 
 
 if __name__ == "__main__":

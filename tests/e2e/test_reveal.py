@@ -4,8 +4,10 @@ client lays every hand open where it lies. The client cannot be clicked from
 here: turning the revealed wall tiles over is checked by the widget tests."""
 import unittest
 
-import hand_frames as h
+import frame_layouts as layouts
+import hand_scripts as h
 from hand_table import ECHO, OWN_HAND_VIEW, TILE_PICTURES, HandTestCase, back_picture, screen_pos, tile_picture
+from tile_notation import tiles
 
 # Design sizes of the open hands by screen position.
 REVEAL_SIZES = {1: (45, 35), 2: (36, 39), 3: (45, 35)}
@@ -32,19 +34,19 @@ def slot_order(position, controls):
     return sorted(controls, key=lambda c: -c["y"])
 
 
-def tiles(dump):
+def tile_images(dump):
     return {c["name"]: c for c in dump if c["name"].startswith("MJ_Image(")}
 
 
 class RevealFrames(unittest.TestCase):
     def test_a_frame_carries_the_tiles_from_value_3_down_and_the_wall_tiles(self):
-        frame = h.reveal_tiles(4, (0x11, 0x22, 0x33), (0x41, 0, 0x43, 0, 0))
-        self.assertEqual((frame[3], frame[6]), (h.CMD_REVEAL_TILES, 4))
+        frame = layouts.reveal_tiles(4, (0x11, 0x22, 0x33), (0x41, 0, 0x43, 0, 0))
+        self.assertEqual((frame[3], frame[6]), (layouts.CMD_REVEAL_TILES, 4))
         self.assertEqual(frame[8:21], bytes([0, 0, 0, 0x33, 0, 0x22, 0, 0x11, 0x41, 0, 0x43, 0, 0]))
 
     def test_the_script_reveals_four_a_frame_and_names_the_wall_tiles_once(self):
         steps = h.reveal_script(1, 0x23, {2: list(range(0x11, 0x1E)), 3: [0x21, 0x22]}, (1, 2, 3, 4, 5))
-        self.assertEqual((steps[0][3], steps[0][6], steps[0][9]), (h.CMD_ACTION, 2, h.ACT_HU))
+        self.assertEqual((steps[0][3], steps[0][6], steps[0][9]), (layouts.CMD_ACTION, 2, layouts.ACT_HU))
         self.assertEqual([(f[6], f[16:21]) for f in steps[1:]],
                          [(4, bytes([1, 2, 3, 4, 5]))] + [(4, bytes(5))] * 3 + [(8, bytes(5))])
         self.assertEqual([f[15] for f in steps[1:]], [0x11, 0x15, 0x19, 0x1D, 0x21])
@@ -60,12 +62,12 @@ class RevealTest(HandTestCase):
         self.winner = 1
         self.discarder = SEATS.index(steps[-1][6])
         self.hands = {
-            1: [0x17, 0x85, 0x41, 0x13, 0x82, 0x27, 0x45, 0x85, 0x11, 0x89, 0x24, 0x43, 0x16],
-            2: [0x11, 0x22, 0x88, 0x47, 0x14, 0x21, 0x86, 0x42, 0x29, 0x17, 0x83, 0x25, 0x48],
-            3: [0x44, 0x12, 0x87, 0x23, 0x85, 0x15, 0x46, 0x28, 0x81, 0x49, 0x26, 0x84, 0x16],
+            1: tiles("Wd 5d 1c W 2d 7b 5c 5d E 9d 4b 3c Gd"),
+            2: tiles("E 2b 8d 7c N 1b 6d 2c 9b Wd 3d 5b 8c"),
+            3: tiles("4c S 7d 3b 5d Rd 6c 8b 1d 9c 6b 4d Gd"),
         }
         self.win_step = len(steps)
-        steps += h.reveal_script(self.winner, self.won_tile, self.hands, (0x11, 0x12, 0x13, 0x14, 0x15), ECHO)
+        steps += h.reveal_script(self.winner, self.won_tile, self.hands, tiles("E S W N Rd"), ECHO)
         self.start_hand(plan, steps, turn_timeout=1.0)
         self.pos = {seat: screen_pos(plan.local, seat) for seat in range(4)}
 
@@ -84,7 +86,7 @@ class RevealTest(HandTestCase):
         self.assertEqual(len(discard), 1)
         scale = 1.0 if backs[2][0]["w"] == OPPOSITE_BACK_W else 800 / 1024
 
-        after = tiles(self.state_after())
+        after = tile_images(self.state_after())
         self.assertTrue(self.client.running(), self.state())
         self.assertEqual(self.unknown_lines(), [], self.state())
         for seat, codes in self.hands.items():

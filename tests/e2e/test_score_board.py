@@ -5,7 +5,8 @@ import os
 import time
 
 from game_server import FRAME_SIZE
-from hand_frames import CMD_CONTINUE, HandPlan, hand_script, score_detail, seat_bit
+from frame_layouts import CMD_CONTINUE, score_detail, seat_bit
+from hand_scripts import HandPlan, hand_script
 from hand_table import ECHO, HandTestCase, screen_pos
 from harness import find_control
 

@@ -9,11 +9,13 @@ come from the watched-table displays: those checks are marked."""
 import time
 import unittest
 
-import hand_frames as h
+import frame_layouts as layouts
+import hand_scripts as h
 from fake_hall import GAME_CONNECTED, POSTED, SYS_COMMAND
 from game_server import HandScript, LoginReply
 from hand_table import ECHO, OWN_HAND_VIEW, HandTestCase, back_picture, screen_pos, tile_picture
 from harness import hall_line
+from tile_notation import tile
 
 NEEDS_DISPLAYS = "needs the watched displays"
 WALL = 136
@@ -80,13 +82,13 @@ class WatchTest(HandTestCase):
             view = self.pos[seat]
             standing = [c for c in shown.values() if c["picture"] == back_picture(view)]
             self.assertEqual(len(standing), len(plan.concealed[seat]), seat)
-            melds = [t for t in plan.open_tiles[seat] if t not in (h.RED_DRAGON, plan.wild)]
+            melds = [t for t in plan.open_tiles[seat] if t not in (tile("Rd"), plan.wild)]
             for code in set(melds):
                 self.assertEqual(len(self.shown_at(dump, view, code)), melds.count(code), (seat, hex(code)))
-        red = [c for c in shown.values() if c["picture"] == tile_picture(self.pos[0], h.RED_DRAGON)]
+        red = [c for c in shown.values() if c["picture"] == tile_picture(self.pos[0], tile("Rd"))]
         self.assertEqual(len(red), 1)
         # The kong's fourth tile lies over the middle one.
-        kong = self.shown_at(dump, self.pos[2], h.tile(2, 9))
+        kong = self.shown_at(dump, self.pos[2], tile("9b"))
         self.assertTrue(any(a["x"] == b["x"] and a["y"] < b["y"] for a in kong for b in kong), kong)
         # The seats took their images from the head on.
         for k in range(self.laid):
@@ -105,7 +107,7 @@ class WatchTest(HandTestCase):
 
     def test_a_player_leaving_ends_the_watch_after_its_message(self):
         self.snapshot()
-        self.server.send(h.player_left(self.plan.names[0], echo=ECHO))
+        self.server.send(layouts.player_left(self.plan.names[0], echo=ECHO))
         self.assert_exits(self.client)
         self.assertEqual(self.client.log_events("box")[-1][-1], "有用户退出，旁观结束！")
         self.assertNotIn(SYS_COMMAND, [r.kind for r in self.hall.records])

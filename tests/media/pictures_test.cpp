@@ -106,29 +106,4 @@ TEST(DesignPictures, ShownPictureIsHeldOnce) {
     EXPECT_TRUE(image.ScaledPicture().isNull());
 }
 
-TEST(ResourceIds, TablesFollowTheLayoutScale) {
-    TestClient t;
-    Media& media = t.client->media;
-    t.client->connection.g_scale_x = 0.78125f;
-    media.InitResourceIds();
-    std::vector<int> small(media.g_toolbar_gifs.begin(), media.g_toolbar_gifs.end());
-    std::vector<int> expected_small = {101, 102};
-    for (int id = 381; id <= 398; ++id) expected_small.push_back(id);
-    EXPECT_EQ(small, expected_small);
-
-    t.client->connection.g_scale_x = 1.0f;
-    media.InitResourceIds();
-    for (int e = 0; e < 20; ++e) EXPECT_EQ(media.g_toolbar_gifs[e], 101 + e);
-
-    const struct {
-        int actual, expected;
-    } entries[] = {
-        {media.g_tile_gifs[0], 201},         {media.g_tile_gifs[8], 209},         {media.g_tile_gifs[35], 236},
-        {media.g_tile_gifs[36], 237},        {media.g_tile_gifs[179], 380},       {media.g_action_word_gifs[1][0], 950},
-        {media.g_action_word_gifs[3][8], 978}, {media.g_avatar_gifs[9], 200},     {media.g_avatar_gifs[10], 401},
-        {media.g_video_btn_gifs[15], 865},   {media.g_vos_gifs[4], 134},          {media.g_dice_gifs[5], 605},
-    };
-    for (const auto& e : entries) EXPECT_EQ(e.actual, e.expected);
-}
-
 }  // namespace

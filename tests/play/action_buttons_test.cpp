@@ -25,14 +25,14 @@ protected:
         own.sex = 1;
         own.voice_tone = 3;
         // Seven tiles: an answer to another seat's discard.
-        ResetHand({0x23, 0x45, 0x81, 0x12}, {0x29, 0x47, 0x83, 0x11});
+        ResetHand("3b 5c 1d S"_tiles, "9b 7c 3d E"_tiles);
         tc.t.sound.played.clear();
     }
     // Another seat's bamboo 3 in the centre; the hand holds its pair and
     // bamboo 4 and 5 beside it: one chow, one pung and no kong.
     void HandWithClaims() {
-        ResetHand({0x23, 0x23, 0x24, 0x25}, {0x45, 0x81, 0x83, 0x11});
-        play().g_last_discard = 0x23;
+        ResetHand("3b 3b 4b 5b"_tiles, "5c 1d 3d E"_tiles);
+        play().g_last_discard = "3b"_tile;
         play().g_last_discard_img = 120;
     }
     void ResetHand(std::array<int16_t, 4> first, std::array<int16_t, 4> second) {
@@ -154,15 +154,17 @@ TEST_F(ActionButtons, PungButtonFindsThePairAnywhereOrLetsTheCountdownEndTheTurn
         std::array<int16_t, 4> first;
         bool sent;
     };
-    for (const Case& c : {Case{{0x23, 0x45, 0x23, 0x25}, true}, Case{{0x23, 0x45, 0x24, 0x25}, false}}) {
+    for (const Case& c : {Case{"3b 5c 3b 5b"_tiles, true}, Case{"3b 5c 4b 5b"_tiles, false}}) {
         SCOPED_TRACE(c.sent);
-        ResetHand(c.first, {0x45, 0x81, 0x83, 0x11});
-        play().g_last_discard = 0x23;
+        ResetHand(c.first, "5c 1d 3d E"_tiles);
+        play().g_last_discard = "3b"_tile;
         Prompt({0, 1, 0, 0, 1});
         Click(PUNG);
         const std::vector<Frame> frames = Queued();
         ASSERT_EQ(frames.size(), c.sent ? 1u : 0u);
-        if (c.sent) EXPECT_EQ((std::vector<int>{frames[0][9], frames[0][11]}), (std::vector<int>{ACT_PENG, 0x23}));
+        if (c.sent) {
+            EXPECT_EQ((std::vector<int>{frames[0][9], frames[0][11]}), (std::vector<int>{ACT_PENG, "3b"_tile}));
+        }
         EXPECT_EQ(connection().g_turn_countdown_on, !c.sent);
         EXPECT_EQ(connection().g_turn_state, 1);
         EXPECT_EQ(dispatch().g_action_sent, c.sent ? -1 : 0);
@@ -172,7 +174,7 @@ TEST_F(ActionButtons, PungButtonFindsThePairAnywhereOrLetsTheCountdownEndTheTurn
 TEST_F(ActionButtons, FalseWinAlonePassesAndLeavesTheDiscardWhenOneIsDue) {
     for (bool discard_due : {false, true}) {
         SCOPED_TRACE(discard_due);
-        if (discard_due) Draw(0, 0x13);
+        if (discard_due) Draw(0, "W"_tile);
         tc.t.sound.played.clear();
         Prompt({0, 0, 0, 1, 0}, 2);
         Click(WIN);

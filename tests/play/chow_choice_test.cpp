@@ -14,7 +14,7 @@ protected:
         Prompt(ACT_CHI | ACT_PASS, 0x31, 0, 6);
         dispatch().g_wild_tile = wild;
         GiveHand(hand);
-        Discarded(0x45);
+        Discarded("5c"_tile);
         connection().StopTurnCountdown();
         connection().g_countdown_left = 6;
     }
@@ -31,13 +31,13 @@ TEST_F(ChowChoice, OptionsArePairsOfTheLastSlotOfEachPartnerFace) {
     };
     const Case cases[] = {
         // slots 4, 5 hold dots; the characters run from slot 6
-        {"face 3 between 1 2 4 5", {0x81, 0x82, 0x41, 0x42, 0x44, 0x45}, -1, 0x43, {{6, 7}, {7, 8}, {8, 9}}},
-        {"face 2", {0x41, 0x43, 0x44}, -1, 0x42, {{4, 5}, {5, 6}}},
-        {"face 9", {0x47, 0x48, 0x49}, -1, 0x49, {{4, 5}}},
-        {"face 1", {0x42, 0x43, 0x47}, -1, 0x41, {{4, 5}}},
-        {"a partner face twice: the later slot", {0x44, 0x44, 0x46}, -1, 0x45, {{5, 6}}},
+        {"face 3 between 1 2 4 5", "1d 2d 1c 2c 4c 5c"_tiles, -1, "3c"_tile, {{6, 7}, {7, 8}, {8, 9}}},
+        {"face 2", "1c 3c 4c"_tiles, -1, "2c"_tile, {{4, 5}, {5, 6}}},
+        {"face 9", "7c 8c 9c"_tiles, -1, "9c"_tile, {{4, 5}}},
+        {"face 1", "2c 3c 7c"_tiles, -1, "1c"_tile, {{4, 5}}},
+        {"a partner face twice: the later slot", "4c 4c 6c"_tiles, -1, "5c"_tile, {{5, 6}}},
         // the wild tile leads the sorted hand and is never a partner
-        {"wild tile of the suit", {0x42, 0x43, 0x44}, 0x42, 0x41, {}},
+        {"wild tile of the suit", "2c 3c 4c"_tiles, "2c"_tile, "1c"_tile, {}},
     };
     for (const Case& c : cases) {
         StartHand(10);
@@ -54,11 +54,11 @@ TEST_F(ChowChoice, OptionsArePairsOfTheLastSlotOfEachPartnerFace) {
 }
 
 TEST_F(ChowChoice, SeveralOptionsStandAsPairsOfPicturesRisingFromTheChowButton) {
-    ChowOffered({0x81, 0x82, 0x41, 0x42, 0x44, 0x45});
-    play().ChooseChi(0x43);
+    ChowOffered("1d 2d 1c 2c 4c 5c"_tiles);
+    play().ChooseChi("3c"_tile);
     const Image& chow = *table().Operation[0];
     const Image& pung = *table().Operation[1];
-    const int16_t tiles[] = {0x41, 0x42, 0x42, 0x44, 0x44, 0x45};
+    const TileList tiles = "1c 2c 2c 4c 4c 5c"_tiles;
     for (int i = 0; i < 6; ++i) {
         ExpectBox(Chi(i), {pung.Left() + 38.4 * (i % 2), chow.Top() - 49.92 * (i / 2), 38.4, 62.4}, "choice");
         EXPECT_EQ(Chi(i).Picture(), Pic(TileEntry(VIEW_OWN_HAND, tiles[i]))) << i;
@@ -79,9 +79,9 @@ TEST_F(ChowChoice, SeveralOptionsStandAsPairsOfPicturesRisingFromTheChowButton) 
 TEST_F(ChowChoice, AClickOnEitherPictureSendsItsPairOnce) {
     for (const int picture : {2, 3}) {
         StartHand(10);
-        ChowOffered({0x81, 0x82, 0x41, 0x42, 0x44, 0x45});
-        play().ChooseChi(0x43);
-        Discarded(0x43);
+        ChowOffered("1d 2d 1c 2c 4c 5c"_tiles);
+        play().ChooseChi("3c"_tile);
+        Discarded("3c"_tile);
         play().ChiClick(picture);
         play().ChiClick(picture);
         const std::vector<Frame> sent = Sent();
@@ -100,8 +100,8 @@ TEST_F(ChowChoice, AClickOnEitherPictureSendsItsPairOnce) {
 }
 
 TEST_F(ChowChoice, OneOptionIsSentAtOnceWithoutPicturesOrCountdown) {
-    ChowOffered({0x46, 0x47, 0x81});
-    play().ChooseChi(0x45);
+    ChowOffered("6c 7c 1d"_tiles);
+    play().ChooseChi("5c"_tile);
     const std::vector<Frame> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Header(sent[0]), ClaimHeader(0x31, ACT_CHI, {0x2046, 0x2047, 0x2045}));
@@ -117,15 +117,15 @@ TEST_F(ChowChoice, NoOptionRestartsTheCountdownAndTheTimeOutPlaysTheTurn) {
         std::vector<int16_t> hand;
     };
     const Case cases[] = {
-        {"no tile of the suit", {0x81, 0x82, 0x21}},
-        {"a single tile of the suit", {0x81, 0x46, 0x21}},
-        {"a run without a chow", {0x41, 0x49, 0x21}},
+        {"no tile of the suit", "1d 2d 1b"_tiles},
+        {"a single tile of the suit", "1d 6c 1b"_tiles},
+        {"a run without a chow", "1c 9c 1b"_tiles},
     };
     for (const Case& c : cases) {
         StartHand(10);
         ChowOffered(c.hand);
         connection().g_turn_state = 1;
-        play().ChooseChi(0x45);
+        play().ChooseChi("5c"_tile);
         EXPECT_TRUE(Sent().empty()) << c.name;
         EXPECT_TRUE(connection().g_turn_countdown_on) << c.name;
         EXPECT_EQ(connection().g_countdown_left, 6) << c.name;
@@ -146,8 +146,8 @@ TEST_F(ChowChoice, NoOptionRestartsTheCountdownAndTheTimeOutPlaysTheTurn) {
 }
 
 TEST_F(ChowChoice, PicturesRefuseClicksOnceTheTurnTimedOut) {
-    ChowOffered({0x81, 0x82, 0x41, 0x42, 0x44, 0x45});
-    play().ChooseChi(0x43);
+    ChowOffered("1d 2d 1c 2c 4c 5c"_tiles);
+    play().ChooseChi("3c"_tile);
     connection().g_turn_state = 3;
     play().ChiClick(0);
     EXPECT_TRUE(Sent().empty());

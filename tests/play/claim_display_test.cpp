@@ -20,7 +20,7 @@ protected:
     }
     // A new hand in which the seat at `position` holds `held` tiles and a
     // discard of another seat waits in the centre.
-    void HandOf(int position, int held, int16_t discard = 0x23) {
+    void HandOf(int position, int held, int16_t discard = "3b"_tile) {
         StartHand(10);
         play().ClearHandClaims();
         for (int k = 0; k + 4 <= held; k += 4) Deal(position);
@@ -29,7 +29,7 @@ protected:
         play().g_last_discard = discard;
         play().g_last_discard_pos = static_cast<uint8_t>((position + 1) % 4);
     }
-    void Claim(int position, int16_t action, std::array<int16_t, 3> tiles = {0x21, 0x22, 0x23}) {
+    void Claim(int position, int16_t action, std::array<int16_t, 3> tiles = "1b 2b 3b"_tiles) {
         play().ShowClaimAction(action, Bit(position), tiles);
     }
     Connection& connection() { return tc.client().connection; }
@@ -48,26 +48,26 @@ TEST_F(ClaimDisplay, AnotherSeatsClaimShowsItsWordAndVoice) {
         const char* voice;
     };
     const Case cases[] = {
-        {1, ACT_CHI, 0x23, 2, false, 950, "01.wav"},
-        {2, ACT_PENG, 0x23, 2, false, 961, "02.wav"},
-        {3, ACT_EXPOSED_KONG, 0x23, 2, false, 972, "03.wav"},
-        {1, ACT_CONCEALED_KONG, 0x23, 2, false, 953, "03.wav"},
-        {2, ACT_HU, 0x23, 2, false, 967, "09.wav"},
-        {3, ACT_SINGLE_KONG, 0x29, 3, false, 978, "07.wav"},   // pi tile
-        {1, ACT_SINGLE_KONG, 0x29, 3, true, 958, "06.wav"},
-        {2, ACT_SINGLE_KONG, 0x11, 3, true, 968, "06.wav"},  // second pi tile
-        {3, ACT_SINGLE_KONG, 0x47, 3, false, 975, "07.wav"},  // wild tile
-        {1, ACT_SINGLE_KONG, 0x47, 2, true, 955, "05.wav"},
-        {2, ACT_SINGLE_KONG, 0x15, 2, false, 966, "03.wav"},  // red dragon
-        {3, ACT_SINGLE_KONG, 0x23, 3, false, 976, "03.wav"},  // added to a pung
+        {1, ACT_CHI, "3b"_tile, 2, false, 950, "01.wav"},
+        {2, ACT_PENG, "3b"_tile, 2, false, 961, "02.wav"},
+        {3, ACT_EXPOSED_KONG, "3b"_tile, 2, false, 972, "03.wav"},
+        {1, ACT_CONCEALED_KONG, "3b"_tile, 2, false, 953, "03.wav"},
+        {2, ACT_HU, "3b"_tile, 2, false, 967, "09.wav"},
+        {3, ACT_SINGLE_KONG, "9b"_tile, 3, false, 978, "07.wav"},   // pi tile
+        {1, ACT_SINGLE_KONG, "9b"_tile, 3, true, 958, "06.wav"},
+        {2, ACT_SINGLE_KONG, "E"_tile, 3, true, 968, "06.wav"},  // second pi tile
+        {3, ACT_SINGLE_KONG, "7c"_tile, 3, false, 975, "07.wav"},  // wild tile
+        {1, ACT_SINGLE_KONG, "7c"_tile, 2, true, 955, "05.wav"},
+        {2, ACT_SINGLE_KONG, "Rd"_tile, 2, false, 966, "03.wav"},  // red dragon
+        {3, ACT_SINGLE_KONG, "3b"_tile, 3, false, 976, "03.wav"},  // added to a pung
     };
     for (const Case& c : cases) {
         // A kong of one tile or a concealed one comes on the seat's own turn.
         HandOf(c.position, c.action == ACT_SINGLE_KONG || c.action == ACT_CONCEALED_KONG ? 14 : 13);
         dispatch().g_rule_variant = c.rule;
-        dispatch().g_pi_tile = 0x29;
-        dispatch().g_pi_tile2 = 0x11;
-        dispatch().g_wild_tile = 0x47;
+        dispatch().g_pi_tile = "9b"_tile;
+        dispatch().g_pi_tile2 = "E"_tile;
+        dispatch().g_wild_tile = "7c"_tile;
         play().g_hand_opened[c.position] = c.opened ? -1 : 0;
         const size_t before = Played().size();
         Claim(c.position, c.action, {c.tile, c.tile, c.tile});
@@ -161,7 +161,7 @@ TEST_F(ClaimDisplay, ChowOrPungOfAnotherSeatLaysTheDiscardIntoItsMeld) {
         {2, ACT_PENG, {{752, 120, 34, 40}, {718, 120, 34, 40}, {684, 120, 34, 40}}, {177.4, 120, 36, 50}, 0},
         {3, ACT_PENG, {{925, 494, 45, 35}, {920, 476, 45, 35}, {915, 458, 45, 35}}, {855, 203.25, 35, 66}, -1},
     };
-    const std::array<int16_t, 3> tiles = {0x22, 0x21, 0x23};
+    const std::array<int16_t, 3> tiles = "2b 1b 3b"_tiles;
     for (const Case& c : cases) {
         HandOf(c.position, 13);
         const std::vector<int16_t> before = Images(c.position, 4, 16);
@@ -212,7 +212,7 @@ TEST_F(ClaimDisplay, KongOfAnotherSeatRaisesTheFourthTileAndDrawsFromTheTail) {
         {3, ACT_CONCEALED_KONG, {{925, 494, 45, 35}, {920, 476, 45, 35}, {915, 458, 45, 35}}, {920, 458, 45, 35}},
         {2, ACT_EXPOSED_KONG, {{752, 120, 34, 40}, {718, 120, 34, 40}, {684, 120, 34, 40}}, {718, 102, 34, 40}},
     };
-    const std::array<int16_t, 3> tiles = {0x17, 0x17, 0x17};
+    const std::array<int16_t, 3> tiles = "Wd Wd Wd"_tiles;
     for (const Case& c : cases) {
         const bool concealed = c.action == ACT_CONCEALED_KONG;
         HandOf(c.position, concealed ? 14 : 13);
@@ -256,11 +256,11 @@ TEST_F(ClaimDisplay, KongOfAnotherSeatRaisesTheFourthTileAndDrawsFromTheTail) {
 // one the next tile from the wall lays in the claimer's row.
 TEST_F(ClaimDisplay, ClaimedDiscardStaysInTheMeldAndTheClaimersDiscardIsLaid) {
     HandOf(1, 13);
-    Claim(1, ACT_PENG, {0x23, 0x23, 0x23});
+    Claim(1, ACT_PENG, "3b 3b 3b"_tiles);
     const Box meld = {Tile(DISCARD_IMAGE).Left(), Tile(DISCARD_IMAGE).Top(), 45, 35};
     const int16_t discarded = Slot(1, 17).image;
-    play().ShowSeatDiscard(Bit(1), 0x45, -1);
-    Draw(0, 0x17);
+    play().ShowSeatDiscard(Bit(1), "5c"_tile, -1);
+    Draw(0, "Wd"_tile);
     ExpectBox(Tile(DISCARD_IMAGE), meld, "claimed tile");
     const SeatRecord& r = table().custom[1];
     ExpectBox(Tile(discarded), {double(r.discard_x), double(r.discard_y), 48, 35}, "row");
@@ -274,12 +274,12 @@ TEST_F(ClaimDisplay, ConcealedKongsAreRecordedUntilTheNextWall) {
         Draw(position);
     }
     const int16_t fourth[] = {Slot(1, 17).image, Slot(3, 17).image};
-    Claim(1, ACT_CONCEALED_KONG, {0x17, 0x17, 0x17});
-    Claim(3, ACT_CONCEALED_KONG, {0x29, 0x29, 0x29});
+    Claim(1, ACT_CONCEALED_KONG, "Wd Wd Wd"_tiles);
+    Claim(3, ACT_CONCEALED_KONG, "9b 9b 9b"_tiles);
     ASSERT_EQ(play().g_hand_tab_count, 2);
     EXPECT_EQ(play().g_hand_tab1[0], fourth[0]);
     EXPECT_EQ(play().g_hand_tab1[1], fourth[1]);
-    EXPECT_EQ(play().g_hand_tab2[1], 0x29);
+    EXPECT_EQ(play().g_hand_tab2[1], "9b"_tile);
     EXPECT_EQ(play().g_hand_tab3[1], 3);
     table().ShowWall();
     EXPECT_EQ(play().g_hand_tab_count, 0);
@@ -296,21 +296,21 @@ TEST_F(ClaimDisplay, OneTileKongGoesToItsSpecialColumn) {
         Box place;
     };
     const Case cases[] = {
-        {1, 2, 0x47, 0x15, Laid::Red, 0, {150, 170, 45, 35}},
-        {1, 2, 0x47, 0x15, Laid::Red, 1, {150, 152, 45, 35}},
-        {1, 2, 0x47, 0x47, Laid::Wild, 0, {145, 188, 45, 35}},
-        {2, 3, 0x47, 0x29, Laid::Pi, 0, {820, 120, 34, 40}},
-        {3, 3, 0x47, 0x11, Laid::Pi2, 0, {897.2, 530, 45, 35}},
-        {3, 3, 0x29, 0x29, Laid::Pi, 0, {935, 530, 45, 35}},  // pi and wild at once
-        {0, 3, 0x47, 0x47, Laid::Wild, 0, {93, 593.5, 45, 60}},
+        {1, 2, "7c"_tile, "Rd"_tile, Laid::Red, 0, {150, 170, 45, 35}},
+        {1, 2, "7c"_tile, "Rd"_tile, Laid::Red, 1, {150, 152, 45, 35}},
+        {1, 2, "7c"_tile, "7c"_tile, Laid::Wild, 0, {145, 188, 45, 35}},
+        {2, 3, "7c"_tile, "9b"_tile, Laid::Pi, 0, {820, 120, 34, 40}},
+        {3, 3, "7c"_tile, "E"_tile, Laid::Pi2, 0, {897.2, 530, 45, 35}},
+        {3, 3, "9b"_tile, "9b"_tile, Laid::Pi, 0, {935, 530, 45, 35}},  // pi and wild at once
+        {0, 3, "7c"_tile, "7c"_tile, Laid::Wild, 0, {93, 593.5, 45, 60}},
     };
     for (const Case& c : cases) {
         HandOf(c.position, 14);
         Dispatch& d = dispatch();
         d.g_rule_variant = c.rule;
         d.g_wild_tile = c.wild;
-        d.g_pi_tile = 0x29;
-        d.g_pi_tile2 = 0x11;
+        d.g_pi_tile = "9b"_tile;
+        d.g_pi_tile2 = "E"_tile;
         SeatRecord& r = table().custom[c.position];
         const int first_entry = c.column == Laid::Wild ? 4 : c.column == Laid::Pi2 ? 8 : 0;
         for (int k = 0; k < c.laid_before; ++k) {
@@ -355,15 +355,15 @@ TEST_F(ClaimDisplay, TileAddedToAPungStandsOverItsMiddleTile) {
         bool found;
     };
     const Case cases[] = {
-        {1, 0x23, {135, 207, 45, 35}, true},
-        {2, 0x23, {718, 102, 34, 40}, true},
-        {3, 0x23, {920, 459, 45, 35}, true},
-        {2, 0x26, {kAny, kAny, 34, 40}, false},
+        {1, "3b"_tile, {135, 207, 45, 35}, true},
+        {2, "3b"_tile, {718, 102, 34, 40}, true},
+        {3, "3b"_tile, {920, 459, 45, 35}, true},
+        {2, "6b"_tile, {kAny, kAny, 34, 40}, false},
     };
     for (const Case& c : cases) {
         HandOf(c.position, 13);
-        Claim(c.position, ACT_PENG, {0x23, 0x23, 0x23});
-        play().ShowSeatDiscard(Bit(c.position), 0x45, -1);
+        Claim(c.position, ACT_PENG, "3b 3b 3b"_tiles);
+        play().ShowSeatDiscard(Bit(c.position), "5c"_tile, -1);
         Draw(c.position);
         const int16_t image = Slot(c.position, 17).image;
         const Box stood = {Tile(image).Left(), Tile(image).Top(), kAny, kAny};
@@ -389,7 +389,7 @@ TEST_F(ClaimDisplay, FirstWinIsKeptAndTheOwnWinningTileJoinsTheHand) {
     Claim(0, ACT_HU);
     EXPECT_EQ(play().g_winner_pos, 0);
     ExpectBox(Tile(DISCARD_IMAGE), {50 + 48 * 16 + 48, 574, 48, 78}, "winning tile");
-    EXPECT_EQ(Tile(DISCARD_IMAGE).Picture(), Pic(TileEntry(0, 0x23)));
+    EXPECT_EQ(Tile(DISCARD_IMAGE).Picture(), Pic(TileEntry(0, "3b"_tile)));
 
     HandOf(0, 14);
     const Box centre = {Tile(DISCARD_IMAGE).Left(), Tile(DISCARD_IMAGE).Top(), Tile(DISCARD_IMAGE).Width(),
@@ -417,7 +417,7 @@ TEST_F(ClaimDisplay, OwnClaimsCountTheirMeldAndKongsDrawFromTheTail) {
         HandOf(0, c.held);
         SeatRecord& own = table().custom[0];
         // The sender copies the hand tiles it uses into the meld slots.
-        for (int s = 1; s <= 3; ++s) own.slot[s] = {1, 0x23, static_cast<int16_t>(110 + s)};
+        for (int s = 1; s <= 3; ++s) own.slot[s] = {1, "3b"_tile, static_cast<int16_t>(110 + s)};
         Claim(0, c.action);
         EXPECT_EQ(own.concealed_count, c.left) << c.action;
         EXPECT_EQ(own.first_concealed, 7);
@@ -431,7 +431,7 @@ TEST_F(ClaimDisplay, OwnClaimsCountTheirMeldAndKongsDrawFromTheTail) {
                 EXPECT_EQ(SlotTile(0, s).Height(), 60);
             }
             const int16_t tail = dispatch().g_wall_end;
-            Draw(0, 0x25);
+            Draw(0, "5b"_tile);
             EXPECT_EQ(Slot(0, 17).image, tail);
         }
     }
@@ -462,7 +462,7 @@ TEST_F(ClaimDisplay, ClaimsTheHandCannotHoldAreRuntimeErrors) {
          [](Client& t) { t.play.g_last_discard_img = -1; }},
         {"a fifth tile in a column", 3, 14, ACT_SINGLE_KONG,
          [](Client& t) {
-             t.dispatch.g_wild_tile = 0x23;
+             t.dispatch.g_wild_tile = "3b"_tile;
              t.table.custom[3].wild_laid = 4;
          }},
         {"a seventeenth concealed kong", 2, 14, ACT_CONCEALED_KONG,

@@ -26,24 +26,48 @@ TEST_F(ClaimSenders, EachClaimMarksTheMeldSlotsAndSendsItsTiles) {
     };
     const HandSlot untouched{0, 0, -1};
     const Case cases[] = {
-        {"chow", {0x44, 0x46, 0x81}, [](Play& p) { p.SendChi(4, 5); }, ACT_CHI, {0x2044, 0x2046, 0x2045},
-         {{{2, 0x44, 40}, {2, 0x46, 41}, {2, 0x45, 120}}}, -1},
-        {"pung", {0x12, 0x45, 0x45, 0x81}, [](Play& p) { p.SendPeng(0x45); }, ACT_PENG, {0x2045, 0x2045, 0x2045},
-         {{{3, 0x45, 41}, {3, 0x45, 42}, {3, 0x45, 120}}}, -1},
-        {"exposed kong", {0x12, 0x81, 0x81, 0x81}, [](Play& p) { p.SendExposedKong(5); }, ACT_EXPOSED_KONG,
-         {0x2081, 0x2081, 0x2081}, {{{4, 0x81, 41}, {4, 0x81, 42}, {4, 0x81, 43}}}, -1},
-        {"concealed kong", {0x15, 0x15, 0x15, 0x15, 0x29}, [](Play& p) { p.SendConcealedKong(4); },
-         ACT_CONCEALED_KONG, {0x2015, 0x2015, 0x2015}, {{{5, 0x15, 40}, {5, 0x15, 41}, {5, 0x15, 42}}}, -1},
-        {"red dragon kong", {0x11, 0x15, 0x22}, [](Play& p) { p.SendSingleKong(5); }, ACT_SINGLE_KONG,
-         {0, 0, 0x2015}, {{{6, 0x15, 41}, untouched, untouched}}, -1},
-        {"win", {0x11, 0x11}, [](Play& p) { p.SendHu(); }, ACT_HU, {0, 0, 0}, {{untouched, untouched, untouched}},
-         0},
+        {"chow",
+         "4c 6c 1d"_tiles,
+         [](Play& p) { p.SendChi(4, 5); },
+         ACT_CHI,
+         {0x2044, 0x2046, 0x2045},
+         {{{2, "4c"_tile, 40}, {2, "6c"_tile, 41}, {2, "5c"_tile, 120}}},
+         -1},
+        {"pung",
+         "S 5c 5c 1d"_tiles,
+         [](Play& p) { p.SendPeng("5c"_tile); },
+         ACT_PENG,
+         {0x2045, 0x2045, 0x2045},
+         {{{3, "5c"_tile, 41}, {3, "5c"_tile, 42}, {3, "5c"_tile, 120}}},
+         -1},
+        {"exposed kong",
+         "S 1d 1d 1d"_tiles,
+         [](Play& p) { p.SendExposedKong(5); },
+         ACT_EXPOSED_KONG,
+         {0x2081, 0x2081, 0x2081},
+         {{{4, "1d"_tile, 41}, {4, "1d"_tile, 42}, {4, "1d"_tile, 43}}},
+         -1},
+        {"concealed kong",
+         "Rd Rd Rd Rd 9b"_tiles,
+         [](Play& p) { p.SendConcealedKong(4); },
+         ACT_CONCEALED_KONG,
+         {0x2015, 0x2015, 0x2015},
+         {{{5, "Rd"_tile, 40}, {5, "Rd"_tile, 41}, {5, "Rd"_tile, 42}}},
+         -1},
+        {"red dragon kong",
+         "E Rd 2b"_tiles,
+         [](Play& p) { p.SendSingleKong(5); },
+         ACT_SINGLE_KONG,
+         {0, 0, 0x2015},
+         {{{6, "Rd"_tile, 41}, untouched, untouched}},
+         -1},
+        {"win", "E E"_tiles, [](Play& p) { p.SendHu(); }, ACT_HU, {0, 0, 0}, {{untouched, untouched, untouched}}, 0},
     };
     for (const Case& c : cases) {
         StartHand(10);
         Prompt(0xFD, 0x5A);
         GiveHand(c.hand);
-        Discarded(0x45);
+        Discarded("5c"_tile);
         c.send(play());
         const std::vector<Frame> sent = Sent();
         ASSERT_EQ(sent.size(), 1u) << c.name;
@@ -64,8 +88,8 @@ TEST_F(ClaimSenders, EachClaimMarksTheMeldSlotsAndSendsItsTiles) {
 // A chow on characters 4 and 6 of a discarded 5, byte by byte.
 TEST_F(ClaimSenders, ChowFrameCarriesTheFlaggedTileWordsBigEndian) {
     Prompt(ACT_CHI | ACT_PASS, 0x77);
-    GiveHand({0x44, 0x46});
-    Discarded(0x45);
+    GiveHand("4c 6c"_tiles);
+    Discarded("5c"_tile);
     play().SendChi(4, 5);
     const Frame frame = Sent().at(0);
     const uint8_t values[] = {0x00, 0x04, 0x20, 0x44, 0x20, 0x46, 0x20, 0x45};
@@ -78,24 +102,24 @@ TEST_F(ClaimSenders, ChowFrameCarriesTheFlaggedTileWordsBigEndian) {
 // pair: the pung still finds it. A hand without the pair sends nothing.
 TEST_F(ClaimSenders, APungFindsItsPairAnywhereInTheHandOrSendsNothing) {
     Prompt(ACT_PENG, 0x10);
-    GiveHand({0x45, 0x12, 0x45, 0x81});
-    Discarded(0x45);
-    EXPECT_TRUE(play().SendPeng(0x45));
+    GiveHand("5c S 5c 1d"_tiles);
+    Discarded("5c"_tile);
+    EXPECT_TRUE(play().SendPeng("5c"_tile));
     const std::vector<Frame> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(Header(sent[0]), ClaimHeader(0x10, ACT_PENG, {0x2045, 0x2045, 0x2045}));
     // The hand is sorted, so the pair stands together where the meld display
     // looks for it, and the meld takes the images that now show it.
     int pair = 4;
-    while (pair < 7 && !(Own(pair).tile == 0x45 && Own(pair + 1).tile == 0x45)) ++pair;
+    while (pair < 7 && !(Own(pair).tile == "5c"_tile && Own(pair + 1).tile == "5c"_tile)) ++pair;
     ASSERT_LT(pair, 7);
     EXPECT_EQ((std::vector<int16_t>{Own(1).image, Own(2).image, Own(3).image}),
               (std::vector<int16_t>{Own(pair).image, Own(pair + 1).image, 120}));
 
     StartHand(10);
     Prompt(ACT_PENG, 0x11);
-    GiveHand({0x12, 0x45, 0x81});
-    EXPECT_FALSE(play().SendPeng(0x45));
+    GiveHand("S 5c 1d"_tiles);
+    EXPECT_FALSE(play().SendPeng("5c"_tile));
     EXPECT_TRUE(Sent().empty());
     EXPECT_EQ(dispatch().g_action_sent, 0);
 }
@@ -116,8 +140,8 @@ TEST_F(ClaimSenders, APromptTakesOnePassAtMost) {
     for (const Case& c : cases) {
         StartHand(10);
         Prompt(0xFF, 0x21);
-        GiveHand({0x44, 0x46});
-        Discarded(0x45);
+        GiveHand("4c 6c"_tiles);
+        Discarded("5c"_tile);
         c.first(play());
         play().SendPass();
         play().SendPass();
@@ -152,7 +176,7 @@ TEST_F(ClaimSenders, RightClickPassesWhileThePassButtonShowsAndInputIsFree) {
     };
     for (const Case& c : cases) {
         StartHand(10);
-        GiveHand(std::vector<int16_t>(c.held, 0x81));
+        GiveHand(std::vector<int16_t>(c.held, "1d"_tile));
         Prompt(0xFF, 0x44, 0, 6);
         table().Operation[4]->SetVisible(c.pass_shown);
         connection().g_turn_state = c.turn_state;

@@ -21,7 +21,10 @@ TEST_F(DiscardDisplay, VoiceNamesTheSeatsVoiceAndTheTile) {
         int16_t tile;
         const char* file;
     };
-    const Case cases[] = {{0x45, "v27101385.wav"}, {0x89, "v27101349.wav"}, {0x15, "v27101315.wav"}, {0x23, "v27101323.wav"}};
+    const Case cases[] = {{"5c"_tile, "v27101385.wav"},
+                          {"9d"_tile, "v27101349.wav"},
+                          {"Rd"_tile, "v27101315.wav"},
+                          {"3b"_tile, "v27101323.wav"}};
     Deal(2);
     for (const Case& c : cases) {
         Discard(2, c.tile);
@@ -33,10 +36,10 @@ TEST_F(DiscardDisplay, VoiceNamesTheSeatsVoiceAndTheTile) {
     tc.client().media.g_sound_on = 0;
     const size_t played = Played().size();
     const int16_t last = Slot(2, 7).image;
-    Discard(2, 0x45);
+    Discard(2, "5c"_tile);
     EXPECT_EQ(Played().size(), played);
     EXPECT_EQ(play().g_last_discard_img, last);
-    EXPECT_EQ(play().g_last_discard, 0x45);
+    EXPECT_EQ(play().g_last_discard, "5c"_tile);
 }
 
 // The other seats' hands are backs: the last one turns into the discard and
@@ -54,12 +57,12 @@ TEST_F(DiscardDisplay, OtherSeatsLastTileTurnsFaceUpInTheCentre) {
         const Box kept = {SlotTile(c.position, 6).Left(), SlotTile(c.position, 6).Top(), c.hand_w, c.hand_h};
         const int16_t last = Slot(c.position, 7).image;
         const double slept = tc.clock.slept;
-        Discard(c.position, 0x45);
+        Discard(c.position, "5c"_tile);
         EXPECT_DOUBLE_EQ(tc.clock.slept - slept, 0.05);
         EXPECT_EQ(play().g_last_discard_img, last);
         EXPECT_EQ(play().g_last_discard_pos, c.position);
         EXPECT_EQ(table().custom[c.position].concealed_count, 3);
-        EXPECT_EQ(Tile(last).Picture(), Pic(TileEntry(c.position, 0x45)));
+        EXPECT_EQ(Tile(last).Picture(), Pic(TileEntry(c.position, "5c"_tile)));
         ExpectBox(Tile(last), Centre(c.hand_w, c.hand_h, c.w, c.h), "centre");
         ExpectBox(SlotTile(c.position, 6), kept, "kept");
         // Only the pi tile on the wall lies above a discard brought to the front.
@@ -74,17 +77,17 @@ TEST_F(DiscardDisplay, OtherSeatsLastTileTurnsFaceUpInTheCentre) {
 // An own discard the click did not show (the server played the turn): the
 // first slot holding the tile gives up its image and the hand closes up.
 TEST_F(DiscardDisplay, OwnDiscardNotShownLeavesTheFirstSlotHoldingIt) {
-    Deal(0, {0x23, 0x45, 0x23, 0x81});
-    Deal(0, {0x12, 0x47, 0x29, 0x83});
+    Deal(0, "3b 5c 3b 1d"_tiles);
+    Deal(0, "S 7c 9b 3d"_tiles);
     std::vector<int16_t> images;
     for (int k = 5; k < 12; ++k) images.push_back(Slot(0, k).image);
     const int16_t given_up = Slot(0, 4).image;
-    Discard(0, 0x23);
+    Discard(0, "3b"_tile);
     EXPECT_EQ(play().g_last_discard_img, given_up);
     ExpectBox(Tile(given_up), Centre(48, 78, 36, 50), "centre");
-    EXPECT_EQ(Tile(given_up).Picture(), Pic(TileEntry(0, 0x23)));
+    EXPECT_EQ(Tile(given_up).Picture(), Pic(TileEntry(0, "3b"_tile)));
     EXPECT_TRUE(BehindTiles(given_up));
-    EXPECT_EQ(Codes(0), std::vector<int16_t>({0x81, 0x83, 0x45, 0x47, 0x23, 0x29, 0x12}));
+    EXPECT_EQ(Codes(0), "1d 3d 5c 7c 3b 9b S"_tiles);
     for (int k = 4; k < 11; ++k) {
         EXPECT_EQ(Slot(0, k).image, images[k - 4]) << k;
         ExpectBox(SlotTile(0, k), {50 + 48.0 * k, 574, 48, 78}, "closed up");
@@ -103,13 +106,13 @@ TEST_F(DiscardDisplay, OwnDiscardShownAtTheClickIsConfirmedOrCorrected) {
         int16_t locked_after;
     };
     const Case cases[] = {
-        {0x23, 0x23, {0x27, 0x45, 0x11, 0x81}, 0x23},
-        {0x23, 0x27, {0x23, 0x45, 0x11, 0x81}, 0x27},
-        {0x23, 0x89, {0x27, 0x45, 0x11, 0x81}, 0x23},  // not in the hand: nothing changes
+        {"3b"_tile, "3b"_tile, "7b 5c E 1d"_tiles, "3b"_tile},
+        {"3b"_tile, "7b"_tile, "3b 5c E 1d"_tiles, "7b"_tile},
+        {"3b"_tile, "9d"_tile, "7b 5c E 1d"_tiles, "3b"_tile},  // not in the hand: nothing changes
     };
     for (const Case& c : cases) {
         StartHand(10);
-        Deal(0, {0x27, 0x45, 0x11, 0x81});
+        Deal(0, "7b 5c E 1d"_tiles);
         // The click's centre tile.
         table().ShowTileImage(100, static_cast<int16_t>(TileEntry(0, c.sent)));
         play().g_last_discard_img = 100;
@@ -142,9 +145,9 @@ TEST_F(SmallScreenDiscard, CentreTilesTakeTheScaledSizes) {
     const Case cases[] = {{0, 38, 61, 28, 39}, {1, 27, 52, 38, 27}, {3, 27, 52, 38, 27}};
     for (const Case& c : cases) {
         StartHand(10);
-        Deal(c.position, {0x45, 0x23, 0x89, 0x15});
+        Deal(c.position, "5c 3b 9d Rd"_tiles);
         const int16_t image = Slot(c.position, 7).image;
-        Discard(c.position, 0x15);
+        Discard(c.position, "Rd"_tile);
         ExpectBox(Tile(image), Centre(c.hand_w, c.hand_h, c.w, c.h), "800x600");
     }
 }
@@ -156,12 +159,12 @@ TEST_F(DiscardDisplay, BadLastSlotIsARuntimeError) {
         StartHand(10);
         for (int k = 4; k < HAND_SLOTS; ++k) table().custom[2].slot[k].image = static_cast<int16_t>(k);
         table().custom[2].concealed_count = held;
-        EXPECT_THROW(Discard(2, 0x45), RuntimeError) << held;
+        EXPECT_THROW(Discard(2, "5c"_tile), RuntimeError) << held;
     }
     StartHand(10);
-    for (int k = 0; k < HAND_SLOTS; ++k) table().custom[0].slot[k] = {1, 0x11, static_cast<int16_t>(k)};
+    for (int k = 0; k < HAND_SLOTS; ++k) table().custom[0].slot[k] = {1, "E"_tile, static_cast<int16_t>(k)};
     table().custom[0].concealed_count = 15;
-    EXPECT_THROW(Discard(0, 0x45), RuntimeError);
+    EXPECT_THROW(Discard(0, "5c"_tile), RuntimeError);
 }
 
 }  // namespace

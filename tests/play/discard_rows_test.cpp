@@ -42,7 +42,7 @@ TEST_F(DiscardRows, NinthAndSeventeenthTilesStartNewRows) {
         StartHand(10);
         for (int n = 0; n < 17; ++n) {
             tc.client().connection.g_blink_count = 0;
-            LayBy(c.position, 0x45, static_cast<int16_t>(30 + n), 3);
+            LayBy(c.position, "5c"_tile, static_cast<int16_t>(30 + n), 3);
             EXPECT_EQ(tc.client().connection.g_blink_count, 3);
             EXPECT_EQ(play().g_last_discard, 0);
         }
@@ -60,7 +60,7 @@ TEST_F(DiscardRows, NinthAndSeventeenthTilesStartNewRows) {
 // later ones, and each later column covers the earlier ones. Only 24 row
 // tiles are listed; the 25th is laid all the same.
 TEST_F(DiscardRows, RightSeatColumnsStackAndTheTwentyFifthIsLaidUnlisted) {
-    for (int n = 0; n < 25; ++n) LayBy(3, 0x45, static_cast<int16_t>(30 + n), 3);
+    for (int n = 0; n < 25; ++n) LayBy(3, "5c"_tile, static_cast<int16_t>(30 + n), 3);
     EXPECT_EQ(play().g_side_discard_count, 25);
     for (int n = 0; n < 24; ++n) EXPECT_EQ(play().g_side_discards[n], 30 + n);
     ExpectBox(Tile(54), {629, 438, 48, 35}, "25th");
@@ -79,22 +79,22 @@ TEST_F(DiscardRows, SpecialTilesGoToTheirColumns) {
         double left, top, w, h;
     };
     const Case cases[] = {
-        {2, 0x21, 0x29, 0, 0x15, 0, 0, 50, 593.5, 45, 60},
-        {2, 0x15, 0x29, 0, 0x15, 1, 0, 150, 170, 45, 35},  // also the wild tile
-        {2, 0x21, 0x29, 0, 0x29, 2, -1, 635, 238, 30, 36},  // pi tiles in the rows
-        {2, 0x21, 0x29, 0, 0x21, 0, 4, 93, 593.5, 45, 60},
-        {3, 0x21, 0x29, 0x41, 0x15, 3, -1, 758, 438, 48, 35},  // red dragons in the rows
-        {3, 0x21, 0x29, 0x21, 0x21, 0, 8, 7, 593.5, 45, 60},   // second pi and wild
-        {3, 0x29, 0x29, 0x41, 0x29, 2, 4, 786, 120, 34, 40},   // wild and pi
-        {3, 0x21, 0x29, 0x41, 0x29, 3, 0, 935, 530, 45, 35},
-        {3, 0x21, 0x29, 0x41, 0x41, 1, 8, 187.8, 170, 45, 35},
-        {3, 0x21, 0x29, 0x41, 0x41, 2, 8, 854, 120, 34, 40},
-        {3, 0x21, 0x29, 0x41, 0x41, 3, 8, 897.2, 530, 45, 35},
-        {3, 0x21, 0x29, 0x41, 0x21, 1, 4, 145, 188, 45, 35},
-        {3, 0x21, 0x29, 0x41, 0x21, 3, 4, 930, 512, 45, 35},
-        {3, 0x21, 0x29, 0x41, 0x29, 2, 0, 820, 120, 34, 40},
-        {5, 0x21, 0x29, 0x41, 0x21, 2, 4, 786, 120, 34, 40},  // any rule: wild tiles
-        {5, 0x21, 0x29, 0x41, 0x29, 2, -1, 635, 238, 30, 36},
+        {2, "1b"_tile, "9b"_tile, 0, "Rd"_tile, 0, 0, 50, 593.5, 45, 60},
+        {2, "Rd"_tile, "9b"_tile, 0, "Rd"_tile, 1, 0, 150, 170, 45, 35},  // also the wild tile
+        {2, "1b"_tile, "9b"_tile, 0, "9b"_tile, 2, -1, 635, 238, 30, 36},  // pi tiles in the rows
+        {2, "1b"_tile, "9b"_tile, 0, "1b"_tile, 0, 4, 93, 593.5, 45, 60},
+        {3, "1b"_tile, "9b"_tile, "1c"_tile, "Rd"_tile, 3, -1, 758, 438, 48, 35},  // red dragons in the rows
+        {3, "1b"_tile, "9b"_tile, "1b"_tile, "1b"_tile, 0, 8, 7, 593.5, 45, 60},   // second pi and wild
+        {3, "9b"_tile, "9b"_tile, "1c"_tile, "9b"_tile, 2, 4, 786, 120, 34, 40},   // wild and pi
+        {3, "1b"_tile, "9b"_tile, "1c"_tile, "9b"_tile, 3, 0, 935, 530, 45, 35},
+        {3, "1b"_tile, "9b"_tile, "1c"_tile, "1c"_tile, 1, 8, 187.8, 170, 45, 35},
+        {3, "1b"_tile, "9b"_tile, "1c"_tile, "1c"_tile, 2, 8, 854, 120, 34, 40},
+        {3, "1b"_tile, "9b"_tile, "1c"_tile, "1c"_tile, 3, 8, 897.2, 530, 45, 35},
+        {3, "1b"_tile, "9b"_tile, "1c"_tile, "1b"_tile, 1, 4, 145, 188, 45, 35},
+        {3, "1b"_tile, "9b"_tile, "1c"_tile, "1b"_tile, 3, 4, 930, 512, 45, 35},
+        {3, "1b"_tile, "9b"_tile, "1c"_tile, "9b"_tile, 2, 0, 820, 120, 34, 40},
+        {5, "1b"_tile, "9b"_tile, "1c"_tile, "1b"_tile, 2, 4, 786, 120, 34, 40},  // any rule: wild tiles
+        {5, "1b"_tile, "9b"_tile, "1c"_tile, "9b"_tile, 2, -1, 635, 238, 30, 36},
     };
     for (const Case& c : cases) {
         // The second tile of a column shows the rise; rows are checked above.
@@ -131,11 +131,15 @@ TEST_F(DiscardRows, OwnDiscardIsLaidOnlyWhenTheRightSeatDraws) {
         bool laid;
         int16_t lock_after;
     };
-    const Case cases[] = {{3, 0x45, true, 1}, {3, 0x15, true, 0}, {3, 0x41, true, 0}, {2, 0x45, false, 1}, {1, 0x15, false, 1}};
+    const Case cases[] = {{3, "5c"_tile, true, 1},
+                          {3, "Rd"_tile, true, 0},
+                          {3, "1c"_tile, true, 0},
+                          {2, "5c"_tile, false, 1},
+                          {1, "Rd"_tile, false, 1}};
     for (const Case& c : cases) {
         StartHand(10);
-        Rule(2, 0x21, 0x29, 0);
-        if (c.tile == 0x41) Rule(3, 0x21, 0x29, 0x41);
+        Rule(2, "1b"_tile, "9b"_tile, 0);
+        if (c.tile == "1c"_tile) Rule(3, "1b"_tile, "9b"_tile, "1c"_tile);
         Tile(40).Move(500, 300, 36, 50);
         play().g_discard_lock = 1;
         LayBy(0, c.tile, 40, c.drawer);
@@ -154,7 +158,8 @@ TEST_F(DiscardRows, SkipAfterAKongAndThePauseBeforeASingleTile) {
         bool laid;
         double pause;
     };
-    const Case cases[] = {{-1, 0x45, 1, false, 0}, {0, 0x45, 1, true, 0.4}, {0, 0x45, 4, true, 0}, {0, 0, 1, false, 0}};
+    const Case cases[] = {
+        {-1, "5c"_tile, 1, false, 0}, {0, "5c"_tile, 1, true, 0.4}, {0, "5c"_tile, 4, true, 0}, {0, 0, 1, false, 0}};
     for (const Case& c : cases) {
         StartHand(10);
         Tile(40).Move(500, 300, 30, 36);
@@ -175,12 +180,12 @@ TEST_F(DiscardRows, SkipAfterAKongAndThePauseBeforeASingleTile) {
 TEST_F(DiscardRows, SideSeatsAreRestackedAfterASpecialTile) {
     for (const int position : {1, 3}) {
         StartHand(10);
-        Rule(3, 0x21, 0x29, 0x41);
+        Rule(3, "1b"_tile, "9b"_tile, "1c"_tile);
         Deal(position);
         const int bubble = position == 1 ? 0 : 2;
         table().Speak[bubble]->SetVisible(true);
-        LayBy(position, 0x29, 40, 3);
-        LayBy(position, 0x21, 41, 3);
+        LayBy(position, "9b"_tile, 40, 3);
+        LayBy(position, "1b"_tile, 41, 3);
         for (int k = 4; k < 8; ++k)
             for (const int special : {40, 41})
                 EXPECT_EQ(StackIndex(SlotTile(position, k)) > StackIndex(Tile(special)), position == 1) << position;
@@ -194,10 +199,10 @@ TEST_F(DiscardRows, SideSeatsAreRestackedAfterASpecialTile) {
 TEST_F(DiscardRows, DiscardIsLaidInItsRowWhenTheNextSeatDraws) {
     Deal(2);
     const int16_t image = Slot(2, 7).image;
-    play().ShowSeatDiscard(Bit(2), 0x45, -1);
+    play().ShowSeatDiscard(Bit(2), "5c"_tile, -1);
     Draw(1);
     ExpectBox(Tile(image), {635, 238, 30, 36}, "row");
-    EXPECT_EQ(Tile(image).Picture(), Pic(TileEntry(2, 0x45)));
+    EXPECT_EQ(Tile(image).Picture(), Pic(TileEntry(2, "5c"_tile)));
     EXPECT_EQ(table().custom[2].next_discard_x, 605);
     EXPECT_EQ(Slot(1, 4).image, 14);
 }

@@ -18,7 +18,7 @@ TEST_F(DrawDisplay, DealStepsTakeTheHeadIntoSlotsSideBySide) {
         {2, {676, 120, 36, 50}, {568, 120, 36, 50}, 79},
         {3, {920, 442.5, 35, 66}, {905, 390, 35, 66}, 115},
     };
-    const std::array<int16_t, 4> tiles = {0x45, 0x23, 0x89, 0x15};
+    const std::array<int16_t, 4> tiles = "5c 3b 9d Rd"_tiles;
     for (const Case& c : cases) {
         StartHand(132);
         Deal(c.position, tiles);
@@ -38,7 +38,7 @@ TEST_F(DrawDisplay, DealStepsTakeTheHeadIntoSlotsSideBySide) {
         EXPECT_EQ(dispatch().g_wall_start, 4);
         // Deal steps keep the own tiles in the order dealt.
         if (c.position == 0) {
-            EXPECT_EQ(Codes(0), std::vector<int16_t>({0x45, 0x23, 0x89, 0x15, 0x45, 0x23, 0x89, 0x15}));
+            EXPECT_EQ(Codes(0), "5c 3b 9d Rd 5c 3b 9d Rd"_tiles);
         }
     }
 }
@@ -55,15 +55,15 @@ TEST_F(DrawDisplay, SingleTileComesFromHeadOrTailAndMayStandApart) {
     };
     const Case cases[] = {
         {0, -1, false, 4, 0, 0},
-        {0, 0x21, false, 4, 24, 0},
+        {0, "1b"_tile, false, 4, 24, 0},
         {0, -1, true, 4, 24, 0},
-        {0, 0x21, true, 4, 24, 0},
+        {0, "1b"_tile, true, 4, 24, 0},
         {2, -1, false, 12, 0, 0},
         {2, -1, false, 13, -10, 0},
-        {2, 0x21, false, 4, -10, 0},
-        {1, 0x21, false, 4, 0, 10},
+        {2, "1b"_tile, false, 4, -10, 0},
+        {1, "1b"_tile, false, 4, 0, 10},
         {1, -1, true, 4, 0, 10},
-        {3, 0x21, false, 4, 0, -10},
+        {3, "1b"_tile, false, 4, 0, -10},
         {3, -1, true, 4, 0, -10},
     };
     // The place of slot s in line with the hand, on the large screen.
@@ -77,7 +77,7 @@ TEST_F(DrawDisplay, SingleTileComesFromHeadOrTailAndMayStandApart) {
     };
     for (const Case& c : cases) {
         StartHand(10);
-        Deal(c.position, {0x45, 0x23, 0x89, 0x15});
+        Deal(c.position, "5c 3b 9d Rd"_tiles);
         SeatRecord& seat = table().custom[c.position];
         seat.concealed_count = c.held;
         dispatch().g_wild_tile = c.wild;
@@ -86,7 +86,7 @@ TEST_F(DrawDisplay, SingleTileComesFromHeadOrTailAndMayStandApart) {
         const int slot = 4 + c.held;
         const Box place = in_line(c.position, slot);
 
-        Draw(c.position, 0x47);
+        Draw(c.position, "7c"_tile);
         const int16_t image = Slot(c.position, slot).image;
         EXPECT_EQ(image, c.after_kong ? tail : head) << c.position;
         ExpectBox(Tile(image), {place.left + c.dx, place.top + c.dy, place.width, place.height}, "single");
@@ -95,14 +95,14 @@ TEST_F(DrawDisplay, SingleTileComesFromHeadOrTailAndMayStandApart) {
         EXPECT_EQ(dispatch().g_wall_end, c.after_kong ? (tail % 2 ? tail + 133 : tail + 1) % 136 : tail);
         EXPECT_EQ(play().g_claim_marker, -1);
         if (c.position == 0) {
-            EXPECT_EQ(Slot(0, slot).tile, 0x47);
+            EXPECT_EQ(Slot(0, slot).tile, "7c"_tile);
         }
     }
 }
 
 TEST_F(DrawDisplay, TailWalksBackAStackAtATimeAndThePiTileFollowsIt) {
     dispatch().g_wall_end = 134;
-    dispatch().g_pi_tile = 0x83;
+    dispatch().g_pi_tile = "3d"_tile;
     dispatch().g_pi_wall_pos = 60;
     for (const int16_t expected : {134, 135, 132, 133}) {
         play().g_claim_marker = 0;
@@ -122,19 +122,19 @@ TEST_F(DrawDisplay, TailWalksBackAStackAtATimeAndThePiTileFollowsIt) {
 // added. A kong's replacement sorts the hand without the new tile, which
 // stays at the right end, half a tile apart.
 TEST_F(DrawDisplay, ReplacementTileSortsTheHandWithoutIt) {
-    Deal(0, {0x45, 0x23, 0x81, 0x12});
-    Deal(0, {0x29, 0x11, 0x47, 0x83});
-    dispatch().g_wild_tile = 0x22;
+    Deal(0, "5c 3b 1d S"_tiles);
+    Deal(0, "9b E 7c 3d"_tiles);
+    dispatch().g_wild_tile = "2b"_tile;
     play().g_claim_marker = 0;
     const int16_t tail = dispatch().g_wall_end;
     // A tile out of line (the last draw stood apart) is laid in line again.
     SlotTile(0, 11).Move(0, 0, 48, 78);
-    Draw(0, 0x13);
-    EXPECT_EQ(Codes(0), std::vector<int16_t>({0x81, 0x83, 0x45, 0x47, 0x23, 0x29, 0x11, 0x12, 0x13}));
+    Draw(0, "W"_tile);
+    EXPECT_EQ(Codes(0), "1d 3d 5c 7c 3b 9b E S W"_tiles);
     EXPECT_EQ(Slot(0, 12).image, tail);
     ExpectBox(Tile(tail), {50 + 48 * 12 + 24, 574, 48, 78}, "replacement");
     for (int k = 4; k < 12; ++k) ExpectBox(SlotTile(0, k), {50 + 48.0 * k, 574, 48, 78}, "hand");
-    EXPECT_EQ(SlotTile(0, 4).Picture(), Pic(TileEntry(VIEW_OWN_HAND, 0x81)));
+    EXPECT_EQ(SlotTile(0, 4).Picture(), Pic(TileEntry(VIEW_OWN_HAND, "1d"_tile)));
 }
 
 // The full own hand shows its backs during the pause, then its sorted faces;
@@ -151,23 +151,20 @@ TEST_F(DrawDisplay, EndOfTheDealTurnsTheOwnHandDownThenSortsIt) {
         {1, -1, -1, false},  // 13 of the dealer's 14
         {2, -1, -1, true},   // 14
         {2, 0, -1, true},
-        {1, 0, 0x21, false},
+        {1, 0, "1b"_tile, false},
     };
     for (const Case& c : cases) {
         StartHand(10);
         table().custom[0].dealer = c.dealer;
-        for (const auto& step : {std::array<int16_t, 4>{0x45, 0x23, 0x81, 0x12},
-                                 std::array<int16_t, 4>{0x29, 0x11, 0x47, 0x83},
-                                 std::array<int16_t, 4>{0x17, 0x24, 0x42, 0x86}})
-            Deal(0, step);
-        if (c.singles == 2) Draw(0, 0x14);
+        for (const TileList& step : {"5c 3b 1d S"_tiles, "9b E 7c 3d"_tiles, "Wd 4b 2c 6d"_tiles}) Deal(0, step);
+        if (c.singles == 2) Draw(0, "N"_tile);
         dispatch().g_wild_tile = c.wild;
         std::vector<int> during;
         tc.clock.onSleep = [&] {
             for (int k = 0; k < table().custom[0].concealed_count; ++k) during.push_back(SlotTile(0, 4 + k).Picture());
         };
         const double slept = tc.clock.slept;
-        Draw(0, 0x23);
+        Draw(0, "3b"_tile);
         tc.clock.onSleep = nullptr;
         const int held = table().custom[0].concealed_count;
         if (c.turned) {
@@ -181,7 +178,7 @@ TEST_F(DrawDisplay, EndOfTheDealTurnsTheOwnHandDownThenSortsIt) {
                 EXPECT_EQ(SlotTile(0, 4 + k).Picture(), Pic(TileEntry(VIEW_OWN_HAND, codes[k]))) << k;
         } else {
             EXPECT_TRUE(during.empty()) << c.singles << " " << c.dealer;
-            EXPECT_EQ(Slot(0, 4).tile, 0x45);
+            EXPECT_EQ(Slot(0, 4).tile, "5c"_tile);
         }
     }
 }

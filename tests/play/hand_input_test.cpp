@@ -21,8 +21,8 @@ protected:
         dispatch().g_prompt_tag = kTag;
         dispatch().g_action_sent = 0;
         // Eight tiles: a discard is due.
-        Deal(0, {0x23, 0x45, 0x81, 0x12});
-        Deal(0, {0x29, 0x47, 0x83, 0x11});
+        Deal(0, "3b 5c 1d S"_tiles);
+        Deal(0, "9b 7c 3d E"_tiles);
         dispatch().SetMustDiscard(true);
         for (auto& button : table().Operation) button->SetVisible(true);
         c.g_countdown_secs = 9;
@@ -115,8 +115,8 @@ TEST_F(HandInput, PressOnAnOwnTileByCase) {
         if (c.frames > 0) {
             // Back to a full hand for the next row.
             StartHand(10);
-            Deal(0, {0x23, 0x45, 0x81, 0x12});
-            Deal(0, {0x29, 0x47, 0x83, 0x11});
+            Deal(0, "3b 5c 1d S"_tiles);
+            Deal(0, "9b 7c 3d E"_tiles);
         }
     }
 }

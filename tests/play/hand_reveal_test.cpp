@@ -8,15 +8,13 @@
 namespace {
 
 constexpr int16_t DISCARD_IMAGE = 120;
-constexpr int16_t WINNING_TILE = 0x47;
+constexpr int16_t WINNING_TILE = "7c"_tile;
 // The own hand: three deal steps, in no order.
-const std::vector<int16_t> kOwnHand = {0x29, 0x13, 0x84, 0x41, 0x22, 0x87, 0x45, 0x11, 0x26, 0x83, 0x49, 0x15};
+const std::vector<int16_t> kOwnHand = "9b W 4d 1c 2b 7d 5c E 6b 3d 9c Rd"_tiles;
 // A side seat's tiles in the order the server reveals them, and the hand
 // laid open: the first twelve sorted, the last one kept at the end.
-const std::vector<int16_t> kRevealed = {0x13, 0x82, 0x21, 0x45, 0x11, 0x89, 0x24,
-                                        0x41, 0x16, 0x83, 0x27, 0x43, 0x29};
-const std::vector<int16_t> kOpened = {0x82, 0x83, 0x89, 0x41, 0x43, 0x45, 0x21,
-                                      0x24, 0x27, 0x11, 0x13, 0x16, 0x29};
+const std::vector<int16_t> kRevealed = "W 2d 1b 5c E 9d 4b 1c Gd 3d 7b 3c 9b"_tiles;
+const std::vector<int16_t> kOpened = "2d 3d 9d 1c 3c 5c 1b 4b 7b E W Gd 9b"_tiles;
 
 class HandReveal : public PlayTable {
 protected:
@@ -80,7 +78,7 @@ protected:
 // The first `n` tiles a side seat reveals; a fourteenth after the thirteen.
 std::vector<int16_t> FirstRevealed(int n) {
     std::vector<int16_t> codes = kRevealed;
-    codes.push_back(0x28);
+    codes.push_back("8b"_tile);
     codes.resize(n);
     return codes;
 }
@@ -96,12 +94,13 @@ std::vector<int16_t> Padded(std::vector<int16_t> codes) {
 TEST_F(HandReveal, FramesFillTheSeatsSlotsInTheOrderRevealed) {
     Hands({7, 13, 13});
     const int back = Pic(TileBackEntry(1, TILE_BACK_STANDING));
-    Reveal(1, {0x11, 0x12, 0x13, 0x14});
-    EXPECT_EQ(Entries(1), Padded({0x11, 0x12, 0x13, 0x14}));
+    Reveal(1, "E S W N"_tiles);
+    EXPECT_EQ(Entries(1), Padded("E S W N"_tiles));
     EXPECT_EQ(table().custom[1].concealed_count, 3);
-    Reveal(1, {0x21, 0x22, 0x23, 0x24});
-    EXPECT_EQ(Entries(1), Padded({0x11, 0x12, 0x13, 0x14, 0x21, 0x22, 0x23}));
-    EXPECT_EQ(SlotCodes(1, 4, 11), std::vector<int16_t>({0x11, 0x12, 0x13, 0x14, 0x21, 0x22, 0x23, 0}));
+    Reveal(1, "1b 2b 3b 4b"_tiles);
+    EXPECT_EQ(Entries(1), Padded("E S W N 1b 2b 3b"_tiles));
+    EXPECT_EQ(SlotCodes(1, 4, 11),
+              std::vector<int16_t>({"E"_tile, "S"_tile, "W"_tile, "N"_tile, "1b"_tile, "2b"_tile, "3b"_tile, 0}));
     EXPECT_EQ(table().custom[1].concealed_count, 0);
     for (int k = 4; k <= 10; ++k) {
         EXPECT_EQ(Slot(1, k).state, 1) << k;
@@ -115,7 +114,7 @@ TEST_F(HandReveal, FramesFillTheSeatsSlotsInTheOrderRevealed) {
 TEST_F(HandReveal, EveryFrameSetsTheRevealSizes) {
     Hands({13, 13, 13});
     const std::vector<Box> own = Geometry(0, 4, 15);
-    Reveal(0, {0x11, 0x12, 0x13, 0x14});
+    Reveal(0, "E S W N"_tiles);
     EXPECT_EQ(table().g_tile_w, (std::array<int16_t, 4>{48, 45, 36, 45}));
     EXPECT_EQ(table().g_tile_h, (std::array<int16_t, 4>{60, 35, 39, 35}));
     for (int p = 1; p < 4; ++p) {
@@ -165,7 +164,7 @@ TEST_F(HandReveal, AWatchedTableSortsTheOwnHandAtTheRevealSize) {
     Hands({13, 13, 13});
     tc.client().connection.g_watch_mode = -1;
     for (int p = 1; p < 4; ++p) RevealAll(p, kRevealed);
-    const std::vector<int16_t> sorted = {0x83, 0x84, 0x87, 0x41, 0x45, 0x49, 0x22, 0x26, 0x29, 0x11, 0x13, 0x15};
+    const std::vector<int16_t> sorted = "3d 4d 7d 1c 5c 9c 2b 6b 9b E W Rd"_tiles;
     EXPECT_EQ(SlotCodes(0, 4, 15), sorted);
     EXPECT_EQ(Pictures(0, 4, 15), Faces(VIEW_OWN_HAND, sorted));
     for (int k = 4; k <= 15; ++k) ExpectBox(SlotTile(0, k), {48.0 * k + 50, kAny, 48, 60}, "own");

@@ -26,7 +26,7 @@ TEST_F(IndicatorTile, LiesOnTheTailStackInTheViewOfItsSide) {
         {50, 65, 48, 35, 20}, {80, 101, 30, 36, 16}, {135, 137, 48, 35, 20},
     };
     for (const Case& c : cases) {
-        RedrawOn(c.tail, 0x83);
+        RedrawOn(c.tail, "3d"_tile);
         const Image& stack = Tile(c.tail);
         ExpectBox(Tile(20), {stack.Left(), stack.Top() - c.raise, c.w, c.h}, "indicator");
         EXPECT_EQ(Tile(20).Picture(), Pic(c.entry)) << c.tail;
@@ -44,9 +44,10 @@ TEST_F(IndicatorTile, NoPiTileYetKeepsThePicture) {
 }
 
 TEST_F(IndicatorTile, WallPositionOutsideTheWallIsARuntimeError) {
-    for (const int16_t tail : {int16_t(-1), int16_t(136)}) EXPECT_THROW(RedrawOn(tail, 0x83), RuntimeError) << tail;
+    for (const int16_t tail : {int16_t(-1), int16_t(136)})
+        EXPECT_THROW(RedrawOn(tail, "3d"_tile), RuntimeError) << tail;
     dispatch().g_pi_wall_pos = 136;
-    EXPECT_THROW(RedrawOn(50, 0x83), RuntimeError);
+    EXPECT_THROW(RedrawOn(50, "3d"_tile), RuntimeError);
 }
 
 class SmallScreenIndicator : public IndicatorTile {
@@ -56,7 +57,7 @@ protected:
 
 // Set on the image as they are, fractions kept.
 TEST_F(SmallScreenIndicator, KeepsTheScaledFractions) {
-    RedrawOn(10, 0x83);
+    RedrawOn(10, "3d"_tile);
     ExpectBox(Tile(20), {Tile(10).Left(), Tile(10).Top() - 17.1875, 28.125, 39.0625}, "800x600");
 }
 

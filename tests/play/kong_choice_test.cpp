@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr int16_t kWild = 0x29;
+// The wild tile of every hand here.
+constexpr int16_t kWild = "9b"_tile;
 
 class KongChoice : public ClaimTable {
 protected:
@@ -55,17 +56,16 @@ TEST_F(KongChoice, TheOnlyCandidateIsSentAtOnceByItsKindWithItsVoice) {
         const char* voice;
     };
     const Case cases[] = {
-        {"red dragon", ACT_SINGLE_KONG, {0x15, 0x21, 0x23}, 0, ACT_SINGLE_KONG, 0x2015, 4, "03.wav"},
-        {"wild tile, hand closed", ACT_SINGLE_KONG, {kWild, 0x23, 0x34}, 0, ACT_SINGLE_KONG, 0x2029, 4, "07.wav"},
-        {"wild tile, hand opened", ACT_SINGLE_KONG, {kWild, 0x23, 0x34}, -1, ACT_SINGLE_KONG, 0x2029, 4, "05.wav"},
-        {"two wild tiles: the first", ACT_SINGLE_KONG, {kWild, kWild, 0x23}, 0, ACT_SINGLE_KONG, 0x2029, 4, "07.wav"},
-        {"concealed quad", ACT_CONCEALED_KONG, {0x12, 0x23, 0x23, 0x23, 0x23}, 0, ACT_CONCEALED_KONG, 0x2023, 5,
-         "03.wav"},
+        {"red dragon", ACT_SINGLE_KONG, "Rd 1b 3b"_tiles, 0, ACT_SINGLE_KONG, 0x2015, 4, "03.wav"},
+        {"wild tile, hand closed", ACT_SINGLE_KONG, {kWild, "3b"_tile, 0x34}, 0, ACT_SINGLE_KONG, 0x2029, 4, "07.wav"},
+        {"wild tile, hand opened", ACT_SINGLE_KONG, {kWild, "3b"_tile, 0x34}, -1, ACT_SINGLE_KONG, 0x2029, 4, "05.wav"},
+        {"two wild tiles: the first", ACT_SINGLE_KONG, "9b 9b 3b"_tiles, 0, ACT_SINGLE_KONG, 0x2029, 4, "07.wav"},
+        {"concealed quad", ACT_CONCEALED_KONG, "S 3b 3b 3b 3b"_tiles, 0, ACT_CONCEALED_KONG, 0x2023, 5, "03.wav"},
         // several kong bits: only the candidate's own kind goes out
-        {"quad under every bit", ACT_CONCEALED_KONG | ACT_SINGLE_KONG | ACT_EXPOSED_KONG,
-         {0x23, 0x23, 0x23, 0x23}, 0, ACT_CONCEALED_KONG, 0x2023, 4, "03.wav"},
-        {"four wild tiles are no concealed kong", ACT_CONCEALED_KONG | ACT_SINGLE_KONG,
-         {kWild, kWild, kWild, kWild, 0x11}, 0, ACT_SINGLE_KONG, 0x2029, 4, "07.wav"},
+        {"quad under every bit", ACT_CONCEALED_KONG | ACT_SINGLE_KONG | ACT_EXPOSED_KONG, "3b 3b 3b 3b"_tiles, 0,
+         ACT_CONCEALED_KONG, 0x2023, 4, "03.wav"},
+        {"four wild tiles are no concealed kong", ACT_CONCEALED_KONG | ACT_SINGLE_KONG, "9b 9b 9b 9b E"_tiles,
+         0, ACT_SINGLE_KONG, 0x2029, 4, "07.wav"},
     };
     for (const Case& c : cases) {
         StartHand(10);
@@ -90,7 +90,7 @@ TEST_F(KongChoice, SeveralCandidatesStandInAColumnAndTheCountdownRunsAtHalf) {
         const char* name;
         int16_t rule;
         uint8_t offer;
-        bool pung;  // of 0x23 on the table
+        bool pung;  // of 3b on the table
         std::vector<int16_t> hand;
         int16_t secs;
         std::vector<int16_t> candidates;  // slots, in order
@@ -98,17 +98,17 @@ TEST_F(KongChoice, SeveralCandidatesStandInAColumnAndTheCountdownRunsAtHalf) {
     };
     const Case cases[] = {
         {"added kong before a concealed one", 2, ACT_SINGLE_KONG | ACT_CONCEALED_KONG, true,
-         {0x12, 0x12, 0x12, 0x12, 0x23}, 8, {11, 7}, 4},
-        {"the second pi tile first", 3, ACT_SINGLE_KONG, false, {0x81, 0x82, 0x45}, 7, {6, 4}, 3},
-        {"nothing fits the bits", 2, ACT_EXPOSED_KONG, false, {0x81, 0x82, 0x45}, 8, {}, 4},
+         "S S S S 3b"_tiles, 8, {11, 7}, 4},
+        {"the second pi tile first", 3, ACT_SINGLE_KONG, false, "1d 2d 5c"_tiles, 7, {6, 4}, 3},
+        {"nothing fits the bits", 2, ACT_EXPOSED_KONG, false, "1d 2d 5c"_tiles, 8, {}, 4},
     };
     for (const Case& c : cases) {
         StartHand(10);
         dispatch().g_rule_variant = c.rule;
-        dispatch().g_pi_tile = 0x81;
-        dispatch().g_pi_tile2 = 0x45;
+        dispatch().g_pi_tile = "1d"_tile;
+        dispatch().g_pi_tile2 = "5c"_tile;
         connection().g_countdown_secs = c.secs;
-        if (c.pung) PungOnTable(0x23);
+        if (c.pung) PungOnTable("3b"_tile);
         KongOffered(c.offer, c.hand);
         EXPECT_FALSE(play().ChooseKong()) << c.name;
 
@@ -133,16 +133,16 @@ TEST_F(KongChoice, SeveralCandidatesStandInAColumnAndTheCountdownRunsAtHalf) {
 // Seven candidates: the search keeps them all, the column shows six.
 TEST_F(KongChoice, NoMoreThanSixPicturesShow) {
     dispatch().g_rule_variant = 3;
-    dispatch().g_pi_tile = 0x81;
-    dispatch().g_pi_tile2 = 0x82;
+    dispatch().g_pi_tile = "1d"_tile;
+    dispatch().g_pi_tile2 = "2d"_tile;
     SeatRecord& own = table().custom[0];
-    const int16_t pungs[] = {0x11, 0x12, 0x13};
+    const TileList pungs = "E S W"_tiles;
     for (int m = 0; m < 3; ++m)
         for (int k = 0; k < 3; ++k) own.SetSlot(1 + 3 * m + k, {3, pungs[m], static_cast<int16_t>(100 + 3 * m + k)});
     own.meld_index = 12;
     own.first_concealed = 13;
-    KongOffered(ACT_SINGLE_KONG | ACT_EXPOSED_KONG, {0x82, 0x81, 0x11, 0x12, 0x13, 0x45, 0x45, 0x45, kWild});
-    Discarded(0x45);
+    KongOffered(ACT_SINGLE_KONG | ACT_EXPOSED_KONG, "2d 1d E S W 5c 5c 5c 9b"_tiles);
+    Discarded("5c"_tile);
     play().ChooseKong();
     EXPECT_EQ(Shown(), 6);
     const int16_t expected[] = {13, 14, 15, 16, 17, 18, 21};
@@ -153,8 +153,8 @@ TEST_F(KongChoice, NoMoreThanSixPicturesShow) {
 }
 
 TEST_F(KongChoice, APickedPictureSendsItsKongOnce) {
-    PungOnTable(0x23);
-    KongOffered(ACT_SINGLE_KONG | ACT_CONCEALED_KONG, {0x12, 0x12, 0x12, 0x12, 0x23});
+    PungOnTable("3b"_tile);
+    KongOffered(ACT_SINGLE_KONG | ACT_CONCEALED_KONG, "S S S S 3b"_tiles);
     play().ChooseKong();
     play().GangClick(1);
     play().GangClick(1);
@@ -171,7 +171,7 @@ TEST_F(KongChoice, APickedPictureSendsItsKongOnce) {
 // Under the red-dragon rule the red dragon is konged alone, like the wild
 // tile, even with its twin beside it: the kong offered is the kong sent.
 TEST_F(KongChoice, APickedRedDragonIsSentAloneBesideItsTwin) {
-    KongOffered(ACT_SINGLE_KONG, {TILE_RED_DRAGON, TILE_RED_DRAGON, kWild, 0x81});
+    KongOffered(ACT_SINGLE_KONG, "Rd Rd 9b 1d"_tiles);
     play().ChooseKong();
     ASSERT_EQ(Shown(), 2);
     play().GangClick(0);
@@ -184,8 +184,8 @@ TEST_F(KongChoice, APickedRedDragonIsSentAloneBesideItsTwin) {
 // An added kong whose tile has a twin beside it fits none of the pick's
 // tests: the countdown runs again so that the turn still ends.
 TEST_F(KongChoice, APickThatFitsNoKongLeavesTheTurnToTheCountdown) {
-    PungOnTable(0x23);
-    KongOffered(ACT_SINGLE_KONG, {kWild, 0x23, 0x23, 0x81});
+    PungOnTable("3b"_tile);
+    KongOffered(ACT_SINGLE_KONG, "9b 3b 3b 1d"_tiles);
     play().ChooseKong();
     ASSERT_EQ(Shown(), 2);
     play().GangClick(0);
@@ -196,8 +196,8 @@ TEST_F(KongChoice, APickThatFitsNoKongLeavesTheTurnToTheCountdown) {
 }
 
 TEST_F(KongChoice, ATimedOutTurnSendsTheFirstCandidateWithoutPictures) {
-    PungOnTable(0x23);
-    KongOffered(ACT_SINGLE_KONG, {kWild, 0x23, 0x81});
+    PungOnTable("3b"_tile);
+    KongOffered(ACT_SINGLE_KONG, "9b 3b 1d"_tiles);
     connection().g_turn_state = 3;
     EXPECT_TRUE(play().ChooseKong());
     const std::vector<Frame> sent = Sent();
@@ -206,7 +206,7 @@ TEST_F(KongChoice, ATimedOutTurnSendsTheFirstCandidateWithoutPictures) {
     EXPECT_EQ(Shown(), 0);
     // With nothing to kong nothing goes out, and the caller hears so.
     StartHand(10);
-    KongOffered(ACT_EXPOSED_KONG, {0x81, 0x82});
+    KongOffered(ACT_EXPOSED_KONG, "1d 2d"_tiles);
     connection().g_turn_state = 3;
     EXPECT_FALSE(play().ChooseKong());
     EXPECT_TRUE(Sent().empty());
@@ -220,12 +220,12 @@ TEST_F(KongChoice, LoneWildKongOnlyWhenTheOneWildTileIsTheOnlyKong) {
         bool lone;
     };
     const Case cases[] = {
-        {"one wild tile, six tiles", ACT_SINGLE_KONG, {kWild, 0x11, 0x12, 0x13, 0x14, 0x16}, true},
-        {"two wild tiles", ACT_SINGLE_KONG, {kWild, kWild, 0x12, 0x13, 0x14, 0x16}, false},
-        {"five tiles", ACT_SINGLE_KONG, {kWild, 0x11, 0x12, 0x13, 0x14}, false},
-        {"a red dragon too", ACT_SINGLE_KONG, {kWild, 0x15, 0x12, 0x13, 0x14, 0x16}, false},
-        {"a quad too", ACT_SINGLE_KONG | ACT_CONCEALED_KONG, {kWild, 0x12, 0x12, 0x12, 0x12, 0x16}, false},
-        {"no one-tile kong allowed", ACT_CONCEALED_KONG, {kWild, 0x11, 0x12, 0x13, 0x14, 0x16}, false},
+        {"one wild tile, six tiles", ACT_SINGLE_KONG, "9b E S W N Gd"_tiles, true},
+        {"two wild tiles", ACT_SINGLE_KONG, "9b 9b S W N Gd"_tiles, false},
+        {"five tiles", ACT_SINGLE_KONG, "9b E S W N"_tiles, false},
+        {"a red dragon too", ACT_SINGLE_KONG, "9b Rd S W N Gd"_tiles, false},
+        {"a quad too", ACT_SINGLE_KONG | ACT_CONCEALED_KONG, "9b S S S S Gd"_tiles, false},
+        {"no one-tile kong allowed", ACT_CONCEALED_KONG, "9b E S W N Gd"_tiles, false},
     };
     for (const Case& c : cases) {
         StartHand(10);

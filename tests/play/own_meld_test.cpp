@@ -10,7 +10,7 @@ protected:
     // Thirteen tiles from slot 4 (images 40..52), dots 1 to 9 then
     // characters 1 to 4; another seat's discard in the centre (image 120).
     void ThirteenTiles() {
-        GiveHand({0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x41, 0x42, 0x43, 0x44});
+        GiveHand("1d 2d 3d 4d 5d 6d 7d 8d 9d 1c 2c 3c 4c"_tiles);
     }
     // The concealed tiles in order, and each standing at its slot's place.
     void ExpectConcealed(int first, const std::vector<int16_t>& images, const char* what) {
@@ -39,50 +39,50 @@ protected:
 // after one; the meld shows the server's tiles in its order.
 TEST_F(OwnMeld, ChowLaysTheServersTilesAndClosesTheHandUp) {
     ThirteenTiles();
-    Discarded(0x83, 120);
+    Discarded("3d"_tile, 120);
     play().SendChi(5, 7);  // dots 2 and 4 on a discarded 3
-    std::array<int16_t, 3> tiles = {0x84, 0x82, 0x83};
+    std::array<int16_t, 3> tiles = "4d 2d 3d"_tiles;
     play().ShowOwnChi(5, 7, tiles);
-    ExpectMeldTile(0, 41, 0x84);
-    ExpectMeldTile(1, 43, 0x82);
-    ExpectMeldTile(2, 120, 0x83);
+    ExpectMeldTile(0, 41, "4d"_tile);
+    ExpectMeldTile(1, 43, "2d"_tile);
+    ExpectMeldTile(2, 120, "3d"_tile);
     ExpectConcealed(7, Images({40, 40, 42, 42, 44, 52}), "chow");
     EXPECT_EQ(table().g_tile_w[0], 48);
     EXPECT_EQ(table().g_tile_h[0], 78);
 }
 
 TEST_F(OwnMeld, PungOfTheFirstPairMovesEveryOtherTileOneSlot) {
-    GiveHand({0x81, 0x81, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x41, 0x42, 0x43, 0x44});
-    Discarded(0x81, 120);
-    play().SendPeng(0x81);
-    std::array<int16_t, 3> tiles = {0x81, 0x81, 0x81};
+    GiveHand("1d 1d 3d 4d 5d 6d 7d 8d 9d 1c 2c 3c 4c"_tiles);
+    Discarded("1d"_tile, 120);
+    play().SendPeng("1d"_tile);
+    std::array<int16_t, 3> tiles = "1d 1d 1d"_tiles;
     play().ShowOwnPeng(tiles);
-    ExpectMeldTile(0, 40, 0x81);
-    ExpectMeldTile(1, 41, 0x81);
-    ExpectMeldTile(2, 120, 0x81);
+    ExpectMeldTile(0, 40, "1d"_tile);
+    ExpectMeldTile(1, 41, "1d"_tile);
+    ExpectMeldTile(2, 120, "1d"_tile);
     ExpectConcealed(7, Images({42, 52}), "pung");
 }
 
 TEST_F(OwnMeld, ExposedKongRaisesTheDiscardOverTheMiddleTile) {
-    GiveHand({0x81, 0x81, 0x81, 0x84, 0x85});
-    Discarded(0x81, 120);
+    GiveHand("1d 1d 1d 4d 5d"_tiles);
+    Discarded("1d"_tile, 120);
     play().SendExposedKong(4);
     // The claim display sizes the three as meld tiles first.
     for (int k = 0; k < 3; ++k) Tile(static_cast<int16_t>(40 + k)).Move(0, 0, 45, 60);
-    std::array<int16_t, 3> tiles = {0x81, 0x81, 0x81};
+    std::array<int16_t, 3> tiles = "1d 1d 1d"_tiles;
     play().ShowOwnExposedKong(4, tiles);
-    for (int k = 0; k < 3; ++k) ExpectMeldTile(k, static_cast<int16_t>(40 + k), 0x81);
+    for (int k = 0; k < 3; ++k) ExpectMeldTile(k, static_cast<int16_t>(40 + k), "1d"_tile);
     ExpectBox(Tile(120), {179, 576, 45, 60}, "fourth");
-    EXPECT_EQ(Tile(120).Picture(), Pic(TileEntry(0, 0x81)));
+    EXPECT_EQ(Tile(120).Picture(), Pic(TileEntry(0, "1d"_tile)));
     EXPECT_TRUE(InFrontOfTiles(120));
     // The three came first: no concealed tile moves.
     ExpectConcealed(7, Images({43, 44}), "exposed kong");
 }
 
 TEST_F(OwnMeld, ConcealedKongLiesFaceDownUnderItsFourthTile) {
-    GiveHand({0x41, 0x81, 0x81, 0x81, 0x81, 0x85, 0x86});
+    GiveHand("1c 1d 1d 1d 1d 5d 6d"_tiles);
     play().SendConcealedKong(5);
-    std::array<int16_t, 3> tiles = {0x81, 0x81, 0x81};
+    std::array<int16_t, 3> tiles = "1d 1d 1d"_tiles;
     play().ShowOwnConcealedKong(5, tiles);
     for (int k = 0; k < 3; ++k) {
         ExpectBox(Tile(static_cast<int16_t>(41 + k)), {136.0 + 43 * k, 594, 45, 60}, "face down");
@@ -90,7 +90,7 @@ TEST_F(OwnMeld, ConcealedKongLiesFaceDownUnderItsFourthTile) {
     }
     EXPECT_EQ(play().g_last_discard_img, 44);
     ExpectBox(Tile(44), {179, 576, 45, 60}, "fourth");
-    EXPECT_EQ(Tile(44).Picture(), Pic(TileEntry(0, 0x81)));
+    EXPECT_EQ(Tile(44).Picture(), Pic(TileEntry(0, "1d"_tile)));
     ExpectConcealed(7, Images({40, 40, 45, 46}), "concealed kong");
 }
 
@@ -106,11 +106,11 @@ TEST_F(OwnMeld, AddedKongClosesTheHandOverTheKongedTile) {
     };
     for (const Case& c : cases) {
         StartHand(10);
-        GiveHand({0x81, 0x15, 0x83, 0x15});
+        GiveHand("1d Rd 3d Rd"_tiles);
         play().SendSingleKong(c.slot);
         play().ShowOwnAddedKong(c.slot);
         EXPECT_EQ(play().g_last_discard_img, 40 + c.slot - 4) << c.name;
-        EXPECT_EQ(play().g_last_discard, 0x15) << c.name;
+        EXPECT_EQ(play().g_last_discard, "Rd"_tile) << c.name;
         ExpectConcealed(4, c.images, c.name);
     }
 }
@@ -119,7 +119,7 @@ TEST_F(OwnMeld, AddedKongClosesTheHandOverTheKongedTile) {
 // the display's error path, never a stray index.
 TEST_F(OwnMeld, AMeldWithoutMarkedSlotsIsARunTimeError) {
     ThirteenTiles();
-    std::array<int16_t, 3> tiles = {0x81, 0x81, 0x81};
+    std::array<int16_t, 3> tiles = "1d 1d 1d"_tiles;
     EXPECT_THROW(play().ShowOwnPeng(tiles), RuntimeError);
 }
 

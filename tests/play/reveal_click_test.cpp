@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int16_t PI_IMAGE = 60;
-const std::array<int16_t, 5> kTailTiles = {0x11, 0x23, 0x45, 0x87, 0x19};
+const std::array<int16_t, 5> kTailTiles = {"E"_tile, "3b"_tile, "5c"_tile, "7d"_tile, 0x19};
 
 class RevealClick : public ClaimTable {
 protected:
@@ -50,7 +50,7 @@ protected:
 // Until a win is shown, a listed tile or a face-down kong tile stays.
 TEST_F(RevealClick, NothingTurnsBeforeAWin) {
     play().g_hand_tab1[0] = 70;
-    play().g_hand_tab2[0] = 0x23;
+    play().g_hand_tab2[0] = "3b"_tile;
     play().g_hand_tab3[0] = 1;
     play().g_hand_tab_count = 1;
     const std::vector<Box> wall = Wall();
@@ -84,12 +84,12 @@ TEST_F(RevealClick, RevealedWallTilesLineUpNearTheTop) {
 TEST_F(RevealClick, AConcealedKongTileTurnsWhereItLies) {
     Won();
     play().g_hand_tab1 = {70, 9};
-    play().g_hand_tab2 = {0x23, 0x86};
+    play().g_hand_tab2 = {"3b"_tile, "6d"_tile};
     play().g_hand_tab3 = {1, 3};
     play().g_hand_tab_count = 2;
     const std::vector<Box> wall = Wall();
     Click(9);
-    EXPECT_EQ(Tile(9).Picture(), Pic(TileEntry(3, 0x86)));
+    EXPECT_EQ(Tile(9).Picture(), Pic(TileEntry(3, "6d"_tile)));
     EXPECT_EQ(play().g_hand_tab1[1], -1);
     EXPECT_EQ(play().g_hand_tab1[0], 70);
     EXPECT_TRUE(Moved(wall).empty());

@@ -11,7 +11,8 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
-import hand_frames as h  # noqa: E402
+import frame_layouts as layouts  # noqa: E402
+import hand_scripts as h  # noqa: E402
 
 ECHO = (0x12, 0x34)
 
@@ -19,7 +20,7 @@ ECHO = (0x12, 0x34)
 def mid_hand():
     frames = h.server_frames(steps=h.claims_script(h.claims_plan(), ECHO), claims=True)
     offers = [i for i, f in enumerate(frames)
-              if f[3] == h.CMD_PROMPT and int.from_bytes(f[8:10], "big") & h.KONGS]
+              if f[3] == layouts.CMD_PROMPT and int.from_bytes(f[8:10], "big") & layouts.KONGS]
     return frames[:offers[0] + 1]
 
 

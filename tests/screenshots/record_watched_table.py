@@ -10,7 +10,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "e2e"))
-import hand_frames as h  # noqa: E402
+import hand_scripts as h  # noqa: E402
 
 ECHO = (0x12, 0x34)
 SNAPSHOT_FRAMES = 9  # the header, four players, four seats

@@ -55,14 +55,13 @@ protected:
 };
 
 // Fourteen tiles, not in order: the last one is thrown away as it stands.
-const std::vector<int16_t> kFullHand = {0x11, 0x11, 0x11, 0x21, 0x22, 0x23, 0x24,
-                                        0x25, 0x26, 0x41, 0x42, 0x43, 0x85, 0x13};
+const std::vector<int16_t> kFullHand = "E E E 1b 2b 3b 4b 5b 6b 1c 2c 3c 5d W"_tiles;
 
 TEST_F(AutoPlay, TimedOutDiscardTurnPassesThenThrowsTheLastTileAway) {
     GiveHand(kFullHand);
     ShowChoices();
     TimeOut();
-    EXPECT_EQ(SentHeaders(), (std::vector<std::vector<uint8_t>>{PassHeader(), DiscardHeader(0x13)}));
+    EXPECT_EQ(SentHeaders(), (std::vector<std::vector<uint8_t>>{PassHeader(), DiscardHeader("W"_tile)}));
     EXPECT_EQ(dispatch().g_action_sent, -1);
     EXPECT_EQ(dispatch().g_must_discard, 0);
     ExpectControlsReset();
@@ -70,10 +69,10 @@ TEST_F(AutoPlay, TimedOutDiscardTurnPassesThenThrowsTheLastTileAway) {
     const int16_t thrown = 40 + 13;
     EXPECT_EQ(play().g_last_discard_img, thrown);
     EXPECT_EQ(play().g_discard_lock, 1);
-    EXPECT_EQ(play().g_locked_discard, 0x13);
+    EXPECT_EQ(play().g_locked_discard, "W"_tile);
     EXPECT_EQ(play().g_last_discard_pos, 0);
     ExpectBox(Tile(thrown), Centre(48, 78, 36, 50), "centre");
-    EXPECT_EQ(Tile(thrown).Picture(), Pic(TileEntry(0, 0x13)));
+    EXPECT_EQ(Tile(thrown).Picture(), Pic(TileEntry(0, "W"_tile)));
     EXPECT_TRUE(BehindTiles(thrown));
     // The rest stays where and as it was; the size stays the centre tile's.
     EXPECT_EQ(Codes(0), std::vector<int16_t>(kFullHand.begin(), kFullHand.end() - 1));
@@ -87,12 +86,12 @@ TEST_F(AutoPlay, TimedOutDiscardTurnPassesThenThrowsTheLastTileAway) {
     Receive(MakeFrame(CMD_DISCARD, {{6, Bit(0)}, {15, 0x13}}));
     EXPECT_EQ(play().g_discard_lock, 0);
     EXPECT_EQ(table().custom[0].concealed_count, 13);
-    EXPECT_EQ(Tile(thrown).Picture(), Pic(TileEntry(0, 0x13)));
+    EXPECT_EQ(Tile(thrown).Picture(), Pic(TileEntry(0, "W"_tile)));
 }
 
 TEST_F(AutoPlay, TimedOutClaimOnlyPasses) {
     GiveHand(std::vector<int16_t>(kFullHand.begin(), kFullHand.end() - 1));
-    Discarded(0x11);
+    Discarded("E"_tile);
     TimeOut(ACT_PENG | ACT_PASS);
     EXPECT_EQ(SentHeaders(), (std::vector<std::vector<uint8_t>>{PassHeader()}));
     EXPECT_EQ(table().custom[0].concealed_count, 13);
@@ -108,7 +107,7 @@ TEST_F(AutoPlay, AnsweredPromptStillThrowsTheDueTileAway) {
     play().PassByRightClick(2);
     EXPECT_EQ(SentHeaders(), (std::vector<std::vector<uint8_t>>{PassHeader()}));
     RunOut();
-    EXPECT_EQ(SentHeaders(), (std::vector<std::vector<uint8_t>>{DiscardHeader(0x13)}));
+    EXPECT_EQ(SentHeaders(), (std::vector<std::vector<uint8_t>>{DiscardHeader("W"_tile)}));
 }
 
 class SmallScreenAutoPlay : public AutoPlay {
@@ -154,27 +153,25 @@ const std::pair<int, int> kPass{CMD_ACTION, ACT_PASS}, kWin{CMD_ACTION, ACT_HU},
 
 // Three runs of bamboo and the characters 1 to 3 with a dots 5 beside a lone
 // East: the East is worth least.
-const std::vector<int16_t> kSetsAndEast = {0x85, 0x41, 0x42, 0x11, 0x21, 0x22, 0x23,
-                                           0x24, 0x25, 0x26, 0x27, 0x28, 0x29, 0x43};
+const std::vector<int16_t> kSetsAndEast = "5d 1c 2c E 1b 2b 3b 4b 5b 6b 7b 8b 9b 3c"_tiles;
 
 TEST_F(FastAutoPlay, DiscardTurnPassesThenThrowsTheEvaluatorsChoiceAndClosesTheHandUp) {
     GiveHand(kSetsAndEast);
     const SeatRecord& own = table().custom[0];
     const int16_t east = Slot(0, own.first_concealed + 3).image;
     TimeOut();
-    EXPECT_EQ(SentHeaders(), (std::vector<std::vector<uint8_t>>{PassHeader(), DiscardHeader(0x11)}));
+    EXPECT_EQ(SentHeaders(), (std::vector<std::vector<uint8_t>>{PassHeader(), DiscardHeader("E"_tile)}));
     EXPECT_EQ(dispatch().g_action_sent, -1);
     // A click on a hand tile is no second discard.
     EXPECT_EQ(dispatch().g_must_discard, 0);
     ExpectControlsReset();
     EXPECT_EQ(play().g_last_discard_img, east);
     EXPECT_EQ(play().g_discard_lock, 1);
-    EXPECT_EQ(play().g_locked_discard, 0x11);
+    EXPECT_EQ(play().g_locked_discard, "E"_tile);
     ExpectBox(Tile(east), Centre(48, 78, 36, 50), "centre");
-    EXPECT_EQ(Tile(east).Picture(), Pic(TileEntry(0, 0x11)));
+    EXPECT_EQ(Tile(east).Picture(), Pic(TileEntry(0, "E"_tile)));
     EXPECT_TRUE(BehindTiles(east));
-    EXPECT_EQ(Codes(0), (std::vector<int16_t>{0x85, 0x41, 0x42, 0x43, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27,
-                                              0x28, 0x29}));
+    EXPECT_EQ(Codes(0), "5d 1c 2c 3c 1b 2b 3b 4b 5b 6b 7b 8b 9b"_tiles);
     for (int k = own.first_concealed; k < own.first_concealed + 13; ++k) {
         ExpectBox(SlotTile(0, k), {own.hand_x + 48.0 * k, double(own.hand_y), 48, 78}, "hand");
         EXPECT_EQ(SlotTile(0, k).Picture(), Pic(TileEntry(VIEW_OWN_HAND, Slot(0, k).tile))) << k;
@@ -195,12 +192,12 @@ TEST_F(FastAutoPlay, WorthwhileClaimGoesAloneWithItsVoice) {
     // The chow: bamboo 2 and 3 and no other bamboo leave an empty suit, 1000
     // against -43 now. The pung empties the characters likewise.
     const Case cases[] = {
-        {"chow", {0x81, 0x81, 0x81, 0x41, 0x42, 0x43, 0x44, 0x45, 0x46, 0x22, 0x23, 0x11, 0x11}, 0x24,
+        {"chow", "1d 1d 1d 1c 2c 3c 4c 5c 6c 2b 3b E E"_tiles, "4b"_tile,
          ACT_CHI, ACT_CHI, {0x2022, 0x2023, 0x2024}, "01.wav"},
-        {"pung", {0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x47, 0x47, 0x11, 0x11}, 0x47,
+        {"pung", "1d 2d 3d 4d 5d 6d 7d 8d 9d 7c 7c E E"_tiles, "7c"_tile,
          ACT_PENG, ACT_PENG, {0x2047, 0x2047, 0x2047}, "02.wav"},
         // A corrected discard left the pair apart.
-        {"split pung", {0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x47, 0x89, 0x47, 0x11, 0x11}, 0x47,
+        {"split pung", "1d 2d 3d 4d 5d 6d 7d 8d 7c 9d 7c E E"_tiles, "7c"_tile,
          ACT_PENG, ACT_PENG, {0x2047, 0x2047, 0x2047}, "02.wav"},
     };
     for (const Case& c : cases) {
@@ -220,7 +217,7 @@ TEST_F(FastAutoPlay, WorthwhileClaimGoesAloneWithItsVoice) {
     StartHand(10);
     GiveHand(cases[0].hand);
     const int first = table().custom[0].first_concealed;
-    Discarded(0x24);
+    Discarded("4b"_tile);
     TimeOut(ACT_CHI | ACT_PASS);
     EXPECT_EQ(play().g_chi_options[0], first + 9);
     EXPECT_EQ(play().g_chi_options[1], first + 10);
@@ -244,7 +241,7 @@ TEST_F(FastAutoPlay, WinIsDeclaredOnlyAfterTenClaimsShown) {
         SCOPED_TRACE(testing::Message() << c.shown << " shown, false win " << c.false_win << ", " << c.tiles);
         StartHand(10);
         GiveHand(std::vector<int16_t>(kSetsAndEast.begin(), kSetsAndEast.begin() + c.tiles));
-        Discarded(0x11);
+        Discarded("E"_tile);
         play().g_actions_shown = c.shown;
         Prompt(ACT_HU | ACT_PASS, kTag, c.false_win ? 1 : 0, 1);
         RunOut();
@@ -259,13 +256,13 @@ TEST_F(FastAutoPlay, WinIsDeclaredOnlyAfterTenClaimsShown) {
 // A win on another seat's discard stands the discard at the end of the hand.
 TEST_F(FastAutoPlay, WinOnADiscardStandsTheDiscardBesideTheHand) {
     GiveHand(std::vector<int16_t>(kSetsAndEast.begin(), kSetsAndEast.end() - 1));
-    Discarded(0x11);
+    Discarded("E"_tile);
     play().g_actions_shown = 10;
     TimeOut(ACT_HU | ACT_PASS);
     const SeatRecord& own = table().custom[0];
     const Image& last = SlotTile(0, own.first_concealed + 12);
     ExpectBox(Tile(120), {last.Left() + 48, double(own.hand_y), 48, 78}, "beside the hand");
-    EXPECT_EQ(Tile(120).Picture(), Pic(TileEntry(0, 0x11)));
+    EXPECT_EQ(Tile(120).Picture(), Pic(TileEntry(0, "E"_tile)));
 }
 
 // The wild tile alone is not konged; a kong with no candidate is no answer
@@ -278,10 +275,10 @@ TEST_F(FastAutoPlay, KongNotMadeStillPassesAndDiscards) {
         std::vector<int16_t> hand;
     };
     const Case cases[] = {
-        {"lone wild tile", 0x29, ACT_SINGLE_KONG,
-         {0x29, 0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x11, 0x11, 0x45, 0x45}},
+        {"lone wild tile", "9b"_tile, ACT_SINGLE_KONG,
+         "9b 1d 2d 3d 4d 5d 6d 7d 8d 9d E E 5c 5c"_tiles},
         {"no candidate", -1, ACT_CONCEALED_KONG,
-         {0x81, 0x82, 0x83, 0x84, 0x85, 0x86, 0x87, 0x88, 0x89, 0x11, 0x11, 0x45, 0x45, 0x45}},
+         "1d 2d 3d 4d 5d 6d 7d 8d 9d E E 5c 5c 5c"_tiles},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -303,7 +300,7 @@ TEST_F(FastAutoPlay, AnsweredPromptOnlyThrowsTheTileAway) {
     play().PassByRightClick(2);
     EXPECT_EQ(SentKinds(), (Kinds{kPass}));
     RunOut();
-    EXPECT_EQ(SentHeaders(), (std::vector<std::vector<uint8_t>>{DiscardHeader(0x11)}));
+    EXPECT_EQ(SentHeaders(), (std::vector<std::vector<uint8_t>>{DiscardHeader("E"_tile)}));
 }
 
 TEST_F(SmallScreenAutoPlay, FastModeThrownTileAndHandTakeTheScaledSizes) {

@@ -13,7 +13,7 @@ class WatchedClaim : public WatchedTable {
 protected:
     // A new hand: `position` holds `held` tiles (images 10 on) and the seat
     // at `from` has just laid its discard `tile` in its row.
-    void ClaimSetUp(int position, int held, int from, int16_t tile = 0x23) {
+    void ClaimSetUp(int position, int held, int from, int16_t tile = "3b"_tile) {
         StartHand(10);
         HandOf(position, held);
         HandOf(from, 1);
@@ -21,11 +21,11 @@ protected:
         Discard(from, tile);
         discard_image = static_cast<int16_t>(10 + held);
     }
-    void Rules(int16_t rule, int16_t wild = 0x47) {
+    void Rules(int16_t rule, int16_t wild = "7c"_tile) {
         dispatch().g_rule_variant = rule;
         dispatch().g_wild_tile = wild;
-        dispatch().g_pi_tile = 0x29;
-        dispatch().g_pi_tile2 = 0x11;
+        dispatch().g_pi_tile = "9b"_tile;
+        dispatch().g_pi_tile2 = "E"_tile;
     }
     // What the table showed during the pause.
     struct Shown {
@@ -33,7 +33,7 @@ protected:
         int picture = 0;
         Box box{};
     };
-    Shown Announced(int position, int16_t action, std::array<int16_t, 3> tiles = {0x21, 0x22, 0x23}) {
+    Shown Announced(int position, int16_t action, std::array<int16_t, 3> tiles = "1b 2b 3b"_tiles) {
         Shown shown;
         tc.clock.onSleep = [&] {
             const Image& bubble = *table().Speak[position - 1];
@@ -63,10 +63,10 @@ TEST_F(WatchedClaim, AnotherSeatsClaimIsAnnouncedForTwoSeconds) {
         const char* voice;
     };
     const Case cases[] = {
-        {1, ACT_CHI, 0x23, 950, "01.wav"},          {2, ACT_PENG, 0x23, 961, "02.wav"},
-        {3, ACT_EXPOSED_KONG, 0x23, 972, "03.wav"}, {1, ACT_CONCEALED_KONG, 0x23, 953, "06.wav"},
-        {2, ACT_HU, 0x23, 967, "09.wav"},           {3, ACT_SINGLE_KONG, 0x15, 974, "04.wav"},
-        {1, ACT_SINGLE_KONG, 0x47, 955, "05.wav"},  {2, ACT_SINGLE_KONG, 0x23, 966, "03.wav"},
+        {1, ACT_CHI, "3b"_tile, 950, "01.wav"},          {2, ACT_PENG, "3b"_tile, 961, "02.wav"},
+        {3, ACT_EXPOSED_KONG, "3b"_tile, 972, "03.wav"}, {1, ACT_CONCEALED_KONG, "3b"_tile, 953, "06.wav"},
+        {2, ACT_HU, "3b"_tile, 967, "09.wav"},           {3, ACT_SINGLE_KONG, "Rd"_tile, 974, "04.wav"},
+        {1, ACT_SINGLE_KONG, "7c"_tile, 955, "05.wav"},  {2, ACT_SINGLE_KONG, "3b"_tile, 966, "03.wav"},
     };
     SnapshotApplied();
     for (const Case& c : cases) {
@@ -158,7 +158,7 @@ TEST_F(WatchedClaim, ChowOrPungTakesTheDiscardBackOutOfItsRow) {
         int position, from;
         int16_t action;
     };
-    const std::array<int16_t, 3> tiles = {0x22, 0x21, 0x23};
+    const std::array<int16_t, 3> tiles = "2b 1b 3b"_tiles;
     for (const Case c : {Case{0, 3, ACT_PENG}, Case{1, 0, ACT_CHI}, Case{2, 1, ACT_PENG}, Case{3, 2, ACT_PENG}}) {
         ClaimSetUp(c.position, 13, c.from);
         const int side_count = play().g_side_discard_count;
@@ -217,7 +217,7 @@ TEST_F(WatchedClaim, KongsLayFourTilesAndSendTheNextDrawToTheTail) {
         int taken;
         bool fourth_face_up, three_face_up;
     };
-    const std::array<int16_t, 3> tiles = {0x23, 0x23, 0x23};
+    const std::array<int16_t, 3> tiles = "3b 3b 3b"_tiles;
     for (const Case c : {Case{2, ACT_CONCEALED_KONG, 4, false, false}, Case{0, ACT_CONCEALED_KONG, 4, true, false},
                          Case{1, ACT_EXPOSED_KONG, 3, true, true}, Case{0, ACT_EXPOSED_KONG, 3, true, true}}) {
         ClaimSetUp(c.position, 14, (c.position + 1) % 4);
@@ -228,7 +228,7 @@ TEST_F(WatchedClaim, KongsLayFourTilesAndSendTheNextDrawToTheTail) {
         EXPECT_EQ(play().g_last_discard_img, fourth);
         EXPECT_EQ(Seat(c.position).concealed_count, 14 - c.taken) << c.position;
         const int back = Pic(TileBackEntry(c.position, TILE_BACK_LYING));
-        const int face = Pic(TileEntry(c.position, 0x23));
+        const int face = Pic(TileEntry(c.position, "3b"_tile));
         for (int k = 0; k < 3; ++k) EXPECT_EQ(SlotTile(c.position, m - 2 + k).Picture(), c.three_face_up ? face : back);
         EXPECT_EQ(Tile(fourth).Picture(), c.fourth_face_up ? face : back) << c.position;
         const Image& middle = SlotTile(c.position, m - 1);
@@ -252,8 +252,8 @@ TEST_F(WatchedClaim, OneTileKongGoesToItsColumn) {
         int entry;
     };
     const Case cases[] = {
-        {1, 2, 0x15, Laid::Red, 0}, {3, 2, 0x47, Laid::Wild, 4}, {2, 2, 0x15, Laid::Red, -1},
-        {2, 2, 0x47, Laid::Wild, -1}, {0, 3, 0x29, Laid::Pi, 0}, {3, 3, 0x11, Laid::Pi2, 8},
+        {1, 2, "Rd"_tile, Laid::Red, 0}, {3, 2, "7c"_tile, Laid::Wild, 4}, {2, 2, "Rd"_tile, Laid::Red, -1},
+        {2, 2, "7c"_tile, Laid::Wild, -1}, {0, 3, "9b"_tile, Laid::Pi, 0}, {3, 3, "E"_tile, Laid::Pi2, 8},
     };
     for (const Case& c : cases) {
         ClaimSetUp(c.position, 14, (c.position + 1) % 4);
@@ -277,11 +277,11 @@ TEST_F(WatchedClaim, OneTileKongGoesToItsColumn) {
     ClaimSetUp(0, 14, 1);
     Rules(2);
     const int16_t konged = Slot(0, Seat(0).first_concealed + 13).image;
-    Claim(0, ACT_SINGLE_KONG, {0x47, 0x47, 0x47});
+    Claim(0, ACT_SINGLE_KONG, "7c 7c 7c"_tiles);
     ExpectBox(Tile(konged), {Seat(0).hand_x + 43.0, double(Seat(0).hand_y), 45, 56}, "own wild");
     // The red dragon's first kong is kept in slot 0.
     ClaimSetUp(3, 14, 1);
-    Claim(3, ACT_SINGLE_KONG, {0x15, 0x15, 0x15});
+    Claim(3, ACT_SINGLE_KONG, "Rd Rd Rd"_tiles);
     EXPECT_EQ(Slot(3, 0).image, Slot(3, 2).image);
     ExpectBox(SlotTile(3, 2), {Seat(3).hand_x - 10.0, double(Seat(3).hand_y), 45, 35}, "right red");
 }
@@ -290,13 +290,13 @@ TEST_F(WatchedClaim, OneTileKongGoesToItsColumn) {
 // pung it stays in the hand row, resized and in front, with its old picture.
 TEST_F(WatchedClaim, OneTileKongOnItsPungOrLeftInTheHand) {
     ClaimSetUp(2, 13, 1);
-    Claim(2, ACT_PENG, {0x23, 0x23, 0x23});
+    Claim(2, ACT_PENG, "3b 3b 3b"_tiles);
     DrawTo(2);
     const int16_t last = Slot(2, Seat(2).first_concealed + Seat(2).concealed_count - 1).image;
-    Claim(2, ACT_SINGLE_KONG, {0x23, 0x23, 0x23});
+    Claim(2, ACT_SINGLE_KONG, "3b 3b 3b"_tiles);
     const double x = Seat(2).hand_x, y = Seat(2).hand_y;
     ExpectBox(Tile(last), {x - 3 * 34, y - 18, 34, 40}, "on the pung");
-    EXPECT_EQ(Tile(last).Picture(), Pic(TileEntry(2, 0x23)));
+    EXPECT_EQ(Tile(last).Picture(), Pic(TileEntry(2, "3b"_tile)));
 
     ClaimSetUp(1, 14, 2);
     const int16_t stays = Slot(1, 17).image;

@@ -19,14 +19,14 @@ protected:
 TEST_F(WatchedDiscard, BeforeASnapshotTheDiscardGoesStraightIntoItsRow) {
     HandOf(2, 4);
     const Place at = Next(2);
-    EXPECT_EQ(Blocked([&] { Discard(2, 0x45); }), 0);
+    EXPECT_EQ(Blocked([&] { Discard(2, "5c"_tile); }), 0);
     ExpectBox(Tile(13), {at.x, at.y, 30, 36}, "row");
-    EXPECT_EQ(Tile(13).Picture(), Pic(TileEntry(2, 0x45)));
+    EXPECT_EQ(Tile(13).Picture(), Pic(TileEntry(2, "5c"_tile)));
     EXPECT_EQ(Next(2).x, at.x - 30);
     EXPECT_EQ(Seat(2).concealed_count, 3);
     EXPECT_EQ(table().g_tile_w[2], 37);
     EXPECT_EQ(table().g_tile_h[2], 50);
-    EXPECT_EQ(play().g_last_discard, 0x45);
+    EXPECT_EQ(play().g_last_discard, "5c"_tile);
     EXPECT_EQ(play().g_last_discard_img, 13);
     EXPECT_EQ(play().g_last_discard_pos, 2);
     EXPECT_EQ(seats().g_last_laid_x, at.x);
@@ -46,7 +46,8 @@ TEST_F(WatchedDiscard, AfterASnapshotTheDiscardIsShownEnlargedForASecond) {
     };
     const PictureBox& surface = tc.client().mainForm.Pic1;
     SnapshotApplied();
-    for (const Case c : {Case{0, 36, 50, false}, Case{1, 48, 35, true}, Case{2, 30, 36, true}, Case{3, 48, 35, false}}) {
+    for (const Case c :
+         {Case{0, 36, 50, false}, Case{1, 48, 35, true}, Case{2, 30, 36, true}, Case{3, 48, 35, false}}) {
         StartHand(10);
         HandOf(c.position, 4);
         const Place at = Next(c.position);
@@ -57,7 +58,7 @@ TEST_F(WatchedDiscard, AfterASnapshotTheDiscardIsShownEnlargedForASecond) {
             front = InFrontOfTiles(13);
             back = BehindTiles(13);
         };
-        EXPECT_DOUBLE_EQ(Blocked([&] { Discard(c.position, 0x83); }), 1.0);
+        EXPECT_DOUBLE_EQ(Blocked([&] { Discard(c.position, "3d"_tile); }), 1.0);
         tc.clock.onSleep = nullptr;
         const double w = 1.2 * c.w, h = 1.2 * c.h;
         EXPECT_NEAR(shown.left, (surface.Width() - w) / 2, 1e-9) << c.position;
@@ -80,10 +81,10 @@ TEST_F(WatchedDiscard, NinthDiscardStartsTheNextRow) {
         StartHand(10);
         HandOf(c.position, 9);
         const Place first = Origin(c.position);
-        for (int k = 0; k < 8; ++k) Discard(c.position, 0x21);
+        for (int k = 0; k < 8; ++k) Discard(c.position, "1b"_tile);
         EXPECT_EQ(Next(c.position).x, first.x + c.dx) << c.position;
         EXPECT_EQ(Next(c.position).y, first.y + c.dy) << c.position;
-        Discard(c.position, 0x21);
+        Discard(c.position, "1b"_tile);
         EXPECT_EQ(Tile(10).Left(), first.x + c.dx) << c.position;
         EXPECT_EQ(Tile(10).Top(), first.y + c.dy) << c.position;
     }
@@ -93,10 +94,10 @@ TEST_F(WatchedDiscard, NinthDiscardStartsTheNextRow) {
 // tenth discard restacks only the second column.
 TEST_F(WatchedDiscard, RightSeatsTenthDiscardRestacksItsSecondColumn) {
     HandOf(3, 10);
-    for (int k = 0; k < 8; ++k) Discard(3, 0x21);
+    for (int k = 0; k < 8; ++k) Discard(3, "1b"_tile);
     Tile(12).ZOrder(0);
-    Discard(3, 0x21);
-    Discard(3, 0x21);
+    Discard(3, "1b"_tile);
+    Discard(3, "1b"_tile);
     EXPECT_EQ(play().g_side_discard_count, 10);
     EXPECT_EQ(play().g_side_discards[9], 10);
     EXPECT_GT(StackIndex(Tile(11)), StackIndex(Tile(10)));
@@ -111,10 +112,10 @@ TEST_F(WatchedDiscard, WatchedSeatsDiscardLeavesFromItsLastSlot) {
     HandOf(0, 4);
     const Box kept = {Tile(10).Left(), Tile(10).Top(), 48, 78};
     const Place at = Next(0);
-    Discard(0, 0x15);
+    Discard(0, "Rd"_tile);
     EXPECT_EQ(play().g_last_discard_img, 13);
     ExpectBox(Tile(13), {at.x, at.y, 36, 50}, "row");
-    EXPECT_EQ(Tile(13).Picture(), Pic(TileEntry(0, 0x15)));
+    EXPECT_EQ(Tile(13).Picture(), Pic(TileEntry(0, "Rd"_tile)));
     ExpectBox(Tile(10), kept, "kept");
     EXPECT_EQ(Slot(0, 4).image, 10);
     EXPECT_EQ(Seat(0).concealed_count, 3);
@@ -124,13 +125,13 @@ TEST_F(WatchedDiscard, WatchedSeatsDiscardLeavesFromItsLastSlot) {
 
 TEST_F(WatchedDiscard, DiscardIsVoicedInTheDiscardersVoiceAtFullVolume) {
     HandOf(3, 4);
-    Discard(3, 0x89);
+    Discard(3, "9d"_tile);
     ASSERT_FALSE(Played().empty());
     EXPECT_EQ(Played().back(), Voice(3, "49.wav"));
     EXPECT_EQ(tc.t.sound.At(0).volume, 0);
     tc.client().media.g_sound_on = 0;
     const size_t played = Played().size();
-    Discard(3, 0x45);
+    Discard(3, "5c"_tile);
     EXPECT_EQ(Played().size(), played);
     EXPECT_EQ(play().g_last_discard_img, 12);
 }
@@ -139,11 +140,11 @@ TEST_F(WatchedDiscard, DiscardIsVoicedInTheDiscardersVoiceAtFullVolume) {
 // least of all the previous discard's, and the client says so.
 TEST_F(WatchedDiscard, DiscardFromAnEmptyHandMovesNoImage) {
     HandOf(2, 1);
-    Discard(2, 0x21);
+    Discard(2, "1b"_tile);
     const Box laid = {Tile(10).Left(), Tile(10).Top(), 30, 36};
     const Place at = Next(1);
-    Discard(1, 0x45);
-    EXPECT_EQ(play().g_last_discard, 0x45);
+    Discard(1, "5c"_tile);
+    EXPECT_EQ(play().g_last_discard, "5c"_tile);
     EXPECT_EQ(play().g_last_discard_pos, 1);
     EXPECT_EQ(play().g_last_discard_img, 10);
     ExpectBox(Tile(10), laid, "previous discard");

@@ -18,10 +18,10 @@ protected:
 // The watched seat's tiles stand as backs in a row; its slots keep the codes.
 TEST_F(WatchedDraw, DealStepOfTheWatchedSeatStandsFourBacks) {
     const SeatRecord& own = Seat(0);
-    DealTo(0, {0x121, 0x22, 0x83, 0x15});
+    DealTo(0, {0x121, "2b"_tile, "3d"_tile, "Rd"_tile});
     EXPECT_EQ(own.concealed_count, 4);
     EXPECT_EQ(dispatch().g_wall_start, 14);
-    const int16_t codes[] = {0x21, 0x22, 0x83, 0x15};
+    const TileList codes = "1b 2b 3d Rd"_tiles;
     for (int k = 0; k < 4; ++k) {
         EXPECT_EQ(Slot(0, 4 + k).image, 10 + k);
         EXPECT_EQ(Slot(0, 4 + k).tile, codes[k]);
@@ -35,9 +35,10 @@ TEST_F(WatchedDraw, DealStepOfTheWatchedSeatStandsFourBacks) {
 // and in front of the one before; the others' codes are not stored.
 TEST_F(WatchedDraw, DealStepOfTheLeftSeatStepsDownItsSide) {
     const SeatRecord& left = Seat(1);
-    DealTo(1, {0x21, 0x22, 0x23, 0x24});
+    DealTo(1, "1b 2b 3b 4b"_tiles);
     const double x = left.hand_x, y = left.hand_y;
-    const Box places[] = {{x - 20, y + 70, 35, 66}, {x - 25, y + 87.5, 35, 66}, {x - 30, y + 105, 35, 66}, {x - 35, y + 122.5, 35, 66}};
+    const Box places[] = {
+        {x - 20, y + 70, 35, 66}, {x - 25, y + 87.5, 35, 66}, {x - 30, y + 105, 35, 66}, {x - 35, y + 122.5, 35, 66}};
     for (int k = 0; k < 4; ++k) {
         ExpectBox(Tile(10 + k), places[k], "left");
         EXPECT_EQ(Tile(10 + k).Picture(), Pic(TileBackEntry(1, TILE_BACK_STANDING)));
@@ -63,8 +64,8 @@ TEST_F(WatchedDraw, SingleTileOfTheWatchedSeatStandsApartOnceTheWildTileIsKnown)
     ExpectBox(Tile(14), {own.hand_x + 48.0 * 8, double(own.hand_y), 48, 78}, "together");
     EXPECT_EQ(Tile(11).Left(), 0);
 
-    dispatch().g_wild_tile = 0x47;
-    DrawTo(0, 0x29);
+    dispatch().g_wild_tile = "7c"_tile;
+    DrawTo(0, "9b"_tile);
     ExpectBox(Tile(11), {own.hand_x + 48.0 * 5, double(own.hand_y), 48, 78}, "closed up");
     ExpectBox(Tile(15), {own.hand_x + 48.0 * 9 + 24, double(own.hand_y), 48, 78}, "apart");
 }
@@ -78,7 +79,7 @@ TEST_F(WatchedDraw, TileAfterAKongComesFromTheTail) {
     for (const Case c : {Case{135, 132}, Case{134, 135}}) {
         for (int position = 0; position < 4; ++position) {
             StartHand(10);
-            dispatch().g_pi_tile = 0x83;
+            dispatch().g_pi_tile = "3d"_tile;
             dispatch().g_wall_end = c.tail;
             DealTo(position);
             play().SetClaimMarker(0);

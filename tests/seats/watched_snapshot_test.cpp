@@ -25,23 +25,23 @@ protected:
 };
 
 TEST_F(Snapshot, SortTilesPutsDotsFirstAndEachSuitByFace) {
-    std::array<int16_t, 24> tiles{0x12, 0x85, 0x81, 0x25, 0x43, 0x25};
+    std::array<int16_t, 24> tiles{"S"_tile, "5d"_tile, "1d"_tile, "5b"_tile, "3c"_tile, "5b"_tile};
     seats().SortTiles(tiles, 6);
     EXPECT_EQ(std::vector<int16_t>(tiles.begin(), tiles.begin() + 7),
-              std::vector<int16_t>({0x81, 0x85, 0x43, 0x25, 0x25, 0x12, 0}));
+              std::vector<int16_t>({"1d"_tile, "5d"_tile, "3c"_tile, "5b"_tile, "5b"_tile, "S"_tile, 0}));
 
     // Only the counted elements move.
     std::array<int16_t, 24> long_list{};
-    for (int k = 0; k < 24; ++k) long_list[k] = static_cast<int16_t>(0x11 + k % 7);
+    for (int k = 0; k < 24; ++k) long_list[k] = static_cast<int16_t>("E"_tile + k % 7);
     std::array<int16_t, 24> sorted = long_list;
     seats().SortTiles(sorted, 4);
-    EXPECT_EQ(std::vector<int16_t>(sorted.begin(), sorted.begin() + 4), std::vector<int16_t>({0x11, 0x12, 0x13, 0x14}));
+    EXPECT_EQ(std::vector<int16_t>(sorted.begin(), sorted.begin() + 4), "E S W N"_tiles);
     EXPECT_TRUE(std::equal(sorted.begin() + 4, sorted.end(), long_list.begin() + 4));
     for (uint8_t count : {0, 1}) {
-        std::array<int16_t, 24> same{0x12, 0x85};
+        std::array<int16_t, 24> same{"S"_tile, "5d"_tile};
         seats().SortTiles(same, count);
-        EXPECT_EQ(same[0], 0x12);
-        EXPECT_EQ(same[1], 0x85);
+        EXPECT_EQ(same[0], "S"_tile);
+        EXPECT_EQ(same[1], "5d"_tile);
     }
     // A count past the list is a run-time error.
     EXPECT_THROW(seats().SortTiles(sorted, 25), RuntimeError);
@@ -55,10 +55,10 @@ TEST_F(Snapshot, IndicatorTileLiesOnTheTailStackOfItsSide) {
         int entry;
     };
     const Case cases[] = {
-        {33, 0x83, 36, 50, 22, TileEntry(0, 0x83)},
-        {34, 0x83, 48, 35, 20, TileEntry(1, 0x83)},
-        {70, 0x15, 30, 36, 16, 76},
-        {135, 0x29, 48, 35, 20, TileEntry(3, 0x29)},
+        {33, "3d"_tile, 36, 50, 22, TileEntry(0, "3d"_tile)},
+        {34, "3d"_tile, 48, 35, 20, TileEntry(1, "3d"_tile)},
+        {70, "Rd"_tile, 30, 36, 16, 76},
+        {135, "9b"_tile, 48, 35, 20, TileEntry(3, "9b"_tile)},
     };
     for (const Case& c : cases) {
         dispatch().g_wall_end = c.tail;
@@ -75,7 +75,7 @@ TEST_F(Snapshot, IndicatorTileLiesOnTheTailStackOfItsSide) {
 
 TEST_F(SmallSnapshot, SizesFollowTheScaleButTheRaiseStaysInPixels) {
     dispatch().g_wall_end = 33;
-    dispatch().g_pi_tile = 0x83;
+    dispatch().g_pi_tile = "3d"_tile;
     seats().ShowIndicatorTile(5);
     ExpectBox(Tile(5), {Tile(33).Left(), Tile(33).Top() - 22, 28.125, 39.0625}, "indicator");
     LayDiscards({0, 0, 0, 0});

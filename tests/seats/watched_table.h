@@ -17,10 +17,10 @@ protected:
         GiveSeatsVoices();
     }
 
-    void DealTo(int position, std::array<int16_t, 4> tiles = {0x21, 0x22, 0x23, 0x24}) {
+    void DealTo(int position, std::array<int16_t, 4> tiles = "1b 2b 3b 4b"_tiles) {
         seats().ShowDraw(Bit(position), 4, tiles);
     }
-    void DrawTo(int position, int16_t tile = 0x29) {
+    void DrawTo(int position, int16_t tile = "9b"_tile) {
         std::array<int16_t, 4> tiles{0, 0, 0, tile};
         seats().ShowDraw(Bit(position), 1, tiles);
     }
@@ -30,7 +30,7 @@ protected:
         for (int k = held / 4 * 4; k < held; ++k) DrawTo(position);
     }
     void Discard(int position, int16_t tile) { seats().ShowDiscard(Bit(position), tile, -1); }
-    void Claim(int position, int16_t action, std::array<int16_t, 3> tiles = {0x21, 0x22, 0x23}) {
+    void Claim(int position, int16_t action, std::array<int16_t, 3> tiles = "1b 2b 3b"_tiles) {
         seats().ShowClaim(action, Bit(position), tiles);
     }
     // The table has been completed by a snapshot: the pauses run.

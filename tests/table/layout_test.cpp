@@ -3,6 +3,7 @@
 // stands where the layout puts it.
 #include "table_client.h"
 
+#include "../media/picture_manifest.h"
 #include "table/table_design.h"
 
 #include <QCursor>
@@ -26,6 +27,42 @@ Box Expected(const DesignRow& row, double scale) {
     return box;
 }
 
+// The row's font, or on a small screen the font its small-screen design
+// names; 9 points where the design names none.
+double ExpectedFont(const DesignRow& row, double scale) {
+    const bool fitted = row.fit == Fit::Scaled || row.fit == Fit::Placed;
+    if (scale < 1 && fitted && row.small && row.small->font > 0) return row.small->font;
+    return row.font > 0 ? row.font : 9;
+}
+
+// Labels and lists whose small-screen font code sets, not the design, with
+// the tests that check it: the seats' labels (TableLayout.SmallScreen-
+// ShrinksFontsAndStretchesTheVideoButtons), the system lines
+// (StartUp.WindowFitsTheScreen) and the location line
+// (CommandLine.RoomTextSizesTheLocationFont).
+bool SmallFontSetByCode(const DesignRow& row) {
+    for (const char* name : {"Cash(", "Level(", "lbl_score(", "lbl_sort(", "Sysmsg(", "Location"})
+        if (row.name.rfind(name, 0) == 0) return true;
+    return false;
+}
+
+// The font of a label or list, 0 for any other control.
+double FontOf(Control& control) {
+    if (auto* label = dynamic_cast<Label*>(&control)) return label->FontSize();
+    if (auto* list = dynamic_cast<ListBox*>(&control)) return list->FontSize();
+    return 0;
+}
+
+// Every picture id the program's pictures hold.
+const std::set<int> kPictureIds = [] {
+    std::set<int> ids;
+    for (const PictureEntry& entry : kPictureSet) ids.insert(entry.id);
+    return ids;
+}();
+
+// On each screen every control stands at its design rectangle, shows its
+// design font and, where it shows a picture by id, one the pictures hold:
+// the id tables of that screen name only pictures that exist.
 TEST(WindowDesign, EveryControlStandsAtItsScaledDesignRectangle) {
     for (const auto& [screen, scale] : {std::pair{QSize(1024, 768), 1.0}, std::pair{QSize(800, 600), kSmall}}) {
         TableClient tc(screen);
@@ -34,6 +71,13 @@ TEST(WindowDesign, EveryControlStandsAtItsScaledDesignRectangle) {
         int fitted = 0;
         for (const auto& [row, control] : index) {
             EXPECT_EQ(control->Name(), row->name);
+            if (control->Picture() >= 0) {
+                EXPECT_TRUE(kPictureIds.contains(control->Picture())) << row->name << " " << control->Picture();
+            }
+            const double font = FontOf(*control);
+            if (font && !(scale < 1 && SmallFontSetByCode(*row))) {
+                EXPECT_EQ(font, ExpectedFont(*row, scale)) << row->name << (scale < 1 ? " 800x600" : " 1024x768");
+            }
             if (row->fit != Fit::Scaled && row->fit != Fit::Placed) continue;
             ExpectBox(*control, Expected(*row, scale), scale < 1 ? "800x600" : "1024x768");
             ++fitted;

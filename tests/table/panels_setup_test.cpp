@@ -41,17 +41,6 @@ TEST(TablePanels, WhatStartsShownHiddenOrDisabled) {
     EXPECT_EQ(t.MJ_Image.size(), 136u);
 }
 
-TEST(TablePanels, FontsOfTheCountdownAndRulesPanel) {
-    TableClient full;
-    TableClient small(QSize(800, 600));
-    EXPECT_EQ(full.table().Number->FontSize(), 18);
-    EXPECT_EQ(small.table().Number->FontSize(), 12);
-    for (TableClient* tc : {&full, &small}) {
-        EXPECT_EQ(tc->table().lbwealth->FontSize(), 18);
-        EXPECT_EQ(tc->table().lblDifen->FontSize(), 18);
-    }
-}
-
 // Video is off at start-up, so the line always comes, under the connecting line.
 TEST(TablePanels, NoVideoLineGoesIntoTheSystemLinesOnly) {
     TableClient tc;

@@ -3,6 +3,7 @@
 // program's pictures, on a clock whose blocking waits let a test look at the
 // table in the middle of an animation.
 #include "test_client.h"
+#include "tile_notation.h"
 
 #include <QSize>
 #include <cmath>

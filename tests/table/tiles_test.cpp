@@ -14,15 +14,15 @@ TEST(TileCodes, EntryOfEachViewAndCodesThatAreNoTile) {
         int view, code, entry;
     };
     const Case cases[] = {
-        {0, 0x11, 0},
-        {0, 0x17, 6},
-        {4, 0x15, 148},
-        {4, 0x14, 147},
-        {1, 0x21, 45},
-        {2, 0x49, 98},
-        {3, 0x89, 143},
-        {4, 0x81, 171},
-        {4, 0x89, 179},
+        {0, "E"_tile, 0},
+        {0, "Wd"_tile, 6},
+        {4, "Rd"_tile, 148},
+        {4, "N"_tile, 147},
+        {1, "1b"_tile, 45},
+        {2, "9c"_tile, 98},
+        {3, "9d"_tile, 143},
+        {4, "1d"_tile, 171},
+        {4, "9d"_tile, 179},
         // Not among the 34 tiles.
         {0, 0x00, -1},
         {0, 0x10, -1},
@@ -84,10 +84,10 @@ TEST_F(Tiles, ShowTileImageShowsTheBackOfEachSideAndSkipsEntriesOutOfRange) {
 }
 
 TEST_F(Tiles, WildTilesGoFirstThenSuitsFromDotsDown) {
-    dispatch().g_wild_tile = 0x24;
-    Deal(0, {0x13, 0x24, 0x81, 0x47, 0x24});
+    dispatch().g_wild_tile = "4b"_tile;
+    Deal(0, "W 4b 1d 7c 4b"_tiles);
     table().SortHandTiles(0, 5);
-    EXPECT_EQ(Hand(0, 5), (std::vector<int16_t>{0x24, 0x24, 0x81, 0x47, 0x13}));
+    EXPECT_EQ(Hand(0, 5), "4b 4b 1d 7c W"_tiles);
     EXPECT_EQ(table().custom[0].wild_count, 2);
     // Slots keep their state and image; only the codes moved.
     for (int k = 0; k < 5; ++k) {
@@ -102,13 +102,13 @@ TEST_F(Tiles, WildTilesGoFirstThenSuitsFromDotsDown) {
 }
 
 TEST_F(Tiles, PiRulePutsBothPiTilesBehindTheWildTiles) {
-    dispatch().g_wild_tile = 0x24;
-    dispatch().g_pi_tile = 0x23;
-    dispatch().g_pi_tile2 = 0x15;
+    dispatch().g_wild_tile = "4b"_tile;
+    dispatch().g_pi_tile = "3b"_tile;
+    dispatch().g_pi_tile2 = "Rd"_tile;
     dispatch().g_rule_variant = 3;
-    Deal(2, {0x15, 0x23, 0x24, 0x88});
+    Deal(2, "Rd 3b 4b 8d"_tiles);
     table().SortHandTiles(2, 4);
-    EXPECT_EQ(Hand(2, 4), (std::vector<int16_t>{0x24, 0x23, 0x15, 0x88}));
+    EXPECT_EQ(Hand(2, 4), "4b 3b Rd 8d"_tiles);
     const SeatRecord& seat = table().custom[2];
     EXPECT_EQ(seat.wild_count, 1);
     EXPECT_EQ(seat.pi_count, 1);
@@ -121,20 +121,20 @@ TEST_F(Tiles, PiRulePutsBothPiTilesBehindTheWildTiles) {
 
 // Under the red-dragon rule only the wild tiles move; the pi counts stay.
 TEST_F(Tiles, OutsideThePiRuleOnlyWildTilesMove) {
-    dispatch().g_wild_tile = 0x24;
-    dispatch().g_pi_tile = 0x23;
+    dispatch().g_wild_tile = "4b"_tile;
+    dispatch().g_pi_tile = "3b"_tile;
     dispatch().g_rule_variant = 2;
     table().custom[1].pi_count = 7;
-    Deal(1, {0x15, 0x23, 0x24, 0x88, 0x15});
+    Deal(1, "Rd 3b 4b 8d Rd"_tiles);
     table().SortHandTiles(1, 5);
-    EXPECT_EQ(Hand(1, 5), (std::vector<int16_t>{0x24, 0x88, 0x23, 0x15, 0x15}));
+    EXPECT_EQ(Hand(1, 5), "4b 8d 3b Rd Rd"_tiles);
     EXPECT_EQ(table().custom[1].pi_count, 7);
 }
 
 TEST_F(Tiles, BeforeTheWildTileIsKnownTheOwnHandIsSortedAndRedrawnWhole) {
-    Deal(0, {0x81, 0x13, 0x47, 0x21, 0x11});
+    Deal(0, "1d W 7c 1b E"_tiles);
     table().SortHandTiles(0, 5);
-    EXPECT_EQ(Hand(0, 5), (std::vector<int16_t>{0x81, 0x47, 0x21, 0x11, 0x13}));
+    EXPECT_EQ(Hand(0, 5), "1d 7c 1b E W"_tiles);
     EXPECT_EQ(table().custom[0].wild_count, 0);
     for (int k = 0; k < 5; ++k) EXPECT_EQ(PictureOfSlot(0, k), 201 + TileEntry(4, Hand(0, 5)[k])) << k;
 }
@@ -147,14 +147,14 @@ TEST_F(Tiles, TheSortedHandIsAlwaysAPermutationOfTheHand) {
         std::vector<int16_t> hand, sorted;  // sorted empty: only the tiles checked
     };
     const Case cases[] = {
-        {0x24, 0x24, 0x15, 3, {0x24, 0x81, 0x47, 0x13, 0x24}, {0x24, 0x24, 0x81, 0x47, 0x13}},
-        {0x24, 0x23, 0x23, 3, {0x23, 0x81, 0x24, 0x23, 0x11}, {0x24, 0x23, 0x23, 0x81, 0x11}},
-        {0x24, 0x23, 0x24, 3, {0x24, 0x23, 0x88, 0x24, 0x15}, {0x24, 0x24, 0x23, 0x88, 0x15}},
-        {0x24, 0x24, 0x24, 3, {0x13, 0x24, 0x24, 0x24, 0x49}, {0x24, 0x24, 0x24, 0x49, 0x13}},
-        {0x15, 0x23, 0x15, 3, {0x15, 0x15, 0x23, 0x23, 0x23, 0x88, 0x15}, {}},
-        {0x24, 0x23, 0x15, 3, {0x15, 0x23, 0x24, 0x88, 0x24, 0x23, 0x15, 0x11}, {}},
-        {0x24, 0x24, 0x24, 2, {0x24, 0x15, 0x24}, {0x24, 0x24, 0x15}},
-        {-1, 0x24, 0x24, 3, {0x24, 0x81, 0x24}, {0x81, 0x24, 0x24}},
+        {"4b"_tile, "4b"_tile, "Rd"_tile, 3, "4b 1d 7c W 4b"_tiles, "4b 4b 1d 7c W"_tiles},
+        {"4b"_tile, "3b"_tile, "3b"_tile, 3, "3b 1d 4b 3b E"_tiles, "4b 3b 3b 1d E"_tiles},
+        {"4b"_tile, "3b"_tile, "4b"_tile, 3, "4b 3b 8d 4b Rd"_tiles, "4b 4b 3b 8d Rd"_tiles},
+        {"4b"_tile, "4b"_tile, "4b"_tile, 3, "W 4b 4b 4b 9c"_tiles, "4b 4b 4b 9c W"_tiles},
+        {"Rd"_tile, "3b"_tile, "Rd"_tile, 3, "Rd Rd 3b 3b 3b 8d Rd"_tiles, {}},
+        {"4b"_tile, "3b"_tile, "Rd"_tile, 3, "Rd 3b 4b 8d 4b 3b Rd E"_tiles, {}},
+        {"4b"_tile, "4b"_tile, "4b"_tile, 2, "4b Rd 4b"_tiles, "4b 4b Rd"_tiles},
+        {-1, "4b"_tile, "4b"_tile, 3, "4b 1d 4b"_tiles, "1d 4b 4b"_tiles},
     };
     for (const Case& c : cases) {
         dispatch().g_wild_tile = c.wild;
@@ -179,18 +179,18 @@ TEST_F(Tiles, TheSortedHandIsAlwaysAPermutationOfTheHand) {
 }
 
 TEST_F(Tiles, CountsOfZeroAndOneAndACodeThatIsNoTile) {
-    dispatch().g_wild_tile = 0x24;
-    Deal(0, {0x13, 0x81});
+    dispatch().g_wild_tile = "4b"_tile;
+    Deal(0, "W 1d"_tiles);
     table().SortHandTiles(0, 0);
-    EXPECT_EQ(Hand(0, 2), (std::vector<int16_t>{0x13, 0x81}));
+    EXPECT_EQ(Hand(0, 2), "W 1d"_tiles);
     table().SortHandTiles(0, 1);
     EXPECT_EQ(PictureOfSlot(0, 0), -1);  // own slot, code unchanged
     table().SortHandTiles(3, 0);
 
     // A code the server should never send is ordered but draws no picture.
-    Deal(3, {0x13, 0x3A, 0x81});
+    Deal(3, {"W"_tile, 0x3A, "1d"_tile});
     table().SortHandTiles(3, 3);
-    EXPECT_EQ(Hand(3, 3), (std::vector<int16_t>{0x81, 0x3A, 0x13}));
+    EXPECT_EQ(Hand(3, 3), (std::vector<int16_t>{"1d"_tile, 0x3A, "W"_tile}));
     EXPECT_EQ(PictureOfSlot(3, 1), -1);
     EXPECT_EQ(PictureOfSlot(3, 0), 201 + 108 + 27);
 }
@@ -203,7 +203,7 @@ TEST_F(Tiles, OutOfRangePositionOrSlotsRaise) {
 }
 
 TEST_F(Tiles, OwnHandLookUpsSeeOnlyConcealedSlots) {
-    Deal(0, {0x11, 0x12, 0x13});
+    Deal(0, "E S W"_tiles);
     table().custom[0].slot[1].image = 20;  // a meld
     table().custom[0].slot[7].image = 13;  // one past the concealed tiles
     EXPECT_EQ(table().FindHandTile(11), 5);

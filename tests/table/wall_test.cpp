@@ -138,7 +138,7 @@ TEST(Wall, ClearTableEmptiesTheLastHand) {
         c.play.g_last_discard_img = 40;
         c.connection.g_blink_prev_img = 41;
         c.play.g_discard_lock = -1;
-        c.play.g_locked_discard = 0x23;
+        c.play.g_locked_discard = "3b"_tile;
         t.g_tile_w.fill(1);
         t.g_tile_h.fill(1);
         for (auto& name : c.connection.g_seat_names) name = "x";
@@ -176,7 +176,7 @@ TEST(Wall, ShowWallTurnsAllTilesFaceDownStackByStack) {
     c.play.g_hand_tab1.fill(5);
     c.play.g_hand_tab3.fill(2);
     c.play.g_hand_tab_count = 3;
-    c.dispatch.g_tail_tiles.fill(0x21);
+    c.dispatch.g_tail_tiles.fill("1b"_tile);
     c.dispatch.g_tail_pos.fill(7);
     c.dispatch.g_tail_count = 2;
     t.ResetTableForNewHand();

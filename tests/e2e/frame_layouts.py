@@ -1,0 +1,354 @@
+"""How the server's frames of a hand are built: each command's 272-byte
+frame from its byte layout, in one place. Which frames a hand sends, and in
+what order, is for hand_scripts.
+
+Header (build_frame): command in bytes 2-3 and Value(0..3) in bytes 8-15 as
+big-endian words (the client keeps their low byte), seat byte 6, prompt tag
+byte 7, echo tag 260-261. Payload numbers are little-endian where a layout
+says so (the player record).
+
+Seats are seat bits (1, 2, 4, 8 for seat indexes 0..3); a tile is its code,
+face (1-9) + 16 x suit bit (1 honours, 2 bamboo, 4 characters, 8 dots).
+"""
+from dataclasses import dataclass
+
+from game_server import CMD_CHAT, build_frame
+
+CMD_DEAL = 1
+CMD_DISCARD = 2
+CMD_SEAT_PLAYER = 3
+CMD_HAND_START = 4
+CMD_DRAW = 5
+CMD_PROMPT = 6
+CMD_ACTION = 7
+CMD_ANIMATION = 13
+CMD_WILD_TILE = 14
+CMD_CONTINUE = 16
+CMD_PLAYER_INFO = 20
+CMD_PLAYER_READY = 23
+
+# Claims (Value(0) of command 7, bits of a prompt's Value(0)).
+ACT_PASS = 1
+ACT_CHI = 4
+ACT_PENG = 8
+ACT_EXPOSED_KONG = 16
+ACT_CONCEALED_KONG = 32
+ACT_SINGLE_KONG = 64
+ACT_HU = 128
+KONGS = ACT_EXPOSED_KONG | ACT_CONCEALED_KONG | ACT_SINGLE_KONG
+# The flag of a tile word in the client's claim frames.
+TILE_FLAG_CLAIM = 0x2000
+
+OWN_RECORD = 15  # byte 6 of command 20: the local player's own record
+NO_SEAT = 0      # byte 6 of command 20: a player who arrived and has no seat yet
+DEAL_TILES = 12  # tiles a deal frame carries: three steps of four for every seat
+RULE_PI = 3      # byte 16 of command 14
+CONT_NEXT_HAND = 2  # Value(3) of command 16
+HIDDEN = 0       # the tile of another seat's draw: the server does not tell it
+
+
+def seat_bit(index):
+    return 1 << index
+
+
+def _text(value, size):
+    """A text field: GBK bytes cut to the field (never inside a character);
+    the frame's zero bytes fill the rest."""
+    if not isinstance(value, str):
+        return bytes(value)[:size]
+    data = b""
+    for char in value:
+        encoded = char.encode("gbk")
+        if len(data) + len(encoded) > size:
+            break
+        data += encoded
+    return data
+
+
+def _u(value, size):
+    return (value % (1 << (8 * size))).to_bytes(size, "little")
+
+
+def _name_payload(name):
+    return {16: _text(name, 16)}
+
+
+# --- seating ---------------------------------------------------------------
+
+def seat_player(seat, name, echo=(0, 0)):
+    """Command 3: seat bit in byte 6, account name in bytes 16-31."""
+    return build_frame(CMD_SEAT_PLAYER, seat=seat, payload=_name_payload(name), echo=echo)
+
+
+def player_ready(name, ready=1, echo=(0, 0)):
+    """Command 23: Value(3) 1 = ready, account name in bytes 16-31."""
+    return build_frame(CMD_PLAYER_READY, values=(0, 0, 0, ready), payload=_name_payload(name), echo=echo)
+
+
+@dataclass
+class PlayerRecord:
+    """The player record of command 20 (bytes 16-233) and the table's rules
+    that ride in the same frame."""
+    account: str
+    username: str = ""
+    avatar: str = "m1"
+    sex: int = 1
+    location: str = ""
+    score: int = 0
+    member: int = 0
+    ucoin: int = 0
+    spare1: int = 0
+    levelname: str = ""
+    spare2: int = 0
+    spare3: int = 0
+    roominfo: int = 0
+    logins: int = 0
+    drops: int = 0
+    wins: int = 0
+    losses: int = 0
+    title: str = ""
+    ready: int = 0           # byte 208
+    vip: int = 0             # byte 209
+    voice_group: str = ""
+    voice_set: str = ""
+    uid: int = 0
+    wealth_mult: int = 0     # bytes 234-237, signed 32-bit
+    dice_doubling: int = 0   # byte 238
+    coins_capped: int = 0    # byte 240
+    props_off: int = 1       # byte 255: 0 lets the props plug-in run
+
+    # (offset, size, field, kind): kind "text" or "num"
+    LAYOUT = (
+        (16, 32, "username", "text"), (48, 16, "avatar", "text"), (64, 1, "sex", "num"),
+        (72, 8, "location", "text"), (80, 8, "score", "num"), (88, 8, "member", "num"),
+        (96, 8, "ucoin", "num"), (104, 8, "spare1", "num"), (112, 16, "levelname", "text"),
+        (128, 8, "spare2", "num"), (136, 8, "spare3", "num"), (144, 8, "roominfo", "num"),
+        (152, 4, "logins", "num"), (156, 4, "drops", "num"), (160, 4, "wins", "num"),
+        (164, 4, "losses", "num"), (168, 16, "account", "text"), (184, 24, "title", "text"),
+        (208, 1, "ready", "num"), (209, 1, "vip", "num"), (210, 8, "voice_group", "text"),
+        (218, 8, "voice_set", "text"), (226, 8, "uid", "num"), (234, 4, "wealth_mult", "num"),
+        (238, 1, "dice_doubling", "num"), (240, 1, "coins_capped", "num"), (255, 1, "props_off", "num"),
+    )
+
+    def payload(self):
+        out = {}
+        for offset, size, name, kind in self.LAYOUT:
+            value = getattr(self, name)
+            out[offset] = _text(value, size) if kind == "text" else _u(value, size)
+        return out
+
+
+def player_info(seat, record, echo=(0, 0)):
+    """Command 20: byte 6 names whom it describes (OWN_RECORD, a seat bit,
+    or 0 for a player without a seat)."""
+    return build_frame(CMD_PLAYER_INFO, seat=seat, payload=record.payload(), echo=echo)
+
+
+# --- the hand --------------------------------------------------------------
+
+def hand_start(dealer, dice, doubling=0, echo=(0, 0)):
+    """Command 4: dealer's seat bit, dice in Value(0..3), byte 16 doubling."""
+    return build_frame(CMD_HAND_START, seat=dealer, values=tuple(dice), payload={16: bytes([doubling])}, echo=echo)
+
+
+def deal(tiles, count=DEAL_TILES, echo=(0, 0)):
+    """Command 1: Value(1) tiles per seat, dealt in steps of four (twelve at
+    most: the rest of the deal comes as single draws); the local player's
+    tiles as (face, suit bit) byte pairs from byte 16."""
+    if len(tiles) > DEAL_TILES:
+        raise ValueError("a deal frame carries at most twelve tiles")
+    pairs = bytearray()
+    for code in tiles:
+        pairs += bytes([code & 15, code >> 4])
+    return build_frame(CMD_DEAL, values=(0, count, 0, 0), payload={16: bytes(pairs)}, echo=echo)
+
+
+def wild_tiles(wild, pi, streak=0, rule=2, pi2=0, echo=(0, 0)):
+    """Command 14: Value(1) consecutive-wild count, Value(2) wild tile,
+    Value(3) pi tile, byte 16 rule (3 the pi rule), byte 22 second pi."""
+    return build_frame(CMD_WILD_TILE, values=(0, streak, wild, pi), payload={16: bytes([rule]), 22: bytes([pi2])},
+                       echo=echo)
+
+
+def countdown_animation(start=2, echo=(0, 0)):
+    """Command 13: Value(0) 2 starts the countdown animation."""
+    return build_frame(CMD_ANIMATION, values=(start, 0, 0, 0), echo=echo)
+
+
+def next_hand(dealer, user_id, echo=(0, 0)):
+    """Command 16 of the next-hand kind: Value(3) 2, the dealer's seat bit in
+    byte 6, the local player's user id in bytes 268-271 (signed 32-bit,
+    little-endian)."""
+    return build_frame(CMD_CONTINUE, seat=dealer, values=(0, 0, 0, CONT_NEXT_HAND),
+                       payload={268: _u(user_id, 4)}, echo=echo)
+
+
+def draw(seat, drawn, echo=(0, 0)):
+    """Command 5: the drawer's seat bit; the drawn tile in Value(3)."""
+    return build_frame(CMD_DRAW, seat=seat, values=(0, 0, 0, drawn), echo=echo)
+
+
+def prompt(seat, tag, actions=0, false_win=0, countdown=15, echo=(0, 0)):
+    """Command 6: seat to act, prompt tag in byte 7, allowed actions in
+    Value(0), false-win bit in Value(1), countdown seconds in byte 100."""
+    return build_frame(CMD_PROMPT, seat=seat, tag=tag, values=(actions, false_win, 0, 0),
+                       payload={100: bytes([countdown])}, echo=echo)
+
+
+def claim(seat, action, tiles, echo=(0, 0)):
+    """Command 7: the claiming seat, its claim in Value(0), three tiles in
+    Value(1..3)."""
+    return build_frame(CMD_ACTION, seat=seat, values=(action, *tiles), echo=echo)
+
+
+def client_claim(seat, tag, action, tiles=(0, 0, 0), echo=(0, 0)):
+    """The client's answer to a prompt (command 7): its seat, the prompt tag
+    in byte 7, the claim in Value(0) (1 a pass) and the tiles as tile words,
+    (tile & 0xFFF) | 0x2000, or 0 where the claim names no tile."""
+    words = tuple((t & 0xFFF) | TILE_FLAG_CLAIM if t else 0 for t in tiles)
+    return build_frame(CMD_ACTION, seat=seat, tag=tag, values=(action, *words), echo=echo)
+
+
+def frame_values(frame):
+    """Value(0..3) of a frame, as the big-endian words they are sent in."""
+    return tuple(int.from_bytes(frame[8 + 2 * i:10 + 2 * i], "big") for i in range(4))
+
+
+def claimed_tiles(frame):
+    """The tiles of a client's claim frame: the low byte of each tile word."""
+    return tuple(frame[11 + 2 * i] for i in range(3))
+
+
+def discard(seat, discarded, echo=(0, 0)):
+    """Command 2: the discarding seat; the tile in Value(3)."""
+    return build_frame(CMD_DISCARD, seat=seat, values=(0, 0, 0, discarded), echo=echo)
+
+
+# --- the end-of-hand reveal --------------------------------------------------
+
+CMD_REVEAL_TILES = 15
+TAIL_TILES = 5  # wall tiles a reveal frame names (bytes 16-20)
+
+
+def reveal_tiles(seat, tiles, tail=(0,) * TAIL_TILES, echo=(0, 0)):
+    """Command 15: the revealed seat's bit; up to four of its concealed
+    tiles, the first revealed in Value(3), then Value(2) and on (0 where
+    none); bytes 16-20 five wall tiles, 0 for none (the client keeps them
+    from the hand's first frame: the tail, the next tail position, then the
+    head and the positions after it)."""
+    if len(tiles) > 4 or len(tail) != TAIL_TILES:
+        raise ValueError("a reveal frame carries four tiles and five wall tiles")
+    values = tuple(tiles[3 - i] if 3 - i < len(tiles) else 0 for i in range(4))
+    return build_frame(CMD_REVEAL_TILES, seat=seat, values=values, payload={16: bytes(tail)}, echo=echo)
+
+
+CMD_SCORE_DETAIL = 17
+
+
+def score_detail(seat, score=0, fields=None, bars=5, currency=1, text="", show_text=True, echo=(0, 0)):
+    """Command 17: one seat's result of a won hand. `fields` maps field
+    numbers 2..40 to their bytes; the hand score goes to fields 13..21
+    (magnitude little-endian, 2 in field 21 for a negative score); the
+    result text (GBK) to bytes 235 on."""
+    record = bytearray(39)
+    for k, value in (fields or {}).items():
+        record[k - 2] = value
+    record[11:19] = abs(score).to_bytes(8, "little")
+    record[19] = 2 if score < 0 else 1
+    return build_frame(CMD_SCORE_DETAIL, seat=seat, values=(0, bars, 0 if show_text else 1, currency),
+                       payload={16: bytes(record), 235: text.encode("gbk")[:20]}, echo=echo)
+
+
+# --- the end of a hand and the table's break-up ------------------------------
+
+CMD_SETTLE = 9
+CMD_PLAYER_LEFT = 21
+CMD_RECONNECT_STATE = 29
+CONT_ASK = 0           # Value(3) of command 16: the hand is over, go on?
+CONT_PLAYERS_LEFT = 1  # players left: the table breaks up
+CONT_COINS_LOW = 3     # any kind but 0 to 2: players lack coins
+CONT_READY = 1         # Value(3) of the client's ready frame (command 16)
+ALL_SEATS = 15
+
+
+def settle(seat, amount=0, fan=0, kind=1, echo=(0, 0)):
+    """Command 9: the settled seat's bit; Value(1) 1 keeps the amount's sign,
+    Value(3) the fan as a signed byte; bytes 16-23 the amount (64-bit
+    little-endian two's complement), byte 30 the kind."""
+    return build_frame(CMD_SETTLE, seat=seat, values=(0, 1, 0, fan & 255),
+                       payload={16: _u(amount, 8), 30: bytes([kind])}, echo=echo)
+
+
+def hand_end_question(shuffle_due=0, shuffle_now=0, wealth=0, echo=(0, 0)):
+    """Command 16 asking whether to go on: Value(1) 1 a seat shuffle is due,
+    Value(2) 1 show it now, bytes 16-19 the wealth multiplier."""
+    return build_frame(CMD_CONTINUE, values=(0, shuffle_due, shuffle_now, CONT_ASK),
+                       payload={16: _u(wealth, 4)}, echo=echo)
+
+
+def players_left(staying, echo=(0, 0)):
+    """Command 16: players left; byte 6 the seat bits still at the table."""
+    return build_frame(CMD_CONTINUE, seat=staying, values=(0, 0, 0, CONT_PLAYERS_LEFT), echo=echo)
+
+
+def coins_low(enough, advice=0, echo=(0, 0)):
+    """Command 16: players lack coins; byte 6 the seat bits with enough,
+    Value(1) the seat bits advised to change rooms."""
+    return build_frame(CMD_CONTINUE, seat=enough, values=(0, advice, 0, CONT_COINS_LOW), echo=echo)
+
+
+def player_left(name, short_countdown=False, echo=(0, 0)):
+    """Command 21: the leaver's account name in bytes 16-31; byte 11 1 makes
+    the next start countdown 10 s."""
+    return build_frame(CMD_PLAYER_LEFT, values=(0, 1 if short_countdown else 0, 0, 0), payload=_name_payload(name),
+                       echo=echo)
+
+
+def reconnect_state(accepted, echo=(0, 0)):
+    """Command 29: byte 15 1 accepts the reconnection, anything else refuses."""
+    return build_frame(CMD_RECONNECT_STATE, values=(0, 0, 0, 1 if accepted else 0), echo=echo)
+
+
+def is_ready(frame, seat):
+    """The client's ready frame: command 16 of its seat with Value(3) 1."""
+    return frame[3] == CMD_CONTINUE and frame[6] == seat and frame[15] == CONT_READY
+
+
+# --- chat ------------------------------------------------------------------
+
+CHAT_TEXT, CHAT_PHRASE1, CHAT_PHRASE2, CHAT_EMOTICON = 0, 1, 2, 3
+
+
+def chat(seat, kind=CHAT_TEXT, number=0, text="", sender="", echo=(0, 0)):
+    """Command 19 as the server relays it: the sender's seat bit in byte 6,
+    the kind in Value(0), the phrase or emoticon number in Value(3), the
+    text (GBK) from byte 16, the sender's account name from byte 217."""
+    return build_frame(CMD_CHAT, seat=seat, values=(kind, 0, 0, number),
+                       payload={16: _text(text, 200), 217: _text(sender, 16)}, echo=echo)
+
+
+# --- a watched table -----------------------------------------------------------
+
+CMD_SNAPSHOT_SEAT = 40
+CMD_SNAPSHOT_HEADER = 41
+PAIR_OPEN = 0x20       # kind byte of an open tile (a meld or the special area)
+PAIR_CONCEALED = 0x10  # kind byte of a concealed tile
+SNAPSHOT_PAIRS = 24
+
+
+def snapshot_header(dealer, values, wild, pi, echo=(0, 0)):
+    """Command 41: the dealer's seat bit, Value(0) and Value(1) the two
+    values the wall's head comes from, Value(2) the wild tile, Value(3) the
+    pi tile."""
+    return build_frame(CMD_SNAPSHOT_HEADER, seat=dealer, values=(values[0], values[1], wild, pi), echo=echo)
+
+
+def snapshot_seat(seat, open_tiles, concealed, discards, head_count, tail_mark, echo=(0, 0)):
+    """Command 40: the seat's bit, byte 7 its number of discards, Value(1)
+    the tiles taken at the head, Value(3) 135 less the tiles taken at the
+    tail; from byte 16 up to 24 (kind, tile) pairs, the open tiles first."""
+    pairs = [(PAIR_OPEN, t) for t in open_tiles] + [(PAIR_CONCEALED, t) for t in concealed]
+    if len(pairs) > SNAPSHOT_PAIRS:
+        raise ValueError("a seat snapshot carries 24 tiles at most")
+    return build_frame(CMD_SNAPSHOT_SEAT, seat=seat, tag=discards, values=(0, head_count, 0, tail_mark),
+                       payload={16: bytes(b for pair in pairs for b in pair)}, echo=echo)
