@@ -308,8 +308,6 @@ public:
 
 private:
     const Frame& Msg() const;
-    // The screen position of a seat bit (low four bits).
-    int PositionOfSeat(uint8_t seat) const;
     void EndSettlement();
     void ShowDrawnHand();
     // Position 1 to 3 emptied of its player: labels, ready mark, name,

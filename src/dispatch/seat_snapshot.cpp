@@ -32,10 +32,6 @@ constexpr int BACK = 1;
 constexpr double kOpenSizes[4][2] = {{45, 56}, {45, 35}, {34, 40}, {45, 35}};
 constexpr double kConcealedSizes[4][2] = {{48, 78}, {35, 66}, {36, 50}, {35, 66}};
 
-void SetTileSizes(Table& table, const double (&sizes)[4][2]) {
-    for (int p = 0; p < 4; ++p) table.SetTileSize(p, sizes[p][0], sizes[p][1]);
-}
-
 bool IsSeatBit(uint8_t seat) { return seat == 1 || seat == 2 || seat == 4 || seat == 8; }
 
 // A tile of the snapshot at its place, in the position's tile size.
@@ -82,7 +78,7 @@ SnapshotTiles ReadPairs(const FrameReader& frame) {
 void Dispatch::ReceiveSnapshotSeat(MsgInfo& info) {
     const uint8_t seat = info.seat & 15;
     if (!snapshot_open_ || !IsSeatBit(seat)) return client.LogUnknown("command", CMD_SNAPSHOT_SEAT);
-    const int position = PositionOfSeat(seat);
+    const int position = client.table.PositionOfSeat(seat);
     const uint8_t position_bit = static_cast<uint8_t>(1 << position);
     if (snapshot_positions_ & position_bit) TakeBackSnapshotSeat(position);
     snapshot_positions_ |= position_bit;
@@ -97,7 +93,7 @@ void Dispatch::ReceiveSnapshotSeat(MsgInfo& info) {
     g_snapshot_ext[1] = std::min(g_snapshot_ext[1], info.Value[3]);
     SnapshotTiles tiles = ReadPairs(frame);
     if (tiles.rejected) client.LogUnknown("frame", CMD_SNAPSHOT_SEAT);
-    SetTileSizes(client.table, kOpenSizes);
+    client.table.SetTileSizes(kOpenSizes);
     LaySpecialTiles(position, tiles.open, tiles.open_count);
     LaySnapshotMelds(position, tiles.open, tiles.open_count);
     LaySnapshotConcealed(position, tiles.concealed);
@@ -228,7 +224,7 @@ void Dispatch::LaySnapshotMelds(int position, std::array<int16_t, 24>& open, uin
 void Dispatch::LaySnapshotConcealed(int position, const std::vector<int16_t>& concealed) {
     Table& table = client.table;
     SeatRecord& seat = table.custom[position];
-    if (!concealed.empty()) SetTileSizes(table, kConcealedSizes);
+    if (!concealed.empty()) table.SetTileSizes(kConcealedSizes);
     const double x = seat.hand_x, y = seat.hand_y;
     const double w = table.g_tile_w[position];
     for (const int16_t tile : concealed) {

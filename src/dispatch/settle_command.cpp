@@ -22,13 +22,9 @@ double Amount(const FrameReader& frame, int at, bool negate) {
 }
 }  // namespace
 
-int Dispatch::PositionOfSeat(uint8_t seat) const {
-    return ScreenPosOf(SeatBitToIndex(client.table.custom[0].seat), SeatBitToIndex(seat & 15));
-}
-
 void Dispatch::ReceiveSettle(MsgInfo& info) {
     client.connection.BeginSettlement();
-    const int position = PositionOfSeat(info.seat);
+    const int position = client.table.PositionOfSeat(info.seat & 15);
     g_hand_running = 0;
     client.settlement.EmptySeatLists(position);
     g_hand_fan[position] = static_cast<int8_t>(info.Value[3] & 255);

@@ -23,7 +23,7 @@ void Dispatch::ReceivePlayersLeft(MsgInfo& info) {
     client.rewards.ClosePurchaseWindow();
     // The highest leaver is the local player: the process ends, the hall
     // window stays as it is.
-    if (PositionOfSeat(leavers) == 0) {
+    if (client.table.PositionOfSeat(leavers) == 0) {
         if (client.props.Loaded()) client.props.ExitPropPlugin(0);
         connection.Winsock1.Close();
         connection.MainForm_Unload();
@@ -39,7 +39,7 @@ void Dispatch::LeaveAfterOthersLeft(uint8_t leavers) {
     std::string names;
     for (uint8_t bit = 1; bit <= 8; bit *= 2) {
         if (!(leavers & bit)) continue;
-        names += Detail[PositionOfSeat(bit)].username + ",";
+        names += Detail[client.table.PositionOfSeat(bit)].username + ",";
         connection.UncountOtherPlayer();
     }
     for (int position = 1; position <= 3; ++position) ClearLeftPosition(position);
@@ -63,7 +63,7 @@ void Dispatch::ReceiveCoinsLow(MsgInfo& info) {
     std::string names;
     for (uint8_t index = 0; index < 4; ++index) {
         const uint8_t bit = SeatIndexToBit(index);
-        if ((lacking & bit) && bit != table.custom[0].seat) names += Detail[PositionOfSeat(bit)].username + comma;
+        if ((lacking & bit) && bit != table.custom[0].seat) names += Detail[client.table.PositionOfSeat(bit)].username + comma;
     }
     if (!names.empty()) names = gbk::FromUtf8("玩家") + names.substr(0, names.size() - comma.size());
     std::string local;

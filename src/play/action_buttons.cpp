@@ -56,7 +56,7 @@ void Play::Operation_Click(int16_t index) {
     // The pass and a false win leave the countdown running here.
     if (index < BUTTON_WIN || (index == BUTTON_WIN && dispatch.g_hu_prompt < HU_FALSE_ALONE))
         connection.StopTurnCountdown();
-    SetTileSize(0, HAND_TILE_SIZES);
+    client.table.SetTileSize(0, HAND_TILE_SIZES);
     connection.ClearTimeouts();
     switch (index) {
     case BUTTON_CHOW: ClaimChow(); break;

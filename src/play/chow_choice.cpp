@@ -37,7 +37,7 @@ void Play::PlaceChoice(Image& picture, int16_t slot, int row, int column, double
 // tiles) lead and take no part; the discard's suit then stands together,
 // each face ascending, so the last tile of a face is found by counting.
 void Play::ChooseChi(int16_t discard) {
-    SetTileSizes(CHOICE_TILE_SIZES);
+    client.table.SetTileSizes(CHOICE_TILE_SIZES);
     Table& table = client.table;
     const SeatRecord& own = table.custom[0];
     table.SortHandTiles(0, own.concealed_count);

@@ -5,6 +5,7 @@
 #include "app/client.h"
 #include "connection/commands.h"
 #include "play/play_constants.h"
+#include "play/seat_display.h"
 #include "table/placement.h"
 #include "table/tile_code.h"
 
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int SOUND_DISCARD = 2;
-constexpr int32_t FULL_VOLUME = 3000;
 // The opposite seat's bubble stands clear of its portrait.
 constexpr double OPPOSITE_BUBBLE_DOWN = 65, OPPOSITE_BUBBLE_LEFT = 60;
 
@@ -45,8 +45,8 @@ std::optional<SpokenClaim> ClaimWordOf(const Dispatch& d, int16_t action, int16_
 }  // namespace
 
 void Play::ShowClaimAction(int16_t action, uint8_t seat, std::array<int16_t, 3>& tiles) {
-    SetTileSizes(SPECIAL_TILE_SIZES);
-    const uint8_t position = PositionOfSeat(seat);
+    client.table.SetTileSizes(SPECIAL_TILE_SIZES);
+    const uint8_t position = client.table.PositionOfSeat(seat);
     ++g_actions_shown;
     if (position != 0) AnnounceClaim(action, position, tiles);
     ShowMeldChange(action, position, tiles);
@@ -101,7 +101,7 @@ void Play::SayClaimWord(uint8_t position, const std::optional<SpokenClaim>& word
             media.PlayVoice(position, word->voice);
         else
             media.StopSound();
-        media.SetSoundVolume(FULL_VOLUME);
+        media.SetSoundVolume(VOICE_VOLUME);
     }
 }
 
@@ -124,7 +124,7 @@ void Play::ShowMeldChange(int16_t action, uint8_t position, std::array<int16_t, 
     case ACT_PENG:
         g_hand_opened[position] = -1;
         if (position != 0) {
-            LaySeatChowOrPung(action, position, tiles);
+            SeatDisplay(client, TableView::Local).LayChowOrPung(action, position, tiles);
             return;
         }
         if (action == ACT_CHI)
@@ -135,7 +135,10 @@ void Play::ShowMeldChange(int16_t action, uint8_t position, std::array<int16_t, 
         return;
     case ACT_EXPOSED_KONG:
     case ACT_CONCEALED_KONG: ShowKong(action, position, tiles); return;
-    case ACT_SINGLE_KONG: ShowSingleKong(position, tiles); return;
+    case ACT_SINGLE_KONG:
+        SendNextDrawToTail();
+        SeatDisplay(client, TableView::Local).LaySingleKong(position, tiles[2]);
+        return;
     case ACT_HU: ShowWin(position); return;
     // A code that names no claim moves no tile.
     default: client.LogUnknown("claim", action); return;
@@ -150,11 +153,54 @@ void Play::ShowWin(uint8_t position) {
     g_winner_pos = position;
     if (position != 0) return;
     Table& table = client.table;
-    SetTileSize(0, HAND_TILE_SIZES);
+    table.SetTileSize(0, HAND_TILE_SIZES);
     const SeatRecord& own = table.custom[0];
     if ((own.concealed_count - 2) % 3 == 0) return;
     const int16_t w = table.g_tile_w[0], h = table.g_tile_h[0];
-    const double last_left = TileImage(SlotImage(own, own.first_concealed + own.concealed_count - 1)).Left();
-    TileImage(g_last_discard_img).Move(last_left + w, own.hand_y, w, h);
+    const double last_left = table.TileImage(SlotImage(own, own.first_concealed + own.concealed_count - 1)).Left();
+    table.TileImage(g_last_discard_img).Move(last_left + w, own.hand_y, w, h);
     table.ShowTileImage(g_last_discard_img, static_cast<int16_t>(TileEntry(0, g_last_discard)));
+}
+
+// Every seat's kong sends its next tile to the tail. The own meld was marked
+// by its sender; another seat's is laid by the seat display, and a concealed
+// one is recorded by the image of its face-down fourth tile, so that its face
+// can be shown once the hand is won.
+void Play::ShowKong(int16_t action, uint8_t position, std::array<int16_t, 3>& tiles) {
+    SendNextDrawToTail();
+    if (action == ACT_EXPOSED_KONG) g_hand_opened[position] = -1;
+    if (position != 0) {
+        SeatDisplay(client, TableView::Local).LayKong(action, position, tiles);
+        if (action == ACT_CONCEALED_KONG) RecordConcealedKong(g_last_discard_img, tiles[2], position);
+        return;
+    }
+    Table& table = client.table;
+    SeatRecord& own = table.custom[0];
+    for (int s = own.meld_index - 2; s <= own.meld_index; ++s) {
+        Image& tile = table.TileImage(SlotImage(own, s));
+        tile.SetWidth(table.g_tile_w[0]);
+        tile.SetHeight(table.g_tile_h[0]);
+    }
+    if (action == ACT_CONCEALED_KONG) {
+        ShowOwnConcealedKong(g_kong_options[0], tiles);
+        own.LayMeld(4);
+    } else {
+        ShowOwnExposedKong(g_kong_options[0], tiles);
+        own.LayMeld(3);
+    }
+}
+
+// The draw display takes the seat's next tile from the tail, and the pending
+// discard is not laid.
+void Play::SendNextDrawToTail() {
+    g_claim_marker = 0;
+    g_skip_discard_move = -1;
+}
+
+void Play::RecordConcealedKong(int16_t image, int16_t tile, uint8_t position) {
+    if (g_hand_tab_count >= g_hand_tab1.size()) throw RuntimeError("concealed kong " + std::to_string(g_hand_tab_count));
+    g_hand_tab1[g_hand_tab_count] = image;
+    g_hand_tab2[g_hand_tab_count] = tile;
+    g_hand_tab3[g_hand_tab_count] = position;
+    ++g_hand_tab_count;
 }

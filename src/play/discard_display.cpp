@@ -7,7 +7,7 @@
 void Play::ShowSeatDiscard(uint8_t seat, int16_t tile, int16_t /*previous_img*/) {
     Pause(DISCARD_PAUSE);
     g_last_discard = tile;
-    const uint8_t position = PositionOfSeat(seat);
+    const uint8_t position = client.table.PositionOfSeat(seat);
     Media& media = client.media;
     if (media.g_sound_on != 0) media.PlayVoice(position, Media::TileVoiceSuffix(tile));
     g_last_discard_pos = position;
@@ -17,7 +17,7 @@ void Play::ShowSeatDiscard(uint8_t seat, int16_t tile, int16_t /*previous_img*/)
         ConfirmOwnDiscard(tile);
     else
         TakeOwnDiscard(tile);
-    TileImage(client.dispatch.g_pi_wall_pos).ZOrder(0);
+    client.table.TileImage(client.dispatch.g_pi_wall_pos).ZOrder(0);
 }
 
 void Play::MoveToCentre(Image& tile, uint8_t position) {
@@ -59,11 +59,11 @@ void Play::TakeOwnDiscard(int16_t tile) {
 void Play::TakeSeatDiscard(uint8_t position, int16_t tile) {
     Table& table = client.table;
     SeatRecord& seat = table.custom[position];
-    SetTileSize(position, LYING_TILE_SIZES);
+    table.SetTileSize(position, LYING_TILE_SIZES);
     const int last = seat.first_concealed + seat.concealed_count - 1;
     g_last_discard_img = SlotImage(seat, last);
     table.ShowTileImage(g_last_discard_img, static_cast<int16_t>(TileEntry(position, tile)));
-    Image& centre = TileImage(g_last_discard_img);
+    Image& centre = table.TileImage(g_last_discard_img);
     MoveToCentre(centre, position);
     centre.ZOrder(position == 3 ? 1 : 0);
     seat.RemoveConcealed(last);

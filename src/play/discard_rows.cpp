@@ -4,23 +4,24 @@
 // tiles), each column rising by a fixed step per tile.
 #include "app/client.h"
 #include "play/play_constants.h"
+#include "play/seat_display.h"
 #include "table/placement.h"
 #include "table/tile_code.h"
 
 #include <string>
 
 void Play::LayLastDiscard(uint8_t seat, int16_t count) {
-    SetTileSizes(SPECIAL_TILE_SIZES);
+    client.table.SetTileSizes(SPECIAL_TILE_SIZES);
     if (g_skip_discard_move == 0 && g_last_discard_img >= 0 && g_last_discard > 0) {
         if (count == 1) Pause(LAY_PAUSE);
         Table& table = client.table;
         const uint8_t position = g_last_discard_pos;
         if (position > 3) throw RuntimeError("seat position " + std::to_string(position));
         const int16_t image = g_last_discard_img;
-        Image& tile = TileImage(image);
+        Image& tile = table.TileImage(image);
         tile.SetHeight(table.g_tile_h[position]);
         tile.SetWidth(table.g_tile_w[position]);
-        SetTileSize(0, HAND_TILE_SIZES);
+        table.SetTileSize(0, HAND_TILE_SIZES);
         SeatRecord& discarder = table.custom[position];
         if (client.dispatch.g_rule_variant == RULE_RED_DRAGON && g_last_discard == TILE_RED_DRAGON &&
             discarder.red_laid == 0)
@@ -33,7 +34,7 @@ void Play::LayLastDiscard(uint8_t seat, int16_t count) {
             else
                 LayInRow(position, image);
         }
-        TileImage(client.dispatch.g_pi_wall_pos).ZOrder(0);
+        table.TileImage(client.dispatch.g_pi_wall_pos).ZOrder(0);
         g_last_discard = 0;
         table.ImgJadeExch->ZOrder(0);
     }
@@ -52,75 +53,20 @@ std::optional<Laid> Play::ColumnOf(int16_t tile) const {
     return std::nullopt;
 }
 
-int Play::SpecialEntry(Laid column, int n) {
-    if (n < 0 || n >= COLUMN_TILES) throw RuntimeError("special tile " + std::to_string(n));
-    switch (column) {
-    case Laid::Wild: return COLUMN_TILES + n;
-    case Laid::Pi2: return 2 * COLUMN_TILES + n;
-    default: return n;
-    }
-}
-
-Image& Play::SpecialImage(uint8_t position, Laid column, int n) {
-    return TileImage(g_special_imgs[position][SpecialEntry(column, n)]);
-}
-
 void Play::StackSpecial(uint8_t position, Laid column, int first, int end, int z) {
-    for (int j = first; j < end; ++j) SpecialImage(position, column, j).ZOrder(z);
-}
-
-// The own seat's columns stand on either side of its red-dragon column, in
-// the hand tile's width; the side seats' columns follow their side of the table.
-std::pair<double, double> Play::SpecialPlace(uint8_t position, Laid column, int n) const {
-    const Table& table = client.table;
-    const Scale s = TableScale(client);
-    const SeatRecord& r = table.custom[position];
-    const double hx = r.hand_x;
-    double top = r.hand_y - s.Y(SPECIAL_STEP) * n;
-    const int16_t w = table.g_tile_w[position], h = table.g_tile_h[position];
-    if (position == 0) top += h / 4.0;
-    const bool wild = column == Laid::Wild, pi2 = column == Laid::Pi2;
-    switch (position) {
-    case 0:
-        if (wild) return {hx + w - s.X(5), top};
-        if (pi2) return {hx - (w - s.X(5)), top};
-        return {hx, top};
-    case 1:
-        if (wild) return {hx - s.X(5), top + h - s.Y(17)};
-        if (pi2) return {hx + 0.84 * w, top};
-        return {hx, top};
-    case 2:
-        if (wild) return {hx - w, top};
-        if (pi2) return {hx + w, top};
-        return {hx, top};
-    default:
-        if (wild) return {hx - s.X(15), top - (h - s.Y(17))};
-        if (pi2) return {hx - s.X(10) - 0.84 * w, top};
-        return {hx - s.X(10), top};
-    }
-}
-
-void Play::PutInSpecialColumn(uint8_t position, int16_t image, Laid column, int16_t tile) {
-    SeatRecord& r = client.table.custom[position];
-    const int n = r.LaidCount(column);
-    const int entry = SpecialEntry(column, n);
-    const auto [left, top] = SpecialPlace(position, column, n);
-    Image& laid = TileImage(image);
-    laid.Move(left, top, laid.Width(), laid.Height());
-    g_special_imgs[position][entry] = image;
-    r.CountLaid(column);
-    client.table.ShowTileImage(image, static_cast<int16_t>(TileEntry(position, tile)));
+    SeatDisplay display(client, TableView::Local);
+    for (int j = first; j < end; ++j) display.ColumnImage(position, column, j).ZOrder(z);
 }
 
 void Play::LayInSpecialArea(uint8_t position, int16_t image, Laid column) {
-    PutInSpecialColumn(position, image, column, g_last_discard);
-    TileImage(image).ZOrder(position == 1 ? 1 : 0);
+    SeatDisplay(client, TableView::Local).PutInColumn(position, image, column, g_last_discard);
+    client.table.TileImage(image).ZOrder(position == 1 ? 1 : 0);
     if (position == 0 && (column == Laid::Red || column == Laid::Pi2)) g_discard_lock = 0;
     if (position == 1 || position == 3) RestackSideArea(position);
 }
 
 void Play::LayInRow(uint8_t position, int16_t image) {
-    SetTileSize(position, LYING_TILE_SIZES);
+    client.table.SetTileSize(position, LYING_TILE_SIZES);
     PutInDiscardRow(position, image);
     client.connection.BlinkLastDiscard();
 }
@@ -130,7 +76,7 @@ void Play::LayInRow(uint8_t position, int16_t image) {
 void Play::PutInDiscardRow(uint8_t position, int16_t image) {
     Table& table = client.table;
     const SeatRecord& r = table.custom.at(position);
-    Image& tile = TileImage(image);
+    Image& tile = table.TileImage(image);
     tile.Move(r.next_discard_x, r.next_discard_y, table.g_tile_w[position], table.g_tile_h[position]);
     tile.ZOrder(position == 1 || position == 2 ? 0 : 1);
     if (position == 3) StackRightSeatDiscard(image);
@@ -178,7 +124,7 @@ void Play::StackRightSeatDiscard(int16_t image) {
     if (g_side_discard_count >= 0 && g_side_discard_count < listed) g_side_discards[g_side_discard_count] = image;
     const int c = ++g_side_discard_count;
     auto to_front = [&](int from, int down_to) {
-        for (int e = std::min(from, listed - 1); e >= down_to; --e) TileImage(g_side_discards[e]).ZOrder(0);
+        for (int e = std::min(from, listed - 1); e >= down_to; --e) client.table.TileImage(g_side_discards[e]).ZOrder(0);
     };
     if (c <= ROW_TILES) {
         to_front(c - 1, 0);
@@ -203,7 +149,7 @@ void Play::RestackLeftSeat() {
     const SeatRecord& r = table.custom[1];
     const int16_t rule = client.dispatch.g_rule_variant;
     if (rule == RULE_RED_DRAGON) {
-        if (r.slot[1].image >= 0) TileImage(r.slot[1].image).ZOrder(1);
+        if (r.slot[1].image >= 0) table.TileImage(r.slot[1].image).ZOrder(1);
         StackSpecial(1, Laid::Wild, 1, r.wild_laid, 0);
         if (r.slot[0].image >= 0) {
             StackSpecial(1, Laid::Red, 0, r.red_laid, 1);
@@ -211,7 +157,7 @@ void Play::RestackLeftSeat() {
         }
     } else if (rule == RULE_PI) {
         if (r.pi_laid > 0) {
-            SpecialImage(1, Laid::Pi, 0).ZOrder(1);
+            StackSpecial(1, Laid::Pi, 0, 1, 1);
             StackSpecial(1, Laid::Pi, 1, r.pi_laid, 0);
         }
         StackSpecial(1, Laid::Pi2, 0, r.pi2_laid, 0);
@@ -219,8 +165,8 @@ void Play::RestackLeftSeat() {
             StackSpecial(1, Laid::Wild, 0, r.wild_laid, 0);
             // A meld laid: the first wild and pi tiles go behind it.
             if (r.meld_index > 5) {
-                SpecialImage(1, Laid::Wild, 0).ZOrder(1);
-                if (r.pi_laid > 0) SpecialImage(1, Laid::Pi, 0).ZOrder(1);
+                StackSpecial(1, Laid::Wild, 0, 1, 1);
+                if (r.pi_laid > 0) StackSpecial(1, Laid::Pi, 0, 1, 1);
             }
         }
     }
@@ -247,7 +193,7 @@ void Play::StackSideHand(uint8_t position) {
     Table& table = client.table;
     const SeatRecord& r = table.custom[position];
     for (int k = 0; k < r.concealed_count; ++k)
-        TileImage(SlotImage(r, r.first_concealed + k)).ZOrder(position == 1 ? 0 : 1);
+        table.TileImage(SlotImage(r, r.first_concealed + k)).ZOrder(position == 1 ? 0 : 1);
     Image& bubble = *table.Speak[position - 1];
     if (bubble.Visible()) {
         bubble.ZOrder(0);

@@ -9,8 +9,8 @@
 
 void Play::ReceiveTiles(uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles) {
     LayLastDiscard(seat, count);
-    const uint8_t position = PositionOfSeat(seat);
-    SetTileSizes(HAND_TILE_SIZES);
+    const uint8_t position = client.table.PositionOfSeat(seat);
+    client.table.SetTileSizes(HAND_TILE_SIZES);
     const int16_t first_free = client.table.custom[position].GrowHand(count);
     HandSlotIndex(first_free + (count == 1 ? 0 : 3));
     if (position == 0)
@@ -36,7 +36,7 @@ void Play::ReceiveOwnTiles(int16_t first_free, int16_t count, const std::array<i
         const int16_t code = static_cast<int16_t>(tiles[e] & 0xFF);
         own.FillSlot(slot, image, code);
         table.ShowTileImage(image, static_cast<int16_t>(TileEntry(VIEW_OWN_HAND, code)));
-        TileImage(image).Move(own.hand_x + w * slot, own.hand_y, w, h);
+        table.TileImage(image).Move(own.hand_x + w * slot, own.hand_y, w, h);
     }
 }
 
@@ -50,7 +50,7 @@ void Play::ReceiveOwnSingleTile(int16_t slot, int16_t tile) {
     const bool from_tail = g_claim_marker == 0;
     if (dispatch.g_wild_tile > 0) {
         for (int j = own.first_concealed; j < slot; ++j) {
-            Image& held = TileImage(SlotImage(own, j));
+            Image& held = table.TileImage(SlotImage(own, j));
             held.Move(own.hand_x + w * j, own.hand_y, held.Width(), held.Height());
         }
         if (from_tail) table.SortHandTiles(0, static_cast<int16_t>(slot - own.first_concealed));
@@ -59,7 +59,7 @@ void Play::ReceiveOwnSingleTile(int16_t slot, int16_t tile) {
     own.FillSlot(slot, image, tile);
     table.ShowTileImage(image, static_cast<int16_t>(TileEntry(VIEW_OWN_HAND, tile)));
     const bool set_apart = from_tail || dispatch.g_wild_tile > 0;
-    TileImage(image).Move(own.hand_x + w * slot + (set_apart ? w / 2.0 : 0), own.hand_y, w, h);
+    table.TileImage(image).Move(own.hand_x + w * slot + (set_apart ? w / 2.0 : 0), own.hand_y, w, h);
     if (from_tail) RedrawIndicatorTile();
     const bool full = own.concealed_count == DEALER_HAND || (own.dealer == 0 && own.concealed_count == PLAYER_HAND);
     if (dispatch.g_wild_tile < 0 && full) TurnOwnHandFaceDown();
@@ -90,7 +90,7 @@ void Play::ReceiveSeatTiles(uint8_t position, int16_t first_free, int16_t count)
             PlaceSeatTile(position, static_cast<int16_t>(first_free + e), dispatch.TakeWallHead(), set_apart);
     }
     if (position == 1)
-        for (int j = 0; j < client.table.custom[0].wild_laid; ++j) SpecialImage(0, Laid::Wild, j).ZOrder(0);
+        StackSpecial(0, Laid::Wild, 0, client.table.custom[0].wild_laid, 0);
 }
 
 // Slot k of a side seat steps along its side of the table; a single tile
@@ -114,7 +114,7 @@ void Play::PlaceSeatTile(uint8_t position, int16_t slot, int16_t image, bool set
         top -= 0.5 * w * (slot + 1) + (set_apart ? s.Y(SET_APART) : 0);
         break;
     }
-    Image& tile = TileImage(image);
+    Image& tile = table.TileImage(image);
     tile.Move(left, top, w, h);
     table.ShowTileImage(image, TileBackEntry(position, TILE_BACK_STANDING));
     if (position != 2) tile.ZOrder(position == 1 ? 0 : 1);

@@ -17,7 +17,7 @@ bool AtDiscardPosition(const SeatRecord& own) { return (own.concealed_count - 2)
 // while playing with the start button pressed for this hand.
 void Play::MJ_Image_MouseMove(int16_t index) {
     Table& table = client.table;
-    Image& tile = TileImage(index);
+    Image& tile = table.TileImage(index);
     const SeatRecord& own = table.custom[0];
     const bool selectable =
         tile.Top() >= own.hand_y - HOVER_RAISE && client.connection.g_watch_mode == 0 && g_toolbar_state[2] != 0;
@@ -28,7 +28,7 @@ void Play::MJ_Image_MouseMove(int16_t index) {
     if (tile.MousePointer() != Control::CUSTOM_POINTER) tile.SetMousePointer(Control::CUSTOM_POINTER);
     if (tile.Top() != own.hand_y) return;
     for (int k = 0; k < own.concealed_count; ++k) {
-        Image& other = TileImage(own.SlotAt(own.first_concealed + k).image);
+        Image& other = table.TileImage(own.SlotAt(own.first_concealed + k).image);
         if (other.Top() == own.hand_y - HOVER_RAISE) other.SetTop(own.hand_y);
     }
     tile.SetTop(own.hand_y - HOVER_RAISE);
@@ -100,11 +100,11 @@ void Play::LayOwnTileInCentre(int slot, int16_t tile) {
     Table& table = client.table;
     SeatRecord& own = table.custom[0];
     ShowOwnTileInCentre(SlotImage(own, slot), tile);
-    SetTileSize(0, HAND_TILE_SIZES);
+    table.SetTileSize(0, HAND_TILE_SIZES);
     const int16_t w = table.g_tile_w[0];
     own.RemoveConcealed(slot);
     for (int k = slot; k < own.first_concealed + own.concealed_count; ++k) {
-        Image& moved = TileImage(SlotImage(own, k));
+        Image& moved = table.TileImage(SlotImage(own, k));
         moved.SetLeft(own.hand_x + w * k);
         moved.SetTop(own.hand_y);
     }
@@ -112,9 +112,9 @@ void Play::LayOwnTileInCentre(int slot, int16_t tile) {
 }
 
 void Play::ShowOwnTileInCentre(int16_t image, int16_t tile) {
-    SetTileSize(0, LYING_TILE_SIZES);
+    client.table.SetTileSize(0, LYING_TILE_SIZES);
     client.table.ShowTileImage(image, static_cast<int16_t>(TileEntry(0, tile)));
-    Image& centre = TileImage(image);
+    Image& centre = client.table.TileImage(image);
     MoveToCentre(centre, 0);
     centre.ZOrder(1);
 }
@@ -122,8 +122,8 @@ void Play::ShowOwnTileInCentre(int16_t image, int16_t tile) {
 void Play::StandLastDiscardInHand() {
     Table& table = client.table;
     const SeatRecord& own = table.custom[0];
-    const Image& last = TileImage(SlotImage(own, own.first_concealed + own.concealed_count - 1));
+    const Image& last = table.TileImage(SlotImage(own, own.first_concealed + own.concealed_count - 1));
     const int16_t w = table.g_tile_w[0], h = table.g_tile_h[0];
-    TileImage(g_last_discard_img).Move(last.Left() + w, own.hand_y, w, h);
+    table.TileImage(g_last_discard_img).Move(last.Left() + w, own.hand_y, w, h);
     table.ShowTileImage(g_last_discard_img, static_cast<int16_t>(TileEntry(0, g_last_discard)));
 }

@@ -34,8 +34,8 @@ int Play::RevealedCount(uint8_t position) {
 
 // The reveal sizes are set by every frame, one for the local seat included.
 void Play::RevealHandTiles(uint8_t seat, std::array<int16_t, 4>& tiles) {
-    const uint8_t position = PositionOfSeat(seat);
-    SetTileSizes(REVEAL_TILE_SIZES);
+    const uint8_t position = client.table.PositionOfSeat(seat);
+    client.table.SetTileSizes(REVEAL_TILE_SIZES);
     if (position == 0) return;
     StoreRevealedTiles(position, tiles);
     for (int p = 1; p < 4; ++p)
@@ -70,7 +70,7 @@ void Play::OpenOwnHand() {
     }
     table.SortHandTiles(0, own.concealed_count);
     for (int s = first; s < end; ++s) {
-        Image& tile = TileImage(SlotImage(own, s));
+        Image& tile = table.TileImage(SlotImage(own, s));
         tile.Move(tile.Left(), tile.Top(), table.g_tile_w[0], table.g_tile_h[0]);
     }
 }
@@ -87,11 +87,11 @@ void Play::OpenSeatHand(uint8_t position) {
     table.ShowTileImage(SlotImage(seat, last), static_cast<int16_t>(TileEntry(position, RevealEntry(position, n - 1))));
     table.SortHandTiles(position, static_cast<int16_t>(n - 1));
     for (int s = seat.first_concealed; s <= last; ++s) {
-        Image& tile = TileImage(SlotImage(seat, s));
+        Image& tile = table.TileImage(SlotImage(seat, s));
         tile.Move(tile.Left(), tile.Top(), table.g_tile_w[position], table.g_tile_h[position]);
     }
     // A winner whose count is no complete hand won on another seat's discard.
-    if (position == g_winner_pos && (n - 2) % 3 != 0) LayWinningDiscard(position, n, TileImage(SlotImage(seat, last)));
+    if (position == g_winner_pos && (n - 2) % 3 != 0) LayWinningDiscard(position, n, table.TileImage(SlotImage(seat, last)));
 }
 
 // The discard lies past the winner's last tile: over it on the left side,
@@ -101,7 +101,7 @@ void Play::LayWinningDiscard(uint8_t position, int revealed, const Image& last) 
     const Scale s = TableScale(client);
     const int16_t w = table.g_tile_w[position], h = table.g_tile_h[position];
     table.ShowTileImage(g_last_discard_img, static_cast<int16_t>(TileEntry(position, g_last_discard)));
-    Image& discard = TileImage(g_last_discard_img);
+    Image& discard = table.TileImage(g_last_discard_img);
     const double left = last.Left() - s.X(WINNING_SHIFT_X);
     switch (position) {
     case 1:

@@ -9,8 +9,8 @@
 // keeps its picture.
 void Play::RedrawIndicatorTile() {
     const int16_t tail = client.dispatch.g_wall_end;
-    const Image& stack = TileImage(tail);
-    Image& indicator = TileImage(client.dispatch.g_pi_wall_pos);
+    const Image& stack = client.table.TileImage(tail);
+    Image& indicator = client.table.TileImage(client.dispatch.g_pi_wall_pos);
     const int side = tail / WALL_SIDE_TILES;
     const Scale s = TableScale(client);
     indicator.SetWidth(s.X(LYING_TILE_SIZES[side][0]));

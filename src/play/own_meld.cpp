@@ -23,7 +23,7 @@ void Play::LayOwnMeld(const std::array<int16_t, 3>& tiles, MeldFace face) {
     const int m = own.meld_index;
     for (int s = m - 2; s <= m; ++s) {
         const int16_t image = SlotImage(own, s);
-        Image& tile = TileImage(image);
+        Image& tile = table.TileImage(image);
         const double left = own.hand_x + (s + 1) * pitch, top = own.hand_y + h / 3.0;
         switch (face) {
         case MeldFace::Tiles:
@@ -46,17 +46,17 @@ void Play::LayOwnMeld(const std::array<int16_t, 3>& tiles, MeldFace face) {
 void Play::RaiseFourthTile(int16_t image, int16_t tile) {
     Table& table = client.table;
     const SeatRecord& own = table.custom[0];
-    const double left = TileImage(SlotImage(own, own.meld_index - 1)).Left();
+    const double left = table.TileImage(SlotImage(own, own.meld_index - 1)).Left();
     const int16_t w = table.g_tile_w[0], h = table.g_tile_h[0];
-    TileImage(image).Move(left, own.hand_y - KONG_RAISE * client.connection.g_scale_y + h / 3.0, w, h);
+    table.TileImage(image).Move(left, own.hand_y - KONG_RAISE * client.connection.g_scale_y + h / 3.0, w, h);
     table.ShowTileImage(image, static_cast<int16_t>(TileEntry(0, tile)));
-    TileImage(image).ZOrder(0);
+    table.TileImage(image).ZOrder(0);
 }
 
 void Play::ShiftOwnSlot(int to, int from, double dx) {
     SeatRecord& own = client.table.custom[0];
     own.SetSlot(to, own.SlotAt(from));
-    Image& tile = TileImage(SlotImage(own, to));
+    Image& tile = client.table.TileImage(SlotImage(own, to));
     tile.SetLeft(tile.Left() + dx);
 }
 
@@ -111,7 +111,7 @@ void Play::ShowOwnConcealedKong(int16_t slot, std::array<int16_t, 3>& tiles) {
     for (int i = slot + 3; i >= f + 4; --i) own.SetSlot(i, own.SlotAt(i - 4));
     for (int i = f + 3; i <= f + n - 2; ++i) {
         own.SetSlot(i, own.SlotAt(i + 1));
-        TileImage(SlotImage(own, i)).Move(own.hand_x + i * w, own.hand_y, w, h);
+        table.TileImage(SlotImage(own, i)).Move(own.hand_x + i * w, own.hand_y, w, h);
     }
 }
 

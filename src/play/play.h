@@ -40,7 +40,7 @@ public:
     // A lying tile goes to the next place of its position's discard rows,
     // at the position's tile size, and the place moves on.
     void PutInDiscardRow(uint8_t position, int16_t image);
-    // The claim display (claim_display.cpp, claim_melds.cpp): another seat's
+    // The claim display (claim_display.cpp, seat_display.cpp): another seat's
     // claim is announced by its bubble, word and voice and laid out beside its
     // hand; the own seat's meld goes to the own meld display. A kong sends the
     // seat's next tile to the wall's tail.
@@ -240,13 +240,14 @@ public:
     // A claim's bubble beside the seat at `position` (1..3) framing the claim
     // word, both shown in front.
     void PlaceClaimBubble(uint8_t position, double opposite_down, double opposite_left);
-    // Another seat's meld tile `slot` laid along its side, showing `entry`.
-    void LayMeldTile(uint8_t position, int slot, int16_t entry);
     // Entry 0..11 of a position's special area; another entry is a run-time error.
     void RecordSpecialImage(uint8_t position, int entry, int16_t image) {
         if (position > 3 || entry < 0 || entry >= 12) throw RuntimeError("special tile " + std::to_string(entry));
         g_special_imgs[position][entry] = image;
     }
+    // The red dragon under the red-dragon rule, konged one tile at a time:
+    // it alone has a column of its own.
+    bool IsRedDragonKong(int16_t tile) const;
     // A new hand: no claim shown yet, and no seat has laid an open meld.
     void ClearHandClaims() {
         g_actions_shown = 0;
@@ -291,19 +292,12 @@ public:
     std::array<int16_t, 4> g_hand_opened{};
 
 private:
-    // Screen position of a seat bit.
-    uint8_t PositionOfSeat(uint8_t seat) const;
-    // A tile image by index; one outside the 136 is a run-time error.
-    Image& TileImage(int index);
-    // The image of a hand slot; a slot outside the record or without an
-    // image is a run-time error.
+    // The image of a hand slot; a slot outside the hand in play or without
+    // an image is a run-time error.
     int16_t SlotImage(const SeatRecord& seat, int index);
     // The first concealed slot of the own hand holding `tile` (low bytes
     // compared), or -1.
     int FindConcealed(int16_t tile) const;
-    // A position's tile size from a table of design sizes, or every position's.
-    void SetTileSize(int position, const double (&sizes)[4][2]);
-    void SetTileSizes(const double (&sizes)[4][2]);
     // The display's blocking pauses: no other handler runs meanwhile.
     void Pause(double seconds);
     // The centre tile is centred by the size it had in the hand, then takes
@@ -323,10 +317,6 @@ private:
     void AdvanceDiscardPlace(uint8_t position);
     void RestackLeftSeat();
     void RestackRightSeat();
-    // Entry of tile n (0..3) of a special column in g_special_imgs; n outside
-    // the column is a run-time error.
-    static int SpecialEntry(Laid column, int n);
-    Image& SpecialImage(uint8_t position, Laid column, int n);
     // Tiles first..end-1 of a column brought to the front, or sent to the back.
     void StackSpecial(uint8_t position, Laid column, int first, int end, int z);
 
@@ -368,8 +358,6 @@ private:
     int GatherConcealedRun(int16_t tile, int length);
     // A pi tile under the pi rule.
     bool IsPiTile(int16_t tile) const;
-    // The red dragon under the red-dragon rule, konged one tile at a time.
-    bool IsRedDragonKong(int16_t tile) const;
     ZhahuForm& Zhahu();
     // The own meld's three tiles laid from their marked slots.
     enum class MeldFace { Tiles, KongFace, FaceDown };
@@ -381,28 +369,18 @@ private:
 
     // A slot of the hand's eighteen; one past them is a run-time error.
     static int HandSlotIndex(int index);
-    // Left and top of tile n of a special column, by the tile sizes set now.
-    std::pair<double, double> SpecialPlace(uint8_t position, Laid column, int n) const;
-    // `image` becomes the column's next tile, showing `tile`.
-    void PutInSpecialColumn(uint8_t position, int16_t image, Laid column, int16_t tile);
     // A side seat's concealed tiles, then its bubble and claim word, restacked.
     void StackSideHand(uint8_t position);
 
-    // Claim display steps (claim_display.cpp, claim_melds.cpp).
+    // Claim display steps (claim_display.cpp); the seat display lays the
+    // melds of the other seats.
     void AnnounceClaim(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles);
     void ShowWordInBubble(Image& bubble);
     void ShowMeldChange(int16_t action, uint8_t position, std::array<int16_t, 3>& tiles);
     void ShowWin(uint8_t position);
-    void LaySeatChowOrPung(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles);
     void ShowKong(int16_t action, uint8_t position, std::array<int16_t, 3>& tiles);
-    void LaySeatKong(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles);
-    void ShowSingleKong(uint8_t position, const std::array<int16_t, 3>& tiles);
-    void LayOnPung(uint8_t position, int16_t image, int16_t tile);
+    void SendNextDrawToTail();
     void RecordConcealedKong(int16_t image, int16_t tile, uint8_t position);
-    // The column a konged tile goes to, or none for a tile added to a pung.
-    std::optional<Laid> KongColumnOf(int16_t tile) const;
-    // The seat holds the `used` concealed tiles a claim takes from it.
-    void CheckClaimedTiles(uint8_t position, int used) const;
 
     // The reveals at a hand's end (hand_reveal.cpp, reveal_click.cpp).
     // Entry k of a side position's revealed tiles; k outside them is a

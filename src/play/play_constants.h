@@ -26,6 +26,10 @@ constexpr int ROW_TILES = 8;
 constexpr int COLUMN_TILES = 4;
 // A special column rises this far per tile.
 constexpr double SPECIAL_STEP = 18;
+// How far a kong's fourth tile, or a tile added to a pung, stands raised; a
+// side seat's meld tiles overlap by the second.
+constexpr double MELD_RAISE = 18;
+constexpr double SIDE_MELD_OVERLAP = 17;
 // How far another seat's single tile stands apart from its hand.
 constexpr double SET_APART = 10;
 // The rules of the special tiles.
@@ -39,6 +43,9 @@ constexpr int16_t PLAYER_HAND = 13;
 constexpr double DISCARD_PAUSE = 0.05;  // before a discard is shown
 constexpr double LAY_PAUSE = 0.4;       // before a single tile, when a discard is laid
 constexpr double DEAL_END_PAUSE = 1.0;  // the own hand face down at the end of the deal
+
+// Voices of discards and claims play at full volume.
+constexpr int32_t VOICE_VOLUME = 3000;
 
 // A hand tile under the pointer stands this many pixels higher (not scaled).
 constexpr double HOVER_RAISE = 10;

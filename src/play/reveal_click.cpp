@@ -52,7 +52,7 @@ void Play::RevealClickedTile(int16_t index) {
     SkipOnError([&] { client.table.ShowTileImage(index, static_cast<int16_t>(TileEntry(0, code))); });
     SkipOnError([&] {
         const Scale s = TableScale(client);
-        TileImage(index).Move(s.X(REVEALED_LEFT + REVEALED_W * k), s.Y(REVEALED_TOP), s.X(REVEALED_W),
+        client.table.TileImage(index).Move(s.X(REVEALED_LEFT + REVEALED_W * k), s.Y(REVEALED_TOP), s.X(REVEALED_W),
                               s.Y(REVEALED_H));
     });
     dispatch.MarkTailTileShown(k);
@@ -90,14 +90,14 @@ void Play::CloseWallGap(int16_t index, int entry) {
     }
     if (tail_odd) {
         TakePlace(pi, tail);
-        if (OnFarSide(tail)) TileImage(pi).ZOrder(1);
+        if (OnFarSide(tail)) client.table.TileImage(pi).ZOrder(1);
     } else if (dispatch.g_tail_pos[0] > 0) {
         TakePlace(pi, tail);
         TakePlace(tail, Next(tail));
-        if (OnFarSide(tail)) TileImage(tail).ZOrder(1);
+        if (OnFarSide(tail)) client.table.TileImage(tail).ZOrder(1);
     } else {
         TakePlace(pi, index);
-        if (OnFarSide(index)) TileImage(pi).ZOrder(1);
+        if (OnFarSide(index)) client.table.TileImage(pi).ZOrder(1);
     }
 }
 
@@ -106,11 +106,11 @@ void Play::CloseHeadGap(int16_t index, int entry) {
     if (dispatch.g_wall_start == index || dispatch.g_tail_pos[entry - 1] <= 0) return;
     const int before = Prev(index);
     TakePlace(before, index);
-    if (OnFarSide(index)) TileImage(before).ZOrder(1);
+    if (OnFarSide(index)) client.table.TileImage(before).ZOrder(1);
 }
 
 void Play::TakePlace(int mover, int place) {
-    const Image& target = TileImage(place);
-    Image& moved = TileImage(mover);
+    const Image& target = client.table.TileImage(place);
+    Image& moved = client.table.TileImage(mover);
     moved.Move(target.Left(), target.Top(), moved.Width(), moved.Height());
 }

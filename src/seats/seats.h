@@ -1,6 +1,5 @@
 #pragma once
 // Seat views of a watched table and the automatic play.
-#include "table/seat_record.h"
 
 #include <array>
 #include <cstdint>
@@ -25,7 +24,8 @@ public:
     // into the hand (watched_draw.cpp); a discard is voiced, shown enlarged in
     // the centre for a second once a snapshot completed the table, and laid in
     // its row (watched_discard.cpp); another seat's claim is announced for two
-    // seconds, then laid out as a meld (watched_claim.cpp, watched_melds.cpp).
+    // seconds, then laid out as a meld (watched_claim.cpp, and the seat display
+    // that the local game shares).
     // The discard's previous image is not read.
     void ShowDraw(uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles);
     void ShowDiscard(uint8_t seat, int16_t tile, int16_t previous_img);
@@ -64,17 +64,7 @@ private:
     void AutoDiscard(HandEvaluator& evaluator);
     void CloseFalseWinNotice();
 
-    // Steps of the watched table's displays (watched_tiles.cpp and the files
-    // named above).
-    uint8_t PositionOfSeat(uint8_t seat) const;
-    // A tile image by index, or the image of a hand slot; an index outside
-    // them, or a slot without an image, is a run-time error.
-    Image& TileImage(int index);
-    int16_t SlotImage(const SeatRecord& seat, int index);
-    // Entry 0..11 of a position's special area.
-    Image& SpecialImage(uint8_t position, int entry);
-    // Every position's tile size from a table of design sizes.
-    void SetTileSizes(const double (&sizes)[4][2]);
+    // Steps of the watched table's displays (the files named above).
     // A lying tile goes into its discarder's rows at the next place, which
     // moves on; it becomes the last discard.
     void LayInDiscardRow(uint8_t position, int16_t image);
@@ -83,17 +73,7 @@ private:
     // The seat's last concealed tile enlarged in the centre for a moment.
     void ShowDiscardEnlarged(Image& tile, uint8_t position);
     void AnnounceClaim(int16_t action, uint8_t position, int16_t tile);
-    void LayChowOrPung(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles);
-    void LayKong(int16_t action, uint8_t position, const std::array<int16_t, 3>& tiles);
-    void LaySingleKong(uint8_t position, int16_t tile);
     // The claimed discard leaves its row: its place is its discarder's next.
     void GiveBackDiscardPlace();
-    // Meld tile `slot` at its place in the meld row, showing picture `entry`.
-    void PlaceMeldTile(uint8_t position, int slot, int16_t entry, bool kong);
-    // Where a one-tile kong lies: its special column, or over its pung's
-    // middle tile; false when it stays in the hand row.
-    bool PlaceSingleKong(uint8_t position, Image& konged, int16_t image, int16_t tile);
-    void PlaceInColumn(uint8_t position, Image& konged, int16_t image, Laid column);
-    bool PlaceOnPung(uint8_t position, Image& konged, int16_t tile);
     void RestackWatchedSide(uint8_t position, bool single_kong);
 };

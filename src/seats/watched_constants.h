@@ -1,5 +1,5 @@
 #pragma once
-// Sizes, pauses and volume of the watched table's displays. Sizes are design
+// Sizes and pauses of the watched table's displays. Sizes are design
 // pixels (width, height) by screen position: 0 the watched seat, 1 left, 2
 // opposite, 3 right.
 #include <cstdint>
@@ -15,10 +15,3 @@ constexpr double ENLARGED = 1.2;
 // Blocking pauses, seconds: the window thread handles nothing meanwhile.
 constexpr double WATCHED_DISCARD_PAUSE = 1.0;  // the enlarged discard
 constexpr double WATCHED_CLAIM_PAUSE = 2.0;    // another seat's claim announced
-
-// Voices of discards and claims play at full volume.
-constexpr int32_t VOICE_VOLUME = 3000;
-
-// First entries of the special columns in a position's row of g_special_imgs:
-// red dragons or pi tiles, wild tiles, second pi tiles.
-constexpr int COLUMN_RED = 0, COLUMN_WILD = 4, COLUMN_PI2 = 8;

@@ -11,7 +11,7 @@
 void Seats::ShowDiscard(uint8_t seat, int16_t tile, int16_t /*previous_img*/) {
     Play& play = client.play;
     play.SetLastDiscardTile(tile);
-    const uint8_t position = PositionOfSeat(seat);
+    const uint8_t position = client.table.PositionOfSeat(seat);
     Media& media = client.media;
     if (media.g_sound_on != 0) {
         media.PlayVoice(position, Media::TileVoiceSuffix(tile));
@@ -26,7 +26,7 @@ void Seats::ShowDiscard(uint8_t seat, int16_t tile, int16_t /*previous_img*/) {
     if (held) {
         const int16_t image = discarder.slot[last].image;
         table.ShowTileImage(image, static_cast<int16_t>(TileEntry(position, tile)));
-        if (client.dispatch.g_watch_seat_bit != 0) ShowDiscardEnlarged(TileImage(image), position);
+        if (client.dispatch.g_watch_seat_bit != 0) ShowDiscardEnlarged(table.TileImage(image), position);
         LayInDiscardRow(position, image);
     } else {
         // A hand without a tile to give: the discard is recorded but no image
@@ -37,7 +37,7 @@ void Seats::ShowDiscard(uint8_t seat, int16_t tile, int16_t /*previous_img*/) {
     table.SetTileSize(position, WATCHED_AFTER_DISCARD_SIZES[position][0], WATCHED_AFTER_DISCARD_SIZES[position][1]);
     if (held) discarder.DropLastConcealed();
     const int16_t pi = client.dispatch.g_pi_wall_pos;
-    if (pi >= 0 && pi < static_cast<int>(table.MJ_Image.size())) TileImage(pi).ZOrder(0);
+    if (pi >= 0 && pi < static_cast<int>(table.MJ_Image.size())) table.TileImage(pi).ZOrder(0);
 }
 
 // Centred on the table at 1.2 times its row size, drawn before the thread
@@ -53,4 +53,15 @@ void Seats::ShowDiscardEnlarged(Image& tile, uint8_t position) {
     tile.ZOrder(position == 1 || position == 2 ? 0 : 1);
     surface.Refresh();
     client.platform.clock.SleepSeconds(WATCHED_DISCARD_PAUSE);
+}
+
+// A snapshot's face-down discards and every later discard fill the rows
+// alike. The place the tile takes is kept, so that a claim of it can give the
+// place back to the discarder.
+void Seats::LayInDiscardRow(uint8_t position, int16_t image) {
+    const SeatRecord& r = client.table.custom.at(position);
+    g_last_laid_x = r.next_discard_x;
+    g_last_laid_y = r.next_discard_y;
+    client.play.PutInDiscardRow(position, image);
+    client.play.MarkLastDiscard(position, image);
 }

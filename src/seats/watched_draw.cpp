@@ -4,12 +4,12 @@
 // discards are already in their rows, so nothing is laid first.
 #include "app/client.h"
 #include "play/play_constants.h"
-#include "seats/watched_constants.h"
+#include "play/seat_display.h"
 #include "table/tile_code.h"
 
 void Seats::ShowDraw(uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles) {
-    SetTileSizes(HAND_TILE_SIZES);
-    const uint8_t position = PositionOfSeat(seat);
+    client.table.SetTileSizes(HAND_TILE_SIZES);
+    const uint8_t position = client.table.PositionOfSeat(seat);
     const int16_t first_free = client.table.custom[position].GrowHand(count);
     if (position == 0)
         DrawOwnTiles(first_free, count, tiles);
@@ -28,7 +28,7 @@ void Seats::DrawOwnTiles(int16_t first_free, int16_t count, const std::array<int
     const int16_t back = static_cast<int16_t>(TileBackEntry(0, TILE_BACK_STANDING));
     auto stand = [&](int slot, int16_t image, int16_t tile, double apart) {
         own.FillSlot(slot, image, static_cast<int16_t>(tile & 0xFF));
-        TileImage(image).Move(own.hand_x + w * slot + apart, own.hand_y, w, h);
+        table.TileImage(image).Move(own.hand_x + w * slot + apart, own.hand_y, w, h);
         table.ShowTileImage(image, back);
     };
     if (count != 1) {
@@ -37,7 +37,7 @@ void Seats::DrawOwnTiles(int16_t first_free, int16_t count, const std::array<int
     }
     if (dispatch.g_wild_tile > 0)
         for (int j = own.first_concealed; j < first_free; ++j) {
-            Image& held = TileImage(SlotImage(own, j));
+            Image& held = table.TileImage(table.SlotImage(own, j));
             held.Move(own.hand_x + w * j, own.hand_y, held.Width(), held.Height());
         }
     if (client.play.g_claim_marker != 0) {
@@ -63,5 +63,5 @@ void Seats::DrawSeatTiles(uint8_t position, int16_t first_free, int16_t count) {
     // The watched seat's wild tiles stay above the left seat's hand.
     if (position == 1)
         for (int j = 0; j < client.table.custom[0].wild_laid; ++j)
-            SpecialImage(0, COLUMN_WILD + j).ZOrder(0);
+            SeatDisplay(client, TableView::Watched).ColumnImage(0, Laid::Wild, j).ZOrder(0);
 }

@@ -25,8 +25,8 @@ void Seats::ShowIndicatorTile(int16_t image) {
     Dispatch& dispatch = client.dispatch;
     const int side = dispatch.g_wall_end / WALL_SIDE_TILES;
     if (side < 0 || side > 3) throw RuntimeError("wall position " + std::to_string(dispatch.g_wall_end));
-    const Image& stack = TileImage(dispatch.g_wall_end);
-    Image& indicator = TileImage(image);
+    const Image& stack = client.table.TileImage(dispatch.g_wall_end);
+    Image& indicator = client.table.TileImage(image);
     const Scale s = TableScale(client);
     indicator.SetWidth(s.X(LYING_TILE_SIZES[side][0]));
     indicator.SetHeight(s.Y(LYING_TILE_SIZES[side][1]));
@@ -40,13 +40,13 @@ void Seats::ShowIndicatorTile(int16_t image) {
 // The images follow the pi tile's from the head. Once they pass the head
 // count the rest of the discards are not shown.
 void Seats::LaySnapshotDiscards() {
-    SetTileSizes(LYING_TILE_SIZES);
+    client.table.SetTileSizes(LYING_TILE_SIZES);
     Dispatch& dispatch = client.dispatch;
     for (uint8_t p = 0; p < 4; ++p)
         for (int n = 0; n < dispatch.g_snapshot_b7[p]; ++n) {
             const int16_t image = dispatch.TakeSnapshotDiscardImage();
             if (image < 0) return;
-            Image& tile = TileImage(image);
+            Image& tile = client.table.TileImage(image);
             tile.SetVisible(true);
             tile.ZOrder(0);
             client.table.ShowTileImage(image, static_cast<int16_t>(TileBackEntry(p, TILE_BACK_LYING)));

@@ -37,8 +37,18 @@ public:
     // Tile pictures and hand order.
     void ShowTileImage(int16_t image, int16_t entry);
     // The tile size of a side for the display that runs now, from design
-    // pixels to whole pixels of this screen.
+    // pixels to whole pixels of this screen; or a side's, or every side's,
+    // from a table of design sizes by screen position.
     void SetTileSize(int position, double width, double height);
+    void SetTileSize(int position, const double (&sizes)[4][2]);
+    void SetTileSizes(const double (&sizes)[4][2]);
+    // What every tile display asks of the seats (seat_tiles.cpp): the screen
+    // position of a seat bit, a tile image by index (one outside the wall is
+    // a run-time error), and the image of a seat's hand slot (a slot outside
+    // the record, or one without an image, is a run-time error).
+    uint8_t PositionOfSeat(uint8_t seat) const;
+    Image& TileImage(int index);
+    int16_t SlotImage(const SeatRecord& seat, int index);
     void SortHandTiles(uint8_t position, int16_t count);
     bool HandHasTile(int16_t image) const;
     int16_t FindHandTile(int16_t image) const;

@@ -5,6 +5,7 @@
 #include "play_table.h"
 
 #include "connection/commands.h"
+#include "play/play_constants.h"
 
 #include <functional>
 
@@ -374,6 +375,31 @@ TEST_F(ClaimDisplay, TileAddedToAPungStandsOverItsMiddleTile) {
                   Pic(c.found ? TileEntry(c.position, c.tile) : TileBackEntry(c.position, TILE_BACK_STANDING)));
         EXPECT_TRUE(Tile(image).Visible());
         EXPECT_EQ(table().custom[c.position].meld_index, 7);
+    }
+}
+
+// The red dragon has its column only under the red-dragon rule; under the pi
+// rule a red dragon konged alone is the fourth tile of its pung.
+TEST_F(ClaimDisplay, RedDragonGoesToItsColumnOnlyUnderTheRedDragonRule) {
+    struct Case {
+        int16_t rule;
+        Box place;
+        int16_t red_laid;
+    };
+    const Case cases[] = {{RULE_RED_DRAGON, {820, 120, 34, 40}, 1}, {RULE_PI, {718, 102, 34, 40}, 0}};
+    for (const Case& c : cases) {
+        HandOf(2, 13, 0x15);
+        dispatch().g_rule_variant = c.rule;
+        Claim(2, ACT_PENG, {0x15, 0x15, 0x15});
+        play().ShowSeatDiscard(Bit(2), 0x45, -1);
+        Draw(2);
+        const int16_t image = Slot(2, 17).image;
+        Claim(2, ACT_SINGLE_KONG, {0, 0, 0x15});
+        const SeatRecord& r = table().custom[2];
+        ExpectBox(Tile(image), c.place, "red dragon");
+        EXPECT_EQ(r.red_laid, c.red_laid) << c.rule;
+        EXPECT_EQ(Slot(2, 0).image, c.red_laid ? image : -1) << c.rule;
+        EXPECT_EQ(play().g_special_imgs[2][0], c.red_laid ? image : 0) << c.rule;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "watched_table.h"
 
 #include "platform/colors.h"
+#include "play/play_constants.h"
 #include "settlement/result_boards.h"
 
 namespace {
@@ -306,6 +307,25 @@ TEST_F(WatchedClaim, OneTileKongOnItsPungOrLeftInTheHand) {
     ExpectBox(Tile(stays), {left, top, 45, 35}, "stays");
     EXPECT_EQ(Tile(stays).Picture(), picture);
     EXPECT_EQ(Seat(1).concealed_count, 13);
+}
+
+// The red dragon has its column only under the red-dragon rule, as in the
+// local game; under the pi rule a red dragon konged alone is the fourth tile
+// of its pung.
+TEST_F(WatchedClaim, RedDragonGoesToItsColumnOnlyUnderTheRedDragonRule) {
+    for (const int16_t rule : {RULE_RED_DRAGON, RULE_PI}) {
+        ClaimSetUp(2, 13, 1, 0x15);
+        Rules(rule);
+        Claim(2, ACT_PENG, {0x15, 0x15, 0x15});
+        DrawTo(2);
+        const int16_t last = Slot(2, Seat(2).first_concealed + Seat(2).concealed_count - 1).image;
+        Claim(2, ACT_SINGLE_KONG, {0x15, 0x15, 0x15});
+        const bool column = rule == RULE_RED_DRAGON;
+        const double x = Seat(2).hand_x, y = Seat(2).hand_y;
+        ExpectBox(Tile(last), column ? Box{x, y, 34, 40} : Box{x - 3 * 34, y - 18, 34, 40}, "red dragon");
+        EXPECT_EQ(Seat(2).red_laid, column ? 1 : 0) << rule;
+        EXPECT_EQ(Slot(2, 0).image, column ? last : -1) << rule;
+    }
 }
 
 // Only the hand's first win marks the score board.
