@@ -62,12 +62,11 @@ void Connection::ReceiveLoginReply() {
     g_deferred_frame1.fill(0);
     g_deferred_frame2.fill(0);
     g_settling = 0;
-    g_hand_dealt = 0;
+    client.session.ForgetHands();
     client.settlement.StartSession();
     TimerKeepAlive.SetEnabled(true);
     UnloadOtherExit();
     g_logged_in = 0;
-    g_hand_count = 0;
     g_entered_ok = -1;
 
     const FrameReader frame(Msg);
@@ -88,8 +87,7 @@ void Connection::AcceptLogin(const FrameReader& frame) {
     client.matches.HideMatchPanels();
     hall.PostToHall(WM_GAME_CONNECTED);
     g_table_active = -1;
-    g_countdown_secs = g_fast_mode ? 1 : (frame.Byte(11) & 15);
-    g_timeouts_before_auto = frame.Byte(9);
+    client.session.SetTurnRules(frame.Byte(11) & 15, frame.Byte(9));
     g_reconnect_allowed = -1;
     const std::string ad = frame.Text(16, 116);
     if (!ad.empty()) {

@@ -29,7 +29,7 @@ void Dispatch::ReceiveNextHand(MsgInfo& info) {
     ShowDealerWind(info.seat);
     table.MarkDealerSeat(info.seat);
     Connection& connection = client.connection;
-    if (client.mainForm.State() != Form::Normal && connection.g_auto_play == 0) BringTableWindowUp();
+    if (client.mainForm.State() != Form::Normal && !client.session.IsAutoPlay()) BringTableWindowUp();
     for (int p = 1; p <= 3; ++p) connection.SetLastTableName(p, table.custom[p].name);
     g_user_id = static_cast<int32_t>(FrameReader(Msg()).U32LittleEndian(268));
     table.ImgShuffle->SetVisible(false);

@@ -20,7 +20,7 @@ constexpr int DEAL_STEP_TILES = 4;
 // A seat takes tiles from the wall: the own table's display, or the watched
 // table's. The display may rewrite the tiles it was handed.
 void ShowTilesTaken(Client& client, uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles) {
-    if (client.connection.g_watch_mode == 0)
+    if (!client.session.IsWatching())
         client.play.ReceiveTiles(seat, count, tiles);
     else
         client.seats.ShowDraw(seat, count, tiles);
@@ -75,7 +75,7 @@ void Dispatch::ReceiveDiscard(MsgInfo& info) {
     if (client.play.g_zhahu_open != 0) client.play.HideZhahu();
     info.seat &= 15;
     const int16_t tile = info.Value[3];
-    if (client.connection.g_watch_mode != 0) {
+    if (client.session.IsWatching()) {
         client.seats.ShowDiscard(info.seat, tile, client.play.g_last_discard_img);
         return;
     }

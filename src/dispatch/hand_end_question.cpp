@@ -18,7 +18,7 @@ void Dispatch::ReceiveHandEndQuestion(MsgInfo& info) {
         LeaveSession();
         client.rewards.ClosePurchaseWindow();
         Connection& connection = client.connection;
-        if (connection.g_watch_mode == 0) {
+        if (!client.session.IsWatching()) {
             if (info.Value[1] == YES) connection.AskSeatShuffle();
             LayOutHandEndPanel();
             if (info.Value[2] == YES) connection.ShowSeatShuffle();
@@ -29,8 +29,8 @@ void Dispatch::ReceiveHandEndQuestion(MsgInfo& info) {
 
 void Dispatch::LayOutHandEndPanel() {
     Table& table = client.table;
-    const double sx = client.connection.g_scale_x;
-    const double sy = client.connection.g_scale_y;
+    const double sx = client.session.g_scale_x;
+    const double sy = client.session.g_scale_y;
     Image& clock = *table.Time_Img;
     clock.SetLeft(table.Imgwealth->Left());
     clock.SetTop(table.Imgwealth->Top() + 200 * sy);

@@ -18,7 +18,7 @@ void Dispatch::ReceiveHandStart(MsgInfo& info) {
     connection.SendParkedFrames(table.custom[0].seat);
     connection.OpenHand();
     // A playing client cleared the table when the players got ready.
-    if (connection.g_watch_mode == -1) ClearTableForHand();
+    if (client.session.IsWatching()) ClearTableForHand();
     g_hand_running = -1;
     g_in_session = -1;
     // The start button waits for the end of this hand, and a hovered tile

@@ -54,7 +54,7 @@ void Dispatch::ReceivePlayerInfo(MsgInfo& info) {
     }
     Connection& connection = client.connection;
     connection.ClearLeaving();
-    if (connection.g_watch_mode == -1 && !HoldWatchedFrame()) return;
+    if (client.session.IsWatching() && !HoldWatchedFrame()) return;
     if (connection.TimerShuffle.Enabled() || client.table.LblShuffle->Visible() || connection.g_shuffle_on)
         connection.StopSeatShuffle();
     client.panels.HideShufflePage();
@@ -92,7 +92,7 @@ int Dispatch::PlaceUnseatedPlayer(const std::string& account_name) {
     table.SetPlayerName(position, account_name);
     NoticeChangedPlayer(position);
     LinkVideoPeer(position);
-    if (connection.CountOtherPlayer() == 3 && connection.g_hand_dealt == 0) BringTableWindowUp();
+    if (connection.CountOtherPlayer() == 3 && !client.session.AnyHandDealt()) BringTableWindowUp();
     return position;
 }
 

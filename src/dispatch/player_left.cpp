@@ -72,6 +72,6 @@ void Dispatch::RestartStartCountdown(int16_t seconds) {
     connection.ClearReadyPressed();
     SetTablePrepared(false);
     client.rewards.ClosePurchaseWindow();
-    if (connection.g_watch_mode) return;
-    connection.StartStartCountdown(connection.g_auto_play ? 1 : seconds);
+    if (client.session.IsWatching()) return;
+    connection.StartStartCountdown(client.session.IsAutoPlay() ? 1 : seconds);
 }

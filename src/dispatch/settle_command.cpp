@@ -49,11 +49,11 @@ void Dispatch::EndSettlement() {
     const auto& seats = client.table.custom;
     if (std::all_of(seats.begin(), seats.end(), [](const SeatRecord& seat) { return seat.hand_score == 0; }))
         ShowDrawnHand();
-    if (connection.g_auto_play) {
+    if (client.session.IsAutoPlay()) {
         client.mainForm.SetState(Form::Normal);
         connection.hall.RestoreHallWindow();
         client.mainForm.SetFocus();
-        connection.StopAutoPlay();
+        client.session.StopAutoPlay();
     }
 }
 
@@ -76,5 +76,5 @@ void Dispatch::InviteNextHand(int16_t seconds) {
     SetTablePrepared(false);
     lines[1]->Clear();
     lines[1]->AddItem(gbk::FromUtf8("游戏将在15秒内开始"));
-    if (client.connection.g_watch_mode == 0) client.connection.StartStartCountdown(seconds);
+    if (!client.session.IsWatching()) client.connection.StartStartCountdown(seconds);
 }

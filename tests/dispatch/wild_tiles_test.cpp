@@ -123,7 +123,7 @@ TEST_F(Wild, TheOwnHandIsSortedWithTheWildTileFirstUnlessWatching) {
     s.Receive(WildTiles(0, 0x45, 0x29, 2, 0));
     EXPECT_EQ(own.slot[4].tile, 0x45);
     deal();
-    s.c.g_watch_mode = -1;
+    s.session.g_watch_mode = -1;
     s.Receive(WildTiles(0, 0x45, 0x29, 2, 0));
     EXPECT_EQ(own.slot[4].tile, 0x81);
 }
@@ -152,7 +152,7 @@ TEST_F(CountdownAnimation, ThreeFramesOneAfterTheOtherInTheMiddleOfTheTable) {
     Start();
     ASSERT_TRUE(dispatch.g_countdown_anim);
     EXPECT_EQ(dispatch.g_countdown_anim_on, -1);
-    const double sx = s.c.g_scale_x, sy = s.c.g_scale_y;
+    const double sx = s.session.g_scale_x, sy = s.session.g_scale_y;
     for (Image* frame : Frames()) {
         EXPECT_DOUBLE_EQ(frame->Left(), std::nearbyint(458 * sx));
         EXPECT_DOUBLE_EQ(frame->Top(), std::nearbyint(370 * sy));

@@ -109,14 +109,14 @@ TEST(DesignPictures, ShownPictureIsHeldOnce) {
 TEST(ResourceIds, TablesFollowTheLayoutScale) {
     TestClient t;
     Media& media = t.client->media;
-    t.client->connection.g_scale_x = 0.78125f;
+    t.client->session.g_scale_x = 0.78125f;
     media.InitResourceIds();
     std::vector<int> small(media.g_toolbar_gifs.begin(), media.g_toolbar_gifs.end());
     std::vector<int> expected_small = {101, 102};
     for (int id = 381; id <= 398; ++id) expected_small.push_back(id);
     EXPECT_EQ(small, expected_small);
 
-    t.client->connection.g_scale_x = 1.0f;
+    t.client->session.g_scale_x = 1.0f;
     media.InitResourceIds();
     for (int e = 0; e < 20; ++e) EXPECT_EQ(media.g_toolbar_gifs[e], 101 + e);
 

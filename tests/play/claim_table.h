@@ -14,7 +14,7 @@ class ClaimTable : public PlayTable {
 protected:
     explicit ClaimTable(QSize screen = QSize(1024, 768)) : PlayTable(screen) {
         connection().g_table_active = -1;
-        connection().g_countdown_secs = 8;
+        session().g_countdown_secs = 8;
     }
 
     // The own concealed tiles from slot 4 on, each its own image standing in
@@ -63,4 +63,5 @@ protected:
     const HandSlot& Own(int k) { return table().custom[0].slot[k]; }
 
     Connection& connection() { return tc.client().connection; }
+    TableSession& session() { return tc.client().session; }
 };

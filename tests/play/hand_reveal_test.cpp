@@ -163,7 +163,7 @@ TEST_F(HandReveal, TheLastFrameLaysEveryHandOpen) {
 // Watching, the own hand is sorted and drawn upright at the reveal size.
 TEST_F(HandReveal, AWatchedTableSortsTheOwnHandAtTheRevealSize) {
     Hands({13, 13, 13});
-    tc.client().connection.g_watch_mode = -1;
+    tc.client().session.g_watch_mode = -1;
     for (int p = 1; p < 4; ++p) RevealAll(p, kRevealed);
     const std::vector<int16_t> sorted = {0x83, 0x84, 0x87, 0x41, 0x45, 0x49, 0x22, 0x26, 0x29, 0x11, 0x13, 0x15};
     EXPECT_EQ(SlotCodes(0, 4, 15), sorted);

@@ -12,7 +12,7 @@
 class WatchedTable : public PlayTable {
 protected:
     explicit WatchedTable(QSize screen = QSize(1024, 768)) : PlayTable(screen) {
-        tc.client().connection.g_watch_mode = -1;
+        tc.client().session.g_watch_mode = -1;
         dispatch().g_pi_wall_pos = 130;
         GiveSeatsVoices();
     }

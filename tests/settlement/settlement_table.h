@@ -54,7 +54,7 @@ protected:
             d.score = 50;
             settlement().ShowPlayerInResults(p, names[p], p);
         }
-        client().connection.g_hand_count = 1;
+        client().session.g_hand_count = 1;
         client().dispatch.g_rule_variant = 2;
         client().dispatch.g_settle_kind = 1;
     }
