@@ -69,6 +69,8 @@ public:
     void SendParkedFrames(uint8_t seat);
     // The frame link's reader, then the seat name of a command 3.
     void ReadPacket();
+    // The frame read last, as its handlers take it.
+    FrameReader Received() const;
 
     // --- socket events, login, keep-alive --------------------------------
     void Winsock1_Connect();
@@ -79,8 +81,8 @@ public:
     void StoreReceivedBytes(const uint8_t* data, size_t size);
     void TimerKeepAlive_Timer();
     void BuildLoginFrame();
-    void ReceiveLoginReply();
-    void ReceiveServerClose();
+    void ReceiveLoginReply(const FrameReader& frame);
+    void ReceiveServerClose(const FrameReader& frame);
 
     // --- main tick -------------------------------------------------------
     void TimerBong_Timer();
@@ -136,7 +138,7 @@ public:
     void LoadReconnectWindow();
     void UnloadReconnectWindow();
     void ReconnectServer(Frame& frame);
-    void ReceiveReconnectState();
+    void ReceiveReconnectState(const FrameReader& frame);
 
     Client& client;
 
@@ -171,7 +173,6 @@ public:
 
     // Frames.
     MsgInfo info;
-    Frame Msg{};
     std::string g_chat_out;
     Frame g_login_frame{};
     std::array<std::string, 4> g_seat_names;
@@ -318,6 +319,9 @@ public:
     HallChannel hall{client, g_hall_title};
 
 private:
+    // The frame read last; only the frame reader's routines (frames_io.cpp)
+    // touch it, every handler is handed a FrameReader of it.
+    Frame Msg{};
     void RunStartUp();
     void RefuseSecondCopy();
     void ResetStartUpState();
@@ -342,6 +346,8 @@ private:
     void SendOrHoldFrame(const Frame& frame);
     void ReceiveStep();
     void ReceiveFrame();
+    // The first parked frame becomes the frame read last.
+    void ReadParkedPacket();
     // A player-left frame parked during the settlement, dispatched once it ended.
     void DispatchParkedFrame();
     void DispatchReceived();

@@ -55,7 +55,7 @@ void Connection::SendLoginFrame() {
     Winsock1.SendData(g_login_frame.data(), g_login_frame.size());
 }
 
-void Connection::ReceiveLoginReply() {
+void Connection::ReceiveLoginReply(const FrameReader& frame) {
     g_hold_deferred = g_hold_deferred2 = false;
     g_continue_flags[1] = 0;
     client.matches.SetLeavingByExitDialog(false);
@@ -69,7 +69,6 @@ void Connection::ReceiveLoginReply() {
     g_logged_in = 0;
     g_entered_ok = -1;
 
-    const FrameReader frame(Msg);
     const uint8_t result = frame.Byte(15);
     if (result == LOGIN_OK) {
         AcceptLogin(frame);
@@ -103,13 +102,13 @@ void Connection::ShowSysLines(const char* line0, const char* line1) {
     if (*line1) client.table.Sysmsg[1]->AddItem(gbk::FromUtf8(line1));
 }
 
-void Connection::ReceiveServerClose() {
+void Connection::ReceiveServerClose(const FrameReader& frame) {
     g_link_watch_on = false;
     g_start_countdown_on = false;
     client.dispatch.LeaveSession();
     client.platform.clock.SleepSeconds(2);
     Winsock1.Close();
-    const std::string text = ServerCloseText(FrameReader(Msg));
+    const std::string text = ServerCloseText(frame);
     for (auto& tou : client.table.Tou) tou->ClearPicture();
     ShowOtherExit(text);
     LeaveTable();

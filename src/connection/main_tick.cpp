@@ -111,7 +111,7 @@ void Connection::ReceiveFrame() {
     ReadPacket();
     if (g_settling && info.cmd == CMD_PLAYER_LEFT) {
         // Beyond four parked, the frame waits at the head of the ring.
-        if (!link.ParkFrame(Msg)) link.UnreadPacket();
+        if (!link.ParkFrame(Received().Bytes())) link.UnreadPacket();
         if ((info.seat & 15) != client.table.custom[0].seat && !TimerKeepAlive.Enabled())
             TimerKeepAlive.SetEnabled(true);
         return;
@@ -120,14 +120,13 @@ void Connection::ReceiveFrame() {
 }
 
 void Connection::DispatchParkedFrame() {
-    Msg = link.TakeParkedFrame();
-    info = ParseHeader(Msg);
+    ReadParkedPacket();
     DispatchReceived();
 }
 
 void Connection::DispatchReceived() {
     if (client.dispatch.g_in_session) g_no_frame_count = 0;
-    client.dispatch.DispatchServerCommand(info);
+    client.dispatch.DispatchServerCommand(info, Received());
 }
 
 void Connection::LinkWatchdog() {

@@ -12,7 +12,7 @@ namespace {
 constexpr int DICE_DOUBLING_BYTE = 16;
 }  // namespace
 
-void Dispatch::ReceiveHandStart(MsgInfo& info) {
+void Dispatch::ReceiveHandStart(MsgInfo& info, const FrameReader& frame) {
     Connection& connection = client.connection;
     Table& table = client.table;
     connection.SendParkedFrames(table.custom[0].seat);
@@ -32,7 +32,7 @@ void Dispatch::ReceiveHandStart(MsgInfo& info) {
     table.ResetTableForNewHand();
     table.ShowWall();
     RollForDealer(info);
-    g_dice_doubling = FrameReader(Msg()).Byte(DICE_DOUBLING_BYTE);
+    g_dice_doubling = frame.Byte(DICE_DOUBLING_BYTE);
     ShowDiceMultiplier(info.Value);
     ShowWealthMultiplier();
     table.ZhiNan->SetVisible(true);

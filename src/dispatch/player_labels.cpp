@@ -53,7 +53,7 @@ void Dispatch::ShowPlayerRecord(int position, const FrameReader& frame) {
         table.OK[position]->SetVisible(true);
         table.OK[position]->ZOrder(0);
     }
-    ParsePlayerDetail(Detail[position], Msg());
+    ParsePlayerDetail(Detail[position], frame);
     if (client.props.PluginCreated() && Detail[position].ucoin > 0) ServePlugin(client, position);
     PrepareWhenOthersReady();
     ShowPlayerLabels(position);

@@ -111,10 +111,10 @@ void ShowTurnCountdown(Client& client) {
 
 }  // namespace
 
-void Dispatch::ReceivePrompt(MsgInfo& info) {
+void Dispatch::ReceivePrompt(MsgInfo& info, const FrameReader& frame) {
     TurnReset();
     Connection& connection = client.connection;
-    const int16_t seconds = client.session.IsAutoPlay() ? 1 : FrameReader(Msg()).Byte(100);
+    const int16_t seconds = client.session.IsAutoPlay() ? 1 : frame.Byte(100);
     Table& table = client.table;
     if ((info.seat & 15) == (table.custom[0].seat & 15)) {
         // The watched player's prompt only counts down beside him.

@@ -49,8 +49,8 @@ void Dispatch::AssignSeats() {
     }
 }
 
-void Dispatch::ReceivePlayerReady(MsgInfo& info) {
-    if (info.Value[3] == READY) ShowReadyMark(FrameReader(Msg()).Text(16, 32));
+void Dispatch::ReceivePlayerReady(MsgInfo& info, const FrameReader& frame) {
+    if (info.Value[3] == READY) ShowReadyMark(frame.Text(16, 32));
     PrepareWhenOthersReady();
 }
 

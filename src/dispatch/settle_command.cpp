@@ -26,13 +26,12 @@ int Dispatch::PositionOfSeat(uint8_t seat) const {
     return ScreenPosOf(SeatBitToIndex(client.table.custom[0].seat), SeatBitToIndex(seat & 15));
 }
 
-void Dispatch::ReceiveSettle(MsgInfo& info) {
+void Dispatch::ReceiveSettle(MsgInfo& info, const FrameReader& frame) {
     client.connection.BeginSettlement();
     const int position = PositionOfSeat(info.seat);
     g_hand_running = 0;
     client.settlement.EmptySeatLists(position);
     g_hand_fan[position] = static_cast<int8_t>(info.Value[3] & 255);
-    const FrameReader frame(Msg());
     g_settle_kind = frame.Byte(KIND_AT);
     SeatRecord& record = client.table.custom[position];
     if (g_settle_kind == KIND_ONE_AMOUNT || g_settle_kind == KIND_TWO_AMOUNTS)

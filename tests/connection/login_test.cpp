@@ -166,7 +166,7 @@ TEST(ServerClose, NoticeShowsTheWholeTextAndStopsTheTable) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return c.link.HasFrame(); }));
     c.TimerBong.SetEnabled(true);
     c.ReadPacket();
-    s.t.client->dispatch.DispatchServerCommand(c.info);
+    s.t.client->dispatch.DispatchServerCommand(c.info, c.Received());
 
     EXPECT_EQ(s.t.clock.slept - slept, 2);
     EXPECT_EQ(c.Winsock1.State(), TcpLink::StateClosed);

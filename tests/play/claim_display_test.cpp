@@ -259,7 +259,7 @@ TEST_F(ClaimDisplay, ClaimedDiscardStaysInTheMeldAndTheClaimersDiscardIsLaid) {
     Claim(1, ACT_PENG, {0x23, 0x23, 0x23});
     const Box meld = {Tile(DISCARD_IMAGE).Left(), Tile(DISCARD_IMAGE).Top(), 45, 35};
     const int16_t discarded = Slot(1, 17).image;
-    play().ShowSeatDiscard(Bit(1), 0x45, -1);
+    play().ShowSeatDiscard(Bit(1), 0x45);
     Draw(0, 0x17);
     ExpectBox(Tile(DISCARD_IMAGE), meld, "claimed tile");
     const SeatRecord& r = table().custom[1];
@@ -363,7 +363,7 @@ TEST_F(ClaimDisplay, TileAddedToAPungStandsOverItsMiddleTile) {
     for (const Case& c : cases) {
         HandOf(c.position, 13);
         Claim(c.position, ACT_PENG, {0x23, 0x23, 0x23});
-        play().ShowSeatDiscard(Bit(c.position), 0x45, -1);
+        play().ShowSeatDiscard(Bit(c.position), 0x45);
         Draw(c.position);
         const int16_t image = Slot(c.position, 17).image;
         const Box stood = {Tile(image).Left(), Tile(image).Top(), kAny, kAny};

@@ -35,9 +35,8 @@ protected:
         Receive(MakeFrame(CMD_PROMPT, {{6, Bit(0)}, {7, tag}, {9, offer}, {11, false_win}, {100, seconds}}));
     }
     void Receive(const Frame& frame) {
-        connection().Msg = frame;
         MsgInfo info = ParseHeader(frame);
-        dispatch().DispatchServerCommand(info);
+        dispatch().DispatchServerCommand(info, FrameReader(frame));
     }
     // A discard of another seat waits in the centre as image `image`.
     void Discarded(int16_t tile, int16_t image = 120) {

@@ -29,7 +29,7 @@ protected:
         for (int k = 0; k + 4 <= held; k += 4) DealTo(position);
         for (int k = held / 4 * 4; k < held; ++k) DrawTo(position);
     }
-    void Discard(int position, int16_t tile) { seats().ShowDiscard(Bit(position), tile, -1); }
+    void Discard(int position, int16_t tile) { seats().ShowDiscard(Bit(position), tile); }
     void Claim(int position, int16_t action, std::array<int16_t, 3> tiles = {0x21, 0x22, 0x23}) {
         seats().ShowClaim(action, Bit(position), tiles);
     }

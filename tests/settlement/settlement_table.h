@@ -106,9 +106,8 @@ protected:
 
     // The frame arrives at the settlement as the dispatcher passes it on.
     void Receive(const Frame& frame) {
-        client().connection.Msg = frame;
         MsgInfo info = ParseHeader(frame);
-        settlement().ReceiveScoreDetail(info);
+        settlement().ReceiveScoreDetail(info, FrameReader(frame));
     }
 
     // The four frames of a hand, position 0 first; the last one carries the
