@@ -12,6 +12,7 @@
 #include "props/props.h"
 #include "rewards/rewards.h"
 #include "seats/seats.h"
+#include "session/table_session.h"
 #include "settlement/settlement.h"
 #include "table/table.h"
 #include "video/video.h"
@@ -21,7 +22,8 @@
 
 // Construction order. Members are built in the order they are declared here
 // and destroyed in reverse, and the constructors rely on it:
-//   - mainForm comes first: the table, the panels and the window events put
+//   - session, plain state, is there before any subsystem reads it;
+//   - mainForm comes first of the rest: the table, the panels and the window events put
 //     their controls on, or watch, its table surface Pic1;
 //   - media before table: the table's constructor loads its design pictures;
 //   - table before panels: controls created later lie above earlier ones, and
@@ -44,6 +46,8 @@ public:
     void LogUnknown(const std::string& what, int64_t detail) const;
 
     Platform& platform;
+    // Watch, scale, hand and turn state, read by every subsystem.
+    TableSession session;
     MainForm mainForm;
     Media media;
     Table table;

@@ -46,7 +46,7 @@ void Connection::ParseCommandLine() {
         client.platform.notifier.MsgBox(gbk::FromUtf8("本游戏需从游戏大厅中启动！"), gbk::FromUtf8("警告"));
         client.platform.process.End(0);
     }
-    g_watch_mode = line.endsWith('$') ? 0 : -1;
+    client.session.SetWatching(!line.endsWith('$'));
 
     QString rest = line;
     const QString user = TakeField(rest, 1);
@@ -72,7 +72,7 @@ void Connection::ParseCommandLine() {
     g_alt_caption = gbk::FromQString(TakeField(rest, 13));
     client.props.SetPropSwitch(NumberField(TakeField(rest, 14), 14));
     g_launch_field15 = NumberField(TakeField(rest, 15), 15);
-    if (g_watch_mode) {
+    if (client.session.IsWatching()) {
         const auto uid = ParseNumber(rest);
         if (!uid) throw RuntimeError("command line: watched player id is not a number");
         client.dispatch.SetWatchedPlayer(*uid);
@@ -84,6 +84,6 @@ void Connection::ParseCommandLine() {
 void Connection::ShowRoomText(const QString& room) {
     Label& location = *client.table.Location;
     location.SetCaption(gbk::FromQString(room));
-    if (g_scale_x < 1) location.SetFontSize(10);
+    if (client.session.IsSmallLayout()) location.SetFontSize(10);
     if (room.size() > 10) location.SetFontSize(location.FontSize() - 2);
 }

@@ -12,11 +12,16 @@ Connection::Connection(Client& client)
 
 void Connection::OpenHand() {
     g_settling = 0;
-    g_hand_dealt = 1;
     g_continue_flags = {0, -1};
     if (frmExit && frmExit->Visible()) UnloadExitForm();
     g_leaving = 0;
     g_blink_on = true;
     g_blink_ticks = 0;
-    ++g_hand_count;
+    client.session.CountHand();
+}
+
+bool Connection::TakePluginSeatReset() {
+    if (!client.session.AnyHandDealt() || g_continue_flags[1] == 0) return false;
+    g_continue_flags[1] = 0;
+    return true;
 }

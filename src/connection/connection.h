@@ -69,6 +69,8 @@ public:
     void SendParkedFrames(uint8_t seat);
     // The frame link's reader, then the seat name of a command 3.
     void ReadPacket();
+    // The frame read last, as its handlers take it.
+    FrameReader Received() const;
 
     // --- socket events, login, keep-alive --------------------------------
     void Winsock1_Connect();
@@ -79,8 +81,8 @@ public:
     void StoreReceivedBytes(const uint8_t* data, size_t size);
     void TimerKeepAlive_Timer();
     void BuildLoginFrame();
-    void ReceiveLoginReply();
-    void ReceiveServerClose();
+    void ReceiveLoginReply(const FrameReader& frame);
+    void ReceiveServerClose(const FrameReader& frame);
 
     // --- main tick -------------------------------------------------------
     void TimerBong_Timer();
@@ -136,7 +138,7 @@ public:
     void LoadReconnectWindow();
     void UnloadReconnectWindow();
     void ReconnectServer(Frame& frame);
-    void ReceiveReconnectState();
+    void ReceiveReconnectState(const FrameReader& frame);
 
     Client& client;
 
@@ -168,13 +170,9 @@ public:
     std::string g_alt_caption;
     // Field 15, the props plug-in's parameter, kept for its initialisation.
     int16_t g_launch_field15 = 0;
-    int16_t g_watch_mode = 0;
-    // A watching client looks on: no prompt is its own to answer.
-    bool Watching() const { return g_watch_mode != 0; }
 
     // Frames.
     MsgInfo info;
-    Frame Msg{};
     std::string g_chat_out;
     Frame g_login_frame{};
     std::array<std::string, 4> g_seat_names;
@@ -197,15 +195,8 @@ public:
     TickCounter g_bubble_ticks{BUBBLE_PERIOD};
     int32_t g_no_frame_count = 0;
     int16_t g_blink_count = 0;
-    int16_t g_countdown_left = 0;
-    int16_t g_countdown_secs = 8;
     double g_turn_tick_time = 0;
     double g_start_tick_time = 0;
-    int16_t g_my_turn = 0;
-    int16_t g_turn_state = 0;
-    int16_t g_auto_play = 0;
-    int16_t g_timeout_count = 0;
-    int16_t g_timeouts_before_auto = 0;
     int16_t g_bubble_var = 0;
     // The turn countdown. Stopped, it is hidden and back at its start value;
     // started, it counts `seconds` down for the local seat's prompt or for
@@ -219,23 +210,10 @@ public:
         g_bubble_ticks = 0;
         g_bubble_var = var;
     }
-    // A prompt for the local seat: the player's input is free.
-    void FreeTurnInput() { g_turn_state = 0; }
-    // The local player's input: an answer is being given (2), or was (1).
-    void TakeTurnInput() { g_turn_state = 2; }
-    void EndTurnInput() { g_turn_state = 1; }
-    // A turn answered by hand: the timeouts in a row start again from none.
-    void ClearTimeouts() { g_timeout_count = 0; }
     // Stopped as StopTurnCountdown does, its current second started over.
     void StopTurnCountdownFully() {
         StopTurnCountdown();
         g_turn_countdown_ticks = 0;
-    }
-    // The boss key: the automatic play takes the turns; `choices_at_once`
-    // also has a chow or kong choice played at the next countdown step.
-    void StartAutoPlay(bool choices_at_once) {
-        g_auto_play = -1;
-        if (choices_at_once) g_countdown_secs = 0;
     }
     // The start button: the player is ready and the start countdown stops.
     void PressReady() {
@@ -261,8 +239,6 @@ public:
     // The countdown's digits show `seconds` in green over its clock, both
     // visible and in front.
     void ShowCountdownDigits(int16_t seconds);
-    // The hand's end handed the table back to the player.
-    void StopAutoPlay() { g_auto_play = 0; }
     // A settlement frame arrived: the props frames of the next hand start are
     // parked (both slots emptied) and player-left frames wait until the
     // settlement ends.
@@ -293,11 +269,7 @@ public:
     // The shuffle picture, caption and page shown, the caption turning.
     void ShowSeatShuffle();
     // The first departure of a hand resets the plug-in's seats; true once.
-    bool TakePluginSeatReset() {
-        if (g_hand_dealt == 0 || g_continue_flags[1] == 0) return false;
-        g_continue_flags[1] = 0;
-        return true;
-    }
+    bool TakePluginSeatReset();
     // The link ends for good: no login, reconnection, link check or main
     // tick, the start countdown stopped and the socket closed.
     void DropLinkForGood() {
@@ -320,9 +292,6 @@ public:
     bool g_hold_deferred2 = false;
 
     // Start-up and link state.
-    float g_scale_x = 1.0f;
-    float g_scale_y = 1.0f;
-    int16_t g_fast_mode = 0;
     int16_t g_settling = 0;
     int16_t g_entered_ok = -1;
     // Set (-1) while a login is awaited: from the login frame's sending (or
@@ -341,10 +310,8 @@ public:
     int16_t g_shuffle_step = 0, g_shuffle_on = 0, g_shuffle_shown = 0;
     std::array<std::string, 4> g_shuffle_texts;
     int16_t g_other_player_count = 0;
-    int16_t g_hand_dealt = 0;
     int16_t g_ready_pressed = 0;
     int16_t g_init_busy = 0;
-    int16_t g_hand_count = 0;
     int16_t g_blink_prev_img = -1;
     std::string g_ad_url;
 
@@ -352,6 +319,9 @@ public:
     HallChannel hall{client, g_hall_title};
 
 private:
+    // The frame read last; only the frame reader's routines (frames_io.cpp)
+    // touch it, every handler is handed a FrameReader of it.
+    Frame Msg{};
     void RunStartUp();
     void RefuseSecondCopy();
     void ResetStartUpState();
@@ -376,6 +346,8 @@ private:
     void SendOrHoldFrame(const Frame& frame);
     void ReceiveStep();
     void ReceiveFrame();
+    // The first parked frame becomes the frame read last.
+    void ReadParkedPacket();
     // A player-left frame parked during the settlement, dispatched once it ended.
     void DispatchParkedFrame();
     void DispatchReceived();

@@ -70,7 +70,7 @@ void ExitForm::Form_Load() {
     SetOpacity(DIALOG_OPACITY);
     client.media.LoadResPicture(pbCloseMe, client.media.g_vos_gifs[VOS_CONFIRM]);
     client.media.LoadResPicture(pbCancel, client.media.g_vos_gifs[VOS_CANCEL]);
-    Label2.SetVisible(client.dispatch.g_in_session && !connection_.g_watch_mode);
+    Label2.SetVisible(client.dispatch.g_in_session && !client.session.IsWatching());
     if (connection_.g_shuffle_shown) ShowWindowPicture(*this, QImage());
 }
 
@@ -95,7 +95,7 @@ void ExitForm::OpenExitDialog(bool topmost) {
         Label1.SetVisible(true);
         Label3.SetVisible(false);
         Label2.SetCaption(gbk::FromUtf8(kGameOnWarning));
-        Label2.SetVisible(client.dispatch.g_in_session && !connection_.g_watch_mode);
+        Label2.SetVisible(client.dispatch.g_in_session && !client.session.IsWatching());
     }
     Show();
 }

@@ -48,6 +48,8 @@ public:
     uint32_t U32LittleEndian(int index) const;
     uint16_t U16BigEndian(int index) const;
     uint64_t U64LittleEndian(int index) const;
+    // The whole frame, to keep a copy of it or hand it on unread.
+    const Frame& Bytes() const { return frame_; }
 
 private:
     const Frame& frame_;

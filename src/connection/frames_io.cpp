@@ -41,8 +41,15 @@ void Connection::ReadPacket() {
     link.ReadPacket(Msg, info);
     if (info.cmd == CMD_SEAT_PLAYER) {
         // Assigned, not appended: a repeated command 3 must not join two names.
-        g_seat_names[SeatBitToIndex(info.seat)] = FrameReader(Msg).Text(16, 32);
+        g_seat_names[SeatBitToIndex(info.seat)] = Received().Text(16, 32);
     } else if (info.cmd == CMD_CHAT) {
-        client.panels.ReceiveChatFrame();
+        client.panels.ReceiveChatFrame(info, Received());
     }
+}
+
+FrameReader Connection::Received() const { return FrameReader(Msg); }
+
+void Connection::ReadParkedPacket() {
+    Msg = link.TakeParkedFrame();
+    info = ParseHeader(Msg);
 }

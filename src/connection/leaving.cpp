@@ -56,9 +56,9 @@ void Connection::ResetToIdle() {
     g_other_player_count = 0;
     std::error_code error;
     std::filesystem::remove(client.platform.process.ProgramFolder() + "/info.vr", error);
-    g_hand_count = 0;
+    client.session.ClearHandCount();
     g_entered_ok = -1;
-    g_timeout_count = 0;
+    client.session.ClearTimeouts();
     client.mainForm.SetState(Form::Minimized);
     client.props.ResetToIdle();
     client.matches.ResetToIdle();

@@ -55,22 +55,20 @@ void Connection::SendLoginFrame() {
     Winsock1.SendData(g_login_frame.data(), g_login_frame.size());
 }
 
-void Connection::ReceiveLoginReply() {
+void Connection::ReceiveLoginReply(const FrameReader& frame) {
     g_hold_deferred = g_hold_deferred2 = false;
     g_continue_flags[1] = 0;
     client.matches.SetLeavingByExitDialog(false);
     g_deferred_frame1.fill(0);
     g_deferred_frame2.fill(0);
     g_settling = 0;
-    g_hand_dealt = 0;
+    client.session.ForgetHands();
     client.settlement.StartSession();
     TimerKeepAlive.SetEnabled(true);
     UnloadOtherExit();
     g_logged_in = 0;
-    g_hand_count = 0;
     g_entered_ok = -1;
 
-    const FrameReader frame(Msg);
     const uint8_t result = frame.Byte(15);
     if (result == LOGIN_OK) {
         AcceptLogin(frame);
@@ -88,8 +86,7 @@ void Connection::AcceptLogin(const FrameReader& frame) {
     client.matches.HideMatchPanels();
     hall.PostToHall(WM_GAME_CONNECTED);
     g_table_active = -1;
-    g_countdown_secs = g_fast_mode ? 1 : (frame.Byte(11) & 15);
-    g_timeouts_before_auto = frame.Byte(9);
+    client.session.SetTurnRules(frame.Byte(11) & 15, frame.Byte(9));
     g_reconnect_allowed = -1;
     const std::string ad = frame.Text(16, 116);
     if (!ad.empty()) {
@@ -105,13 +102,13 @@ void Connection::ShowSysLines(const char* line0, const char* line1) {
     if (*line1) client.table.Sysmsg[1]->AddItem(gbk::FromUtf8(line1));
 }
 
-void Connection::ReceiveServerClose() {
+void Connection::ReceiveServerClose(const FrameReader& frame) {
     g_link_watch_on = false;
     g_start_countdown_on = false;
     client.dispatch.LeaveSession();
     client.platform.clock.SleepSeconds(2);
     Winsock1.Close();
-    const std::string text = ServerCloseText(FrameReader(Msg));
+    const std::string text = ServerCloseText(frame);
     for (auto& tou : client.table.Tou) tou->ClearPicture();
     ShowOtherExit(text);
     LeaveTable();

@@ -111,7 +111,7 @@ void Connection::ReceiveFrame() {
     ReadPacket();
     if (g_settling && info.cmd == CMD_PLAYER_LEFT) {
         // Beyond four parked, the frame waits at the head of the ring.
-        if (!link.ParkFrame(Msg)) link.UnreadPacket();
+        if (!link.ParkFrame(Received().Bytes())) link.UnreadPacket();
         if ((info.seat & 15) != client.table.custom[0].seat && !TimerKeepAlive.Enabled())
             TimerKeepAlive.SetEnabled(true);
         return;
@@ -120,14 +120,13 @@ void Connection::ReceiveFrame() {
 }
 
 void Connection::DispatchParkedFrame() {
-    Msg = link.TakeParkedFrame();
-    info = ParseHeader(Msg);
+    ReadParkedPacket();
     DispatchReceived();
 }
 
 void Connection::DispatchReceived() {
     if (client.dispatch.g_in_session) g_no_frame_count = 0;
-    client.dispatch.DispatchServerCommand(info);
+    client.dispatch.DispatchServerCommand(info, Received());
 }
 
 void Connection::LinkWatchdog() {
@@ -190,8 +189,8 @@ bool Connection::SecondPassed(double& last) {
 
 void Connection::ShowCountdownValue() {
     Label& number = *client.table.Number;
-    number.SetCaption(std::to_string(g_countdown_left));
-    number.SetForeColor(g_countdown_left <= 5 ? COLOR_RED : COLOR_GREEN);
+    number.SetCaption(std::to_string(client.session.g_countdown_left));
+    number.SetForeColor(client.session.CountdownNearEnd() ? COLOR_RED : COLOR_GREEN);
 }
 
 void Connection::HideCountdown() {
@@ -201,18 +200,17 @@ void Connection::HideCountdown() {
 
 void Connection::TurnCountdownStep() {
     if (g_table_active && g_turn_countdown_on && SecondPassed(g_turn_tick_time)) {
-        if (g_countdown_left > 0) {
-            --g_countdown_left;
+        if (client.session.CountDownSecond()) {
             ShowCountdownValue();
-            if (g_countdown_left <= 5 && client.media.g_sound_on == -1) {
+            if (client.session.CountdownNearEnd() && client.media.g_sound_on == -1) {
                 client.media.PlaySoundFile(client.media.SoundPath(SOUND_TISHI), 0);
                 client.media.SetSoundVolume(3000);
             }
         }
-        if (g_countdown_left <= 0) {
-            if (!g_my_turn) {
+        if (client.session.CountdownRanOut()) {
+            if (!client.session.IsMyTurn()) {
                 StopTurnCountdown();
-            } else if (g_turn_state < 2) {
+            } else if (client.session.MayTimeOut()) {
                 TurnTimedOut();
             }
         }
@@ -222,17 +220,14 @@ void Connection::TurnCountdownStep() {
 }
 
 void Connection::TurnTimedOut() {
-    g_turn_state = 3;
-    if (!g_auto_play) {
-        ++g_timeout_count;
-        if (g_timeouts_before_auto > 0 && g_timeout_count >= g_timeouts_before_auto) {
-            if (client.props.Prop_GameDllState > 0) client.props.SetKeyDown(KEY_F1);
-            client.play.Pic1_KeyDown(KEY_F1, 0);
-        }
+    client.session.TimeOutTurn();
+    if (!client.session.IsAutoPlay() && client.session.CountTimeout()) {
+        if (client.props.Prop_GameDllState > 0) client.props.SetKeyDown(KEY_F1);
+        client.play.Pic1_KeyDown(KEY_F1, 0);
     }
     if (client.play.g_zhahu_open) client.play.HideZhahu();
     StopTurnCountdown();
-    if (g_fast_mode)
+    if (client.session.IsFastMode())
         client.seats.AutoPlayTurn();
     else
         client.seats.AutoPlayTimeout();
@@ -240,8 +235,7 @@ void Connection::TurnTimedOut() {
 
 void Connection::StartCountdownStep() {
     if (g_table_active && g_start_countdown_on && SecondPassed(g_start_tick_time)) {
-        if (g_countdown_left > 0) {
-            --g_countdown_left;
+        if (client.session.CountDownSecond()) {
             ShowCountdownValue();
         } else {
             StartCountdownEnded();

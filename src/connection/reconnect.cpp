@@ -51,8 +51,8 @@ void Connection::ReconnectServer(Frame& frame) {
 
 // Command 29: byte 15 is RECONNECT_OK or a refusal. It leaves the echo tag
 // and g_logged_in as they are.
-void Connection::ReceiveReconnectState() {
-    if (FrameReader(Msg).Byte(15) != RECONNECT_OK) {
+void Connection::ReceiveReconnectState(const FrameReader& frame) {
+    if (frame.Byte(15) != RECONNECT_OK) {
         if (client.props.Prop_GameDllState > 0) client.props.ExitPropPlugin(0);
         client.platform.notifier.MsgBox(gbk::FromUtf8("重连服务器失败，退出后请重新入座！"), "");
         hall.RestoreHallAndEnd(0);

@@ -61,8 +61,7 @@ void Connection::RefuseSecondCopy() {
 }
 
 void Connection::ResetStartUpState() {
-    g_fast_mode = 0;
-    g_countdown_secs = 8;
+    client.session.StartUp();
     g_settling = 0;
     g_entered_ok = -1;
     g_send_pending = g_data_arrived = g_login_pending = g_blink_on = false;
@@ -78,9 +77,7 @@ void Connection::ResetStartUpState() {
     g_no_frame_count = 0;
     g_chat_blink = 0;
     g_other_player_count = 0;
-    g_hand_dealt = 0;
     g_ready_pressed = 0;
-    g_hand_count = 0;
     g_blink_prev_img = -1;
     g_alt_mode = 0;
 }
@@ -111,8 +108,7 @@ void Connection::ShowTableWindow() {
     client.mainForm.Show();
     if (g_alt_mode) {
         client.mainForm.SetCaption(g_alt_caption);
-        g_countdown_secs = 2;
-        g_fast_mode = -1;
+        client.session.UseFastMode();
     } else {
         g_hall_title = "Revizuz";
     }
@@ -122,7 +118,7 @@ void Connection::TakeSeatZero() {
     client.table.TakeSeatZero();
     g_table_active2 = 0;
     g_leaving = 0;
-    if (g_watch_mode) g_hand_count = 0;
+    if (client.session.IsWatching()) client.session.ClearHandCount();
 }
 
 void Connection::FitWindowToScreen() {
@@ -157,20 +153,19 @@ void Connection::FitWindowToScreen() {
 void Connection::ChooseScale() {
     const QSize screen = client.platform.process.ScreenSize();
     if (screen.height() >= 768 && screen.width() >= 1024) {
-        g_scale_x = g_scale_y = 1.0f;
+        client.session.UseFullLayout();
         return;
     }
-    g_scale_y = 600.0f / 768;
-    g_scale_x = 800.0f / 1024;
+    client.session.UseSmallLayout();
     // Pic1 shows Pic2's picture from the window's first showing on.
     MainForm& form = client.mainForm;
     form.Pic1.ClearPicture();
     form.Pic1.ZOrder(1);
     Table& table = client.table;
     table.Host->SetLeft(6);
-    table.Host->SetTop(193 * g_scale_y);
+    table.Host->SetTop(193 * client.session.g_scale_y);
     table.Zhuang->SetLeft(45);
-    table.Zhuang->SetTop(193 * g_scale_y);
+    table.Zhuang->SetTop(193 * client.session.g_scale_y);
     table.Sysmsg[0]->SetFontSize(8);
     table.Sysmsg[1]->SetFontSize(8);
 }
@@ -228,14 +223,11 @@ void Connection::MainForm_Resize() {
     }
     form.SetTopmost(true);
     form.SetTopmost(false);
-    if (g_auto_play) {
-        g_auto_play = 0;
-        g_countdown_secs = g_fast_mode ? 1 : 8;
-    }
+    client.session.TakeBackFromAutoPlay();
     hall.MinimizeHallWindow();
-    g_timeout_count = 0;
+    client.session.ClearTimeouts();
     if (client.props.Prop_GameDllState > 0) client.props.FixBuffPos();
-    if (g_hand_count > 0) client.panels.HideBubblesAfterRestore();
+    if (client.session.AnyHandCounted()) client.panels.HideBubblesAfterRestore();
 }
 
 void Connection::MainForm_Unload() {

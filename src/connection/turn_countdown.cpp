@@ -5,13 +5,12 @@
 
 void Connection::StopTurnCountdown() {
     g_turn_countdown_on = false;
-    g_countdown_left = g_countdown_secs;
+    client.session.RewindCountdown();
     HideCountdown();
 }
 
 void Connection::StartTurnCountdown(int16_t seconds, bool my_turn) {
-    g_countdown_left = seconds;
-    g_my_turn = my_turn ? -1 : 0;
+    client.session.StartTurn(seconds, my_turn);
     g_turn_countdown_on = true;
     g_turn_countdown_ticks = 0;
 }
@@ -19,7 +18,7 @@ void Connection::StartTurnCountdown(int16_t seconds, bool my_turn) {
 void Connection::StartStartCountdown(int16_t seconds) {
     g_start_countdown_on = true;
     g_start_countdown_ticks = 0;
-    g_countdown_left = seconds;
+    client.session.SetCountdown(seconds);
     ShowCountdownDigits(seconds);
 }
 

@@ -9,29 +9,29 @@
 #include "connection/utilities.h"
 #include "platform/gbk.h"
 
-void Dispatch::ReceiveContinue(MsgInfo& info) {
+void Dispatch::ReceiveContinue(MsgInfo& info, const FrameReader& frame) {
     StopCountdownAnimation();
     ExitForm& exit = client.connection.LoadExitForm();
     exit.Label1.SetVisible(true);
     exit.Label3.SetCaption("");
     exit.Label3.SetVisible(false);
     switch (info.Value[3]) {
-    case CONT_ASK: return ReceiveHandEndQuestion(info);
+    case CONT_ASK: return ReceiveHandEndQuestion(info, frame);
     case CONT_PLAYERS_LEFT: return ReceivePlayersLeft(info);
-    case CONT_NEXT_HAND: return ReceiveNextHand(info);
+    case CONT_NEXT_HAND: return ReceiveNextHand(info, frame);
     default: return ReceiveCoinsLow(info);
     }
 }
 
-void Dispatch::ReceiveNextHand(MsgInfo& info) {
+void Dispatch::ReceiveNextHand(MsgInfo& info, const FrameReader& frame) {
     info.seat &= 15;
     Table& table = client.table;
     ShowDealerWind(info.seat);
     table.MarkDealerSeat(info.seat);
     Connection& connection = client.connection;
-    if (client.mainForm.State() != Form::Normal && connection.g_auto_play == 0) BringTableWindowUp();
+    if (client.mainForm.State() != Form::Normal && !client.session.IsAutoPlay()) BringTableWindowUp();
     for (int p = 1; p <= 3; ++p) connection.SetLastTableName(p, table.custom[p].name);
-    g_user_id = static_cast<int32_t>(FrameReader(Msg()).U32LittleEndian(268));
+    g_user_id = static_cast<int32_t>(frame.U32LittleEndian(268));
     table.ImgShuffle->SetVisible(false);
     table.LblShuffle->SetVisible(false);
     client.panels.HideShufflePage();

@@ -32,10 +32,9 @@ void Dispatch::ReceiveCountdownAnimation(MsgInfo& info) {
         return;
     }
     if (!g_countdown_anim) CreateCountdownAnimation(*this);
-    const Connection& connection = client.connection;
     Image& first = *Picture_ani1;
-    first.Move(458 * connection.g_scale_x, 370 * connection.g_scale_y, 111 * connection.g_scale_x,
-               133 * connection.g_scale_y);
+    first.Move(458 * client.session.g_scale_x, 370 * client.session.g_scale_y, 111 * client.session.g_scale_x,
+               133 * client.session.g_scale_y);
     for (Image* frame : {Picture_ani1.get(), Picture_ani2.get(), Picture_ani3.get()}) frame->ZOrder(0);
     const AnimationControls controls{Timer_ani.get(), {Picture_ani1.get(), Picture_ani2.get(), Picture_ani3.get()}};
     g_countdown_anim->SetControl(controls, RoundToInteger(first.Top()), RoundToInteger(first.Left()),

@@ -20,7 +20,7 @@ constexpr int DEAL_STEP_TILES = 4;
 // A seat takes tiles from the wall: the own table's display, or the watched
 // table's. The display may rewrite the tiles it was handed.
 void ShowTilesTaken(Client& client, uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles) {
-    if (client.connection.g_watch_mode == 0)
+    if (!client.session.IsWatching())
         client.play.ReceiveTiles(seat, count, tiles);
     else
         client.seats.ShowDraw(seat, count, tiles);
@@ -42,13 +42,12 @@ std::array<uint8_t, 4> Dispatch::DealOrder(uint8_t own_seat) {
     return seats;
 }
 
-void Dispatch::ReceiveDeal(MsgInfo& info) {
+void Dispatch::ReceiveDeal(MsgInfo& info, const FrameReader& frame) {
     if (client.table.custom[0].concealed_count == 0 && client.props.Loaded()) client.props.ResetPropShow();
     // Value(1) 2 to 14 makes one to three steps; below 2 none. More would
     // take tiles the frame does not hold.
     const long last_step = std::lrint(info.Value[1] / double(DEAL_STEP_TILES) - 1);
     if (last_step >= DEAL_TILES / DEAL_STEP_TILES) throw RuntimeError("deal of more tiles than the frame holds");
-    const FrameReader frame(Msg());
     std::array<int16_t, DEAL_TILES> tiles{};
     for (int k = 0; k < DEAL_TILES; ++k)
         tiles[k] = static_cast<int16_t>(frame.Byte(16 + 2 * k) + 16 * frame.Byte(17 + 2 * k));
@@ -75,10 +74,10 @@ void Dispatch::ReceiveDiscard(MsgInfo& info) {
     if (client.play.g_zhahu_open != 0) client.play.HideZhahu();
     info.seat &= 15;
     const int16_t tile = info.Value[3];
-    if (client.connection.g_watch_mode != 0) {
-        client.seats.ShowDiscard(info.seat, tile, client.play.g_last_discard_img);
+    if (client.session.IsWatching()) {
+        client.seats.ShowDiscard(info.seat, tile);
         return;
     }
-    client.play.ShowSeatDiscard(info.seat, tile, client.play.g_last_discard_img);
+    client.play.ShowSeatDiscard(info.seat, tile);
     client.seats.CountSeenTile(tile, 1);
 }

@@ -6,55 +6,53 @@
 
 Dispatch::Dispatch(Client& client) : client(client) {}
 
-const Frame& Dispatch::Msg() const { return client.connection.Msg; }
-
-void Dispatch::DispatchServerCommand(MsgInfo& info) {
+void Dispatch::DispatchServerCommand(MsgInfo& info, const FrameReader& frame) {
     Connection& connection = client.connection;
-    const uint8_t command = connection.Msg[3];
+    const uint8_t command = frame.Byte(3);
     // The match and shop channel and the reconnect answer keep the tag.
-    if (command != CMD_RECONNECT_STATE && !IsChannelCommand(command)) connection.link.KeepEchoTag(connection.Msg);
+    if (command != CMD_RECONNECT_STATE && !IsChannelCommand(command)) connection.link.KeepEchoTag(frame.Bytes());
     // Matches take their own frames; the channel's first number falls through
     // to the plug-in like every number without a branch.
     if (IsMatchCommand(command)) {
-        client.matches.MatchMsgDecode(connection.Msg);
+        client.matches.MatchMsgDecode(frame);
         return;
     }
     switch (info.cmd) {
-    case CMD_DEAL: return ReceiveDeal(info);
+    case CMD_DEAL: return ReceiveDeal(info, frame);
     case CMD_DISCARD: return ReceiveDiscard(info);
     case CMD_SEAT_PLAYER: return ReceiveSeatPlayer(info);
-    case CMD_HAND_START: return ReceiveHandStart(info);
+    case CMD_HAND_START: return ReceiveHandStart(info, frame);
     case CMD_DRAW: return ReceiveDraw(info);
-    case CMD_PROMPT: return ReceivePrompt(info);
+    case CMD_PROMPT: return ReceivePrompt(info, frame);
     case CMD_ACTION: return ReceiveClaim(info);
-    case CMD_SETTLE: return ReceiveSettle(info);
+    case CMD_SETTLE: return ReceiveSettle(info, frame);
     case CMD_ANIMATION: return ReceiveCountdownAnimation(info);
-    case CMD_WILD_TILE: return ReceiveWildTiles(info);
-    case CMD_REVEAL_TILES: return ReceiveRevealTiles(info);
-    case CMD_CONTINUE: return ReceiveContinue(info);
-    case CMD_SCORE_DETAIL: return client.settlement.ReceiveScoreDetail(info);
-    case CMD_LOGIN: return connection.ReceiveLoginReply();
+    case CMD_WILD_TILE: return ReceiveWildTiles(info, frame);
+    case CMD_REVEAL_TILES: return ReceiveRevealTiles(info, frame);
+    case CMD_CONTINUE: return ReceiveContinue(info, frame);
+    case CMD_SCORE_DETAIL: return client.settlement.ReceiveScoreDetail(info, frame);
+    case CMD_LOGIN: return connection.ReceiveLoginReply(frame);
     // The frame reader has shown it.
     case CMD_CHAT: return;
-    case CMD_PLAYER_INFO: return ReceivePlayerInfo(info);
-    case CMD_PLAYER_LEFT: return ReceivePlayerLeft(info);
-    case CMD_SERVER_CLOSE: return connection.ReceiveServerClose();
-    case CMD_PLAYER_READY: return ReceivePlayerReady(info);
-    case CMD_RECONNECT_STATE: return connection.ReceiveReconnectState();
-    case CMD_SNAPSHOT_SEAT: return ReceiveSnapshotSeat(info);
+    case CMD_PLAYER_INFO: return ReceivePlayerInfo(info, frame);
+    case CMD_PLAYER_LEFT: return ReceivePlayerLeft(frame);
+    case CMD_SERVER_CLOSE: return connection.ReceiveServerClose(frame);
+    case CMD_PLAYER_READY: return ReceivePlayerReady(info, frame);
+    case CMD_RECONNECT_STATE: return connection.ReceiveReconnectState(frame);
+    case CMD_SNAPSHOT_SEAT: return ReceiveSnapshotSeat(info, frame);
     case CMD_SNAPSHOT_HEADER: return ReceiveSnapshotHeader(info);
     case CMD_PROP_MSG:
-    case CMD_PROP_USE: return OfferToPlugin(command);
+    case CMD_PROP_USE: return OfferToPlugin(command, frame);
     case CMD_PROP_SCORE:
         if (client.props.Loaded()) client.props.MarkScoreDue();
-        return OfferToPlugin(command);
-    default: return OfferToPlugin(command);
+        return OfferToPlugin(command, frame);
+    default: return OfferToPlugin(command, frame);
     }
 }
 
-void Dispatch::OfferToPlugin(int command) {
+void Dispatch::OfferToPlugin(int command, const FrameReader& frame) {
     if (client.props.Loaded())
-        client.props.Rec_MSG(client.connection.Msg);
+        client.props.Rec_MSG(frame);
     else
         client.LogUnknown("command", command);
 }

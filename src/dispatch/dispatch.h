@@ -21,41 +21,42 @@ public:
     explicit Dispatch(Client& client);
     // The one entry of every received frame: refreshes the echo tag and runs
     // the branch of the frame's command.
-    void DispatchServerCommand(MsgInfo& info);
+    void DispatchServerCommand(MsgInfo& info, const FrameReader& frame);
 
-    // The branches, one a command. Each reads its payload from Msg() and may
-    // rewrite `info` in place (several replace the seat by a screen position).
+    // The branches, one a command. Each is handed the frame's header in `info`
+    // and may rewrite it in place (several replace the seat by a screen
+    // position); a branch that reads the payload is handed the frame too.
     // Deal, draw and discard (deal_commands.cpp).
-    void ReceiveDeal(MsgInfo& info);
+    void ReceiveDeal(MsgInfo& info, const FrameReader& frame);
     void ReceiveDraw(MsgInfo& info);
     void ReceiveDiscard(MsgInfo& info);
     // The first steps of commands 2, 5, 6 and 7: no turn is open.
     void TurnReset();
     // Turn prompt and claim (prompt_commands.cpp).
-    void ReceivePrompt(MsgInfo& info);
+    void ReceivePrompt(MsgInfo& info, const FrameReader& frame);
     void ReceiveClaim(MsgInfo& info);
     // Seating and ready marks (seating_commands.cpp).
     void ReceiveSeatPlayer(MsgInfo& info);
-    void ReceivePlayerReady(MsgInfo& info);
+    void ReceivePlayerReady(MsgInfo& info, const FrameReader& frame);
     // Hand start, dice and the wall (hand_start.cpp).
-    void ReceiveHandStart(MsgInfo& info);
+    void ReceiveHandStart(MsgInfo& info, const FrameReader& frame);
     // Wild and pi tiles (wild_tiles.cpp).
-    void ReceiveWildTiles(MsgInfo& info);
+    void ReceiveWildTiles(MsgInfo& info, const FrameReader& frame);
     // The countdown animation (countdown_animation.cpp).
     void ReceiveCountdownAnimation(MsgInfo& info);
     // A player's record (player_info.cpp).
-    void ReceivePlayerInfo(MsgInfo& info);
+    void ReceivePlayerInfo(MsgInfo& info, const FrameReader& frame);
     // Continue, leave and next-hand notices (continue_command.cpp).
-    void ReceiveContinue(MsgInfo& info);
+    void ReceiveContinue(MsgInfo& info, const FrameReader& frame);
     // One seat's settlement of the hand (settle_command.cpp).
-    void ReceiveSettle(MsgInfo& info);
+    void ReceiveSettle(MsgInfo& info, const FrameReader& frame);
     // The end-of-hand reveal and the snapshot's header (reveal_commands.cpp,
     // snapshot_header.cpp).
-    void ReceiveRevealTiles(MsgInfo& info);
+    void ReceiveRevealTiles(MsgInfo& info, const FrameReader& frame);
     // A player left the table (player_left.cpp).
-    void ReceivePlayerLeft(MsgInfo& info);
+    void ReceivePlayerLeft(const FrameReader& frame);
     // One seat of a running hand's snapshot (seat_snapshot.cpp).
-    void ReceiveSnapshotSeat(MsgInfo& info);
+    void ReceiveSnapshotSeat(MsgInfo& info, const FrameReader& frame);
     void ReceiveSnapshotHeader(MsgInfo& info);
 
     // The wall: 136 positions, the head where the deal and the draws take
@@ -207,7 +208,7 @@ public:
     // Command 20 in its steps (player_info.cpp, player_video.cpp,
     // player_labels.cpp, seat_draw.cpp). Watching, the frame is held until the
     // table's fourth arrives; true when this frame is that fourth.
-    bool HoldWatchedFrame();
+    bool HoldWatchedFrame(const FrameReader& frame);
     int PlaceUnseatedPlayer(const std::string& account_name);
     void ReceiveOwnSeatRecord(const FrameReader& frame);
     // The plug-in takes the record of the player at a position, whose avatar
@@ -239,8 +240,8 @@ public:
     void StartOwnVideo();
     // Command 16's kinds (continue_command.cpp, hand_end_question.cpp,
     // table_break_up.cpp).
-    void ReceiveHandEndQuestion(MsgInfo& info);
-    void ReceiveNextHand(MsgInfo& info);
+    void ReceiveHandEndQuestion(MsgInfo& info, const FrameReader& frame);
+    void ReceiveNextHand(MsgInfo& info, const FrameReader& frame);
     void ReceivePlayersLeft(MsgInfo& info);
     void ReceiveCoinsLow(MsgInfo& info);
 
@@ -307,7 +308,6 @@ public:
     void CountPlayerHand(int position, bool won) { ++(won ? Detail.at(position).wins : Detail.at(position).losses); }
 
 private:
-    const Frame& Msg() const;
     void EndSettlement();
     void ShowDrawnHand();
     // Position 1 to 3 emptied of its player: labels, ready mark, name,
@@ -333,7 +333,7 @@ private:
     // shuffle's picture, caption and page below the table's middle.
     void LayOutHandEndPanel();
     // A table with a wealth multiplier takes the one of bytes 16-19.
-    void RefreshWealthMultiplier();
+    void RefreshWealthMultiplier(const FrameReader& frame);
     // A watching client ends once its table breaks up.
     void EndWatching();
     // The time of day as the departure lines show it: 9:5:7.
@@ -369,5 +369,5 @@ private:
     void ShowRestOfWall(int16_t head);
     // Commands the client has no branch for go to the props plug-in when it
     // is loaded, else to the unknown log line.
-    void OfferToPlugin(int command);
+    void OfferToPlugin(int command, const FrameReader& frame);
 };

@@ -11,26 +11,26 @@ namespace {
 constexpr int16_t YES = 1;
 }  // namespace
 
-void Dispatch::ReceiveHandEndQuestion(MsgInfo& info) {
+void Dispatch::ReceiveHandEndQuestion(MsgInfo& info, const FrameReader& frame) {
     // Once a hand end: a repeated question only refreshes the multiplier.
     if (g_waiting_continue) {
         g_waiting_continue = 0;
         LeaveSession();
         client.rewards.ClosePurchaseWindow();
         Connection& connection = client.connection;
-        if (connection.g_watch_mode == 0) {
+        if (!client.session.IsWatching()) {
             if (info.Value[1] == YES) connection.AskSeatShuffle();
             LayOutHandEndPanel();
             if (info.Value[2] == YES) connection.ShowSeatShuffle();
         }
     }
-    if (info.Value[2] != YES) RefreshWealthMultiplier();
+    if (info.Value[2] != YES) RefreshWealthMultiplier(frame);
 }
 
 void Dispatch::LayOutHandEndPanel() {
     Table& table = client.table;
-    const double sx = client.connection.g_scale_x;
-    const double sy = client.connection.g_scale_y;
+    const double sx = client.session.g_scale_x;
+    const double sy = client.session.g_scale_y;
     Image& clock = *table.Time_Img;
     clock.SetLeft(table.Imgwealth->Left());
     clock.SetTop(table.Imgwealth->Top() + 200 * sy);
@@ -47,10 +47,10 @@ void Dispatch::LayOutHandEndPanel() {
 }
 
 // A multiplier of 0 or below is none: the picture and label are hidden.
-void Dispatch::RefreshWealthMultiplier() {
+void Dispatch::RefreshWealthMultiplier(const FrameReader& frame) {
     Table& table = client.table;
     if (g_wealth_mult != 0)
-        g_wealth_mult = std::max(0, static_cast<int32_t>(FrameReader(Msg()).U32LittleEndian(16)));
+        g_wealth_mult = std::max(0, static_cast<int32_t>(frame.U32LittleEndian(16)));
     const bool shown = g_wealth_mult != 0;
     if (shown) {
         table.lbwealth->SetCaption(std::to_string(g_wealth_mult));

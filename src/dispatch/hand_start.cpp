@@ -12,13 +12,13 @@ namespace {
 constexpr int DICE_DOUBLING_BYTE = 16;
 }  // namespace
 
-void Dispatch::ReceiveHandStart(MsgInfo& info) {
+void Dispatch::ReceiveHandStart(MsgInfo& info, const FrameReader& frame) {
     Connection& connection = client.connection;
     Table& table = client.table;
     connection.SendParkedFrames(table.custom[0].seat);
     connection.OpenHand();
     // A playing client cleared the table when the players got ready.
-    if (connection.g_watch_mode == -1) ClearTableForHand();
+    if (client.session.IsWatching()) ClearTableForHand();
     g_hand_running = -1;
     g_in_session = -1;
     // The start button waits for the end of this hand, and a hovered tile
@@ -32,7 +32,7 @@ void Dispatch::ReceiveHandStart(MsgInfo& info) {
     table.ResetTableForNewHand();
     table.ShowWall();
     RollForDealer(info);
-    g_dice_doubling = FrameReader(Msg()).Byte(DICE_DOUBLING_BYTE);
+    g_dice_doubling = frame.Byte(DICE_DOUBLING_BYTE);
     ShowDiceMultiplier(info.Value);
     ShowWealthMultiplier();
     table.ZhiNan->SetVisible(true);

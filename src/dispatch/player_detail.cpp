@@ -25,8 +25,7 @@ double U64(const FrameReader& reader, int at) {
 
 }  // namespace
 
-void ParsePlayerDetail(PlayerDetail& record, const Frame& frame) {
-    const FrameReader reader(frame);
+void ParsePlayerDetail(PlayerDetail& record, const FrameReader& reader) {
     record.account = reader.Text(168, 184);
     record.username = reader.Text(16, 48);
     record.avatar = reader.Text(48, 64);

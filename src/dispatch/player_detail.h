@@ -35,7 +35,7 @@ struct PlayerDetail {
 
 // Fills every field that the frame carries from a received command-20 frame;
 // `voice_tone` and `hand_visible` keep their values.
-void ParsePlayerDetail(PlayerDetail& record, const Frame& frame);
+void ParsePlayerDetail(PlayerDetail& record, const FrameReader& frame);
 
 // The digit of the player's voice files before the sound's code, from the
 // player's sex; no frame carries it.

@@ -42,10 +42,9 @@ int FirstEmptyNickname(const Table& table) {
 
 }  // namespace
 
-void Dispatch::ReceivePlayerInfo(MsgInfo& info) {
+void Dispatch::ReceivePlayerInfo(MsgInfo& info, const FrameReader& frame) {
     info.seat &= 15;
     if (!NamesAPlayer(info.seat)) return client.LogUnknown("frame", CMD_PLAYER_INFO);
-    const FrameReader frame(Msg());
     Props& props = client.props;
     if (frame.Byte(255) == 0 && props.Prop_swicth == 1) {
         if (props.Prop_GameDllState == 0) props.InitPropPlugin();
@@ -54,7 +53,7 @@ void Dispatch::ReceivePlayerInfo(MsgInfo& info) {
     }
     Connection& connection = client.connection;
     connection.ClearLeaving();
-    if (connection.g_watch_mode == -1 && !HoldWatchedFrame()) return;
+    if (client.session.IsWatching() && !HoldWatchedFrame(frame)) return;
     if (connection.TimerShuffle.Enabled() || client.table.LblShuffle->Visible() || connection.g_shuffle_on)
         connection.StopSeatShuffle();
     client.panels.HideShufflePage();
@@ -92,7 +91,7 @@ int Dispatch::PlaceUnseatedPlayer(const std::string& account_name) {
     table.SetPlayerName(position, account_name);
     NoticeChangedPlayer(position);
     LinkVideoPeer(position);
-    if (connection.CountOtherPlayer() == 3 && connection.g_hand_dealt == 0) BringTableWindowUp();
+    if (connection.CountOtherPlayer() == 3 && !client.session.AnyHandDealt()) BringTableWindowUp();
     return position;
 }
 

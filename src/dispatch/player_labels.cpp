@@ -53,7 +53,7 @@ void Dispatch::ShowPlayerRecord(int position, const FrameReader& frame) {
         table.OK[position]->SetVisible(true);
         table.OK[position]->ZOrder(0);
     }
-    ParsePlayerDetail(Detail[position], Msg());
+    ParsePlayerDetail(Detail[position], frame);
     if (client.props.PluginCreated() && Detail[position].ucoin > 0) ServePlugin(client, position);
     PrepareWhenOthersReady();
     ShowPlayerLabels(position);
@@ -71,7 +71,7 @@ void Dispatch::ShowTableRules(const FrameReader& frame, int position) {
     if (frame.Byte(238) == 1) table.lbfont[0]->SetVisible(true);
     if (frame.Byte(240) == 1) table.lbfont[2]->SetVisible(true);
     if (!ReadWealthMultiplier(frame, position)) return;
-    const float sy = client.connection.g_scale_y;
+    const float sy = client.session.g_scale_y;
     table.lbfont[1]->SetVisible(true);
     table.Imgwealth->SetTop(607 * sy - 320 * sy);
     PlaceWealthLabel(MinPositiveOfFour(g_seat_wealth_mult));
@@ -111,8 +111,8 @@ bool Dispatch::ReadWealthMultiplier(const FrameReader& frame, int position) {
 }
 
 void Dispatch::PlaceWealthLabel(int32_t shown) {
-    const double sx = client.connection.g_scale_x;
-    const double sy = client.connection.g_scale_y;
+    const double sx = client.session.g_scale_x;
+    const double sy = client.session.g_scale_y;
     const bool small = sx < 1;
     Label& label = *client.table.lbwealth;
     if (shown > 99) {

@@ -26,11 +26,10 @@ std::optional<std::string> LeaverName(const FrameReader& frame) {
 }
 }  // namespace
 
-void Dispatch::ReceivePlayerLeft(MsgInfo&) {
+void Dispatch::ReceivePlayerLeft(const FrameReader& frame) {
     Connection& connection = client.connection;
     Table& table = client.table;
     connection.StopSeatShuffle();
-    const FrameReader frame(Msg());
     const std::optional<std::string> name = LeaverName(frame);
     // The server says the local player has gone: nothing is left to do.
     if (name == table.custom[0].name) client.platform.process.End(0);
@@ -72,6 +71,6 @@ void Dispatch::RestartStartCountdown(int16_t seconds) {
     connection.ClearReadyPressed();
     SetTablePrepared(false);
     client.rewards.ClosePurchaseWindow();
-    if (connection.g_watch_mode) return;
-    connection.StartStartCountdown(connection.g_auto_play ? 1 : seconds);
+    if (client.session.IsWatching()) return;
+    connection.StartStartCountdown(client.session.IsAutoPlay() ? 1 : seconds);
 }

@@ -67,7 +67,7 @@ void Dispatch::StartOwnVideo() {
     video.PrepareCapture();
     const Image& avatar = *table.Tou[0];
     PictureBox& camera = *table.zara1;
-    camera.Move(avatar.Left(), avatar.Top(), avatar.Width(), avatar.Height() - 7 * client.connection.g_scale_y);
+    camera.Move(avatar.Left(), avatar.Top(), avatar.Width(), avatar.Height() - 7 * client.session.g_scale_y);
     Label& frame = *table.Proponeself;
     frame.Move(camera.Left() - 10, camera.Top() - 10, camera.Width() + 15, camera.Height() + 35);
     frame.SetEnabled(true);

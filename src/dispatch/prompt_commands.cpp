@@ -51,7 +51,7 @@ void OpenLocalPrompt(Dispatch& d, const MsgInfo& info) {
     d.g_prompt_tag = info.tag;
     const int mask = info.Value[0] & 0xFF;
     d.g_action_sent = 0;
-    client.connection.FreeTurnInput();
+    client.session.FreeTurnInput();
     d.g_action_button_state.fill(0);
     for (int bit = 0; bit < 8; ++bit) {
         const Offer offer = kOffers[bit];
@@ -75,7 +75,7 @@ void OpenLocalPrompt(Dispatch& d, const MsgInfo& info) {
 // the opposite seat's avatar, below the wild-tile frame for the next seat.
 void PlaceCountdownBeside(Client& client, int position) {
     const Table& table = client.table;
-    const double sx = client.connection.g_scale_x, sy = client.connection.g_scale_y;
+    const double sx = client.session.g_scale_x, sy = client.session.g_scale_y;
     Image& clock = *table.Time_Img;
     switch (position) {
     case 1:
@@ -97,12 +97,11 @@ void PlaceCountdownBeside(Client& client, int position) {
 // The seconds left beside the seat to act, in green, above the table.
 void ShowTurnCountdown(Client& client) {
     Table& table = client.table;
-    const Connection& connection = client.connection;
     Image& clock = *table.Time_Img;
     Label& number = *table.Number;
-    number.SetLeft(clock.Left() + 48 * connection.g_scale_x);
-    number.SetTop(clock.Top() + 5 * connection.g_scale_y);
-    number.SetCaption(std::to_string(connection.g_countdown_left));
+    number.SetLeft(clock.Left() + 48 * client.session.g_scale_x);
+    number.SetTop(clock.Top() + 5 * client.session.g_scale_y);
+    number.SetCaption(std::to_string(client.session.g_countdown_left));
     number.SetForeColor(COLOR_GREEN);
     number.SetVisible(true);
     clock.SetVisible(true);
@@ -112,18 +111,18 @@ void ShowTurnCountdown(Client& client) {
 
 }  // namespace
 
-void Dispatch::ReceivePrompt(MsgInfo& info) {
+void Dispatch::ReceivePrompt(MsgInfo& info, const FrameReader& frame) {
     TurnReset();
     Connection& connection = client.connection;
-    const int16_t seconds = connection.g_auto_play != 0 ? 1 : FrameReader(Msg()).Byte(100);
+    const int16_t seconds = client.session.IsAutoPlay() ? 1 : frame.Byte(100);
     Table& table = client.table;
     if ((info.seat & 15) == (table.custom[0].seat & 15)) {
         // The watched player's prompt only counts down beside him.
-        const bool answered_here = !connection.Watching();
+        const bool answered_here = !client.session.IsWatching();
         if (answered_here) OpenLocalPrompt(*this, info);
         connection.StartTurnCountdown(seconds, answered_here);
         table.Time_Img->SetLeft(table.Imgwealth->Left());
-        table.Time_Img->SetTop(table.Imgwealth->Top() + 200 * connection.g_scale_y);
+        table.Time_Img->SetTop(table.Imgwealth->Top() + 200 * client.session.g_scale_y);
     } else {
         const uint8_t own = SeatBitToIndex(table.custom[0].seat);
         info.seat = static_cast<uint8_t>(ScreenPosOf(own, SeatBitToIndex(info.seat & 15)));
@@ -137,7 +136,7 @@ void Dispatch::ReceiveClaim(MsgInfo& info) {
     TurnReset();
     const int16_t action = info.Value[0];
     std::array<int16_t, 3> tiles = {info.Value[1], info.Value[2], info.Value[3]};
-    if (client.connection.g_watch_mode != 0) {
+    if (client.session.IsWatching()) {
         client.seats.ShowClaim(action, info.seat, tiles);
         return;
     }

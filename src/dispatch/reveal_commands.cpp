@@ -11,10 +11,10 @@ namespace {
 constexpr int TAIL_TILES_AT = 16;
 }  // namespace
 
-void Dispatch::ReceiveRevealTiles(MsgInfo& info) {
+void Dispatch::ReceiveRevealTiles(MsgInfo& info, const FrameReader& frame) {
     client.play.RevealHandTiles(info.seat & 15, info.Value);
     if (g_tail_count != 0) return;
-    RecordTailTiles(FrameReader(Msg()));
+    RecordTailTiles(frame);
 }
 
 // The places follow the count of tiles named, not where the zero bytes stand;

@@ -75,7 +75,7 @@ SnapshotTiles ReadPairs(const FrameReader& frame) {
 
 // Only between a header and the fourth seat frame after it. A position sent
 // again replaces what it laid before and counts as a frame all the same.
-void Dispatch::ReceiveSnapshotSeat(MsgInfo& info) {
+void Dispatch::ReceiveSnapshotSeat(MsgInfo& info, const FrameReader& frame) {
     const uint8_t seat = info.seat & 15;
     if (!snapshot_open_ || !IsSeatBit(seat)) return client.LogUnknown("command", CMD_SNAPSHOT_SEAT);
     const int position = client.table.PositionOfSeat(seat);
@@ -83,7 +83,6 @@ void Dispatch::ReceiveSnapshotSeat(MsgInfo& info) {
     if (snapshot_positions_ & position_bit) TakeBackSnapshotSeat(position);
     snapshot_positions_ |= position_bit;
     if (position == 0) Detail[0].hand_visible = 0;
-    const FrameReader frame(Msg());
     g_snapshot_b7[position] = frame.Byte(7);
     if (++snapshot_frames_ == 1) {
         g_snapshot_ext = {info.Value[1], info.Value[3]};

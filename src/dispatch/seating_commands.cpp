@@ -18,7 +18,7 @@ void Dispatch::ReceiveSeatPlayer(MsgInfo&) {
     connection.DropSeatShuffleRequest();
     // From the seating on the table's own frames keep the link busy; match
     // rooms keep the keep-alive.
-    if (connection.g_watch_mode == 0 && client.matches.G_MatchType <= 1) connection.TimerKeepAlive.SetEnabled(false);
+    if (!client.session.IsWatching() && client.matches.G_MatchType <= 1) connection.TimerKeepAlive.SetEnabled(false);
     HideReadyMarks();
     client.table.ClearDealers();
     ++g_arrival_count;
@@ -49,8 +49,8 @@ void Dispatch::AssignSeats() {
     }
 }
 
-void Dispatch::ReceivePlayerReady(MsgInfo& info) {
-    if (info.Value[3] == READY) ShowReadyMark(FrameReader(Msg()).Text(16, 32));
+void Dispatch::ReceivePlayerReady(MsgInfo& info, const FrameReader& frame) {
+    if (info.Value[3] == READY) ShowReadyMark(frame.Text(16, 32));
     PrepareWhenOthersReady();
 }
 
@@ -58,7 +58,7 @@ void Dispatch::ReceivePlayerReady(MsgInfo& info) {
 // hand was dealt clear the table for the next.
 void Dispatch::PrepareWhenOthersReady() {
     const auto& marks = client.table.OK;
-    if (marks[1]->Visible() && marks[2]->Visible() && marks[3]->Visible() && client.connection.g_hand_dealt > 0)
+    if (marks[1]->Visible() && marks[2]->Visible() && marks[3]->Visible() && client.session.AnyHandDealt())
         PrepareTableForNextHand();
 }
 

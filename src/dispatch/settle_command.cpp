@@ -22,13 +22,12 @@ double Amount(const FrameReader& frame, int at, bool negate) {
 }
 }  // namespace
 
-void Dispatch::ReceiveSettle(MsgInfo& info) {
+void Dispatch::ReceiveSettle(MsgInfo& info, const FrameReader& frame) {
     client.connection.BeginSettlement();
     const int position = client.table.PositionOfSeat(info.seat & 15);
     g_hand_running = 0;
     client.settlement.EmptySeatLists(position);
     g_hand_fan[position] = static_cast<int8_t>(info.Value[3] & 255);
-    const FrameReader frame(Msg());
     g_settle_kind = frame.Byte(KIND_AT);
     SeatRecord& record = client.table.custom[position];
     if (g_settle_kind == KIND_ONE_AMOUNT || g_settle_kind == KIND_TWO_AMOUNTS)
@@ -45,11 +44,11 @@ void Dispatch::EndSettlement() {
     const auto& seats = client.table.custom;
     if (std::all_of(seats.begin(), seats.end(), [](const SeatRecord& seat) { return seat.hand_score == 0; }))
         ShowDrawnHand();
-    if (connection.g_auto_play) {
+    if (client.session.IsAutoPlay()) {
         client.mainForm.SetState(Form::Normal);
         connection.hall.RestoreHallWindow();
         client.mainForm.SetFocus();
-        connection.StopAutoPlay();
+        client.session.StopAutoPlay();
     }
 }
 
@@ -72,5 +71,5 @@ void Dispatch::InviteNextHand(int16_t seconds) {
     SetTablePrepared(false);
     lines[1]->Clear();
     lines[1]->AddItem(gbk::FromUtf8("游戏将在15秒内开始"));
-    if (client.connection.g_watch_mode == 0) client.connection.StartStartCountdown(seconds);
+    if (!client.session.IsWatching()) client.connection.StartStartCountdown(seconds);
 }

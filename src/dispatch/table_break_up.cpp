@@ -102,7 +102,7 @@ void Dispatch::LeaveForLowCoins(MsgInfo& info) {
 void Dispatch::SizeWealthLabelAfterBreakUp() {
     Label& label = *client.table.lbwealth;
     const bool large = MinPositiveOfFour(g_seat_wealth_mult) > 99;
-    if (client.connection.g_scale_x < 1)
+    if (client.session.IsSmallLayout())
         label.SetFontSize(large ? 11 : 15);
     else
         label.SetFontSize(large ? 12 : 16);

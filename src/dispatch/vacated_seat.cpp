@@ -51,7 +51,7 @@ std::string Dispatch::ClockText() const {
 }
 
 void Dispatch::EndWatching() {
-    if (client.connection.g_watch_mode != -1) return;
+    if (!client.session.IsWatching()) return;
     client.platform.notifier.MsgBox(gbk::FromUtf8("有用户退出，旁观结束！"), "");
     client.platform.process.End(0);
 }

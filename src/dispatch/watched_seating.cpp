@@ -15,10 +15,10 @@ constexpr int SEAT_BYTE = 6;
 
 // Only the return to idle frees the slots, so a frame past the fourth is
 // dropped.
-bool Dispatch::HoldWatchedFrame() {
+bool Dispatch::HoldWatchedFrame(const FrameReader& frame) {
     for (size_t slot = 0; slot < g_watch_frames.size(); ++slot) {
         if (g_watch_frames[slot][COMMAND_BYTE] != 0) continue;
-        g_watch_frames[slot] = Msg();
+        g_watch_frames[slot] = frame.Bytes();
         if (slot + 1 < g_watch_frames.size()) return false;
         SeatWatchedTable();
         return true;
@@ -30,7 +30,7 @@ bool Dispatch::HoldWatchedFrame() {
 void Dispatch::SeatWatchedTable() {
     std::array<PlayerDetail, 4> records;
     for (size_t i = 0; i < records.size(); ++i) {
-        ParsePlayerDetail(records[i], g_watch_frames[i]);
+        ParsePlayerDetail(records[i], FrameReader(g_watch_frames[i]));
         SetVoiceTone(records[i]);
     }
     SeatAroundWatchedPlayer(records);

@@ -49,8 +49,7 @@ void PlayWildStreak(Client& client) {
 
 }  // namespace
 
-void Dispatch::ReceiveWildTiles(MsgInfo& info) {
-    const FrameReader frame(Msg());
+void Dispatch::ReceiveWildTiles(MsgInfo& info, const FrameReader& frame) {
     Table& table = client.table;
     g_pi_tile = info.Value[3] & 0xFF;
     g_wild_tile = info.Value[2] & 0xFF;
@@ -73,7 +72,7 @@ void Dispatch::ReceiveWildTiles(MsgInfo& info) {
     // The pi tile leaves the head of the wall and lies face up on the tail.
     g_pi_wall_pos = TakeWallHead();
     client.play.RedrawIndicatorTile();
-    if (client.connection.g_watch_mode == 0) table.SortHandTiles(0, table.custom[0].concealed_count);
+    if (!client.session.IsWatching()) table.SortHandTiles(0, table.custom[0].concealed_count);
     client.seats.CountSeenTile(g_pi_tile, 1);
 }
 

@@ -17,7 +17,7 @@ public:
     // The match detail and ranking panels (Pic_matchDetail, Pic_sortDetail).
     void HideDetailPanels() {}  // NOT BUILT: matches
     // The match channel's frames (commands 72 to 99).
-    void MatchMsgDecode(Frame& frame) { (void)frame; }  // NOT BUILT: matches
+    void MatchMsgDecode(const FrameReader& frame) { (void)frame; }  // NOT BUILT: matches
     void StartUp() {
         initMatchData();
         G_MatchType = 0;

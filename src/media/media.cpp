@@ -12,7 +12,7 @@ Media::~Media() = default;
 
 // The toolbar table depends on the layout scale, so this runs after it is set.
 void Media::InitResourceIds() {
-    const bool full_size = client.connection.g_scale_x == 1.0f;
+    const bool full_size = !client.session.IsSmallLayout();
     for (int e = 0; e < 20; ++e) g_toolbar_gifs[e] = full_size || e < 2 ? 101 + e : 379 + e;
     for (int e = 0; e < 180; ++e) g_tile_gifs[e] = 201 + e;
     for (int e = 0; e < 18; ++e) g_action_gifs[e] = 141 + e;

@@ -116,7 +116,7 @@ void Panels::SendChatText() {
 void Panels::Chat_KeyPress(int16_t key_ascii) {
     if (client.connection.g_table_active == 0) return;
     CapChatHistory();
-    if (key_ascii == KEY_ENTER && client.connection.g_watch_mode == 0) {
+    if (key_ascii == KEY_ENTER && !client.session.IsWatching()) {
         if (g_chat_allowed == -1) {
             g_chat_allowed = 0;
             TimerChat->SetEnabled(true);

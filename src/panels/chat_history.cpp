@@ -64,7 +64,7 @@ void TalkForm::LoadList(ListBox& list) {
 void Panels::PlaceChatHistory(double small_top) {
     const MainForm& form = client.mainForm;
     const PictureBox& table = form.Pic1;
-    if (client.connection.g_scale_y < 1) {
+    if (client.session.IsSmallLayout()) {
         Talk->SetTop(form.Top() + table.Top() + small_top * form.Height());
         Talk->SetLeft(form.Left() + table.Left() + 0.22 * form.Width());
     } else {

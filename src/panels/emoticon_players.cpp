@@ -14,7 +14,7 @@ constexpr int16_t EMOTICON_COUNT = 18;
 }  // namespace
 
 void Panels::PlayEmoticon(int16_t position, int16_t id) {
-    const double sx = client.connection.g_scale_x, sy = client.connection.g_scale_y;
+    const double sx = client.session.g_scale_x, sy = client.session.g_scale_y;
     for (size_t k = 0; k < ucAni_BBQS.size(); ++k) {
         auto& player = ucAni_BBQS[k];
         if (!player) {

@@ -55,7 +55,7 @@ void Panels::OpenOverTable(Form& window, const FloatingPlace& place) {
     window.SetTopmost(true);
     const MainForm& form = client.mainForm;
     const PictureBox& table = form.Pic1;
-    const bool small = client.connection.g_scale_x < 1;
+    const bool small = client.session.IsSmallLayout();
     const Control& measure = small ? static_cast<const Control&>(form) : table;
     window.SetTop(form.Top() + table.Top() + (small ? place.small_top : place.top) * measure.Height());
     window.SetLeft(form.Left() + table.Left() + (small ? place.small_left : place.left) * measure.Width());

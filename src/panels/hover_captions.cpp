@@ -92,7 +92,7 @@ void Panels::Pic1_MouseMove(float X, float Y) {
 // strip it left free below it. The concealed count is cut to the hand's
 // eighteen slots for this look only: the record keeps its count.
 void Panels::DropRaisedTile(float X, float Y) {
-    if (client.play.g_toolbar_state[2] == 0 || client.connection.g_watch_mode != 0) return;
+    if (client.play.g_toolbar_state[2] == 0 || client.session.IsWatching()) return;
     const Table& table = client.table;
     const SeatRecord& own = table.custom[0];
     const int first = own.first_concealed;

@@ -99,7 +99,7 @@ void Panels::Tou_MouseMove(int16_t index) {
     double left = main.Left() + table.Left();
     double top = main.Top() + table.Top();
     if (index == 0) {
-        top += (client.connection.g_scale_x < 1 ? 0.3 : 0.42) * table.Height();
+        top += (client.session.IsSmallLayout() ? 0.3 : 0.42) * table.Height();
     } else {
         top += 0.11 * table.Height();
         left += static_cast<double>(static_cast<int64_t>(std::nearbyint((index - 1) * table.Width())) / 3);

@@ -33,10 +33,10 @@ public:
 
     // Received chat frames, speech bubbles and the emoticon players over the
     // seats.
-    // The command 19 frame in the connection's Msg and info: a typed line,
-    // a quick phrase or an emoticon of a player of the table (the sender's
-    // own relayed back included), or a frame of the props plug-in.
-    void ReceiveChatFrame();
+    // A command 19 frame and its header: a typed line, a quick phrase or an
+    // emoticon of a player of the table (the sender's own relayed back
+    // included), or a frame of the props plug-in.
+    void ReceiveChatFrame(const MsgInfo& info, const FrameReader& frame);
     void ClearEmoticons();
     // Places the four emoticon players and plays emoticon `id` (1 to 18) on
     // the player of screen position `position`.

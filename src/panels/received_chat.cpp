@@ -122,11 +122,9 @@ private:
     ChatFrame f_;
 };
 
-ChatFrame ReadChatFrame(Client& client) {
-    const Frame& msg = client.connection.Msg;
-    const MsgInfo& info = client.connection.info;
+ChatFrame ReadChatFrame(Client& client, const MsgInfo& info, const FrameReader& frame) {
     const auto& custom = client.table.custom;
-    ChatFrame f{info.Value[0], info.Value[3], ChatText(msg), FrameReader(msg).Text(NAME_FROM, NAME_END), 0, 0};
+    ChatFrame f{info.Value[0], info.Value[3], ChatText(frame.Bytes()), frame.Text(NAME_FROM, NAME_END), 0, 0};
     f.seat_pos = static_cast<int16_t>(ScreenPosOf(SeatBitToIndex(custom[0].seat), SeatBitToIndex(info.seat)));
     for (int16_t k = 0; k < 4; ++k) {
         if (custom[k].name != f.sender) continue;
@@ -138,17 +136,16 @@ ChatFrame ReadChatFrame(Client& client) {
 
 }  // namespace
 
-void Panels::ReceiveChatFrame() {
-    Frame& msg = client.connection.Msg;
-    const uint32_t mark = FrameReader(msg).U32BigEndian(PLUGIN_MARK);
+void Panels::ReceiveChatFrame(const MsgInfo& info, const FrameReader& frame) {
+    const uint32_t mark = frame.U32BigEndian(PLUGIN_MARK);
     if (mark == PLUGIN_CHAT || mark == PLUGIN_CHAT_OTHER) {
         if (client.props.Prop_GameDllState > 0)
-            client.props.Rec_MSG(msg);
+            client.props.Rec_MSG(frame);
         else
             client.LogUnknown("frame", CMD_CHAT);
         return;
     }
-    ChatShow(client, ReadChatFrame(client)).Run();
+    ChatShow(client, ReadChatFrame(client, info, frame)).Run();
 }
 
 void Panels::HideSpeechBubbles() { bubbles->HideAll(); }

@@ -79,8 +79,8 @@ void SpeakBoxForm::showMe(int16_t seat, const std::string& phrase, int16_t perc,
     if (IsPosition(seat)) {
         const Form& main = client_.mainForm;
         const Twips& place = kVisiblePlaces[seat];
-        SetLeft(main.Left() + place.x / TWIPS * client_.connection.g_scale_x);
-        SetTop(main.Top() + place.y / TWIPS * client_.connection.g_scale_y);
+        SetLeft(main.Left() + place.x / TWIPS * client_.session.g_scale_x);
+        SetTop(main.Top() + place.y / TWIPS * client_.session.g_scale_y);
     }
     level_ = perc;
     fade_in_ = fadeIn;
@@ -120,7 +120,7 @@ void SpeechBubbles::ShowSpeakBox(int16_t position) {
     if (!MakeRegionFromPicture(*window, position, background)) return;
     window->labPhrase.SetCaption("  ");
     const Twips& label = kLabelPlaces[position];
-    window->PlaceLabel(label.x / TWIPS * client_.connection.g_scale_x, label.y / TWIPS * client_.connection.g_scale_y);
+    window->PlaceLabel(label.x / TWIPS * client_.session.g_scale_x, label.y / TWIPS * client_.session.g_scale_y);
     PlaceWaiting(*window, position);
     SetTopmost(*window, -1);
     window->Show();
@@ -143,7 +143,7 @@ bool SpeechBubbles::MakeRegionFromPicture(SpeakBoxForm& window, int16_t position
 
 void SpeechBubbles::PlaceWaiting(SpeakBoxForm& window, int16_t position) {
     const Form& main = client_.mainForm;
-    const double sx = client_.connection.g_scale_x, sy = client_.connection.g_scale_y;
+    const double sx = client_.session.g_scale_x, sy = client_.session.g_scale_y;
     const double w = window.Width(), h = window.Height();
     const Twips waiting[4] = {{-w, main.Top() + 8550 / TWIPS * sy},
                               {-w, main.Top() + 3000 / TWIPS * sy},

@@ -47,9 +47,9 @@ void Play::Operation_Click(int16_t index) {
     Connection& connection = client.connection;
     Dispatch& dispatch = client.dispatch;
     if (connection.g_table_active == 0 || dispatch.g_action_button_state.at(index) < OFFERED ||
-        connection.g_turn_state > 0)
+        client.session.IsTurnInputTaken())
         return;
-    connection.TakeTurnInput();
+    client.session.TakeTurnInput();
     Image& button = *client.table.Operation[index];
     client.media.LoadResPicture(button, client.media.g_action_gifs[3 * index]);
     button.SetEnabled(false);
@@ -57,7 +57,7 @@ void Play::Operation_Click(int16_t index) {
     if (index < BUTTON_WIN || (index == BUTTON_WIN && dispatch.g_hu_prompt < HU_FALSE_ALONE))
         connection.StopTurnCountdown();
     client.table.SetTileSize(0, HAND_TILE_SIZES);
-    connection.ClearTimeouts();
+    client.session.ClearTimeouts();
     switch (index) {
     case BUTTON_CHOW: ClaimChow(); break;
     case BUTTON_PUNG: ClaimPung(); break;
@@ -81,7 +81,7 @@ void Play::ClaimChow() {
     ClaimVoice(client, "01.wav");
     ChooseChi(g_last_discard);
     IdleButtons(client);
-    client.connection.EndTurnInput();
+    client.session.EndTurnInput();
 }
 
 void Play::ClaimPung() {
@@ -90,9 +90,9 @@ void Play::ClaimPung() {
     ClaimVoice(client, "02.wav");
     // A pung the hand cannot make lets the countdown end the turn, as a chow
     // with no run does.
-    if (!SendPeng(g_last_discard)) RestartCountdown(client.connection.g_countdown_left);
+    if (!SendPeng(g_last_discard)) RestartCountdown(client.session.g_countdown_left);
     IdleButtons(client);
-    client.connection.EndTurnInput();
+    client.session.EndTurnInput();
 }
 
 // The kong button stays visible under the candidates; the kong voices play
@@ -104,7 +104,7 @@ void Play::ClaimKong() {
         client.table.SortHandTiles(0, client.table.custom[0].concealed_count);
     ChooseKong();
     IdleButtons(client);
-    client.connection.EndTurnInput();
+    client.session.EndTurnInput();
 }
 
 // A false win sends no win: alone, it passes (the player still discards when
@@ -126,7 +126,7 @@ void Play::ClaimWin() {
             connection.StopTurnCountdownFully();
         } else {
             dispatch.SetMustDiscard(true);
-            connection.FreeTurnInput();
+            client.session.FreeTurnInput();
         }
         SendPass();
         ShowFalseWinNotice();
@@ -136,7 +136,7 @@ void Play::ClaimWin() {
         client.media.LoadResPicture(win, client.media.g_action_gifs[3 * BUTTON_WIN]);
         win.SetEnabled(false);
         if (AtDiscardPosition(client)) dispatch.SetMustDiscard(true);
-        connection.FreeTurnInput();
+        client.session.FreeTurnInput();
         ShowFalseWinNotice();
     }
     if (kind < HU_FALSE_ALONE) IdleButtons(client);
@@ -150,7 +150,7 @@ void Play::PassByButton() {
     if (!AtDiscardPosition(client)) client.connection.StopTurnCountdownFully();
     SendPass();
     IdleButtons(client);
-    client.connection.EndTurnInput();
+    client.session.EndTurnInput();
 }
 
 // Not over a minimised table window.

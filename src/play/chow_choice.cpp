@@ -83,7 +83,7 @@ void Play::ChooseChi(int16_t discard) {
     }
     for (int i = 0; i < options; ++i)
         PlaceChoice(*table.Chi[i], g_chi_options[i], i / 2, i % 2, table.Operation[BUTTON_PUNG]->Left());
-    RestartCountdown(client.connection.g_countdown_left);
+    RestartCountdown(client.session.g_countdown_left);
 }
 
 // Either picture of an option picks it; the pair goes first in the options.
@@ -92,7 +92,7 @@ void Play::ChiClick(int index) {
     Connection& connection = client.connection;
     Table& table = client.table;
     const Image& picked = *table.Chi[index];
-    if (!connection.g_table_active || connection.g_turn_state == TURN_TIMED_OUT || !picked.Visible() || !picked.Enabled()) return;
+    if (!connection.g_table_active || client.session.IsTurnTimedOut() || !picked.Visible() || !picked.Enabled()) return;
     connection.StopTurnCountdownFully();
     const int first = index - index % 2;
     SendChosenChi(g_chi_options[first], g_chi_options[first + 1]);

@@ -11,5 +11,3 @@ constexpr int BUTTON_CHOW = 0, BUTTON_PUNG = 1, BUTTON_KONG = 2, BUTTON_WIN = 3,
 constexpr int CHOICE_PICTURES = 6;
 // A choice picture is this much of a hand tile, and its rows overlap by as much.
 constexpr double CHOICE_SHRINK = 0.8;
-// The turn's input state once its countdown ran out: the automatic play acts.
-constexpr int16_t TURN_TIMED_OUT = 3;

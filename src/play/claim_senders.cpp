@@ -119,13 +119,13 @@ void Play::PassByRightClick(int16_t button) {
     Connection& connection = client.connection;
     Table& table = client.table;
     if (!connection.g_table_active || button != MOUSE_RIGHT || !table.Operation[BUTTON_PASS]->Visible() ||
-        connection.g_turn_state > 0)
+        client.session.IsTurnInputTaken())
         return;
-    connection.TakeTurnInput();
+    client.session.TakeTurnInput();
     if ((table.custom[0].concealed_count - 2) % 3 != 0) connection.StopTurnCountdownFully();
     SendPass();
     client.dispatch.ResetActionButtons();
-    connection.EndTurnInput();
+    client.session.EndTurnInput();
 }
 
 void Play::PlayClaimVoice(const std::string& suffix) {

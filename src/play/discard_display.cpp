@@ -4,7 +4,7 @@
 #include "play/play_constants.h"
 #include "table/tile_code.h"
 
-void Play::ShowSeatDiscard(uint8_t seat, int16_t tile, int16_t /*previous_img*/) {
+void Play::ShowSeatDiscard(uint8_t seat, int16_t tile) {
     Pause(DISCARD_PAUSE);
     g_last_discard = tile;
     const uint8_t position = client.table.PositionOfSeat(seat);

@@ -20,7 +20,7 @@ void Play::MJ_Image_MouseMove(int16_t index) {
     Image& tile = table.TileImage(index);
     const SeatRecord& own = table.custom[0];
     const bool selectable =
-        tile.Top() >= own.hand_y - HOVER_RAISE && client.connection.g_watch_mode == 0 && g_toolbar_state[2] != 0;
+        tile.Top() >= own.hand_y - HOVER_RAISE && !client.session.IsWatching() && g_toolbar_state[2] != 0;
     if (!selectable || !table.HandHasTile(index)) {
         if (tile.MousePointer() != 0) tile.SetMousePointer(0);
         return;
@@ -36,7 +36,7 @@ void Play::MJ_Image_MouseMove(int16_t index) {
 
 void Play::MJ_Image_MouseDown(int16_t index, int16_t button) {
     Connection& connection = client.connection;
-    if (connection.g_turn_state == 3) return;
+    if (client.session.IsTurnTimedOut()) return;
     if (g_zhahu_open != 0) HideZhahu();
     if (connection.g_table_active == 0) return;
     const Table& table = client.table;
@@ -54,8 +54,8 @@ void Play::MJ_Image_MouseDown(int16_t index, int16_t button) {
 void Play::DiscardByClick(int16_t index) {
     Connection& connection = client.connection;
     Dispatch& dispatch = client.dispatch;
-    connection.TakeTurnInput();
-    connection.ClearTimeouts();
+    client.session.TakeTurnInput();
+    client.session.ClearTimeouts();
     dispatch.SetMustDiscard(false);
     connection.StopTurnCountdown();
     SendPass();

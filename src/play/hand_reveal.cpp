@@ -63,7 +63,7 @@ void Play::OpenOwnHand() {
     Table& table = client.table;
     const SeatRecord& own = table.custom[0];
     const int first = own.first_concealed, end = own.first_concealed + own.concealed_count;
-    if (client.connection.g_watch_mode == 0) {
+    if (!client.session.IsWatching()) {
         for (int s = first; s < end; ++s)
             table.ShowTileImage(SlotImage(own, s), static_cast<int16_t>(TileEntry(0, own.SlotAt(s).tile)));
         return;

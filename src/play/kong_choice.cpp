@@ -102,12 +102,12 @@ void Play::OfferKongs(const std::vector<KongCandidate>& kongs) {
     const size_t shown = std::min<size_t>(kongs.size(), CHOICE_PICTURES);
     for (size_t i = 0; i < shown; ++i)
         PlaceChoice(*table.Gang[i], kongs[i].slot, static_cast<int>(i), 0, table.Operation[BUTTON_WIN]->Left());
-    RestartCountdown(static_cast<int16_t>(client.connection.g_countdown_secs / 2));
+    RestartCountdown(static_cast<int16_t>(client.session.g_countdown_secs / 2));
 }
 
 bool Play::ChooseKong() {
     const std::vector<KongCandidate> kongs = FindKongs();
-    if (client.connection.g_turn_state == TURN_TIMED_OUT) {
+    if (client.session.IsTurnTimedOut()) {
         if (kongs.empty()) return false;
         SendKongOfKind(kongs.front());
         return true;
@@ -180,7 +180,7 @@ void Play::GangClick(int index) {
     Connection& connection = client.connection;
     Table& table = client.table;
     const Image& picked = *table.Gang[index];
-    if (connection.g_turn_state == TURN_TIMED_OUT || !connection.g_table_active || !picked.Visible() ||
+    if (client.session.IsTurnTimedOut() || !connection.g_table_active || !picked.Visible() ||
         !picked.Enabled())
         return;
     connection.StopTurnCountdownFully();
@@ -188,5 +188,5 @@ void Play::GangClick(int index) {
     for (auto& button : table.Operation) button->SetVisible(false);
     const int16_t slot = g_kong_options[index];
     g_kong_options[0] = slot;
-    if (!SendPickedKong(slot)) RestartCountdown(connection.g_countdown_left);
+    if (!SendPickedKong(slot)) RestartCountdown(client.session.g_countdown_left);
 }

@@ -19,7 +19,7 @@ void Play::LayOwnMeld(const std::array<int16_t, 3>& tiles, MeldFace face) {
     const SeatRecord& own = table.custom[0];
     table.SetTileSize(0, MELD_TILE_W, MELD_TILE_H);
     const int16_t w = table.g_tile_w[0], h = table.g_tile_h[0];
-    const double pitch = w - MELD_OVERLAP * client.connection.g_scale_x;
+    const double pitch = w - MELD_OVERLAP * client.session.g_scale_x;
     const int m = own.meld_index;
     for (int s = m - 2; s <= m; ++s) {
         const int16_t image = SlotImage(own, s);
@@ -48,7 +48,7 @@ void Play::RaiseFourthTile(int16_t image, int16_t tile) {
     const SeatRecord& own = table.custom[0];
     const double left = table.TileImage(SlotImage(own, own.meld_index - 1)).Left();
     const int16_t w = table.g_tile_w[0], h = table.g_tile_h[0];
-    table.TileImage(image).Move(left, own.hand_y - KONG_RAISE * client.connection.g_scale_y + h / 3.0, w, h);
+    table.TileImage(image).Move(left, own.hand_y - KONG_RAISE * client.session.g_scale_y + h / 3.0, w, h);
     table.ShowTileImage(image, static_cast<int16_t>(TileEntry(0, tile)));
     table.TileImage(image).ZOrder(0);
 }

@@ -26,8 +26,7 @@ public:
     void ReceiveTiles(uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles);
     // A seat's discard shown face up in the centre and voiced; the own seat's
     // discard shown at the click is confirmed or corrected (discard_display.cpp).
-    // The previous image is not read.
-    void ShowSeatDiscard(uint8_t seat, int16_t tile, int16_t previous_img);
+    void ShowSeatDiscard(uint8_t seat, int16_t tile);
     // The discard waiting in the centre goes into its discarder's rows or
     // special area as the next tiles leave the wall (discard_rows.cpp).
     void LayLastDiscard(uint8_t seat, int16_t count);

@@ -68,7 +68,7 @@ void Play::BossKey(BossKeyFrom from) {
     };
     Panels& panels = client.panels;
     Connection& connection = client.connection;
-    step([&] { connection.StartAutoPlay(!window); });
+    step([&] { client.session.StartAutoPlay(!window); });
     step([&] { table ? panels.HideInformation() : panels.UnloadInformation(); });
     step([&] { panels.Talk->Hide(); });
     if (!table) step([&] { panels.HideQuickPhrases(); });

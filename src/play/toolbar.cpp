@@ -39,7 +39,7 @@ int Play::ToolbarPicture(int button) const {
     if (button < TOOL_START) return 2 * button;
     if (button > TOOL_START) return 2 * button + 2;
     const Connection& connection = client.connection;
-    return connection.g_hand_count < 1 && connection.g_entered_ok != 0 ? 4 : 6;
+    return !client.session.AnyHandCounted() && connection.g_entered_ok != 0 ? 4 : 6;
 }
 
 void Play::LockToolbarForSnapshot() {
@@ -83,7 +83,7 @@ void Play::AnNiu_Click(int16_t index) {
         break;
     case TOOL_MINIMISE: MinimiseTable(); break;
     case TOOL_HAND_RESULT: {
-        const int16_t hands = client.connection.g_hand_count;
+        const int16_t hands = client.session.g_hand_count;
         settlement.ToggleScore(client.dispatch.g_hand_running != 0 ? static_cast<int16_t>(hands - 1) : hands);
         if (props.Loaded()) props.setbankstate(2);
         break;

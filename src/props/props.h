@@ -29,7 +29,7 @@ public:
     void UpdataMyProp(bool flag) { (void)flag; }  // NOT BUILT: props
     void FixBuffPos() {}  // NOT BUILT: props
     // Hands the plug-in a whole server frame.
-    void Rec_MSG(Frame& frame) { (void)frame; }  // NOT BUILT: props
+    void Rec_MSG(const FrameReader& frame) { (void)frame; }  // NOT BUILT: props
     // A new hand: the props display is cleared and the plug-in told.
     void ResetPropShow() {}  // NOT BUILT: props
     // The player at a screen position (1 to 3) has gone.

@@ -8,7 +8,7 @@
 #include "seats/watched_constants.h"
 #include "table/tile_code.h"
 
-void Seats::ShowDiscard(uint8_t seat, int16_t tile, int16_t /*previous_img*/) {
+void Seats::ShowDiscard(uint8_t seat, int16_t tile) {
     Play& play = client.play;
     play.SetLastDiscardTile(tile);
     const uint8_t position = client.table.PositionOfSeat(seat);

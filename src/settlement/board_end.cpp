@@ -37,7 +37,7 @@ std::optional<uint32_t> PieceColour(const std::string& piece) {
 }  // namespace
 
 void Settlement::AddHandRow() {
-    Hero().Num->AddItem(PadLeft(std::to_string(client.connection.g_hand_count), 12));
+    Hero().Num->AddItem(PadLeft(std::to_string(client.session.g_hand_count), 12));
 }
 
 // The plug-in's lines for the board and its extra amount. On the board of a

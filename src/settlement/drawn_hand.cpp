@@ -15,12 +15,12 @@ void Settlement::ShowDrawHandResult() {
         AddPluginLines(p, false);
         ShowFinalScore(p, Currency(p));
     }
-    if (!client.connection.g_auto_play) {
+    if (!client.session.IsAutoPlay()) {
         ScoreForm& score = Score();
         CentreOverTable(score);
         score.Show();
     }
-    SaveScoreList(client.connection.g_hand_count);
+    SaveScoreList(client.session.g_hand_count);
     client.props.FinishShowEnd();
     client.dispatch.InviteNextHand(15);
 }

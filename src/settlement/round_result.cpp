@@ -54,17 +54,16 @@ std::string LevelText(const int16_t (&record)[41]) {
     return text;
 }
 
-void Settlement::ReceiveScoreDetail(MsgInfo& info) {
-    const Frame& frame = client.connection.Msg;
+void Settlement::ReceiveScoreDetail(MsgInfo& info, const FrameReader& frame) {
     info.seat &= 15;
     info.seat = static_cast<uint8_t>(ScreenPosOf(SeatBitToIndex(client.table.custom[0].seat), SeatBitToIndex(info.seat)));
     int16_t(&record)[41] = g_round_result[info.seat];
     g_result_received[info.seat] = true;
     record[0] = info.Value[1];
     record[1] = info.Value[3];
-    g_result_text = ResultText(frame);
+    g_result_text = ResultText(frame.Bytes());
     g_result_flag = info.Value[2] == 0 ? -1 : 0;
-    for (int k = 2; k <= 40; ++k) record[k] = frame[k + FIELDS_AT];
+    for (int k = 2; k <= 40; ++k) record[k] = frame.Byte(k + FIELDS_AT);
     if (!client.dispatch.CountSettleFrame()) return;
     client.props.MarkResultDue();
     if (client.props.Loaded())

@@ -9,6 +9,7 @@
 
 class Client;
 class Form;
+class FrameReader;
 class ListBox;
 struct MsgInfo;
 class ScoreForm;
@@ -27,7 +28,7 @@ public:
 
     // Command 17: one seat's result of a won hand; the fourth frame starts
     // the settlement board.
-    void ReceiveScoreDetail(MsgInfo& info);
+    void ReceiveScoreDetail(MsgInfo& info, const FrameReader& frame);
     // The boards of a won hand and of a drawn hand.
     void ShowRoundResult();
     void ShowDrawHandResult();

@@ -106,8 +106,8 @@ void Settlement::ShowRoundResult() {
     client.dispatch.LeaveSession();
     client.rewards.HideJadeTaskPanel();
     client.connection.EndSettlement();
-    client.dispatch.InviteNextHand(client.connection.g_fast_mode ? 3 : 15);
-    SaveScoreList(client.connection.g_hand_count);
+    client.dispatch.InviteNextHand(client.session.IsFastMode() ? 3 : 15);
+    SaveScoreList(client.session.g_hand_count);
     client.props.FinishShowEnd();
 }
 

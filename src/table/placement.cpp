@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-Scale TableScale(const Client& client) { return Scale{client.connection.g_scale_x, client.connection.g_scale_y}; }
+Scale TableScale(const Client& client) { return Scale{client.session.g_scale_x, client.session.g_scale_y}; }
 
 DesignRect DesignPlace(const Control& control, const Scale& s) {
     return FittedRect(TableDesignRow(control.Name()), s);

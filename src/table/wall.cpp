@@ -67,7 +67,7 @@ void Table::ClearTable() {
     client.connection.ClearSeatNames();
     VR_Image->SetVisible(false);
     for (auto& pi : imgPiZi) pi->SetVisible(false);
-    if (client.connection.g_watch_mode != -1) Zhuang->SetCaption("");
+    if (!client.session.IsWatching()) Zhuang->SetCaption("");
 }
 
 void Table::ResetTableForNewHand() {

@@ -30,7 +30,7 @@ TEST(CommandLine, FifteenFieldsFillTheLaunchState) {
     EXPECT_EQ(c.g_alt_caption, "Cap");
     EXPECT_EQ(t.client->props.Prop_swicth, 1);
     EXPECT_EQ(c.g_launch_field15, 7);
-    EXPECT_EQ(c.g_watch_mode, 0);
+    EXPECT_EQ(c.client.session.g_watch_mode, 0);
     Matches& matches = t.client->matches;
     EXPECT_EQ(matches.G_MatchType, matches.GetMatchType(matches.G_MatchID));
 }
@@ -73,7 +73,7 @@ TEST(CommandLine, WatchLineReadsAllFifteenFieldsThenTheWatchedId) {
         ParsedLine t(HallLine(8000, {{12, "Hall"}, {15, "7"}}) + id);
         t.Parse();
         Connection& c = t.connection();
-        EXPECT_EQ(c.g_watch_mode, -1) << id.toStdString();
+        EXPECT_EQ(c.client.session.g_watch_mode, -1) << id.toStdString();
         EXPECT_EQ(t.client->dispatch.Detail[0].uid, uid) << id.toStdString();
         EXPECT_EQ(c.g_server_port, 8000);
         EXPECT_EQ(c.g_hall_title, "Hall");
@@ -113,7 +113,7 @@ TEST(CommandLine, RoomTextSizesTheLocationFont) {
                           {"0123456789", 0.78125f, 10}, {"01234567890", 0.78125f, 8}};
     for (const Case& c : cases) {
         ParsedLine t(HallLine(8000, {{5, c.room}}));
-        t.connection().g_scale_x = c.scale;
+        t.session().g_scale_x = c.scale;
         t.Parse();
         EXPECT_EQ(t.client->table.Location->FontSize(), c.size) << c.room.toStdString() << " " << c.scale;
     }

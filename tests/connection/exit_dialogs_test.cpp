@@ -61,7 +61,7 @@ TEST(LeavingDialogs, OpeningCentresTheDialogWithTheWarningOfTheMoment) {
         Connection& c = t.connection();
         t.client->dispatch.g_countdown_anim_on = row.countdown_anim;
         t.client->dispatch.g_in_session = row.in_session;
-        c.g_watch_mode = row.watch;
+        c.client.session.g_watch_mode = row.watch;
         ExitForm& form = c.LoadExitForm();
         form.OpenExitDialog(row.topmost);
         const std::string what = "case " + std::to_string(&row - cases);

@@ -304,7 +304,7 @@ TEST(FrameLink, PacedStreamIsReadAsFastAsItArrives) {
         if (ms % kTickMs == 0) {
             const int32_t read = c.link.g_recv_read;
             Tick(c);
-            if (c.link.g_recv_read != read) taken.push_back(c.Msg[16] << 8 | c.Msg[17]);
+            if (c.link.g_recv_read != read) taken.push_back(c.Received().Byte(16) << 8 | c.Received().Byte(17));
         }
     }
     std::vector<int> all(sent);

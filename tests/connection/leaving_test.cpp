@@ -78,9 +78,9 @@ std::vector<IdlePart> IdleParts() {
         {"TimerKeepAlive", [](ConnectedClient& s) { return Show(s.c.TimerKeepAlive.Enabled()); }},
         {"g_settling", [](ConnectedClient& s) { return Show(s.c.g_settling); }},
         {"g_other_player_count", [](ConnectedClient& s) { return Show(s.c.g_other_player_count); }},
-        {"g_hand_count", [](ConnectedClient& s) { return Show(s.c.g_hand_count); }},
+        {"g_hand_count", [](ConnectedClient& s) { return Show(s.session.g_hand_count); }},
         {"g_entered_ok", [](ConnectedClient& s) { return Show(s.c.g_entered_ok); }},
-        {"g_timeout_count", [](ConnectedClient& s) { return Show(s.c.g_timeout_count); }},
+        {"g_timeout_count", [](ConnectedClient& s) { return Show(s.session.g_timeout_count); }},
         {"info.vr", [](ConnectedClient& s) { return Show(std::filesystem::exists(s.t.Path("info.vr"))); }},
         {"window state", [](ConnectedClient& s) { return Show(s.t.client->mainForm.State()); }},
         {"VR_Image", [](ConnectedClient& s) { return Show(s.table.VR_Image->Visible()); }},
@@ -144,10 +144,10 @@ void PlayUntilEverythingIsDirty(ConnectedClient& s) {
     s.c.LoadReconnectWindow();
     s.c.g_settling = -1;
     s.c.g_other_player_count = 3;
-    s.c.g_hand_count = 5;
+    s.session.g_hand_count = 5;
     s.c.g_entered_ok = 0;
     s.t.client->mainForm.SetState(Form::Normal);
-    s.c.g_timeout_count = 2;
+    s.session.g_timeout_count = 2;
     s.c.g_logged_in = -1;
     s.t.client->panels.Text1->AddItem("hi");
     s.t.client->panels.Chat->SetText("typed");
@@ -217,7 +217,7 @@ TEST(Leaving, ExitDialogShowsItsTextsAndDialogButtons) {
         ConnectedClient at;
     ASSERT_TRUE(at.Start());
         at.t.client->dispatch.g_in_session = row.in_session;
-        at.c.g_watch_mode = row.watch;
+        at.session.g_watch_mode = row.watch;
         ExitForm& form = at.c.LoadExitForm();
         EXPECT_EQ(gbk::ToUtf8(form.Label1.Caption()), "您真的要退出吗？");
         EXPECT_EQ(gbk::ToUtf8(form.Label2.Caption()), "游戏正在进行，逃跑会扣分！");

@@ -36,7 +36,7 @@ TEST(LoginReply, AcceptedLoginOpensTheTable) {
         ConnectedClient s;
         ASSERT_TRUE(s.SendLogin());
         Connection& c = s.c;
-        c.g_fast_mode = row.fast;
+        c.client.session.g_fast_mode = row.fast;
         c.g_ad_url = "kept";
         c.g_hold_deferred = c.g_hold_deferred2 = true;
         c.g_deferred_frame1.fill(9);
@@ -48,8 +48,8 @@ TEST(LoginReply, AcceptedLoginOpensTheTable) {
         EXPECT_EQ(Line(s, 0), "连接服务器成功！");
         EXPECT_NE(Line(s, 1).find(GAME_NAME), std::string::npos) << Line(s, 1);
         EXPECT_EQ(c.g_table_active, -1);
-        EXPECT_EQ(c.g_countdown_secs, row.countdown);
-        EXPECT_EQ(c.g_timeouts_before_auto, 3);
+        EXPECT_EQ(c.client.session.g_countdown_secs, row.countdown);
+        EXPECT_EQ(c.client.session.g_timeouts_before_auto, 3);
         EXPECT_EQ(c.g_reconnect_allowed, -1);
         EXPECT_EQ(c.g_logged_in, 0);
         EXPECT_TRUE(c.TimerKeepAlive.Enabled());
@@ -102,8 +102,8 @@ TEST(LoginReply, EveryReplyFirstClearsThePreviousTable) {
         c.g_continue_flags[1] = -1;
         client.matches.SetLeavingByExitDialog(true);
         c.g_settling = -1;
-        c.g_hand_dealt = 1;
-        c.g_hand_count = 5;
+        c.client.session.g_hand_dealt = 1;
+        c.client.session.g_hand_count = 5;
         c.g_entered_ok = 0;
         client.settlement.g_running_total.fill(3);
         client.panels.g_private_target = 4;
@@ -119,8 +119,8 @@ TEST(LoginReply, EveryReplyFirstClearsThePreviousTable) {
         EXPECT_EQ(c.g_continue_flags[1], 0);
         EXPECT_EQ(client.matches.g_match_flags[0], 0);
         EXPECT_EQ(c.g_settling, 0);
-        EXPECT_EQ(c.g_hand_dealt, 0);
-        EXPECT_EQ(c.g_hand_count, 0);
+        EXPECT_EQ(c.client.session.g_hand_dealt, 0);
+        EXPECT_EQ(c.client.session.g_hand_count, 0);
         EXPECT_EQ(c.g_entered_ok, -1);
         EXPECT_EQ(c.g_logged_in, 0);
         EXPECT_EQ(client.settlement.g_running_total, (std::array<double, 4>{}));
@@ -166,7 +166,7 @@ TEST(ServerClose, NoticeShowsTheWholeTextAndStopsTheTable) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return c.link.HasFrame(); }));
     c.TimerBong.SetEnabled(true);
     c.ReadPacket();
-    s.t.client->dispatch.DispatchServerCommand(c.info);
+    s.t.client->dispatch.DispatchServerCommand(c.info, c.Received());
 
     EXPECT_EQ(s.t.clock.slept - slept, 2);
     EXPECT_EQ(c.Winsock1.State(), TcpLink::StateClosed);

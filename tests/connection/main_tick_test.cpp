@@ -215,7 +215,7 @@ struct Countdown : TestClient {
     bool Start() {
         if (Load(*this)) return false;
         c.g_table_active = -1;
-        c.g_countdown_secs = 8;
+        c.client.session.g_countdown_secs = 8;
         c.g_turn_tick_time = clock.seconds;
         c.g_start_tick_time = clock.seconds;
         client->table.Number->SetVisible(true);
@@ -231,28 +231,28 @@ TEST(MainTick, TurnCountdownStepsBySeconds) {
     Connection& c = t.c;
     Label& number = *t.client->table.Number;
     c.g_turn_countdown_on = true;
-    c.g_countdown_left = 7;
+    c.client.session.g_countdown_left = 7;
 
     Tick(c, 25);
-    EXPECT_EQ(c.g_countdown_left, 7) << "ticks alone count no second";
+    EXPECT_EQ(c.client.session.g_countdown_left, 7) << "ticks alone count no second";
     t.clock.Advance(1);
     Tick(c);
-    EXPECT_EQ(c.g_countdown_left, 6);
+    EXPECT_EQ(c.client.session.g_countdown_left, 6);
     EXPECT_EQ(number.Caption(), "6");
     EXPECT_EQ(number.ForeColor(), 0xFF00u);
     t.clock.Advance(0.5);
     Tick(c);
-    EXPECT_EQ(c.g_countdown_left, 6);
+    EXPECT_EQ(c.client.session.g_countdown_left, 6);
     t.clock.Advance(0.5);
     Tick(c);
-    EXPECT_EQ(c.g_countdown_left, 5);
+    EXPECT_EQ(c.client.session.g_countdown_left, 5);
     EXPECT_EQ(number.ForeColor(), 0xFFu);
 
     t.clock.seconds = 86399.75;
     c.g_turn_tick_time = t.clock.seconds;
     t.clock.Advance(0.5);  // 00:00:00.25
     Tick(c);
-    EXPECT_EQ(c.g_countdown_left, 4) << "midnight";
+    EXPECT_EQ(c.client.session.g_countdown_left, 4) << "midnight";
 }
 
 TEST(MainTick, TurnCountdownAtZero) {
@@ -276,20 +276,20 @@ TEST(MainTick, TurnCountdownAtZero) {
         Connection& c = t.c;
         Table& table = t.client->table;
         c.g_turn_countdown_on = true;
-        c.g_countdown_left = 0;
-        c.g_my_turn = row.my_turn;
-        c.g_turn_state = row.turn_state;
+        c.client.session.g_countdown_left = 0;
+        c.client.session.g_my_turn = row.my_turn;
+        c.client.session.g_turn_state = row.turn_state;
         t.client->play.g_zhahu_open = -1;
         table.Number->SetCaption("0");
         t.clock.Advance(1);
         Tick(c);
-        EXPECT_EQ(c.g_turn_state, row.state_after);
+        EXPECT_EQ(c.client.session.g_turn_state, row.state_after);
         EXPECT_EQ(c.g_turn_countdown_on, !row.stops);
-        EXPECT_EQ(c.g_countdown_left, row.stops ? 8 : 0);
+        EXPECT_EQ(c.client.session.g_countdown_left, row.stops ? 8 : 0);
         EXPECT_EQ(table.Number->Visible(), !row.stops);
         EXPECT_EQ(table.Time_Img->Visible(), !row.stops);
         EXPECT_EQ(table.Number->Caption(), "0");
-        EXPECT_EQ(c.g_timeout_count, row.timeouts);
+        EXPECT_EQ(c.client.session.g_timeout_count, row.timeouts);
         EXPECT_EQ(t.client->play.g_zhahu_open, row.zhahu_after);
     }
 }
@@ -305,7 +305,7 @@ TEST(MainTick, StartCountdownQueuesOneReadyFrame) {
         ProvidePictures(t, {continue_picture});
         t.client->play.g_toolbar_state[2] = 0;
         c.g_start_countdown_on = true;
-        c.g_countdown_left = 1;
+        c.client.session.g_countdown_left = 1;
         table.custom[0].seat = 4;
         table.custom[1].meld_index = 99;
         table.AnNiu[2]->ClearPicture();
@@ -314,7 +314,7 @@ TEST(MainTick, StartCountdownQueuesOneReadyFrame) {
 
         t.clock.Advance(1);
         Tick(c);
-        EXPECT_EQ(c.g_countdown_left, 0);
+        EXPECT_EQ(c.client.session.g_countdown_left, 0);
         EXPECT_TRUE(c.g_start_countdown_on);
         EXPECT_EQ(c.link.SendWaiting(), 0);
         t.clock.Advance(1);
@@ -544,7 +544,7 @@ TEST(MainTick, StartCountdownStartsTheSeatShuffleOnlyWhenAsked) {
         c.g_continue_flags[0] = row.continue_flag;
         c.g_shuffle_step = 3;
         c.g_start_countdown_on = true;
-        c.g_countdown_left = 0;
+        c.client.session.g_countdown_left = 0;
         t.clock.Advance(1);
         Tick(c);
         EXPECT_FALSE(c.g_start_countdown_on);

@@ -278,7 +278,7 @@ TEST(Proxy, GameBytesBehindTheConnectReplyGoToTheReceiveRing) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return c.g_direct_socket == -1; }));
     ASSERT_EQ(c.link.RecvWaiting(), FRAME_SIZE + 3);
     c.ReadPacket();
-    EXPECT_EQ(c.Msg, first);
+    EXPECT_EQ(c.Received().Bytes(), first);
     EXPECT_TRUE(c.g_data_arrived);
 }
 

@@ -120,9 +120,9 @@ TEST(Reconnect, RefusedReconnectionEndsTheClientAfterRestoringTheHall) {
     ASSERT_TRUE(t.Start());
     Connection& c = t.c;
     c.g_reconnect_attempts = 1;
-    c.Msg = MakeFrame(CMD_RECONNECT_STATE, {{15, 0}});
-    c.info = ParseHeader(c.Msg);
-    EXPECT_THROW(t.dispatch.DispatchServerCommand(c.info), ProcessEnded);
+    const Frame refused = MakeFrame(CMD_RECONNECT_STATE, {{15, 0}});
+    c.info = ParseHeader(refused);
+    EXPECT_THROW(t.dispatch.DispatchServerCommand(c.info, FrameReader(refused)), ProcessEnded);
     EXPECT_EQ(t.t.boxes, std::vector<std::string>{"|重连服务器失败，退出后请重新入座！"});
     EXPECT_EQ(t.hall.Commands(), std::vector<uint32_t>{0xF120});
 }

@@ -23,8 +23,8 @@ TEST(StartUp, DirectLineConnectsAndShowsTheConnectingLine) {
     EXPECT_TRUE(c.g_login_pending);
     EXPECT_EQ(c.g_hall_title, "Revizuz");
     EXPECT_EQ(t.client->mainForm.State(), Form::Minimized);
-    EXPECT_EQ(c.g_countdown_secs, 8);
-    EXPECT_EQ(c.g_fast_mode, 0);
+    EXPECT_EQ(c.client.session.g_countdown_secs, 8);
+    EXPECT_EQ(c.client.session.g_fast_mode, 0);
     EXPECT_TRUE(server.WaitForClient());
 }
 
@@ -34,8 +34,8 @@ TEST(StartUp, AlternateModeKeepsTheHallTitleAndSpeedsTheTable) {
     Connection& c = t.connection();
     EXPECT_EQ(c.g_hall_title, "MyHall");
     EXPECT_EQ(t.client->mainForm.Caption(), "Caption");
-    EXPECT_EQ(c.g_countdown_secs, 2);
-    EXPECT_EQ(c.g_fast_mode, -1);
+    EXPECT_EQ(c.client.session.g_countdown_secs, 2);
+    EXPECT_EQ(c.client.session.g_fast_mode, -1);
 }
 
 TEST(StartUp, OtherProxyTypeNeverConnects) {
@@ -94,7 +94,7 @@ TEST(StartUp, WatchLineStartsLikeASeatedOneAndKeepsTheWatchedId) {
     TestGameServer server;
     TestClient t(HallLine(server.Port()) + "123456");
     ASSERT_FALSE(Load(t));
-    EXPECT_EQ(t.connection().g_watch_mode, -1);
+    EXPECT_EQ(t.session().g_watch_mode, -1);
     EXPECT_EQ(t.client->dispatch.Detail[0].uid, 123456);
     EXPECT_TRUE(t.connection().g_login_pending);
     EXPECT_TRUE(server.WaitForClient());
@@ -124,8 +124,8 @@ TEST(StartUp, WindowFitsTheScreen) {
         const MainForm& form = t.client->mainForm;
         EXPECT_EQ(QRectF(form.Left(), form.Top(), form.Width(), form.Height()), c.form);
         EXPECT_EQ(QRectF(form.Pic1.Left(), form.Pic1.Top(), form.Pic1.Width(), form.Pic1.Height()), c.pic1);
-        EXPECT_EQ(t.connection().g_scale_x, c.scale);
-        EXPECT_EQ(t.connection().g_scale_y, c.scale);
+        EXPECT_EQ(t.session().g_scale_x, c.scale);
+        EXPECT_EQ(t.session().g_scale_y, c.scale);
         EXPECT_EQ(t.client->table.Sysmsg[0]->FontSize(), c.scale < 1 ? 8 : 9);
     }
 }
@@ -163,15 +163,15 @@ TEST(StartUp, RestoringAfterAutoPlayGivesTheCountdownBack) {
     ASSERT_FALSE(Load(t));
     Connection& c = t.connection();
     for (int16_t fast : {0, -1}) {
-        c.g_fast_mode = fast;
-        c.g_auto_play = -1;
-        c.g_countdown_secs = 0;
-        c.g_timeout_count = 2;
+        c.client.session.g_fast_mode = fast;
+        c.client.session.g_auto_play = -1;
+        c.client.session.g_countdown_secs = 0;
+        c.client.session.g_timeout_count = 2;
         t.client->mainForm.SetState(Form::Normal);
         c.MainForm_Resize();
-        EXPECT_EQ(c.g_auto_play, 0);
-        EXPECT_EQ(c.g_countdown_secs, fast ? 1 : 8);
-        EXPECT_EQ(c.g_timeout_count, 0);
+        EXPECT_EQ(c.client.session.g_auto_play, 0);
+        EXPECT_EQ(c.client.session.g_countdown_secs, fast ? 1 : 8);
+        EXPECT_EQ(c.client.session.g_timeout_count, 0);
     }
     EXPECT_TRUE(QTest::qWaitFor([&] { return hall.Commands().size() >= 2; }));
     EXPECT_EQ(hall.Commands()[0], 0xF020u);
@@ -188,18 +188,18 @@ TEST(StartUp, WindowEventsReachResizeAndUnload) {
     Connection& c = t.connection();
     Form& form = t.client->mainForm;
 
-    c.g_timeout_count = 2;
+    c.client.session.g_timeout_count = 2;
     form.SetState(Form::Normal);
-    EXPECT_EQ(c.g_timeout_count, 0);
+    EXPECT_EQ(c.client.session.g_timeout_count, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return hall.Commands() == std::vector<uint32_t>{0xF020u}; }));
 
-    c.g_timeout_count = 2;
+    c.client.session.g_timeout_count = 2;
     Table& table = t.client->table;
     t.client->play.g_zhahu_open = -1;
     table.Img_bg->SetVisible(true);
     table.bombPlayer->SetVisible(true);
     form.SetState(Form::Minimized);
-    EXPECT_EQ(c.g_timeout_count, 2) << "minimising does not reset the timeouts";
+    EXPECT_EQ(c.client.session.g_timeout_count, 2) << "minimising does not reset the timeouts";
     EXPECT_EQ(t.client->play.g_zhahu_open, 0);
     EXPECT_FALSE(table.Img_bg->Visible());
     EXPECT_FALSE(table.bombPlayer->Visible());

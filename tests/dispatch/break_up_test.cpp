@@ -35,7 +35,7 @@ struct BrokenTable {
         s.dispatch.g_in_session = -1;
         // A start countdown runs; no tick counts its second yet.
         c.g_start_countdown_on = true;
-        c.g_countdown_left = 15;
+        c.client.session.g_countdown_left = 15;
         s.t.clock.seconds = 9 * 3600 + 5 * 60 + 7;
         c.g_start_tick_time = s.t.clock.seconds;
         client.mainForm.SetState(Form::Normal);
@@ -173,7 +173,7 @@ TEST(CoinsLow, LackingLocallyLeavesTheTable) {
 TEST(BreakUp, AWatchingClientEndsAfterItsMessageBox) {
     for (const Frame& frame : {PlayersLeft(ALICE | DAVE), CoinsLow(15)}) {
         BrokenTable b;
-        b.c.g_watch_mode = -1;
+        b.client.session.g_watch_mode = -1;
         EXPECT_TRUE(ReceiveEnds(b.s, frame));
         ASSERT_EQ(b.s.t.boxes.size(), 1u);
         EXPECT_EQ(b.s.t.boxes[0], "|有用户退出，旁观结束！");

@@ -93,7 +93,7 @@ TEST(NextHand, MinimisedTableWindowIsRestoredOverTheHall) {
         SCOPED_TRACE(testing::Message() << row.state << "/" << row.auto_play);
         BetweenHands b;
         b.client.mainForm.SetState(row.state);
-        b.s.c.g_auto_play = row.auto_play;
+        b.s.session.g_auto_play = row.auto_play;
         // Setting the state may itself have spoken to the hall.
         const size_t earlier = b.s.hall.Commands().size();
         b.s.Receive(NextHand(1));
@@ -131,7 +131,7 @@ TEST(HandEndQuestion, FirstQuestionLaysOutTheHandEndPanel) {
     b.client.rewards.OpenPurchaseWindow();
     b.table.Imgwealth->Move(40, 280, 30, 30);
     c.g_start_countdown_on = true;
-    c.g_countdown_left = 15;
+    c.client.session.g_countdown_left = 15;
     c.g_start_tick_time = b.s.t.clock.seconds;
     b.s.Receive(Question(1, 0));
     EXPECT_EQ(d.g_waiting_continue, 0);
@@ -172,7 +172,7 @@ TEST(HandEndQuestion, ShuffleShownAtOnceWhenAsked) {
 TEST(HandEndQuestion, WatchingClearsTheFlagsAndLaysNothingOut) {
     BetweenHands b;
     Dispatch& d = b.client.dispatch;
-    b.s.c.g_watch_mode = -1;
+    b.s.session.g_watch_mode = -1;
     d.g_waiting_continue = -1;
     d.g_in_session = -1;
     b.s.Receive(Question(1, 1));

@@ -13,14 +13,14 @@ struct Dispatched {
     Dispatched() { EXPECT_TRUE(s.Start()); }
     void Dispatch(int command) {
         Connection& c = t.connection();
-        c.Msg.fill(0);
-        c.Msg[3] = static_cast<uint8_t>(command);
-        c.Msg[260] = 0xAB;
-        c.Msg[261] = 0xCD;
+        Frame frame{};
+        frame[3] = static_cast<uint8_t>(command);
+        frame[260] = 0xAB;
+        frame[261] = 0xCD;
         // A refused reconnection would end the process.
-        if (command == CMD_RECONNECT_STATE) c.Msg[15] = RECONNECT_OK;
-        c.info = ParseHeader(c.Msg);
-        t.client->dispatch.DispatchServerCommand(c.info);
+        if (command == CMD_RECONNECT_STATE) frame[15] = RECONNECT_OK;
+        c.info = ParseHeader(frame);
+        t.client->dispatch.DispatchServerCommand(c.info, FrameReader(frame));
     }
     std::array<uint8_t, 2> Tag() { return t.connection().link.g_echo_tag; }
 };

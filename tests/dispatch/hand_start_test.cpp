@@ -173,7 +173,7 @@ TEST(HandStart, TheHandOpensWithItsFlagsAndAFreshTable) {
     c.g_leaving = -1;
     c.g_continue_flags = {-1, 0};
     c.g_blink_on = false;
-    const int16_t hands = c.g_hand_count;
+    const int16_t hands = c.client.session.g_hand_count;
     for (auto& mark : h.table.OK) mark->SetVisible(true);
     h.client.play.g_hand_opened.fill(-1);
     h.client.play.g_actions_shown = 12;
@@ -192,10 +192,10 @@ TEST(HandStart, TheHandOpensWithItsFlagsAndAFreshTable) {
     h.Start(1, {2, 3, 4, 5});
     EXPECT_EQ(c.g_settling, 0);
     EXPECT_EQ(c.g_leaving, 0);
-    EXPECT_EQ(c.g_hand_dealt, 1);
+    EXPECT_EQ(c.client.session.g_hand_dealt, 1);
     EXPECT_EQ(c.g_continue_flags, (std::array<int16_t, 2>{0, -1}));
     EXPECT_TRUE(c.g_blink_on);
-    EXPECT_EQ(c.g_hand_count, hands + 1);
+    EXPECT_EQ(c.client.session.g_hand_count, hands + 1);
     EXPECT_FALSE(c.frmExit);
     EXPECT_EQ(d.g_hand_running, -1);
     EXPECT_EQ(d.g_in_session, -1);
@@ -227,7 +227,7 @@ TEST(HandStart, OnlyAWatchingClientClearsTheTableAtTheStart) {
     for (int16_t watch : {0, -1}) {
         SCOPED_TRACE(watch);
         HandTable h;
-        h.s.c.g_watch_mode = watch;
+        h.s.session.g_watch_mode = watch;
         h.s.dispatch.g_table_prepared = 0;
         h.Start(0, {1, 1, 1, 1});
         EXPECT_EQ(h.s.dispatch.g_table_prepared, watch);

@@ -24,7 +24,7 @@ void PutLittleEndian(Frame& frame, int at, int width, uint64_t value) {
 
 PlayerDetail Parse(const Frame& frame) {
     PlayerDetail record;
-    ParsePlayerDetail(record, frame);
+    ParsePlayerDetail(record, FrameReader(frame));
     return record;
 }
 
@@ -146,7 +146,7 @@ TEST(ParsePlayerDetail, SingleBytesAndWhatTheFrameDoesNotCarry) {
     record.voice_tone = 3;
     record.hand_visible = -1;
     record.username = "old";
-    ParsePlayerDetail(record, frame);
+    ParsePlayerDetail(record, FrameReader(frame));
     EXPECT_EQ(record.sex, 1);
     EXPECT_EQ(record.vip, 255);
     EXPECT_EQ(record.voice_tone, 3);

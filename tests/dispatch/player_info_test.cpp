@@ -231,7 +231,7 @@ TEST(PlayerInfo, ReadyMarkIsShownAndNeverHidden) {
 
 TEST(PlayerInfo, ThreeOthersReadyAfterAHandPrepareTheTable) {
     AtTable at;
-    at.s.c.g_hand_dealt = 1;
+    at.s.session.g_hand_dealt = 1;
     at.table.OK[2]->SetVisible(true);
     at.table.OK[3]->SetVisible(true);
     at.s.t.client->play.g_toolbar_state[2] = 0;
@@ -272,7 +272,7 @@ TEST(PlayerInfo, PlayersWithoutASeatTakeTheFirstEmptyNicknameLabel) {
 
 TEST(PlayerInfo, ThirdOtherPlayerDuringAHandLeavesTheWindows) {
     AtTable at;
-    at.s.c.g_hand_dealt = 1;
+    at.s.session.g_hand_dealt = 1;
     at.s.t.client->mainForm.SetState(Form::Minimized);
     for (const char* name : {"a", "b", "c"}) at.Receive({0, name});
     EXPECT_EQ(at.s.t.client->mainForm.State(), Form::Minimized);

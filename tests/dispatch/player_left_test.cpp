@@ -84,7 +84,7 @@ TEST(PlayerLeft, CountdownSecondsAndNames) {
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
         LeftTable t;
-        t.c.g_auto_play = row.auto_play;
+        t.s.session.g_auto_play = row.auto_play;
         t.d.g_waiting_continue = row.waiting;
         t.s.Receive(row.frame);
         EXPECT_EQ(t.c.g_other_player_count, row.others_left);
@@ -104,7 +104,7 @@ TEST(PlayerLeft, TheLocalNameEndsTheProcessBeforeAnySeatIsTouched) {
 
 TEST(PlayerLeft, WatchingStartsNoCountdownAndEndsAfterTheBox) {
     LeftTable t;
-    t.c.g_watch_mode = -1;
+    t.s.session.g_watch_mode = -1;
     EXPECT_TRUE(ReceiveEnds(t.s, PlayerLeft("bob")));
     EXPECT_FALSE(t.c.g_start_countdown_on);
     EXPECT_EQ(t.s.t.boxes, (std::vector<std::string>{"|有用户退出，旁观结束！"}));
@@ -114,7 +114,7 @@ TEST(PlayerLeft, WatchingStartsNoCountdownAndEndsAfterTheBox) {
 TEST(PlayerLeft, PlugInSeatsAreResetOncePerHand) {
     LeftTable t;
     t.s.t.client->props.Prop_GameDllState = 1;
-    t.c.g_hand_dealt = 1;
+    t.s.session.g_hand_dealt = 1;
     t.c.g_continue_flags[1] = -1;
     t.table.Tou[3]->SetVisible(false);
     t.s.Receive(PlayerLeft("bob"));

@@ -84,7 +84,7 @@ TEST(Seating, KeepAliveStopsOnlyForAPlayerInAnOrdinaryRoom) {
         SCOPED_TRACE(testing::Message() << row.watch_mode << " " << row.match_type);
         ConnectedClient s;
         ASSERT_TRUE(s.LogIn());
-        s.c.g_watch_mode = row.watch_mode;
+        s.session.g_watch_mode = row.watch_mode;
         s.t.client->matches.G_MatchType = row.match_type;
         s.c.TimerKeepAlive.SetEnabled(true);
         s.Receive(SeatFrame(1, "alice"));
@@ -171,7 +171,7 @@ TEST(ReadyMarks, TheThreeOthersReadyClearTheTableOnceAHandWasDealt) {
     for (const Case& row : cases) {
         SCOPED_TRACE(testing::Message() << row.hand_dealt << " " << row.name << " " << int(row.ready));
         ReadyTable t;
-        t.s.c.g_hand_dealt = row.hand_dealt;
+        t.s.session.g_hand_dealt = row.hand_dealt;
         t.s.Receive(ReadyFrame(row.name, row.ready));
         EXPECT_EQ(t.Cleared(), row.cleared);
         if (row.cleared) {
@@ -182,7 +182,7 @@ TEST(ReadyMarks, TheThreeOthersReadyClearTheTableOnceAHandWasDealt) {
 
 TEST(ReadyMarks, TwoOthersReadyDoNotClearTheTable) {
     ReadyTable t;
-    t.s.c.g_hand_dealt = 1;
+    t.s.session.g_hand_dealt = 1;
     t.table.OK[2]->SetVisible(false);
     t.s.Receive(ReadyFrame("alice"));
     EXPECT_FALSE(t.Cleared());

@@ -121,7 +121,7 @@ TEST(Settle, FourZeroAmountsEndADrawnHand) {
     EXPECT_EQ(t.client.play.g_toolbar_state[2], 0);
     EXPECT_EQ(t.s.dispatch.g_table_prepared, 0);
     EXPECT_TRUE(c.g_start_countdown_on);
-    EXPECT_EQ(c.g_countdown_left, 15);
+    EXPECT_EQ(c.client.session.g_countdown_left, 15);
     EXPECT_EQ(t.table.Number->Caption(), "15");
     EXPECT_TRUE(t.table.Number->Visible() && t.table.Time_Img->Visible());
     // The purchase ordered during the hand went out.
@@ -158,18 +158,18 @@ TEST(Settle, DrawnHandGoesToThePlugInWhenLoaded) {
 TEST(Settle, DrawnHandWhileWatchingOrPlayingAutomatically) {
     {
         SettleTable t;
-        t.s.c.g_watch_mode = -1;
+        t.s.session.g_watch_mode = -1;
         t.SettleAll();
         EXPECT_EQ(t.Line(1), "游戏将在15秒内开始");
         EXPECT_FALSE(t.s.c.g_start_countdown_on);
     }
     {
         SettleTable t;
-        t.s.c.g_auto_play = -1;
+        t.s.session.g_auto_play = -1;
         t.client.mainForm.SetState(Form::Minimized);
         const size_t earlier = t.s.hall.Commands().size();
         t.SettleAll(8);
-        EXPECT_EQ(t.s.c.g_auto_play, 0);
+        EXPECT_EQ(t.s.session.g_auto_play, 0);
         EXPECT_EQ(t.client.mainForm.State(), Form::Normal);
         const std::vector<uint32_t> all = t.s.hall.Commands();
         ASSERT_GT(all.size(), earlier);

@@ -74,7 +74,7 @@ struct Turn : ::testing::Test {
                 choice->SetEnabled(true);
             }
         c.g_turn_countdown_on = true;
-        c.g_countdown_left = 3;
+        c.client.session.g_countdown_left = 3;
         table.Time_Img->SetVisible(true);
         table.Number->SetVisible(true);
         dispatch.g_must_discard = -1;
@@ -90,9 +90,9 @@ TEST_F(Turn, DrawsDiscardsClaimsAndPromptsCloseTheOpenTurn) {
         Claim(kNextSeat, ACT_HU, 0, 0, 0),
         Prompt(kNextSeat, 9, 0xFF, 0, 10),
     };
-    c.g_countdown_secs = 12;
+    c.client.session.g_countdown_secs = 12;
     dispatch.g_action_sent = -1;
-    c.g_turn_state = 2;
+    c.client.session.g_turn_state = 2;
     dispatch.g_action_button_state = {2, 0, 2, 0, 2};
     for (const Frame& frame : frames) {
         SCOPED_TRACE(int(frame[3]));
@@ -109,11 +109,11 @@ TEST_F(Turn, DrawsDiscardsClaimsAndPromptsCloseTheOpenTurn) {
         EXPECT_EQ(dispatch.g_must_discard, 0);
         // The answer to the last local prompt is kept.
         EXPECT_EQ(dispatch.g_action_sent, -1);
-        EXPECT_EQ(c.g_turn_state, 2);
+        EXPECT_EQ(c.client.session.g_turn_state, 2);
         EXPECT_EQ(dispatch.g_action_button_state, (std::array<int16_t, 5>{2, 0, 2, 0, 2}));
         if (frame[3] == CMD_PROMPT) continue;  // it starts its own countdown
         EXPECT_FALSE(c.g_turn_countdown_on);
-        EXPECT_EQ(c.g_countdown_left, 12);
+        EXPECT_EQ(c.client.session.g_countdown_left, 12);
         EXPECT_FALSE(table.Time_Img->Visible());
         EXPECT_FALSE(table.Number->Visible());
     }
@@ -211,7 +211,7 @@ TEST_F(Turn, DiscardSoundsClosesTheFalseWinNoticeAndCountsTheTile) {
 }
 
 TEST_F(Turn, WatchedDiscardCountsNoTile) {
-    c.g_watch_mode = -1;
+    c.client.session.g_watch_mode = -1;
     s.Receive(TileFrame(CMD_DISCARD, kNextSeat, "1d"_tile));
     EXPECT_EQ(Seen(3, 1), 0);
 }
@@ -253,12 +253,12 @@ TEST_F(Turn, LocalPromptOffersTheButtonsOfItsBits) {
         SCOPED_TRACE(int(row.offer));
         dispatch.g_allowed_actions = dispatch.g_hu_prompt = client.play.g_zhahu_open = -1;
         dispatch.g_action_sent = -1;
-        c.g_turn_state = 3;
+        c.client.session.g_turn_state = 3;
         s.Receive(Prompt(kOwnSeat, ++tag, row.offer, row.false_win, 20));
         EXPECT_EQ(dispatch.g_prompt_tag, tag);
         EXPECT_EQ(dispatch.g_action_sent, 0);
-        EXPECT_EQ(c.g_turn_state, 0);
-        EXPECT_EQ(c.g_my_turn, -1);
+        EXPECT_EQ(c.client.session.g_turn_state, 0);
+        EXPECT_EQ(c.client.session.g_my_turn, -1);
         EXPECT_EQ(dispatch.g_action_button_state, row.states);
         for (int i = 0; i < 5; ++i) {
             const bool offered = row.states[i] == 2;
@@ -290,17 +290,17 @@ TEST_F(Turn, TheCountdownShowsOneSecondUnderTrusteeship) {
     const std::pair<int16_t, const char*> cases[] = {{0, "15"}, {-1, "1"}, {1, "1"}};
     for (const auto& [auto_play, shown] : cases) {
         SCOPED_TRACE(auto_play);
-        c.g_auto_play = auto_play;
+        c.client.session.g_auto_play = auto_play;
         for (uint8_t seat : {kOwnSeat, kNextSeat}) {
             s.Receive(Prompt(seat, 1, 0, 0, 15));
             EXPECT_EQ(table.Number->Caption(), shown);
-            EXPECT_EQ(std::to_string(c.g_countdown_left), shown);
+            EXPECT_EQ(std::to_string(c.client.session.g_countdown_left), shown);
         }
     }
 }
 
 TEST_F(Turn, TheCountdownStandsBesideTheSeatToAct) {
-    const double sx = c.g_scale_x, sy = c.g_scale_y;
+    const double sx = c.client.session.g_scale_x, sy = c.client.session.g_scale_y;
     const Image& host = *table.Host;
     const Image& frame = *table.Varro;
     struct Case {
@@ -325,7 +325,7 @@ TEST_F(Turn, TheCountdownStandsBesideTheSeatToAct) {
         EXPECT_TRUE(clock.Visible());
         EXPECT_TRUE(table.Number->Visible());
         EXPECT_EQ(table.Number->ForeColor(), COLOR_GREEN);
-        EXPECT_EQ(c.g_my_turn, row.position == 0 ? -1 : 0);
+        EXPECT_EQ(c.client.session.g_my_turn, row.position == 0 ? -1 : 0);
         if (row.position != 0) EXPECT_EQ(c.info.seat, row.position);
     }
 }
@@ -338,17 +338,17 @@ TEST_F(Turn, APromptForNoValidSeatLeavesTheCountdownWhereItWas) {
     EXPECT_DOUBLE_EQ(table.Time_Img->Left(), 5);
     EXPECT_DOUBLE_EQ(table.Time_Img->Top(), 6);
     EXPECT_TRUE(c.g_turn_countdown_on);
-    EXPECT_EQ(c.g_my_turn, 0);
+    EXPECT_EQ(c.client.session.g_my_turn, 0);
 }
 
 TEST_F(Turn, AnotherSeatsPromptKeepsTheLocalAnswerAndItsTag) {
     s.Receive(Prompt(kOwnSeat, 0x5A, 128 | 8, 0, 10));
     dispatch.g_action_sent = -1;
-    c.g_turn_state = 1;
+    c.client.session.g_turn_state = 1;
     s.Receive(Prompt(kNextSeat, 0x77, 0xFF, 1, 10));
     EXPECT_EQ(dispatch.g_prompt_tag, 0x5A);
     EXPECT_EQ(dispatch.g_action_sent, -1);
-    EXPECT_EQ(c.g_turn_state, 1);
+    EXPECT_EQ(c.client.session.g_turn_state, 1);
     EXPECT_EQ(dispatch.g_action_button_state, (std::array<int16_t, 5>{0, 2, 0, 2, 0}));
     for (auto& button : table.Operation) EXPECT_FALSE(button->Visible());
 
@@ -400,7 +400,7 @@ TEST_F(Turn, ClaimsCountTheTilesTheyBringOntoTheTable) {
 }
 
 TEST_F(Turn, WatchedClaimCountsNoTile) {
-    c.g_watch_mode = -1;
+    c.client.session.g_watch_mode = -1;
     table.ResetSeatRecords();
     s.Receive(Deal(12));
     s.Receive(TileFrame(CMD_DISCARD, kOppositeSeat, "5c"_tile));

@@ -51,7 +51,7 @@ struct Watching {
     Dispatch& d = s.dispatch;
     Watching() {
         EXPECT_TRUE(s.LogIn());
-        s.c.g_watch_mode = -1;
+        s.session.g_watch_mode = -1;
         d.SetWatchedPlayer(kWatched);
     }
     void Header(uint8_t dealer, uint8_t d0, uint8_t d1, uint8_t wild = "7c"_tile, uint8_t pi = "9b"_tile) {
@@ -224,7 +224,7 @@ TEST(WatchedTurn, ThePromptOfTheWatchedSeatOnlyCountsDown) {
         Tick(w.s.c);
     }
     EXPECT_FALSE(w.s.c.g_turn_countdown_on);
-    EXPECT_EQ(w.s.c.g_timeout_count, 0);
+    EXPECT_EQ(w.s.session.g_timeout_count, 0);
     EXPECT_EQ(w.table.custom[0].concealed_count, 14);
     EXPECT_TRUE(w.s.Received().empty());
 }

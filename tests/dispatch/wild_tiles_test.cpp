@@ -124,7 +124,7 @@ TEST_F(Wild, TheOwnHandIsSortedWithTheWildTileFirstUnlessWatching) {
     s.Receive(WildTiles(0, "5c"_tile, "9b"_tile, 2, 0));
     EXPECT_EQ(own.slot[4].tile, "5c"_tile);
     deal();
-    s.c.g_watch_mode = -1;
+    s.session.g_watch_mode = -1;
     s.Receive(WildTiles(0, "5c"_tile, "9b"_tile, 2, 0));
     EXPECT_EQ(own.slot[4].tile, "1d"_tile);
 }
@@ -153,7 +153,7 @@ TEST_F(CountdownAnimation, ThreeFramesOneAfterTheOtherInTheMiddleOfTheTable) {
     Start();
     ASSERT_TRUE(dispatch.g_countdown_anim);
     EXPECT_EQ(dispatch.g_countdown_anim_on, -1);
-    const double sx = s.c.g_scale_x, sy = s.c.g_scale_y;
+    const double sx = s.session.g_scale_x, sy = s.session.g_scale_y;
     for (Image* frame : Frames()) {
         EXPECT_DOUBLE_EQ(frame->Left(), std::nearbyint(458 * sx));
         EXPECT_DOUBLE_EQ(frame->Top(), std::nearbyint(370 * sy));

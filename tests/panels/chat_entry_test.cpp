@@ -102,14 +102,14 @@ TEST_F(ChatEntry, EnterThatSendsNothing) {
     };
     const Case cases[] = {
         {"blanks only", [](ChatEntry&) {}, true},
-        {"watching", [](ChatEntry& t) { t.c.g_watch_mode = -1; }, false},
+        {"watching", [](ChatEntry& t) { t.client.session.g_watch_mode = -1; }, false},
         {"table not active", [](ChatEntry& t) { t.c.g_table_active = 0; }, false},
         {"all filtered", [](ChatEntry&) {}, true},
     };
     const char* texts[] = {"   ", "hello", "hello", "shitfuck"};
     for (size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].what);
-        c.g_watch_mode = 0;
+        c.client.session.g_watch_mode = 0;
         c.g_table_active = -1;
         panels.TimerChat_Timer();
         cases[i].set(*this);
@@ -227,16 +227,16 @@ TEST_F(ChatEntry, BackspaceIntoThePrefixTakesItAllAway) {
 }
 
 TEST_F(ChatEntry, F1InTheBoxIsTheBossKeyAndF2DoesNothingWithoutThePlugIn) {
-    c.g_countdown_secs = 8;
+    c.client.session.g_countdown_secs = 8;
     panels.Talk->Show();
     Key(Qt::Key_F2);
     EXPECT_EQ(client.mainForm.State(), Form::Normal);
-    EXPECT_EQ(c.g_auto_play, 0);
+    EXPECT_EQ(c.client.session.g_auto_play, 0);
     EXPECT_TRUE(panels.Talk->Visible());
     Key(Qt::Key_F1);
     EXPECT_EQ(client.mainForm.State(), Form::Minimized);
-    EXPECT_EQ(c.g_auto_play, -1);
-    EXPECT_EQ(c.g_countdown_secs, 0);
+    EXPECT_EQ(c.client.session.g_auto_play, -1);
+    EXPECT_EQ(c.client.session.g_countdown_secs, 0);
     EXPECT_FALSE(panels.Talk->Visible());
 }
 

@@ -86,7 +86,7 @@ TEST_F(ChatHistory, ChatLabelOpensItWithoutTopmostAndTogglesIt) {
 
 TEST_F(SmallChatHistory, ChatLabelOpensItHalfAPercentHigher) {
     const MainForm& form = client().mainForm;
-    ASSERT_LT(client().connection.g_scale_y, 1);
+    ASSERT_LT(client().session.g_scale_y, 1);
     client().panels.OpenChatHistory();
     const QPointF standard = Offset();
     EXPECT_NEAR(standard.x(), 0.22 * form.Width(), 1e-6);

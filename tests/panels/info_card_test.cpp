@@ -256,7 +256,7 @@ TEST_F(RaisedTile, StaysBeforeTheStartOrWhileWatching) {
     MoveOnTable(0, 0);
     EXPECT_EQ(Tile(raised).Top(), Own().hand_y - 10);
     play().BlockStartButton();
-    tc.client().connection.g_watch_mode = -1;
+    tc.client().session.g_watch_mode = -1;
     MoveOnTable(0, 0);
     EXPECT_EQ(Tile(raised).Top(), Own().hand_y - 10);
 }

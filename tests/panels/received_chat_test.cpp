@@ -230,7 +230,7 @@ TEST_F(ReceivedChat, EmoticonsPlayOverTheSendersSeat) {
     EXPECT_EQ(Blink(), 8);
     EXPECT_EQ(History().size(), 1u);  // only the coin line
     // Design places times the scales, brought to the front.
-    const double sx = client().connection.g_scale_x, sy = client().connection.g_scale_y;
+    const double sx = client().session.g_scale_x, sy = client().session.g_scale_y;
     EXPECT_DOUBLE_EQ(Player(3)->Left(), 752 * sx);
     EXPECT_DOUBLE_EQ(Player(3)->Top(), 262 * sy);
     EXPECT_DOUBLE_EQ(Player(3)->Width(), 65 * sx);

@@ -40,8 +40,8 @@ protected:
     static void Ticks(SpeakBoxForm& window, int n) {
         for (int i = 0; i < n; ++i) window.tmrFadeIn.Fire();
     }
-    double sx() { return client().connection.g_scale_x; }
-    double sy() { return client().connection.g_scale_y; }
+    double sx() { return client().session.g_scale_x; }
+    double sy() { return client().session.g_scale_y; }
 
     TableClient tc;
 };

@@ -17,7 +17,7 @@ class ActionButtons : public PlayTable {
 protected:
     ActionButtons() {
         connection().g_table_active = -1;
-        connection().g_countdown_secs = 9;
+        session().g_countdown_secs = 9;
         dispatch().g_prompt_tag = kTag;
         PlayerDetail& own = dispatch().Detail[0];
         own.voice_group = "27";
@@ -42,10 +42,11 @@ protected:
         table().custom[0].RemoveConcealed(11);
     }
     Connection& connection() { return tc.client().connection; }
+    TableSession& session() { return tc.client().session; }
     // A prompt offering `offered` (1 a button), every button shown.
     void Prompt(std::array<int16_t, 5> offered, int16_t hu_prompt = 0) {
         dispatch().g_action_sent = 0;
-        connection().FreeTurnInput();
+        session().FreeTurnInput();
         for (int i = 0; i < 5; ++i) {
             dispatch().g_action_button_state[i] = static_cast<int16_t>(offered[i] * 2);
             table().Operation[i]->SetVisible(true);
@@ -85,9 +86,9 @@ TEST_F(ActionButtons, PassButtonQueuesOnePassAndStopsTheCountdown) {
     const std::vector<Frame> frames = Queued();
     ASSERT_EQ(frames.size(), 1u);
     ExpectPass(frames[0]);
-    EXPECT_EQ(connection().g_turn_state, 1);
+    EXPECT_EQ(session().g_turn_state, 1);
     EXPECT_FALSE(connection().g_turn_countdown_on);
-    EXPECT_EQ(connection().g_countdown_left, 9);
+    EXPECT_EQ(session().g_countdown_left, 9);
     EXPECT_EQ(Shown(), std::vector<bool>(5, false));
     for (int i = 0; i < 5; ++i) {
         EXPECT_FALSE(table().Operation[i]->Enabled());
@@ -126,7 +127,7 @@ TEST_F(ActionButtons, ClaimButtonsAnswerThePromptWithTheirVoices) {
         Prompt({1, 1, 1, 1, 1}, c.hu_prompt);
         dispatch().SetMustDiscard(true);
         Click(c.button);
-        EXPECT_EQ(connection().g_turn_state, c.turn_state);
+        EXPECT_EQ(session().g_turn_state, c.turn_state);
         EXPECT_EQ(Shown(), c.shown);
         EXPECT_EQ(Voices(), c.voices);
         EXPECT_EQ(dispatch().g_action_button_state, (std::array<int16_t, 5>{}));
@@ -137,11 +138,11 @@ TEST_F(ActionButtons, ClaimButtonsAnswerThePromptWithTheirVoices) {
         // The claims' own frames come from their senders; no pass goes out.
         for (const Frame& f : Queued()) EXPECT_NE(f[9], ACT_PASS);
         // A second click in the same prompt does nothing.
-        const int16_t state = connection().g_turn_state;
+        const int16_t state = session().g_turn_state;
         table().Operation[PASS]->SetVisible(true);
         dispatch().g_action_button_state[PASS] = 2;
         Click(PASS);
-        EXPECT_EQ(connection().g_turn_state, state);
+        EXPECT_EQ(session().g_turn_state, state);
         EXPECT_TRUE(Queued().empty());
     }
 }
@@ -166,7 +167,7 @@ TEST_F(ActionButtons, PungButtonFindsThePairAnywhereOrLetsTheCountdownEndTheTurn
             EXPECT_EQ((std::vector<int>{frames[0][9], frames[0][11]}), (std::vector<int>{ACT_PENG, "3b"_tile}));
         }
         EXPECT_EQ(connection().g_turn_countdown_on, !c.sent);
-        EXPECT_EQ(connection().g_turn_state, 1);
+        EXPECT_EQ(session().g_turn_state, 1);
         EXPECT_EQ(dispatch().g_action_sent, c.sent ? -1 : 0);
     }
 }
@@ -184,7 +185,7 @@ TEST_F(ActionButtons, FalseWinAlonePassesAndLeavesTheDiscardWhenOneIsDue) {
         EXPECT_EQ(Shown(), std::vector<bool>(5, false));
         EXPECT_EQ(dispatch().g_hu_prompt, 0);
         EXPECT_EQ(dispatch().g_must_discard, discard_due ? -1 : 0);
-        EXPECT_EQ(connection().g_turn_state, discard_due ? 0 : 2);
+        EXPECT_EQ(session().g_turn_state, discard_due ? 0 : 2);
         EXPECT_EQ(connection().g_turn_countdown_on, discard_due);
         EXPECT_TRUE(tc.t.sound.played.empty());
     }
@@ -199,12 +200,12 @@ TEST_F(ActionButtons, FalseWinBesideAClaimLeavesTheOtherButtonsOpen) {
     EXPECT_FALSE(table().Operation[WIN]->Enabled());
     EXPECT_EQ(table().Operation[WIN]->Picture(), tc.client().media.g_action_gifs[9]);
     EXPECT_TRUE(table().Operation[PUNG]->Enabled());
-    EXPECT_EQ(connection().g_turn_state, 0);
+    EXPECT_EQ(session().g_turn_state, 0);
     EXPECT_TRUE(connection().g_turn_countdown_on);
     EXPECT_EQ(dispatch().g_hu_prompt, 0);
     // The pung is still open, and the notice goes with it.
     Click(PUNG);
-    EXPECT_EQ(connection().g_turn_state, 1);
+    EXPECT_EQ(session().g_turn_state, 1);
     EXPECT_EQ(play().g_zhahu_open, 0);
 }
 
@@ -223,11 +224,11 @@ TEST_F(ActionButtons, ClickIsRefusedUnlessOfferedFreeAndAtTheTable) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Prompt(c.offered);
-        connection().g_turn_state = c.turn_state;
+        session().g_turn_state = c.turn_state;
         connection().g_table_active = c.table_active;
         Click(PASS);
         EXPECT_TRUE(Queued().empty());
-        EXPECT_EQ(connection().g_turn_state, c.turn_state);
+        EXPECT_EQ(session().g_turn_state, c.turn_state);
         EXPECT_TRUE(table().Operation[PASS]->Visible());
     }
 }

@@ -16,7 +16,7 @@ protected:
         GiveHand(hand);
         Discarded("5c"_tile);
         connection().StopTurnCountdown();
-        connection().g_countdown_left = 6;
+        session().g_countdown_left = 6;
     }
     Image& Chi(int i) { return *table().Chi[i]; }
 };
@@ -95,7 +95,7 @@ TEST_F(ChowChoice, AClickOnEitherPictureSendsItsPairOnce) {
         }
         EXPECT_FALSE(table().Operation[0]->Visible());
         EXPECT_FALSE(connection().g_turn_countdown_on);
-        EXPECT_EQ(connection().g_countdown_left, connection().g_countdown_secs);
+        EXPECT_EQ(session().g_countdown_left, session().g_countdown_secs);
     }
 }
 
@@ -124,11 +124,11 @@ TEST_F(ChowChoice, NoOptionRestartsTheCountdownAndTheTimeOutPlaysTheTurn) {
     for (const Case& c : cases) {
         StartHand(10);
         ChowOffered(c.hand);
-        connection().g_turn_state = 1;
+        session().g_turn_state = 1;
         play().ChooseChi("5c"_tile);
         EXPECT_TRUE(Sent().empty()) << c.name;
         EXPECT_TRUE(connection().g_turn_countdown_on) << c.name;
-        EXPECT_EQ(connection().g_countdown_left, 6) << c.name;
+        EXPECT_EQ(session().g_countdown_left, 6) << c.name;
         EXPECT_TRUE(table().Number->Visible()) << c.name;
         for (int i = 0; i < 6; ++i) EXPECT_FALSE(Chi(i).Visible()) << c.name;
         // The main tick counts the seconds down and then takes the turn.
@@ -136,7 +136,7 @@ TEST_F(ChowChoice, NoOptionRestartsTheCountdownAndTheTimeOutPlaysTheTurn) {
             tc.clock.seconds += 1;
             connection().TimerBong_Timer();
         }
-        EXPECT_EQ(connection().g_turn_state, 3) << c.name;
+        EXPECT_EQ(session().g_turn_state, 3) << c.name;
         // The automatic play answers with the pass.
         const std::vector<Frame> frames = Sent();
         ASSERT_EQ(frames.size(), 1u) << c.name;
@@ -148,7 +148,7 @@ TEST_F(ChowChoice, NoOptionRestartsTheCountdownAndTheTimeOutPlaysTheTurn) {
 TEST_F(ChowChoice, PicturesRefuseClicksOnceTheTurnTimedOut) {
     ChowOffered("1d 2d 1c 2c 4c 5c"_tiles);
     play().ChooseChi("3c"_tile);
-    connection().g_turn_state = 3;
+    session().g_turn_state = 3;
     play().ChiClick(0);
     EXPECT_TRUE(Sent().empty());
     EXPECT_TRUE(Chi(0).Visible());

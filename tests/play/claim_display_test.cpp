@@ -260,7 +260,7 @@ TEST_F(ClaimDisplay, ClaimedDiscardStaysInTheMeldAndTheClaimersDiscardIsLaid) {
     Claim(1, ACT_PENG, "3b 3b 3b"_tiles);
     const Box meld = {Tile(DISCARD_IMAGE).Left(), Tile(DISCARD_IMAGE).Top(), 45, 35};
     const int16_t discarded = Slot(1, 17).image;
-    play().ShowSeatDiscard(Bit(1), "5c"_tile, -1);
+    play().ShowSeatDiscard(Bit(1), "5c"_tile);
     Draw(0, "Wd"_tile);
     ExpectBox(Tile(DISCARD_IMAGE), meld, "claimed tile");
     const SeatRecord& r = table().custom[1];
@@ -364,7 +364,7 @@ TEST_F(ClaimDisplay, TileAddedToAPungStandsOverItsMiddleTile) {
     for (const Case& c : cases) {
         HandOf(c.position, 13);
         Claim(c.position, ACT_PENG, "3b 3b 3b"_tiles);
-        play().ShowSeatDiscard(Bit(c.position), "5c"_tile, -1);
+        play().ShowSeatDiscard(Bit(c.position), "5c"_tile);
         Draw(c.position);
         const int16_t image = Slot(c.position, 17).image;
         const Box stood = {Tile(image).Left(), Tile(image).Top(), kAny, kAny};

@@ -179,13 +179,13 @@ TEST_F(ClaimSenders, RightClickPassesWhileThePassButtonShowsAndInputIsFree) {
         GiveHand(std::vector<int16_t>(c.held, "1d"_tile));
         Prompt(0xFF, 0x44, 0, 6);
         table().Operation[4]->SetVisible(c.pass_shown);
-        connection().g_turn_state = c.turn_state;
+        session().g_turn_state = c.turn_state;
         play().PassByRightClick(c.button);
         const std::vector<Frame> sent = Sent();
         EXPECT_EQ(sent.size(), c.passes ? 1u : 0u) << c.name;
         if (c.passes) {
             EXPECT_EQ(Header(sent[0]), ClaimHeader(0x44, ACT_PASS, {0, 0, 0})) << c.name;
-            EXPECT_EQ(connection().g_turn_state, 1) << c.name;
+            EXPECT_EQ(session().g_turn_state, 1) << c.name;
             for (auto& b : table().Operation) {
                 EXPECT_FALSE(b->Visible()) << c.name;
                 EXPECT_FALSE(b->Enabled()) << c.name;

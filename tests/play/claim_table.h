@@ -14,7 +14,7 @@ class ClaimTable : public PlayTable {
 protected:
     explicit ClaimTable(QSize screen = QSize(1024, 768)) : PlayTable(screen) {
         connection().g_table_active = -1;
-        connection().g_countdown_secs = 8;
+        session().g_countdown_secs = 8;
     }
 
     // The own concealed tiles from slot 4 on, each its own image standing in
@@ -35,9 +35,8 @@ protected:
         Receive(MakeFrame(CMD_PROMPT, {{6, Bit(0)}, {7, tag}, {9, offer}, {11, false_win}, {100, seconds}}));
     }
     void Receive(const Frame& frame) {
-        connection().Msg = frame;
         MsgInfo info = ParseHeader(frame);
-        dispatch().DispatchServerCommand(info);
+        dispatch().DispatchServerCommand(info, FrameReader(frame));
     }
     // A discard of another seat waits in the centre as image `image`.
     void Discarded(int16_t tile, int16_t image = 120) {
@@ -63,4 +62,5 @@ protected:
     const HandSlot& Own(int k) { return table().custom[0].slot[k]; }
 
     Connection& connection() { return tc.client().connection; }
+    TableSession& session() { return tc.client().session; }
 };

@@ -7,7 +7,7 @@ namespace {
 class DiscardDisplay : public PlayTable {
 protected:
     explicit DiscardDisplay(QSize screen = QSize(1024, 768)) : PlayTable(screen) { dispatch().g_pi_wall_pos = 120; }
-    void Discard(int position, int16_t tile) { play().ShowSeatDiscard(Bit(position), tile, -1); }
+    void Discard(int position, int16_t tile) { play().ShowSeatDiscard(Bit(position), tile); }
 };
 
 TEST_F(DiscardDisplay, VoiceNamesTheSeatsVoiceAndTheTile) {

@@ -199,7 +199,7 @@ TEST_F(DiscardRows, SideSeatsAreRestackedAfterASpecialTile) {
 TEST_F(DiscardRows, DiscardIsLaidInItsRowWhenTheNextSeatDraws) {
     Deal(2);
     const int16_t image = Slot(2, 7).image;
-    play().ShowSeatDiscard(Bit(2), "5c"_tile, -1);
+    play().ShowSeatDiscard(Bit(2), "5c"_tile);
     Draw(1);
     ExpectBox(Tile(image), {635, 238, 30, 36}, "row");
     EXPECT_EQ(Tile(image).Picture(), Pic(TileEntry(2, "5c"_tile)));

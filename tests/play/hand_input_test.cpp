@@ -16,7 +16,7 @@ protected:
     HandInput() {
         Connection& c = tc.client().connection;
         c.g_table_active = -1;
-        c.FreeTurnInput();
+        c.client.session.FreeTurnInput();
         play().BlockStartButton();
         dispatch().g_prompt_tag = kTag;
         dispatch().g_action_sent = 0;
@@ -25,10 +25,11 @@ protected:
         Deal(0, "9b 7c 3d E"_tiles);
         dispatch().SetMustDiscard(true);
         for (auto& button : table().Operation) button->SetVisible(true);
-        c.g_countdown_secs = 9;
+        c.client.session.g_countdown_secs = 9;
         c.StartTurnCountdown(5, true);
     }
     Connection& connection() { return tc.client().connection; }
+    TableSession& session() { return tc.client().session; }
     void Press(int image, Qt::MouseButton button = Qt::LeftButton) {
         QTest::mouseClick(Tile(image).Widget(), button, {}, QPoint(5, 5));
     }
@@ -61,9 +62,9 @@ TEST_F(HandInput, DiscardClickPassesFirstThenDiscardsAndLaysTheTileInTheCentre) 
     ExpectDiscard(frames[1], Bit(0), tile);
     EXPECT_EQ(dispatch().g_action_sent, -1);
     EXPECT_EQ(dispatch().g_must_discard, 0);
-    EXPECT_EQ(connection().g_turn_state, 2);
+    EXPECT_EQ(session().g_turn_state, 2);
     EXPECT_FALSE(connection().g_turn_countdown_on);
-    EXPECT_EQ(connection().g_countdown_left, 9);
+    EXPECT_EQ(session().g_countdown_left, 9);
     EXPECT_EQ(play().g_last_discard_img, image);
     EXPECT_EQ(play().g_discard_lock, 1);
     EXPECT_EQ(play().g_locked_discard, tile);
@@ -101,7 +102,7 @@ TEST_F(HandInput, PressOnAnOwnTileByCase) {
         SCOPED_TRACE(c.what);
         dispatch().g_action_sent = c.action_sent;
         dispatch().SetMustDiscard(c.must_discard != 0);
-        connection().g_turn_state = c.turn_state;
+        session().g_turn_state = c.turn_state;
         connection().g_table_active = c.table_active;
         play().OpenZhahu();
         const int count = table().custom[0].concealed_count;
@@ -173,7 +174,7 @@ TEST_F(HandInput, HoverRaisesOneOwnTileAtATime) {
 
 TEST_F(HandInput, HoverRaisesNothingWhileWatchingOrBeforeTheStart) {
     for (int row = 0; row < 2; ++row) {
-        connection().g_watch_mode = row == 0 ? -1 : 0;
+        session().g_watch_mode = row == 0 ? -1 : 0;
         if (row == 1) play().UnblockStartButton();
         const int16_t image = Slot(0, 7).image;
         play().MJ_Image_MouseMove(image);

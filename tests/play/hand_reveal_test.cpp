@@ -162,7 +162,7 @@ TEST_F(HandReveal, TheLastFrameLaysEveryHandOpen) {
 // Watching, the own hand is sorted and drawn upright at the reveal size.
 TEST_F(HandReveal, AWatchedTableSortsTheOwnHandAtTheRevealSize) {
     Hands({13, 13, 13});
-    tc.client().connection.g_watch_mode = -1;
+    tc.client().session.g_watch_mode = -1;
     for (int p = 1; p < 4; ++p) RevealAll(p, kRevealed);
     const std::vector<int16_t> sorted = "3d 4d 7d 1c 5c 9c 2b 6b 9b E W Rd"_tiles;
     EXPECT_EQ(SlotCodes(0, 4, 15), sorted);

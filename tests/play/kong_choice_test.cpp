@@ -24,7 +24,7 @@ protected:
         dispatch().g_wild_tile = wild;
         GiveHand(hand);
         connection().StopTurnCountdown();
-        connection().g_turn_state = 1;
+        session().g_turn_state = 1;
         table().SetTileSize(0, 48, 78);
     }
     // A pung of `tile` laid as the own first meld.
@@ -107,7 +107,7 @@ TEST_F(KongChoice, SeveralCandidatesStandInAColumnAndTheCountdownRunsAtHalf) {
         dispatch().g_rule_variant = c.rule;
         dispatch().g_pi_tile = "1d"_tile;
         dispatch().g_pi_tile2 = "5c"_tile;
-        connection().g_countdown_secs = c.secs;
+        session().g_countdown_secs = c.secs;
         if (c.pung) PungOnTable("3b"_tile);
         KongOffered(c.offer, c.hand);
         EXPECT_FALSE(play().ChooseKong()) << c.name;
@@ -125,7 +125,7 @@ TEST_F(KongChoice, SeveralCandidatesStandInAColumnAndTheCountdownRunsAtHalf) {
         for (const int b : {0, 1, 3, 4}) EXPECT_FALSE(table().Operation[b]->Visible()) << c.name << " " << b;
         EXPECT_TRUE(table().Operation[2]->Visible()) << c.name;
         EXPECT_TRUE(connection().g_turn_countdown_on) << c.name;
-        EXPECT_EQ(connection().g_countdown_left, c.left) << c.name;
+        EXPECT_EQ(session().g_countdown_left, c.left) << c.name;
         EXPECT_EQ(table().Number->Caption(), std::to_string(c.left)) << c.name;
     }
 }
@@ -198,7 +198,7 @@ TEST_F(KongChoice, APickThatFitsNoKongLeavesTheTurnToTheCountdown) {
 TEST_F(KongChoice, ATimedOutTurnSendsTheFirstCandidateWithoutPictures) {
     PungOnTable("3b"_tile);
     KongOffered(ACT_SINGLE_KONG, "9b 3b 1d"_tiles);
-    connection().g_turn_state = 3;
+    session().g_turn_state = 3;
     EXPECT_TRUE(play().ChooseKong());
     const std::vector<Frame> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
@@ -207,7 +207,7 @@ TEST_F(KongChoice, ATimedOutTurnSendsTheFirstCandidateWithoutPictures) {
     // With nothing to kong nothing goes out, and the caller hears so.
     StartHand(10);
     KongOffered(ACT_EXPOSED_KONG, "1d 2d"_tiles);
-    connection().g_turn_state = 3;
+    session().g_turn_state = 3;
     EXPECT_FALSE(play().ChooseKong());
     EXPECT_TRUE(Sent().empty());
 }

@@ -163,7 +163,7 @@ TEST_F(RevealClick, AFailingStepLeavesTheOthersRunning) {
 
 class SmallRevealClick : public RevealClick {
 protected:
-    SmallRevealClick() { tc.client().connection.g_scale_x = tc.client().connection.g_scale_y = kSmall; }
+    SmallRevealClick() { tc.client().session.g_scale_x = tc.client().session.g_scale_y = kSmall; }
 };
 
 TEST_F(SmallRevealClick, TheRowIsScaled) {

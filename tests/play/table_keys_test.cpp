@@ -19,7 +19,7 @@ struct TableKeys : ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(s.LogIn());
         client.mainForm.SetState(Form::Normal);
-        c.g_countdown_secs = 8;
+        c.client.session.g_countdown_secs = 8;
     }
     void Type(Control& control, Qt::Key key) {
         control.Widget()->setFocus();
@@ -53,13 +53,13 @@ TEST_F(TableKeys, BossKeyByWhereItIsPressed) {
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
         client.mainForm.SetState(Form::Normal);
-        c.g_auto_play = 0;
-        c.g_countdown_secs = 8;
+        c.client.session.g_auto_play = 0;
+        c.client.session.g_countdown_secs = 8;
         OpenWindows();
         const size_t minimised = HallMinimised();
         row.press(*this);
-        EXPECT_EQ(c.g_auto_play, -1);
-        EXPECT_EQ(c.g_countdown_secs, row.countdown_secs);
+        EXPECT_EQ(c.client.session.g_auto_play, -1);
+        EXPECT_EQ(c.client.session.g_countdown_secs, row.countdown_secs);
         EXPECT_FALSE(client.panels.Talk->Visible());
         EXPECT_EQ(!client.media.VosSet().Visible(), row.settings_hidden);
         EXPECT_EQ(c.frmExit == nullptr, row.exit_unloaded);
@@ -71,8 +71,8 @@ TEST_F(TableKeys, BossKeyByWhereItIsPressed) {
 TEST_F(TableKeys, KeyPreviewRunsTheWindowsBossKeyBeforeTheTables) {
     client.mainForm.KeyPreview = true;
     TypeOnTable(Qt::Key_F1);
-    EXPECT_EQ(c.g_auto_play, -1);
-    EXPECT_EQ(c.g_countdown_secs, 0);
+    EXPECT_EQ(c.client.session.g_auto_play, -1);
+    EXPECT_EQ(c.client.session.g_countdown_secs, 0);
     EXPECT_EQ(client.mainForm.State(), Form::Minimized);
 }
 

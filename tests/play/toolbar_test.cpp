@@ -70,7 +70,7 @@ TEST_F(Toolbar, HoverShowsTheHighlightUntilThePointerIsBackOnTheTable) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.button);
-        c.g_hand_count = row.hands;
+        c.client.session.g_hand_count = row.hands;
         Image& button = *client.table.AnNiu[row.button];
         play.AnNiu_MouseMove(static_cast<int16_t>(row.button));
         EXPECT_EQ(button.Picture(), Gif(row.normal + 1));

@@ -45,7 +45,7 @@ void FillWonHandBoard(TableClient& tc) {
     client.dispatch.g_dice_doubling = 1;
     client.dispatch.g_wild_streak = 2;
     client.table.lblDifen->SetCaption("2");
-    client.connection.g_hand_count = 1;
+    client.session.g_hand_count = 1;
     settlement.g_result_text = gbk::FromUtf8("恭喜阿强");
     settlement.g_result_flag = -1;
     settlement.ShowRoundResult();

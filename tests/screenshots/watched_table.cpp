@@ -18,7 +18,7 @@ bool WatchedTableShot(const QString& path, const std::function<bool(QWidget*, co
     Connection& c = tc.client().connection;
     c.TimerBong.SetEnabled(false);
     // As the watch line leaves it.
-    c.g_watch_mode = -1;
+    c.client.session.g_watch_mode = -1;
     tc.client().dispatch.SetWatchedPlayer(kWatchedPlayer);
     if (!ReplayRecording(tc, MJ_WATCHED_TABLE, [](const uint8_t*) {})) return false;
     return save(tc.client().mainForm.Pic1.Widget(), path);

@@ -19,11 +19,11 @@ protected:
         RunOut();
     }
     void RunOut() {
-        for (int s = 0; s < 3 && connection().g_turn_state != TURN_TIMED_OUT; ++s) {
+        for (int s = 0; s < 3 && !session().IsTurnTimedOut(); ++s) {
             tc.clock.Advance(1);
             Tick(connection());
         }
-        ASSERT_EQ(connection().g_turn_state, TURN_TIMED_OUT);
+        ASSERT_TRUE(session().IsTurnTimedOut());
     }
     std::vector<uint8_t> PassHeader() { return ClaimHeader(kTag, ACT_PASS, {0, 0, 0}); }
     std::vector<uint8_t> DiscardHeader(int16_t tile) {
@@ -130,7 +130,7 @@ TEST_F(SmallScreenAutoPlay, ThrownTileTakesTheScaledCentreSize) {
 class FastAutoPlay : public AutoPlay {
 protected:
     FastAutoPlay() {
-        connection().g_fast_mode = -1;
+        session().g_fast_mode = -1;
         dispatch().g_rule_variant = 2;
         PlayerDetail& own = dispatch().Detail[0];
         own.voice_group = "27";
@@ -304,7 +304,7 @@ TEST_F(FastAutoPlay, AnsweredPromptOnlyThrowsTheTileAway) {
 }
 
 TEST_F(SmallScreenAutoPlay, FastModeThrownTileAndHandTakeTheScaledSizes) {
-    connection().g_fast_mode = -1;
+    session().g_fast_mode = -1;
     dispatch().g_rule_variant = 2;
     GiveHand(kSetsAndEast);
     const int16_t east = Slot(0, table().custom[0].first_concealed + 3).image;

@@ -12,7 +12,7 @@
 class WatchedTable : public PlayTable {
 protected:
     explicit WatchedTable(QSize screen = QSize(1024, 768)) : PlayTable(screen) {
-        tc.client().connection.g_watch_mode = -1;
+        tc.client().session.g_watch_mode = -1;
         dispatch().g_pi_wall_pos = 130;
         GiveSeatsVoices();
     }
@@ -29,7 +29,7 @@ protected:
         for (int k = 0; k + 4 <= held; k += 4) DealTo(position);
         for (int k = held / 4 * 4; k < held; ++k) DrawTo(position);
     }
-    void Discard(int position, int16_t tile) { seats().ShowDiscard(Bit(position), tile, -1); }
+    void Discard(int position, int16_t tile) { seats().ShowDiscard(Bit(position), tile); }
     void Claim(int position, int16_t action, std::array<int16_t, 3> tiles = "1b 2b 3b"_tiles) {
         seats().ShowClaim(action, Bit(position), tiles);
     }

@@ -11,7 +11,7 @@ protected:
 };
 
 TEST_F(DrawnHand, EveryListShowsTheDrawnHandMark) {
-    client().connection.g_hand_count = 3;
+    client().session.g_hand_count = 3;
     settlement().ShowDrawHandResult();
     EXPECT_EQ(Lines(*hero().Num), std::vector<std::string>{"           3"});
     for (int p = 0; p < 4; ++p) {
@@ -44,12 +44,12 @@ TEST_F(DrawnHand, PluginAmountRaisesCoinsAndTotal) {
 
 TEST_F(DrawnHand, CountdownIsFifteenEvenOnFastTables) {
     Connection& connection = client().connection;
-    connection.g_fast_mode = -1;
-    connection.g_auto_play = -1;
+    connection.client.session.g_fast_mode = -1;
+    connection.client.session.g_auto_play = -1;
     client().props.g_prop_end_pending = -1;
     settlement().ShowDrawHandResult();
     EXPECT_TRUE(connection.g_start_countdown_on);
-    EXPECT_EQ(connection.g_countdown_left, 15);
+    EXPECT_EQ(connection.client.session.g_countdown_left, 15);
     EXPECT_EQ(U(client().table.Number->Caption()), "15");
     EXPECT_EQ(client().table.Number->ForeColor(), 0x00FF00u);
     EXPECT_TRUE(client().table.Number->Visible());
@@ -68,7 +68,7 @@ TEST_F(DrawnHand, DrawnHandKeepsTheRoomsCurrency) {
     bars[2].Score(-10);
     Amounts({0, 10, -10, 0});
     ReceiveHand(bars);
-    client().connection.g_hand_count = 2;
+    client().session.g_hand_count = 2;
     Amounts({0, 0, 0, 0});
     settlement().ShowDrawHandResult();
     for (int p = 0; p < 4; ++p) {

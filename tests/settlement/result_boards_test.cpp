@@ -20,7 +20,7 @@ protected:
     // Drawn hands numbered 1..n, each with its number in list 0.
     void Hands(int n) {
         for (int16_t hand = 1; hand <= n; ++hand) {
-            client().connection.g_hand_count = hand;
+            client().session.g_hand_count = hand;
             Amounts({0, 0, 0, 0});
             client().props.g_prop_result_names[0] = "hand" + std::to_string(hand);
             settlement().ShowDrawHandResult();

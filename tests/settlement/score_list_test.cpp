@@ -25,7 +25,7 @@ protected:
         std::ofstream(settlement().ScoreListPath(), std::ios::binary) << bytes;
     }
     void DrawnHand(int16_t hand) {
-        client().connection.g_hand_count = hand;
+        client().session.g_hand_count = hand;
         Amounts({0, 0, 0, 0});
         settlement().ShowDrawHandResult();
     }

@@ -274,10 +274,10 @@ TEST_F(SettlementBoard, EndsInTheContinuePromptAndTheCountdown) {
     client().mainForm.SetState(Form::Normal);
     for (const Case& c : cases) {
         Connection& connection = client().connection;
-        connection.g_fast_mode = c.fast;
-        connection.g_watch_mode = c.watch;
+        connection.client.session.g_fast_mode = c.fast;
+        connection.client.session.g_watch_mode = c.watch;
         connection.g_start_countdown_on = false;
-        connection.g_countdown_left = 0;
+        connection.client.session.g_countdown_left = 0;
         connection.g_settling = -1;
         client().rewards.g_jade_tick2_on = false;
         // Last: the table window stays minimised.
@@ -285,7 +285,7 @@ TEST_F(SettlementBoard, EndsInTheContinuePromptAndTheCountdown) {
         Amounts({0, 0, 0, 0});
         ReceiveHand(std::array<SeatResult, 4>{});
         EXPECT_EQ(connection.g_start_countdown_on, c.countdown != 0);
-        EXPECT_EQ(connection.g_countdown_left, c.countdown);
+        EXPECT_EQ(connection.client.session.g_countdown_left, c.countdown);
         EXPECT_EQ(U(client().table.Sysmsg[0]->List(0)), "请点击【继续】按钮继续游戏！");
         EXPECT_EQ(U(client().table.Sysmsg[1]->List(0)), "游戏将在15秒内开始");
         EXPECT_EQ(connection.g_settling, 0);

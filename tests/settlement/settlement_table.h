@@ -54,7 +54,7 @@ protected:
             d.score = 50;
             settlement().ShowPlayerInResults(p, names[p], p);
         }
-        client().connection.g_hand_count = 1;
+        client().session.g_hand_count = 1;
         client().dispatch.g_rule_variant = 2;
         client().dispatch.g_settle_kind = 1;
     }
@@ -106,9 +106,8 @@ protected:
 
     // The frame arrives at the settlement as the dispatcher passes it on.
     void Receive(const Frame& frame) {
-        client().connection.Msg = frame;
         MsgInfo info = ParseHeader(frame);
-        settlement().ReceiveScoreDetail(info);
+        settlement().ReceiveScoreDetail(info, FrameReader(frame));
     }
 
     // The four frames of a hand, position 0 first; the last one carries the

@@ -8,6 +8,7 @@
 ConnectedClient::ConnectedClient(Route route)
     : t(route == Route::Direct ? HallLine(server.Port()) : HallLine(1, {{6, "3"}})),
       c(t.connection()),
+      session(t.session()),
       table(t.client->table),
       dispatch(t.client->dispatch) {}
 

@@ -50,6 +50,7 @@ struct ConnectedClient {
     TestGameServer server;
     TestClient t;
     Connection& c;
+    TableSession& session;
     Table& table;
     Dispatch& dispatch;
     Frame login{};

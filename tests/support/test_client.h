@@ -40,6 +40,7 @@ struct TestClient {
     // Lines of the event log of the given kind, each without its kind.
     std::vector<std::vector<std::string>> Logged(const std::string& kind) const;
     Connection& connection() { return client->connection; }
+    TableSession& session() { return client->session; }
 };
 
 // A hall command line of fifteen fields; `fields` replaces fields by number.

@@ -134,7 +134,7 @@ TEST(Wall, ClearTableEmptiesTheLastHand) {
         TableClient tc(QSize(800, 600));
         Client& c = tc.client();
         Table& t = tc.table();
-        c.connection.g_watch_mode = watch_mode;
+        c.session.g_watch_mode = watch_mode;
         c.play.g_last_discard_img = 40;
         c.connection.g_blink_prev_img = 41;
         c.play.g_discard_lock = -1;
