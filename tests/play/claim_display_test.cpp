@@ -388,13 +388,13 @@ TEST_F(ClaimDisplay, RedDragonGoesToItsColumnOnlyUnderTheRedDragonRule) {
     };
     const Case cases[] = {{RULE_RED_DRAGON, {820, 120, 34, 40}, 1}, {RULE_PI, {718, 102, 34, 40}, 0}};
     for (const Case& c : cases) {
-        HandOf(2, 13, 0x15);
+        HandOf(2, 13, "Rd"_tile);
         dispatch().g_rule_variant = c.rule;
-        Claim(2, ACT_PENG, {0x15, 0x15, 0x15});
-        play().ShowSeatDiscard(Bit(2), 0x45, -1);
+        Claim(2, ACT_PENG, "Rd Rd Rd"_tiles);
+        play().ShowSeatDiscard(Bit(2), "5c"_tile);
         Draw(2);
         const int16_t image = Slot(2, 17).image;
-        Claim(2, ACT_SINGLE_KONG, {0, 0, 0x15});
+        Claim(2, ACT_SINGLE_KONG, {0, 0, "Rd"_tile});
         const SeatRecord& r = table().custom[2];
         ExpectBox(Tile(image), c.place, "red dragon");
         EXPECT_EQ(r.red_laid, c.red_laid) << c.rule;

@@ -314,12 +314,12 @@ TEST_F(WatchedClaim, OneTileKongOnItsPungOrLeftInTheHand) {
 // of its pung.
 TEST_F(WatchedClaim, RedDragonGoesToItsColumnOnlyUnderTheRedDragonRule) {
     for (const int16_t rule : {RULE_RED_DRAGON, RULE_PI}) {
-        ClaimSetUp(2, 13, 1, 0x15);
+        ClaimSetUp(2, 13, 1, "Rd"_tile);
         Rules(rule);
-        Claim(2, ACT_PENG, {0x15, 0x15, 0x15});
+        Claim(2, ACT_PENG, "Rd Rd Rd"_tiles);
         DrawTo(2);
         const int16_t last = Slot(2, Seat(2).first_concealed + Seat(2).concealed_count - 1).image;
-        Claim(2, ACT_SINGLE_KONG, {0x15, 0x15, 0x15});
+        Claim(2, ACT_SINGLE_KONG, "Rd Rd Rd"_tiles);
         const bool column = rule == RULE_RED_DRAGON;
         const double x = Seat(2).hand_x, y = Seat(2).hand_y;
         ExpectBox(Tile(last), column ? Box{x, y, 34, 40} : Box{x - 3 * 34, y - 18, 34, 40}, "red dragon");
