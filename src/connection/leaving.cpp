@@ -48,6 +48,8 @@ void Connection::ResetToIdle() {
     StopMainTickSwitches();
     for (auto& line : client.table.Sysmsg) line->Clear();
     g_settling = 0;
+    // The table is left: the next session's login reply enters it again.
+    g_table_active = g_table_active2 = 0;
     CloseLinkToIdle();
     client.table.ResetToIdle();
     client.settlement.ResetToIdle();

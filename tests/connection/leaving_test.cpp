@@ -73,6 +73,8 @@ std::vector<IdlePart> IdleParts() {
         {"Chat", [](ConnectedClient& s) { return s.t.client->panels.Chat->Text(); }},
         {"socket", [](ConnectedClient& s) { return Show(s.c.Winsock1.State()); }},
         {"g_logged_in", [](ConnectedClient& s) { return Show(s.c.g_logged_in); }},
+        {"g_table_active", [](ConnectedClient& s) { return Show(s.c.g_table_active); }},
+        {"g_table_active2", [](ConnectedClient& s) { return Show(s.c.g_table_active2); }},
         {"reconnect window", [](ConnectedClient& s) { return Show(s.c.frmReconnect != nullptr); }},
         {"TimerBong", [](ConnectedClient& s) { return Show(s.c.TimerBong.Enabled()); }},
         {"TimerKeepAlive", [](ConnectedClient& s) { return Show(s.c.TimerKeepAlive.Enabled()); }},
@@ -148,6 +150,7 @@ void PlayUntilEverythingIsDirty(ConnectedClient& s) {
     s.c.g_entered_ok = 0;
     s.t.client->mainForm.SetState(Form::Normal);
     s.c.g_timeout_count = 2;
+    s.c.g_table_active2 = -1;
     s.c.g_logged_in = -1;
     s.t.client->panels.Text1->AddItem("hi");
     s.t.client->panels.Chat->SetText("typed");
