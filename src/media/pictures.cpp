@@ -26,7 +26,14 @@ QByteArray ReadAll(const QString& path) {
 
 }  // namespace
 
-PictureSource::PictureSource(QString root) : root_(std::move(root)) {}
+// A folder may change between two sources on it; the built-in resources never do.
+PictureSource::PictureSource(QString root)
+    : root_(std::move(root)), decoded_(root_ == ":" ? BuiltInDecoded() : std::make_shared<Decoded>()) {}
+
+std::shared_ptr<PictureSource::Decoded> PictureSource::BuiltInDecoded() {
+    static const std::shared_ptr<Decoded> built_in = std::make_shared<Decoded>();
+    return built_in;
+}
 
 QByteArray PictureSource::Bytes(int id) const {
     if (id < kFirstId || id > kLastId) return {};
@@ -38,17 +45,18 @@ QByteArray PictureSource::Bytes(int id) const {
 }
 
 QImage PictureSource::Picture(int id) {
-    if (const auto found = decoded_.find(id); found != decoded_.end()) return found->second;
+    auto& decoded = decoded_->pictures;
+    if (const auto found = decoded.find(id); found != decoded.end()) return found->second;
     const QByteArray bytes = Bytes(id);
     const char* format = FormatOf(bytes);
     QImage image = format ? QImage::fromData(bytes, format) : QImage();
-    decoded_.emplace(id, image);
+    decoded.emplace(id, image);
     return image;
 }
 
 // Element n of a control array, "Image1(0)", is stored as "Image1_0".
 QImage PictureSource::FormPicture(const std::string& form, const std::string& control) {
-    const auto [found, added] = form_pictures_.try_emplace(form + "_" + control);
+    const auto [found, added] = decoded_->form_pictures.try_emplace(form + "_" + control);
     if (!added) return found->second;
     QString name = QString::fromStdString(control);
     if (name.endsWith(')') && name.contains('(')) name = name.chopped(1).replace('(', '_');

@@ -4,10 +4,12 @@
 // tests point it at a folder laid out the same way. Each resource and each
 // window-design picture is decoded once, when first asked for: pictures never
 // change while the client runs, and the controls that show one share it, a
-// window-design picture down to its pixmaps.
+// window-design picture down to its pixmaps. The built-in resources are
+// decoded once per process, whatever the number of sources on them.
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -24,7 +26,11 @@ public:
     QImage FormPicture(const std::string& form, const std::string& control);
 
 private:
+    struct Decoded {
+        std::unordered_map<int, QImage> pictures;
+        std::unordered_map<std::string, QImage> form_pictures;
+    };
+    static std::shared_ptr<Decoded> BuiltInDecoded();
     QString root_;
-    std::unordered_map<int, QImage> decoded_;
-    std::unordered_map<std::string, QImage> form_pictures_;
+    std::shared_ptr<Decoded> decoded_;
 };

@@ -23,6 +23,15 @@ namespace {
 
 int Pixels(double v) { return static_cast<int>(std::lround(v)); }
 
+// The controls that take a cursor all take the same picture: its cursor is
+// made once and shared, not converted again for every control.
+// Never freed: its pixmap must not go after the application has.
+QCursor CursorOf(const QImage& picture) {
+    static auto* made = new std::pair<qint64, QCursor>();
+    if (made->first != picture.cacheKey()) *made = {picture.cacheKey(), QCursor(QPixmap::fromImage(picture), 0, 0)};
+    return made->second;
+}
+
 void SetPointSize(QWidget* widget, double points) {
     QFont font = widget->font();
     font.setPointSizeF(points);
@@ -131,7 +140,7 @@ void Control::SetFontSize(double points) {
 
 void Control::SetCursorPicture(const QImage& picture) {
     if (!widget_) return;
-    cursor_picture_ = QCursor(QPixmap::fromImage(picture), 0, 0);
+    cursor_picture_ = CursorOf(picture);
     mouse_pointer_ = CUSTOM_POINTER;
     widget_->setCursor(*cursor_picture_);
 }

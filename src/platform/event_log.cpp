@@ -1,9 +1,17 @@
 #include "platform/event_log.h"
 
-#include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
-EventLog::EventLog(std::string path) : path_(std::move(path)) {}
+struct EventLog::File {
+    int fd = -1;
+    ~File() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+EventLog::EventLog(std::string path) : path_(std::move(path)), file_(std::make_shared<File>()) {}
 
 EventLog EventLog::FromEnvironment() {
     const char* path = std::getenv("MJTABLE_LOG");
@@ -18,9 +26,8 @@ void EventLog::Write(const std::vector<std::string>& fields) const {
         for (char c : fields[i]) line += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
     }
     line += '\n';
-    // Opened per line so that a reader sees every line at once, even after a crash.
-    if (std::FILE* file = std::fopen(path_.c_str(), "ab")) {
-        std::fwrite(line.data(), 1, line.size(), file);
-        std::fclose(file);
-    }
+    // One unbuffered append per line, so that a reader sees every line at
+    // once, even after a crash; the file stays open from line to line.
+    if (file_->fd < 0) file_->fd = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (file_->fd >= 0) (void)!::write(file_->fd, line.data(), line.size());
 }

@@ -107,3 +107,17 @@ TEST(DesignPictures, ShownPictureIsHeldOnce) {
 }
 
 }  // namespace
+
+// The built-in resources never change, so every source on them shares one
+// decoded picture; a folder may change between two sources on it.
+TEST(PictureSourceSharing, BuiltInPicturesAreDecodedOncePerProcessFoldersPerSource) {
+    const QImage first = PictureSource().Picture(130);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(PictureSource().Picture(130).cacheKey(), first.cacheKey());
+
+    QTemporaryDir folder;
+    fixture::WritePicture(folder.path(), 130, "gif", fixture::Gif(65, 30));
+    EXPECT_EQ(PictureSource(folder.path()).Picture(130).width(), 65);
+    fixture::WritePicture(folder.path(), 130, "gif", fixture::Gif(20, 10));
+    EXPECT_EQ(PictureSource(folder.path()).Picture(130).width(), 20);
+}
