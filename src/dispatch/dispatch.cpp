@@ -16,7 +16,7 @@ void Dispatch::DispatchServerCommand(MsgInfo& info) {
     // Matches take their own frames; the channel's first number falls through
     // to the plug-in like every number without a branch.
     if (IsMatchCommand(command)) {
-        client.matches.MatchMsgDecode(connection.Msg);
+        client.matches.MatchMsgDecode(FrameReader(connection.Msg));
         return;
     }
     switch (info.cmd) {
