@@ -4,33 +4,22 @@ notices with texts the server should never send leave the client running."""
 import time
 import unittest
 
-from game_server import build_frame
-from hand_frames import CMD_CONTINUE, HandPlan, hand_script, is_ready, seat_bit, settlement
+from hand_frames import (ACTIVITY_JACKPOT, ACTIVITY_LOTTERY, ACTIVITY_MESSAGE, CMD_ACTIVITY, CMD_CONTINUE, HandPlan,
+                         activity, hand_rewards, hand_script, is_ready, seat_bit, settlement)
 from hand_table import ECHO, HandTestCase
 from harness import find_control
 
-CMD_ACTIVITY = 95
-JACKPOT, MESSAGE, LOTTERY = 1, 5, 7
-
-
-def activity(kind, text):
-    """Command 95: the kind in bytes 16-17, the text from byte 19 for the
-    hand's rewards, from byte 18 for the others."""
-    data = text.encode("gbk") if isinstance(text, str) else text
-    offset = 19 if kind == LOTTERY else 18
-    return build_frame(CMD_ACTIVITY, payload={16: kind.to_bytes(2, "little"), offset: data[:256 - offset]},
-                       echo=ECHO)
-
-
-HOSTILE = [activity(JACKPOT, ""), activity(JACKPOT, "abc"), activity(JACKPOT, "9" * 40), activity(LOTTERY, ""),
-           activity(LOTTERY, "1;2"), activity(LOTTERY, "x;y;z;" + "8" * 230), activity(MESSAGE, b"a" * 236 + b"\xb0")]
+JACKPOT, MESSAGE, LOTTERY = ACTIVITY_JACKPOT, ACTIVITY_MESSAGE, ACTIVITY_LOTTERY
+HOSTILE = [activity(kind, text, ECHO) for kind, text in (
+    (JACKPOT, ""), (JACKPOT, "abc"), (JACKPOT, "9" * 40), (LOTTERY, ""), (LOTTERY, "1;2"),
+    (LOTTERY, "x;y;z;" + "8" * 230), (MESSAGE, b"a" * 236 + b"\xb0"))]
 
 
 class HandRewardsTest(HandTestCase):
     def setUp(self):
         super().setUp()
         plan = HandPlan(countdown=3, turns=1)
-        notices = [activity(JACKPOT, "123456"), activity(LOTTERY, "0;5000;0;12")]
+        notices = hand_rewards(jackpot="123456", echo=ECHO)
         self.start_hand(plan, hand_script(plan, ECHO) + settlement(plan, winner=1, echo=ECHO) + notices,
                         turn_timeout=plan.countdown + 3)
 
