@@ -17,7 +17,9 @@ constexpr int JADE_FINISH_SHEET = 803;
 constexpr int JADE_DIGIT_SHEET = 804;
 constexpr int JADE_FRAME_SHEET = 805;
 constexpr int JADE_STEP_MS = 100;
-constexpr uint32_t COLOR_TASK_NAME = 0xC00000;  // RGB (0, 0, 192)
+// A pale blue: the task name stays readable on the table's felt (a dark
+// blue would not).
+constexpr uint32_t COLOR_TASK_NAME = 0xFFE1D2;  // RGB (210, 225, 255)
 constexpr uint32_t COLOR_WHITE = 0xFFFFFF;
 
 [[noreturn]] void Defect(const std::string& what) { throw RuntimeError("jadetask.xml: " + what); }
