@@ -56,7 +56,7 @@ bool TickUntilNoWholeFrame(TestClient& t, size_t bytes) {
 void LetTimePass(TestClient& t) {
     Connection& c = t.connection();
     const auto counting = [&c] { return c.g_table_active && (c.g_turn_countdown_on || c.g_start_countdown_on); };
-    for (int s = std::min<int>(c.g_countdown_left, kMostSeconds); s >= 0 && counting(); --s) {
+    for (int s = std::min<int>(t.client->session.g_countdown_left, kMostSeconds); s >= 0 && counting(); --s) {
         t.clock.Advance(1);
         Tick(c);
     }

@@ -99,6 +99,9 @@ public:
     }
     // Revealed tail tile `k` was turned face up and left the wall.
     void MarkTailTileShown(int k) { g_tail_pos.at(k) = -1; }
+    // The server's wealth text: the wealth label shows it and the result
+    // display takes it.
+    void ShowWealthText(const std::string& text);
     void ClearWealthMultipliers() { std::fill(std::begin(g_seat_wealth_mult), std::end(g_seat_wealth_mult), 0); }
     void SetTablePrepared(bool prepared) { g_table_prepared = prepared ? -1 : 0; }
     // The countdown animation stops and its frames are hidden.

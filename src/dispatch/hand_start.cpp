@@ -26,6 +26,7 @@ void Dispatch::ReceiveHandStart(MsgInfo& info, const FrameReader& frame) {
     client.play.BlockStartButton();
     // The last hand's board (won or drawn) would hide the prompts of this one.
     client.settlement.HideScore();
+    client.rewards.EndRewardSequence();
     client.rewards.OpenPurchaseWindow();
     HideReadyMarks();
     client.play.ClearHandClaims();

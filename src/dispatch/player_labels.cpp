@@ -110,6 +110,11 @@ bool Dispatch::ReadWealthMultiplier(const FrameReader& frame, int position) {
     return shown;
 }
 
+void Dispatch::ShowWealthText(const std::string& text) {
+    client.table.lbwealth->SetCaption(text);
+    g_wealth_caption = text;
+}
+
 void Dispatch::PlaceWealthLabel(int32_t shown) {
     const double sx = client.session.g_scale_x;
     const double sy = client.session.g_scale_y;

@@ -18,6 +18,7 @@ void Dispatch::ReceivePlayersLeft(MsgInfo& info) {
     const auto leavers = static_cast<uint8_t>((ALL_SEATS - info.seat) & ALL_SEATS);
     Connection& connection = client.connection;
     connection.StopStartCountdown();
+    client.rewards.EndRewardSequence();
     LeaveSession();
     connection.MarkLeaving();
     client.rewards.ClosePurchaseWindow();
@@ -71,6 +72,7 @@ void Dispatch::ReceiveCoinsLow(MsgInfo& info) {
     table.Sysmsg[0]->Clear();
     table.Sysmsg[0]->AddItem(names + local + gbk::FromUtf8("金币不够，退出游戏！"));
     connection.StopStartCountdown();
+    client.rewards.EndRewardSequence();
     if (client.mainForm.State() != Form::Minimized)
         client.rewards.ScheduleScoreBoard(static_cast<int64_t>(client.platform.clock.TickCount()));
     if (!local.empty()) LeaveForLowCoins(info);

@@ -1,8 +1,30 @@
 #pragma once
 // Rewards and shop.
+#include "rewards/reward_controls.h"
+
 #include <cstdint>
+#include <string>
+#include <vector>
 
 class Client;
+class FrameReader;
+
+// A level of the jade tasks file.
+struct JadeLevel {
+    uint8_t level = 0;
+    int32_t color = 0;
+    uint8_t multiple = 0;
+};
+
+// A task of the jade tasks file: its prize as pairs of kind and count.
+struct JadeTask {
+    int32_t id = 0;
+    std::string des;
+    std::string des2;
+    std::vector<int32_t> prize_kinds;
+    std::vector<int32_t> prize_counts;
+    int16_t prize_pairs = 0;
+};
 
 class Rewards {
 public:
@@ -10,26 +32,57 @@ public:
     static constexpr int32_t SMOKE_ITEM = 3;
     explicit Rewards(Client& client) : client(client) {}
     void InitSmokeBetPanel() {}  // NOT BUILT: rewards
-    void InitJadeTask() {}  // NOT BUILT: rewards
-    void HideJadeTaskPanel() {}  // NOT BUILT: rewards
     void ApplyDefaultBet(int32_t force) { (void)force; }  // NOT BUILT: rewards
-    void UpdateLotteryDraw() {}  // NOT BUILT: rewards
-    void UpdateJackpotDigits() {}  // NOT BUILT: rewards
-    void UpdateJadeRewardDisplay() {}  // NOT BUILT: rewards
+    // The prize ranking list of a command 94 frame.
+    void ParsePrizeRankList(const FrameReader& frame) { (void)frame; }  // NOT BUILT: rewards
+
+    // --- jade tasks (jade_tasks.cpp) ---------------------------------------
+    // Reads "jadetask.xml", lays out the task panel and the jade reward
+    // controls, hides them and ends any hand-end reward sequence. A defect of
+    // the file raises RuntimeError.
+    void InitJadeTask();
+    void LoadJadeTaskXml();
+    void LayOutJadeControls();
+    void HideJadeTaskPanel();
+
+    // --- the lottery draw and the jackpot (lottery_draw.cpp, jackpot.cpp) ---
+    // The lottery banner and the jackpot labels back to their first state
+    // (made on the first call), nothing drawn or rolling.
+    void ResetLotteryDisplay();
+    void ResetJackpotDisplay();
+    void UpdateLotteryDraw();
+    void StartLotteryDraw();
+    void ShowLotteryFinal();
+    void HideLotteryDisplay();
+    void UpdateJackpotDigits();
+    // A jackpot amount from the server: a changed amount rolls in, a first
+    // or repeated one shows at once.
+    void ReceiveJackpot(double amount);
+    // A hand's lottery prize (below 1000 none) and jade reward text.
+    void ReceiveHandRewards(double prize, const std::string& jade_text);
+
+    // --- the jade reward (jade_reward.cpp) ----------------------------------
+    void ShowJadeReward();
+    void UpdateJadeRewardDisplay();
+    void HideJadeReward();
+    bool ReshowJadeDigits();
+
+    // --- the hand-end sequence (hand_end_display.cpp, reward_sequence.cpp) --
     // A main-tick step while a board is pending: more than 2 s after it was
-    // asked for, and with no reward display still on show, the board shows
-    // (hand_end_display.cpp).
+    // asked for, and with no reward display still on show, the board shows.
     void UpdateHandEndDisplay();
     // The pending board over the middle of the table window.
     void ShowPendingResult();
     // The hurried sequence after the start button: one step every 2000 ms,
-    // the last one sends the ready frame (reward_sequence.cpp).
+    // the last one sends the ready frame.
     void AdvanceRewardSequence();
     // The start button: starts the hurried sequence, which always ends in
     // one ready frame.
     void ShowRewardsNow();
-    void HideJadeReward() {}  // NOT BUILT: rewards
-    void HideLotteryDisplay() {}  // NOT BUILT: rewards
+    // A new hand, a break-up or a table reset: every reward display hidden,
+    // no step of the sequence left to run and no ready frame to come.
+    void EndRewardSequence();
+
     // The first shown of the buy, chip-info and prize-list panels (Pic_buy,
     // Pic_chipinfo, Pic_prizesort) is hidden; true when one was.
     bool HideFirstShopPanel() { return false; }  // NOT BUILT: rewards
@@ -38,13 +91,11 @@ public:
     // The bet panels reset and no cigarette purchase under way.
     void StartUp() {
         InitSmokeBetPanel();
+        ResetLotteryDisplay();
+        ResetJackpotDisplay();
         StopCigarettePurchase();
     }
-    void ResetToIdle() {
-        StopCigarettePurchase();
-        InitSmokeBetPanel();
-        InitJadeTask();
-    }
+    void ResetToIdle();
     void StopCigarettePurchase() { g_start_buy_flg = g_can_buy_flg = 0, g_buy_smoke_num = 0; }
     // The room's base before the server sends one, no net direction.
     void ResetRoomBase() {
@@ -88,18 +139,45 @@ public:
         g_jade_stamp = now;
     }
 
+    // Milliseconds of the clock, and those passed since `stamp`.
+    int64_t Now() const;
+    int64_t Elapsed(int64_t stamp) const { return Now() - stamp; }
+
     Client& client;
+    RewardControls controls;
+
+    // The jade tasks file, rows from 1 (row 0 stays empty).
+    std::vector<JadeLevel> g_jade_levels{1};
+    std::vector<JadeTask> g_jade_tasks{1};
+
+    // The hand-end sequence.
+    std::string g_jade_text;
+    bool g_jade_tick_on = false;
+    int64_t g_jade_show_stamp = 0;
+    bool g_jade_on_show = false;
+    bool g_jade_tick2_on = false;
     int64_t g_jade_stamp = 0;
+    bool g_jade_tick3_on = false;
     int64_t g_reward_step_stamp = 0;
+
+    // The lottery draw.
+    double g_lottery_prize = 0;
+    bool g_jade_state = false;
+    bool g_draw_running = false;
+    uint8_t g_draw_stage = 0;
+    int64_t g_draw_stamp = 0;
+
+    // The jackpot.
+    double g_pool_amount = 0;
+    bool g_pool_rolling = false;
+    uint8_t g_pool_roll_pos = 0;
+    uint8_t g_pool_roll_digit = 0;
+    int64_t g_pool_step_time = 0;
+
     int16_t g_bet_fixed = 0;
     int16_t g_start_buy_flg = 0;
     int16_t g_can_buy_flg = 0;
     int32_t g_buy_smoke_num = 0;
-    bool g_draw_running = false;
-    bool g_jade_tick_on = false;
-    bool g_jade_tick2_on = false;
-    bool g_jade_tick3_on = false;
-    bool g_pool_rolling = false;
     double g_room_base = 0;
     int16_t g_net_direction = 0;
 };

@@ -46,7 +46,8 @@ TEST(Dispatcher, CommandsWithoutABranchAreLoggedUnlessThePluginTakesThem) {
     std::vector<std::string> logged;
     for (const auto& line : d.t.Logged("unknown")) logged.push_back(line.at(0) + " " + line.at(1));
     EXPECT_EQ(logged, (std::vector<std::string>{"command 0", "command 8", "command 44", "command 45",
-                                                "command 46", "command 71", "command 100", "command 255"}));
+                                                "command 46", "command 71", "command 100", "command 255",
+                                                "command 72"}));
     EXPECT_EQ(d.t.client->props.g_prop_score_due, 0);
 }
 

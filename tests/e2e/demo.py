@@ -34,7 +34,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from fake_hall import GAME_CONNECTED, POSTED, FakeHall  # noqa: E402
 from game_server import AwaitReady, GameServer, LoginReply, TableScript  # noqa: E402
 from frame_layouts import ACT_CHI, ACT_EXPOSED_KONG, ACT_PENG, hand_end_question, seat_bit
-from hand_scripts import LocalClaim, WatchPlan, claims_plan, claims_script, seating, settlement, watch_snapshot_script
+from hand_scripts import (LocalClaim, WatchPlan, claims_plan, claims_script, hand_rewards, seating, settlement,
+                          watch_snapshot_script)
 from harness import HALL_TITLE, hall_line  # noqa: E402
 
 ECHO = (0x12, 0x34)
@@ -126,12 +127,13 @@ def run(args, scratch):
 
 
 def table_steps(plan, hands):
-    """The claims hand `hands` times at one table, each ending drawn; between
-    two hands the server asks whether to go on and waits for the ready
-    frame."""
+    """The claims hand `hands` times at one table; between two hands the next
+    seat wins, the jade reward and the lottery prize play before the board,
+    and the server waits for the ready frame."""
     hand = claims_script(plan, ECHO)
     again = hand[len(seating(plan, ECHO)):]
-    between = settlement(plan, echo=ECHO) + [hand_end_question(echo=ECHO), AwaitReady(seat_bit(plan.local))]
+    winner = (plan.local + 1) % 4
+    between = settlement(plan, winner=winner, echo=ECHO) + hand_rewards(echo=ECHO) + [AwaitReady(seat_bit(plan.local))]
     steps = list(hand)
     for _ in range(hands - 1):
         steps += between + again

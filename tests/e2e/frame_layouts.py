@@ -309,6 +309,19 @@ def reconnect_state(accepted, echo=(0, 0)):
     return build_frame(CMD_RECONNECT_STATE, values=(0, 0, 0, 1 if accepted else 0), echo=echo)
 
 
+CMD_ACTIVITY = 95
+ACTIVITY_JACKPOT, ACTIVITY_MESSAGE, ACTIVITY_LOTTERY = 1, 5, 7
+
+
+def activity(kind, text, echo=(0, 0)):
+    """Command 95: the kind in bytes 16-17, the text (GBK, or bytes as they
+    are) from byte 19 for a hand's rewards, from byte 18 for the others."""
+    data = text.encode("gbk") if isinstance(text, str) else text
+    offset = 19 if kind == ACTIVITY_LOTTERY else 18
+    return build_frame(CMD_ACTIVITY, payload={16: kind.to_bytes(2, "little"), offset: data[:256 - offset]},
+                       echo=echo)
+
+
 def is_ready(frame, seat):
     """The client's ready frame: command 16 of its seat with Value(3) 1."""
     return frame[3] == CMD_CONTINUE and frame[6] == seat and frame[15] == CONT_READY

@@ -5,10 +5,10 @@ LocalClaim steps; tiles are named as a player names them (tile_notation).
 """
 from dataclasses import dataclass
 
-from frame_layouts import (ACT_CHI, ACT_EXPOSED_KONG, ACT_HU, ACT_PASS, ACT_PENG, DEAL_TILES, HIDDEN, NO_SEAT,
+from frame_layouts import (ACTIVITY_JACKPOT, ACTIVITY_LOTTERY, ACT_CHI, ACT_EXPOSED_KONG, ACT_HU, ACT_PASS, ACT_PENG, DEAL_TILES, HIDDEN, NO_SEAT,
                            OWN_RECORD, TAIL_TILES, PlayerRecord, claim, claimed_tiles, client_claim, deal, discard,
                            draw, hand_start, next_hand, player_info, player_ready, prompt, reveal_tiles, score_detail,
-                           seat_bit, seat_player, settle, snapshot_header, snapshot_seat, wild_tiles)
+                           activity, seat_bit, seat_player, settle, snapshot_header, snapshot_seat, wild_tiles)
 from tile_notation import tile, tiles
 
 
@@ -365,3 +365,9 @@ def watch_snapshot_script(plan=None, echo=(0, 0)):
               claim(seat_bit(3), ACT_PENG, pung, echo), discard(seat_bit(3), plan.second_discard, echo),
               claim(seat_bit(2), ACT_EXPOSED_KONG, kong, echo), draw(seat_bit(2), HIDDEN, echo)]
     return steps
+
+
+def hand_rewards(jackpot="1286400", prize="5000", jade="12", echo=(0, 0)):
+    """The server's notices at the end of a won hand: the jackpot, then the
+    lottery prize and the jade reward."""
+    return [activity(ACTIVITY_JACKPOT, jackpot, echo), activity(ACTIVITY_LOTTERY, "0;%s;0;%s" % (prize, jade), echo)]

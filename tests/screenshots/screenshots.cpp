@@ -2,7 +2,8 @@
 // a hand and the framed window of a larger screen, the seat draw, the two leaving dialogs, a hand in mid-play
 // (mid_hand.cpp), the settlement board (settlement_board.cpp), a table in
 // conversation (chat_table.cpp) and a watched table rebuilt from its snapshot
-// (watched_table.cpp), the info card and the rules window. Built with the tests,
+// (watched_table.cpp), the info card, the rules window and the rewards at the
+// end of a won hand. Built with the tests,
 // never run by them:
 //   mjscreenshots <folder>
 // Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
@@ -131,6 +132,22 @@ bool RulesShot(const QString& folder) {
     return Save(tc.client().panels.Rules().Widget(), folder + "/rules_window.png");
 }
 
+// The end of a won hand: the jade reward over the table with the jackpot
+// below, then the lottery prize drawn.
+bool HandRewardsShots(const QString& folder) {
+    TableClient tc;
+    SeatFourPlayers(tc);
+    StartHand(tc);
+    Rewards& rewards = tc.client().rewards;
+    rewards.ReceiveJackpot(1286400);
+    rewards.ReceiveHandRewards(5000, "12");
+    bool ok = Save(tc.client().mainForm.Pic1.Widget(), folder + "/hand_rewards_jade.png");
+    rewards.HideJadeReward();
+    rewards.ShowLotteryFinal();
+    ok &= Save(tc.client().mainForm.Pic1.Widget(), folder + "/hand_rewards_lottery.png");
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -146,6 +163,7 @@ int main(int argc, char** argv) {
                     MidHandShot(folder + "/table_mid_hand.png", Save) &&
                     SettlementBoardShot(folder + "/settlement_board.png", Save) &&
                     ChatTableShot(folder + "/table_chat.png", SeatFourPlayers) &&
-                    WatchedTableShot(folder + "/watched_table.png", Save) && InfoCardShot(folder) && RulesShot(folder);
+                    WatchedTableShot(folder + "/watched_table.png", Save) && InfoCardShot(folder) && RulesShot(folder) &&
+                    HandRewardsShots(folder);
     return ok ? 0 : 1;
 }

@@ -239,7 +239,7 @@ def jade_finish_sheet():
         d.ellipse((c - rx * 0.35, c - 32, c + rx * 0.35, c + 32), fill=(0, 0, 0, 0))
         d.ellipse((c - rx * 0.35, c - 32, c + rx * 0.35, c + 32), outline=shade(JADE, 0.6), width=4)
         if squash > 0.5:
-            d.text((c, c + 125), "任务完成", font=font(40), fill=(255, 240, 150), anchor="mm",
+            d.text((c, c - 135), "任务完成", font=font(40), fill=(255, 240, 150), anchor="mm",
                    stroke_width=3, stroke_fill=(20, 90, 50))
         sheet.alpha_composite(img, ((k % 4) * cell_size, (k // 4) * cell_size))
     return sheet

@@ -7,6 +7,7 @@ Writes, relative to the repository root:
   assets/sounds/music/*.wav, assets/sounds/varropmj/*.wav
   assets/chat.ini                      default quick phrases (GBK)
   assets/rule.ini                      default rules text (GBK)
+  assets/jadetask.xml                  jade task definitions (GBK)
   tools/assets/manifest.json           every file with its size and content
   tests/media/picture_manifest.h       the same lists for the tests
   docs/picture_set*.png                contact sheets
@@ -23,6 +24,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
+import jade_tasks  # noqa: E402
 import manifest  # noqa: E402
 import phrases  # noqa: E402
 import rules_text  # noqa: E402
@@ -88,6 +90,8 @@ def make_sounds():
         f.write(phrases.chat_ini())
     with open(os.path.join(ASSETS, "rule.ini"), "wb") as f:
         f.write(rules_text.rule_ini())
+    with open(os.path.join(ASSETS, "jadetask.xml"), "wb") as f:
+        f.write(jade_tasks.jadetask_xml())
     return files
 
 

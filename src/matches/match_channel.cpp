@@ -1,0 +1,30 @@
+// The match channel: commands 72 to 99 as the dispatcher hands them on.
+#include "app/client.h"
+#include "matches/match_commands.h"
+
+Matches::Matches(Client& client) : client(client) {}
+
+Matches::~Matches() = default;
+
+void Matches::MatchMsgDecode(const FrameReader& frame) {
+    const uint8_t command = frame.Byte(3);
+    switch (command) {
+    case CMD_SMOKE: return ReceiveSmokeNotice(frame);
+    case CMD_PRIZE_RANK: return client.rewards.ParsePrizeRankList(frame);
+    case CMD_ACTIVITY: return ReceiveActivity(frame);
+    default: return client.LogUnknown("command", command);
+    }
+}
+
+// At (156, 97), 728 x 25 design pixels scaled; its font smaller on a small
+// screen.
+moveWord& Matches::Banner() {
+    if (!moveWord1) {
+        const TableSession& c = client.session;
+        moveWord1 = std::make_unique<moveWord>(client.mainForm.Pic1.Widget(), "moveWord1");
+        moveWord1->Move(156 * c.g_scale_x, 97 * c.g_scale_y, 728 * c.g_scale_x, 25 * c.g_scale_y);
+        moveWord1->SetFontSize(c.g_scale_x < 1 ? 10 : 12);
+        moveWord1->ZOrder(0);
+    }
+    return *moveWord1;
+}

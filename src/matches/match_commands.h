@@ -1,0 +1,14 @@
+#pragma once
+// The commands of the match channel this client decodes, and their kinds.
+#include <cstdint>
+
+constexpr uint8_t CMD_SMOKE = 93;
+constexpr uint8_t CMD_PRIZE_RANK = 94;
+constexpr uint8_t CMD_ACTIVITY = 95;
+
+// Kinds of command 95 (bytes 16-17).
+constexpr uint16_t ACTIVITY_JACKPOT = 1;
+constexpr uint16_t ACTIVITY_MESSAGE = 5;
+constexpr uint16_t ACTIVITY_SCROLL = 6;
+constexpr uint16_t ACTIVITY_LOTTERY = 7;
+constexpr uint16_t ACTIVITY_WEALTH = 8;

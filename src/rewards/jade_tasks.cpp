@@ -1,0 +1,209 @@
+// The jade tasks: the definitions file "jadetask.xml" read into two tables,
+// the (never shown) task panel and the jade reward controls laid out.
+#include "app/client.h"
+#include "connection/number_text.h"
+#include "platform/gbk.h"
+#include "platform/process.h"
+#include "platform/runtime_error.h"
+#include "platform/window_design.h"
+#include "platform/xml_doc.h"
+#include "rewards/jade_controls.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+constexpr int JADE_FINISH_SHEET = 803;
+constexpr int JADE_DIGIT_SHEET = 804;
+constexpr int JADE_FRAME_SHEET = 805;
+constexpr int JADE_STEP_MS = 100;
+// A pale blue: the task name stays readable on the table's felt (a dark
+// blue would not).
+constexpr uint32_t COLOR_TASK_NAME = 0xFFE1D2;  // RGB (210, 225, 255)
+constexpr uint32_t COLOR_WHITE = 0xFFFFFF;
+
+[[noreturn]] void Defect(const std::string& what) { throw RuntimeError("jadetask.xml: " + what); }
+
+std::string Required(const XmlElement& element, const char* name) {
+    const auto text = element.Attribute(name);
+    if (!text) Defect(element.Name() + " has no " + name);
+    return *text;
+}
+
+// The nearest whole number, halves to even.
+double Whole(double value) { return std::nearbyint(value); }
+
+double Leading(const std::string& text) { return Whole(LeadingNumber(QString::fromLatin1(text.c_str()))); }
+
+// A 32-bit whole number that must be the attribute's whole text.
+int32_t WholeLong(const XmlElement& element, const char* name) {
+    const auto value = ParseNumber(QString::fromLatin1(Required(element, name).c_str()));
+    if (!value || Whole(*value) < std::numeric_limits<int32_t>::min() || Whole(*value) > std::numeric_limits<int32_t>::max())
+        Defect(element.Name() + " " + name + " is not a 32-bit number");
+    return static_cast<int32_t>(Whole(*value));
+}
+
+// A row count `n`: a negative one is an empty table.
+size_t RowCount(const XmlElement& element) {
+    const double n = Leading(Required(element, "n"));
+    if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max())
+        Defect(element.Name() + " n is out of range");
+    return n > 0 ? static_cast<size_t>(n) : 0;
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts(1);
+    for (char c : text) {
+        if (c == separator)
+            parts.emplace_back();
+        else
+            parts.back() += c;
+    }
+    return parts;
+}
+
+int32_t PrizeNumber(const std::string& text) {
+    const double value = Leading(text);
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+        Defect("a prize number is out of range");
+    return static_cast<int32_t>(value);
+}
+
+// "kind:count;kind:count"; an empty text is a task without prize pairs.
+void ReadPrize(JadeTask& task, const std::string& prize) {
+    if (prize.empty()) return;
+    for (const std::string& entry : Split(prize, ';')) {
+        const std::vector<std::string> parts = Split(entry, ':');
+        if (parts.size() < 2) Defect("a prize entry has no ':'");
+        task.prize_kinds.push_back(PrizeNumber(parts[0]));
+        task.prize_counts.push_back(PrizeNumber(parts[1]));
+    }
+    task.prize_pairs = static_cast<int16_t>(task.prize_kinds.size());
+}
+
+JadeLevel ReadLevel(const XmlElement& element, size_t i) {
+    const double multiple = Leading(Required(element, "mutiple"));
+    if (multiple < 0 || multiple > 255) Defect("mutiple is outside 0 to 255");
+    return {static_cast<uint8_t>(i), WholeLong(element, "color"), static_cast<uint8_t>(multiple)};
+}
+
+JadeTask ReadTask(const XmlElement& element) {
+    JadeTask task;
+    task.id = WholeLong(element, "id");
+    task.des = Required(element, "des");
+    task.des2 = Required(element, "des2");
+    ReadPrize(task, Required(element, "prize"));
+    return task;
+}
+
+std::unique_ptr<Label> MakeTaskLabel(PictureBox& panel, const char* name, const char* caption, DesignRect rect,
+                                     double font, uint32_t color) {
+    auto label = std::make_unique<Label>(panel.Widget(), name);
+    label->Move(rect.left, rect.top, rect.width, rect.height);
+    label->SetCaption(gbk::FromUtf8(caption));
+    label->SetTransparent(true);
+    label->SetAlignment(2);
+    label->SetFontSize(font);
+    label->SetForeColor(color);
+    return label;
+}
+
+void MakeJadeControls(Client& client, RewardControls& c) {
+    c.Pic_Jadetask = std::make_unique<PictureBox>(client.mainForm.Pic1.Widget(), "Pic_Jadetask");
+    client.media.LoadFormPicture(*c.Pic_Jadetask, "MainForm");
+    c.Pic_Jadetask->SetVisible(false);
+    c.LbJadeprize = MakeTaskLabel(*c.Pic_Jadetask, "LbJadeprize", "翡翠任务描述", {8, 40, 177, 17}, 9.75, COLOR_WHITE);
+    c.LbJadedesk = MakeTaskLabel(*c.Pic_Jadetask, "LbJadedesk", "最后一张牌出单3并获胜可获得", {8, 24, 185, 17}, 9.75,
+                                 COLOR_WHITE);
+    c.laJadetaskname = MakeTaskLabel(*c.Pic_Jadetask, "laJadetaskname", "翡翠任务名称", {-16, 72, 185, 25}, 12,
+                                     COLOR_TASK_NAME);
+    c.APNG_Jadefinish = MakeSheetControl(client, "APNG_Jadefinish", JADE_FINISH_SHEET, 4, 4);
+    c.APNG_JadeKuang = MakeSheetControl(client, "APNG_JadeKuang", JADE_FRAME_SHEET, 1, 1);
+    c.APNG_JadeNum.push_back(MakeJadeDigit(client, 0));
+}
+}  // namespace
+
+std::unique_ptr<APNG> MakeJadeDigit(Client& client, size_t index) {
+    auto digit = MakeSheetControl(client, ArrayName("APNG_JadeNum", int(index)), JADE_DIGIT_SHEET, 1, 10);
+    digit->SetWidth(22);
+    digit->SetHeight(29);
+    return digit;
+}
+
+void Rewards::InitJadeTask() {
+    g_jade_levels.resize(1);
+    g_jade_tasks.resize(1);
+    g_jade_show_stamp = 0;
+    g_jade_tick_on = false;
+    LoadJadeTaskXml();
+    LayOutJadeControls();
+}
+
+// The task panel, the reward controls' places and pictures, all hidden; no
+// reward sequence left running.
+void Rewards::LayOutJadeControls() {
+    RewardControls& c = controls;
+    if (!c.Pic_Jadetask) MakeJadeControls(client, c);
+    const double s = client.session.g_scale_x;
+    c.Pic_Jadetask->Move(680 * s, 88 * s, 200, 70);
+    c.Pic_Jadetask->SetVisible(true);
+    APNG& finish = *c.APNG_Jadefinish;
+    finish.Pause();
+    finish.SetVisible(false);
+    finish.Move(340 * s, 171 * s, 350 * s, 350 * s);
+    finish.ZOrder(0);
+    finish.Start(-1, JADE_STEP_MS);
+    APNG& frame = *c.APNG_JadeKuang;
+    frame.Pause();
+    frame.SetVisible(false);
+    frame.Move(finish.Left() - 30 * s, finish.Top() + finish.Height() - 50 * s, 418, 86);
+    frame.ZOrder(1);
+    frame.Start(-1, JADE_STEP_MS);
+    c.APNG_JadeNum.resize(1);
+    APNG& digit = *c.APNG_JadeNum[0];
+    digit.Pause();
+    digit.SetVisible(false);
+    digit.Move(frame.Left() + 134 * s, frame.Top() + 30 * s, 22, 29);
+    digit.ZOrder(0);
+    HideJadeTaskPanel();
+    EndRewardSequence();
+}
+
+void Rewards::LoadJadeTaskXml() {
+    g_jade_levels.resize(1);
+    g_jade_tasks.resize(1);
+    XmlDoc doc;
+    if (!doc.Load(client.platform.process.ProgramFolder() + "/jadetask.xml")) return;
+    const XmlElement root = doc.Root();
+    if (const XmlElement rank = root.Child("rank")) {
+        g_jade_levels.assign(RowCount(rank) + 1, JadeLevel{});
+        for (size_t i = 1; i < g_jade_levels.size(); ++i)
+            if (const XmlElement level = rank.Child("lvl" + std::to_string(i))) g_jade_levels[i] = ReadLevel(level, i);
+    }
+    if (const XmlElement tasks = root.Child("task")) {
+        g_jade_tasks.assign(RowCount(tasks) + 1, JadeTask{});
+        for (size_t i = 1; i < g_jade_tasks.size(); ++i)
+            if (const XmlElement task = tasks.Child("task_" + std::to_string(i))) g_jade_tasks[i] = ReadTask(task);
+    }
+}
+
+void Rewards::HideJadeTaskPanel() {
+    if (controls.Pic_Jadetask) controls.Pic_Jadetask->SetVisible(false);
+}
+
+// Only the start-up ends on a damaged file: at idle the tables stay empty and
+// the controls are laid out as usual.
+void Rewards::ResetToIdle() {
+    StopCigarettePurchase();
+    InitSmokeBetPanel();
+    ResetLotteryDisplay();
+    ResetJackpotDisplay();
+    try {
+        InitJadeTask();
+    } catch (const RuntimeError&) {
+        g_jade_levels.resize(1);
+        g_jade_tasks.resize(1);
+        LayOutJadeControls();
+        client.LogUnknown("jadetask", 0);
+    }
+}

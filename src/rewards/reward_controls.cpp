@@ -1,0 +1,26 @@
+#include "rewards/reward_controls.h"
+
+#include "app/client.h"
+#include "settlement/board_text.h"
+
+std::unique_ptr<APNG> MakeSheetControl(Client& client, const std::string& name, int sheet, int columns, int rows) {
+    auto control = std::make_unique<APNG>(client.mainForm.Pic1.Widget(), name,
+                                          [&client](int id) { return client.media.ReadGifResource(id); });
+    control->LoadAnimation(sheet, 0, 0, columns, rows);
+    control->Pause();
+    control->SetVisible(false);
+    return control;
+}
+
+void PauseAndHide(APNG& control) {
+    control.Pause();
+    if (control.Visible()) control.SetVisible(false);
+}
+
+void ShowFrameInFront(APNG& control, int frame) {
+    control.Pause(frame);
+    control.SetVisible(true);
+    control.ZOrder(0);
+}
+
+std::string RewardNumberText(double value) { return NumberText(value); }

@@ -1,0 +1,49 @@
+#pragma once
+// The reward controls on the table picture: the jade reward, the lottery
+// banner with its digits, the jackpot labels of the betting strip and the
+// jade task panel. Each is made on its first reset and kept for the life of
+// the window.
+#include "media/sprite_player.h"
+#include "platform/controls.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Client;
+
+// Digit places of the lottery prize and of the jackpot.
+constexpr size_t PRIZE_PLACES = 11;
+constexpr size_t JACKPOT_PLACES = 12;
+
+struct RewardControls {
+    std::unique_ptr<PictureBox> Pic_prize;
+    std::array<std::unique_ptr<Label>, 12> Lb_prize;
+    std::unique_ptr<APNG> APNG_prize;
+    std::array<std::unique_ptr<APNG>, 11> APNG_prizenum;
+    std::unique_ptr<PictureBox> Pic_Jadetask;
+    std::unique_ptr<Label> LbJadeprize;
+    std::unique_ptr<Label> LbJadedesk;
+    std::unique_ptr<Label> laJadetaskname;
+    std::unique_ptr<APNG> APNG_Jadefinish;
+    std::unique_ptr<APNG> APNG_JadeKuang;
+    std::vector<std::unique_ptr<APNG>> APNG_JadeNum;
+};
+
+// A sprite-sheet control on the table picture showing `sheet` cut into
+// `columns` x `rows` cells, paused and hidden.
+std::unique_ptr<APNG> MakeSheetControl(Client& client, const std::string& name, int sheet, int columns, int rows);
+
+// Pauses the control and hides it when it is visible.
+void PauseAndHide(APNG& control);
+
+// Shows `frame`, paused, and brings the control into view in front.
+void ShowFrameInFront(APNG& control, int frame);
+
+// The cell of a digit picture for a character of a number's text: the digit,
+// or 0 for any other character.
+inline int DigitFrame(char c) { return c >= '0' && c <= '9' ? c - '0' : 0; }
+
+// A number as the reward displays write it: its shortest decimal text.
+std::string RewardNumberText(double value);

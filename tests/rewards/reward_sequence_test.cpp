@@ -1,0 +1,121 @@
+// The end of a won hand on fake time: the jade reward, the lottery draw and
+// the board in turn, the start button's hurried way to the one ready frame,
+// and a sequence cut short by leaving, a break-up or a new hand.
+#include "reward_table.h"
+
+#include "connection/commands.h"
+
+namespace {
+
+using RewardSequence = RewardTable;
+
+TEST_F(RewardSequence, WonHandPlaysTheJadeRewardThenTheLotteryThenTheBoard) {
+    WinHand();
+    Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;5000;x;12"));
+    EXPECT_TRUE(JadeOnShow());
+    EXPECT_EQ(Shown(controls().APNG_JadeNum), "12");
+    // The board, due 2 s after the hand, waits for the jade reward's 5 s.
+    EXPECT_EQ(TickUntil([&] { return !JadeOnShow(); }), 5000);
+    EXPECT_TRUE(BannerOnShow());
+    EXPECT_FALSE(BoardOnShow());
+    // About 1 s slow and 2 s fast rolling, then the prize on show for 5 s.
+    TickFor(4000);
+    EXPECT_EQ(Shown(controls().APNG_prizenum), "5000");
+    const int64_t board = TickUntil([&] { return BoardOnShow(); });
+    EXPECT_EQ(board, 4250);
+    EXPECT_FALSE(BannerOnShow());
+    EXPECT_FALSE(rewards().g_draw_running);
+    // The start countdown, not the sequence, readies the player.
+    EXPECT_EQ(ReadyFrames(), 0);
+}
+
+TEST_F(RewardSequence, StartButtonHurriesEveryDisplayToOneReadyFrame) {
+    WinHand();
+    Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;5000;0;12"));
+    TickFor(500);
+    client().play.UnblockStartButton();
+    client().play.PressStartButton();
+    EXPECT_TRUE(JadeOnShow());
+    EXPECT_EQ(Shown(controls().APNG_JadeNum), "12");
+    TickFor(2000);
+    EXPECT_EQ(Shown(controls().APNG_prizenum), "5000");
+    EXPECT_FALSE(JadeOnShow());
+    EXPECT_FALSE(BoardOnShow());
+    TickFor(2000);
+    EXPECT_TRUE(BoardOnShow());
+    EXPECT_FALSE(BannerOnShow());
+    EXPECT_EQ(ReadyFrames(), 0);
+    TickFor(2000);
+    EXPECT_EQ(ReadyFrames(), 1);
+    EXPECT_FALSE(rewards().g_jade_tick3_on);
+    TickFor(20000);
+    EXPECT_EQ(ReadyFrames(), 0);
+    EXPECT_TRUE(BoardOnShow());
+}
+
+TEST_F(RewardSequence, StartButtonAfterTheBoardSendsOneReadyFrame) {
+    WinHand();
+    EXPECT_EQ(TickUntil([&] { return BoardOnShow(); }), 2050);
+    client().play.UnblockStartButton();
+    client().play.PressStartButton();
+    TickFor(1950);
+    EXPECT_EQ(ReadyFrames(), 0);
+    TickFor(50);
+    EXPECT_EQ(ReadyFrames(), 1);
+    TickFor(20000);
+    EXPECT_EQ(ReadyFrames(), 0);
+}
+
+// A later notice replaced the jade text with a longer one that is not shown:
+// the digits cannot be shown again, the press still ends in its ready frame.
+TEST_F(RewardSequence, StartButtonWithTooFewJadeDigitsStillReadiesThePlayer) {
+    WinHand();
+    Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;0;0;12"));
+    Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;0;0;000"));
+    client().play.UnblockStartButton();
+    client().play.PressStartButton();
+    TickFor(10000);
+    EXPECT_EQ(ReadyFrames(), 1);
+}
+
+enum class Cut { Leaving, BreakUp, NewHand };
+
+class CutShort : public RewardTable, public ::testing::WithParamInterface<Cut> {};
+
+TEST_P(CutShort, LeavesNoStepRunningAndNoReadyFrameToCome) {
+    WinHand();
+    Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;5000;0;12"));
+    client().play.UnblockStartButton();
+    client().play.PressStartButton();
+    TickFor(500);
+    switch (GetParam()) {
+    case Cut::Leaving: client().connection.ResetToIdle(); break;
+    case Cut::BreakUp: {
+        // Seat 8 left; the local player (seat 1) stays at the broken table.
+        for (int p = 0; p < 4; ++p) client().table.custom[p].seat = static_cast<uint8_t>(1 << ((4 - p) & 3));
+        MsgInfo info;
+        info.seat = 7;
+        client().dispatch.ReceivePlayersLeft(info);
+        break;
+    }
+    case Cut::NewHand: {
+        Frame start{};
+        start[3] = CMD_HAND_START;
+        start[6] = 1;
+        Dispatch(start);
+        break;
+    }
+    }
+    ReadyFrames();
+    TickFor(10000);
+    EXPECT_EQ(ReadyFrames(), 0);
+    const Rewards& r = rewards();
+    EXPECT_FALSE(r.g_jade_tick_on || r.g_jade_tick2_on || r.g_jade_tick3_on || r.g_draw_running || r.g_jade_state);
+    EXPECT_FALSE(JadeOnShow());
+    EXPECT_FALSE(BannerOnShow());
+    EXPECT_FALSE(controls().APNG_Jadefinish->Timer1.Enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rewards, CutShort, ::testing::Values(Cut::Leaving, Cut::BreakUp, Cut::NewHand));
+
+}  // namespace
