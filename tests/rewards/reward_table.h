@@ -32,9 +32,8 @@ protected:
 
     // A frame from the server through the dispatcher.
     void Dispatch(const Frame& frame) {
-        client().connection.Msg = frame;
         MsgInfo info = ParseHeader(frame);
-        client().dispatch.DispatchServerCommand(info);
+        client().dispatch.DispatchServerCommand(info, FrameReader(frame));
     }
     // A won hand's four result frames: its board is now pending.
     void WinHand() {
