@@ -69,10 +69,9 @@ std::string ArrayName(const std::string& name, int index) {
 // ---------------------------------------------------------------- Control
 
 Control::Control(QWidget* widget, std::string name) : widget_(widget), name_(std::move(name)) {
-    // What the control dump looks for.
+    // What the control dump looks for; no "mjPicture" reads as none, -1.
     widget->setObjectName(QString::fromStdString(name_));
     widget->setProperty("mjControl", true);
-    widget->setProperty("mjPicture", picture_);
     Control::Place();
     // Controls start visible, as on a form; a window waits for Show.
     if (widget->parentWidget()) widget->show();
@@ -191,6 +190,7 @@ Image::Image(QWidget* parent, std::string name) : Control(new PaintedSurface(par
 }
 
 void Image::SetStretch(bool on) {
+    if (on == stretch_) return;
     stretch_ = on;
     SetPicture(Picture(), image_);
 }
@@ -232,7 +232,7 @@ Label::Label(QWidget* parent, std::string name) : Control(new QLabel(parent), st
     label_->setWordWrap(true);
     SetAlignment(0);
     SetFontSize(font_size_);
-    SetForeColor(fore_color_);
+    SetPaletteColor(label_, QPalette::WindowText, fore_color_);
 }
 
 void Label::SetCaption(const std::string& gbk) {
@@ -253,7 +253,9 @@ void Label::SetFontBold(bool on) {
     FitToText();
 }
 
+// The label's palette holds its colour from its making on.
 void Label::SetForeColor(uint32_t bgr) {
+    if (bgr == fore_color_) return;
     fore_color_ = bgr;
     if (Widget()) SetPaletteColor(label_, QPalette::WindowText, bgr);
 }

@@ -2,11 +2,48 @@
 
 #include "platform/gbk.h"
 
+#include <QEvent>
 #include <QPalette>
 #include <QPixmap>
 #include <cmath>
+#include <utility>
 
 namespace {
+
+QSize WindowSize(const Form& window) {
+    return QSize(static_cast<int>(std::lround(window.Width())), static_cast<int>(std::lround(window.Height())));
+}
+
+// Shows `picture` as the window's background, scaled to `size`.
+void ShowPictureAt(Form& window, const QImage& picture, QSize size);
+
+// The design picture of a hidden window, decoded as the window is first
+// polished: before it is first shown or drawn (a grab polishes it too).
+class DuePicture : public QObject {
+public:
+    DuePicture(Form& window, std::function<QImage()> picture)
+        : QObject(window.Widget()), window_(window), picture_(std::move(picture)), size_(WindowSize(window)) {
+        window.Widget()->installEventFilter(this);
+    }
+
+    // A picture shown before then takes its place.
+    static void Cancel(QWidget& widget) {
+        for (QObject* child : widget.children())
+            if (auto* due = dynamic_cast<DuePicture*>(child)) due->picture_ = nullptr;
+    }
+
+    bool eventFilter(QObject*, QEvent* event) override {
+        if ((event->type() == QEvent::Polish || event->type() == QEvent::Show) && picture_)
+            ShowPictureAt(window_, std::exchange(picture_, nullptr)(), size_);
+        return false;
+    }
+
+private:
+    Form& window_;
+    std::function<QImage()> picture_;
+    // The window's size when the design came, which the picture is scaled to.
+    QSize size_;
+};
 
 DesignRect Scaled(const DesignRect& r, const Scale& s) {
     return {s.X(r.left), s.Y(r.top), s.X(r.width), s.Y(r.height)};
@@ -96,27 +133,38 @@ QImage ScreenReady(QImage picture) {
     return QPixmap::fromImage(std::move(picture)).toImage();
 }
 
-void ShowWindowPicture(Form& window, const QImage& picture) {
+namespace {
+
+void ShowPictureAt(Form& window, const QImage& picture, QSize size) {
     QWidget* widget = window.Widget();
     const QImage shown = ScreenReady(picture);
     window.SetPicture(-1, shown);
     if (!widget) return;
+    DuePicture::Cancel(*widget);
     QPalette palette = widget->palette();
     if (shown.isNull()) {
         palette.setBrush(QPalette::Window, QWidget().palette().brush(QPalette::Window));
         widget->setAutoFillBackground(false);
     } else {
-        const QSize size(static_cast<int>(std::lround(window.Width())), static_cast<int>(std::lround(window.Height())));
         palette.setBrush(QPalette::Window, QPixmap::fromImage(shown.scaled(size)));
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(palette);
 }
 
+}  // namespace
+
+void ShowWindowPicture(Form& window, const QImage& picture) { ShowPictureAt(window, picture, WindowSize(window)); }
+
 void ApplyWindowDesign(Form& window, const DesignRow& row, const DesignPictures& pictures) {
     window.Move(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
     if (!row.caption.empty()) window.SetCaption(gbk::FromUtf8(row.caption));
-    if (!row.picture.empty() && pictures) ShowWindowPicture(window, pictures(row.picture));
+    if (row.picture.empty() || !pictures) return;
+    QWidget* widget = window.Widget();
+    if (widget && !widget->testAttribute(Qt::WA_WState_Polished))
+        new DuePicture(window, [pictures, name = row.picture] { return pictures(name); });
+    else
+        ShowWindowPicture(window, pictures(row.picture));
 }
 
 DesignedControls::DesignedControls(const std::vector<DesignRow>& rows, QWidget* surface, const DesignPictures& pictures,

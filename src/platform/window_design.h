@@ -106,7 +106,8 @@ QImage ScreenReady(QImage picture);
 // The row of a small window of its own: its size in pixels, its caption and
 // its design picture "Form".
 DesignRow WindowRow(std::string name, double width, double height, std::string caption);
-// The window's own row: its size, caption and picture.
+// The window's own row: its size, caption and picture. A window not polished
+// yet takes its picture as it is first shown or drawn, not before.
 void ApplyWindowDesign(Form& window, const DesignRow& row, const DesignPictures& pictures);
 
 // The controls of one window built from its rows, in row order (lowest in the

@@ -106,6 +106,34 @@ TEST(DesignPictures, ShownPictureIsHeldOnce) {
     EXPECT_TRUE(image.ScaledPicture().isNull());
 }
 
+// A window built hidden decodes its design picture as it is first shown or
+// drawn, not at its building; a picture shown before that stays.
+TEST(DesignPictures, HiddenWindowTakesItsPictureWhenFirstShown) {
+    PictureSource source;
+    int decoded = 0;
+    const DesignPictures pictures = [&](const std::string& name) {
+        ++decoded;
+        return source.FormPicture("VosSet", name);
+    };
+    const DesignRow row = WindowRow("VosSet", 40, 30, "");
+    Form shown("VosSet");
+    ApplyWindowDesign(shown, row, pictures);
+    EXPECT_EQ(decoded, 0);
+    EXPECT_TRUE(shown.PictureImage().isNull());
+    shown.Widget()->grab();
+    EXPECT_EQ(decoded, 1);
+    EXPECT_FALSE(shown.PictureImage().isNull());
+    shown.Show();
+    EXPECT_EQ(decoded, 1);
+
+    Form bare("VosSet");
+    ApplyWindowDesign(bare, row, pictures);
+    ShowWindowPicture(bare, QImage());
+    bare.Show();
+    EXPECT_EQ(decoded, 1);
+    EXPECT_TRUE(bare.PictureImage().isNull());
+}
+
 }  // namespace
 
 // The built-in resources never change, so every source on them shares one

@@ -50,6 +50,9 @@ TEST_F(InfoCard, LoadedHiddenTranslucentWithItsCaptions) {
     EXPECT_NEAR(card().Widget()->windowOpacity(), 200 / 255.0, 1e-3);
     EXPECT_EQ(card().Width(), 220);
     EXPECT_EQ(card().Height(), 330);
+    // Its picture is decoded as it is first drawn.
+    EXPECT_TRUE(card().PictureImage().isNull());
+    card().Widget()->grab();
     EXPECT_FALSE(card().PictureImage().isNull());
     EXPECT_EQ(Text(*card().Labels[1]), "性    别");
     EXPECT_EQ(Text(*card().Labels[8]), "败场次数");
