@@ -43,6 +43,6 @@ void Connection::ReadPacket() {
         // Assigned, not appended: a repeated command 3 must not join two names.
         g_seat_names[SeatBitToIndex(info.seat)] = FrameReader(Msg).Text(16, 32);
     } else if (info.cmd == CMD_CHAT) {
-        client.panels.ReceiveChatFrame();
+        client.panels.chat.ReceiveChatFrame();
     }
 }

@@ -83,7 +83,7 @@ void Connection::ReceiveLoginReply() {
 
 void Connection::AcceptLogin(const FrameReader& frame) {
     ShowSysLines("连接服务器成功！", (std::string("欢迎来到") + GAME_NAME + "！").c_str());
-    client.panels.ResetChatForLogin();
+    client.panels.chat.ResetChatForLogin();
     client.matches.initMatchData();
     client.matches.HideMatchPanels();
     hall.PostToHall(WM_GAME_CONNECTED);
@@ -94,7 +94,7 @@ void Connection::AcceptLogin(const FrameReader& frame) {
     const std::string ad = frame.Text(16, 116);
     if (!ad.empty()) {
         g_ad_url = ad + ".gamead";
-        client.panels.OpenAdPage(ad);
+        client.panels.web.OpenAdPage(ad);
     }
 }
 

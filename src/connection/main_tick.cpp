@@ -32,7 +32,7 @@ void Connection::TimerBong_Timer() {
     LinkCheckStep();
     BubbleStep();
     if (!client.props.g_prop_buffer_on || !client.props.FeedStep()) {
-        client.panels.ExpireEmoticons();
+        client.panels.words.ExpireEmoticons();
         client.dispatch.AnimateBadges();
     }
     TimerBong.SetEnabled(true);
@@ -45,7 +45,7 @@ void Connection::ModuleTicks() {
     if (rewards.g_jade_tick_on) rewards.UpdateJadeRewardDisplay();
     if (rewards.g_jade_tick2_on) rewards.UpdateHandEndDisplay();
     if (rewards.g_jade_tick3_on) rewards.AdvanceRewardSequence();
-    client.panels.CountEmoticonTick();
+    client.panels.words.CountEmoticonTick();
     if (rewards.g_pool_rolling) rewards.UpdateJackpotDigits();
 }
 
@@ -283,7 +283,7 @@ void Connection::ShowSeatShuffle() {
     TimerShuffle.SetInterval(300);
     TimerShuffle.SetEnabled(true);
     table.LblShuffle->SetCaption(g_shuffle_texts[0]);
-    client.panels.ShowShufflePage(g_ad_url);
+    client.panels.web.ShowShufflePage(g_ad_url);
     g_shuffle_shown = -1;
     g_shuffle_step = 0;
 }
