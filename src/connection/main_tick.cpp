@@ -6,11 +6,11 @@
 #include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/gbk.h"
+#include "platform/key_codes.h"
 #include "platform/process.h"
 
 namespace {
 constexpr int SOUND_TISHI = 6;
-constexpr int16_t KEY_F1 = 112;
 // Receive steps without a frame while seated before the link counts as dead
 // (about 4 minutes).
 constexpr int32_t SILENT_LINK_STEPS = 2400;

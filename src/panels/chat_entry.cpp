@@ -5,6 +5,7 @@
 #include "connection/commands.h"
 #include "platform/event_guard.h"
 #include "platform/gbk.h"
+#include "platform/key_codes.h"
 #include "platform/key_events.h"
 #include "platform/process.h"
 #include "platform/profile.h"
@@ -12,8 +13,6 @@
 #include <array>
 
 namespace {
-
-constexpr int16_t KEY_BACKSPACE = 8, KEY_ENTER = 13, KEY_F1 = 112, KEY_F6 = 117;
 
 // The configured words that head the list, read from this file of the
 // program folder (keys 1 to 5 of its section), then the fixed ones.

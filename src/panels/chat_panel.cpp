@@ -3,6 +3,7 @@
 
 #include "app/client.h"
 #include "panels/panels_constants.h"
+#include "platform/key_codes.h"
 #include "table/table_design.h"
 
 ChatPanel::ChatPanel(Client& client) : client(client) {
@@ -40,7 +41,6 @@ void ChatPanel::ClearChatLine() {
 }
 
 bool ChatPanel::TakeChordKey(int16_t key) {
-    constexpr int16_t KEY_ALT = 18, KEY_C = 67;
     if (key == KEY_ALT)
         g_talk_buttons[0] = 1;
     else if (key == KEY_C)

@@ -8,6 +8,7 @@
 #include "platform/colors.h"
 #include "platform/mouse_events.h"
 #include "platform/window_design.h"
+#include "play/button_indices.h"
 
 #include <QPainter>
 
@@ -21,8 +22,6 @@ constexpr double TEXT_LEFT = 20, TEXT_TOP = 25.0 / 15;
 constexpr double BUTTON_SIZE = 16, ICON_AT = 50.0 / 15;
 // The pictures of a caption button.
 enum { BUTTON_SHOWN, BUTTON_NORMAL, BUTTON_HOVER, BUTTON_PRESSED };
-// The toolbar's actions that the caption buttons share.
-constexpr int16_t TOOL_MINIMISE = 4, TOOL_EXIT = 8;
 
 // Columns and rows of the frame picture.
 constexpr double SKIN_RIGHT = 38, SKIN_SIDE_TOP = 20, SKIN_SIDE_HEIGHT = 192, SKIN_BOTTOM = 212;

@@ -4,12 +4,7 @@
 #include "app/client.h"
 #include "media/vos_set_form.h"
 #include "platform/event_guard.h"
-
-namespace {
-
-constexpr int16_t KEY_ESC = 27, KEY_F1 = 112, KEY_F6 = 117;
-
-}  // namespace
+#include "platform/key_codes.h"
 
 // F1 reaches the plug-in even while the chat line has the focus; F2 to F6
 // only while it does not.

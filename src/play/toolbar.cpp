@@ -6,24 +6,13 @@
 #include "connection/commands.h"
 #include "media/vos_set_form.h"
 #include "platform/gbk.h"
+#include "platform/key_codes.h"
+#include "play/button_indices.h"
 
 #include <array>
 #include <string>
 
 namespace {
-
-enum : int16_t {
-    TOOL_SEND_CHAT,
-    TOOL_CHAT_HISTORY,
-    TOOL_START,
-    TOOL_SOUND,
-    TOOL_MINIMISE,
-    TOOL_HAND_RESULT,
-    TOOL_ALL_RESULTS,
-    TOOL_RULES,
-    TOOL_EXIT,
-};
-constexpr int16_t KEY_F1 = 112;
 
 constexpr std::array<const char*, 9> kToolTips = {
     "发送信息，快捷键为回车键", "点击打开聊天窗口", "点击开始新一局游戏", "游戏的基本设置",
