@@ -13,6 +13,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    LoadProgramFile("chat.ini", data, size, [](TestClient& t) { QuickPhraseForm phrases(t.client->panels); });
+    LoadProgramFile("chat.ini", data, size, [](TestClient& t) { QuickPhraseForm phrases(*t.client, t.client->panels.words); });
     return 0;
 }

@@ -43,7 +43,7 @@ void Connection::ReadPacket() {
         // Assigned, not appended: a repeated command 3 must not join two names.
         g_seat_names[SeatBitToIndex(info.seat)] = Received().Text(16, 32);
     } else if (info.cmd == CMD_CHAT) {
-        client.panels.ReceiveChatFrame(info, Received());
+        client.panels.chat.ReceiveChatFrame(info, Received());
     }
 }
 

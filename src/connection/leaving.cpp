@@ -36,7 +36,7 @@ void Connection::StopSeatShuffle() {
     TimerShuffle.SetEnabled(false);
     g_shuffle_on = 0;
     g_shuffle_shown = 0;
-    client.panels.HideShufflePage();
+    client.panels.web.HideShufflePage();
 }
 
 // Back to idle, in this order: the dispatcher and play first leave the hand,
@@ -52,7 +52,7 @@ void Connection::ResetToIdle() {
     client.table.ResetToIdle();
     client.settlement.ResetToIdle();
     client.panels.ResetToIdle();
-    client.panels.HideRules();
+    client.panels.rules.HideRules();
     g_other_player_count = 0;
     std::error_code error;
     std::filesystem::remove(client.platform.process.ProgramFolder() + "/info.vr", error);

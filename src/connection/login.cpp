@@ -81,7 +81,7 @@ void Connection::ReceiveLoginReply(const FrameReader& frame) {
 
 void Connection::AcceptLogin(const FrameReader& frame) {
     ShowSysLines("连接服务器成功！", (std::string("欢迎来到") + GAME_NAME + "！").c_str());
-    client.panels.ResetChatForLogin();
+    client.panels.chat.ResetChatForLogin();
     client.matches.initMatchData();
     client.matches.HideMatchPanels();
     hall.PostToHall(WM_GAME_CONNECTED);
@@ -91,7 +91,7 @@ void Connection::AcceptLogin(const FrameReader& frame) {
     const std::string ad = frame.Text(16, 116);
     if (!ad.empty()) {
         g_ad_url = ad + ".gamead";
-        client.panels.OpenAdPage(ad);
+        client.panels.web.OpenAdPage(ad);
     }
 }
 

@@ -6,11 +6,11 @@
 #include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/gbk.h"
+#include "platform/key_codes.h"
 #include "platform/process.h"
 
 namespace {
 constexpr int SOUND_TISHI = 6;
-constexpr int16_t KEY_F1 = 112;
 // Receive steps without a frame while seated before the link counts as dead
 // (about 4 minutes).
 constexpr int32_t SILENT_LINK_STEPS = 2400;
@@ -32,7 +32,7 @@ void Connection::TimerBong_Timer() {
     LinkCheckStep();
     BubbleStep();
     if (!client.props.g_prop_buffer_on || !client.props.FeedStep()) {
-        client.panels.ExpireEmoticons();
+        client.panels.words.ExpireEmoticons();
         client.dispatch.AnimateBadges();
     }
     TimerBong.SetEnabled(true);
@@ -45,7 +45,7 @@ void Connection::ModuleTicks() {
     if (rewards.g_jade_tick_on) rewards.UpdateJadeRewardDisplay();
     if (rewards.g_jade_tick2_on) rewards.UpdateHandEndDisplay();
     if (rewards.g_jade_tick3_on) rewards.AdvanceRewardSequence();
-    client.panels.CountEmoticonTick();
+    client.panels.words.CountEmoticonTick();
     if (rewards.g_pool_rolling) rewards.UpdateJackpotDigits();
 }
 
@@ -277,7 +277,7 @@ void Connection::ShowSeatShuffle() {
     TimerShuffle.SetInterval(300);
     TimerShuffle.SetEnabled(true);
     table.LblShuffle->SetCaption(g_shuffle_texts[0]);
-    client.panels.ShowShufflePage(g_ad_url);
+    client.panels.web.ShowShufflePage(g_ad_url);
     g_shuffle_shown = -1;
     g_shuffle_step = 0;
 }

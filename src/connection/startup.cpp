@@ -103,7 +103,7 @@ void Connection::ShowConnecting() {
 // work.
 void Connection::ShowTableWindow() {
     client.table.LoadWindowDesignPictures();
-    client.panels.ShowWindowSkin();
+    client.panels.frame.ShowWindowSkin();
     client.mainForm.SetState(Form::Minimized);
     client.mainForm.Show();
     if (g_alt_mode) {
@@ -127,7 +127,7 @@ void Connection::FitWindowToScreen() {
     if (screen.height() > 768) {
         form.SetTop(0);
         form.SetHeight(11940.0 / TWIPS);
-        client.panels.DrawWindowSkin();
+        client.panels.frame.DrawWindowSkin();
         form.Pic1.SetTop(300.0 / TWIPS);
         form.Pic1.SetHeight(form.Height() - 420.0 / TWIPS);
     } else {
@@ -139,7 +139,7 @@ void Connection::FitWindowToScreen() {
     if (screen.width() > 1024) {
         form.SetLeft(0);
         form.SetWidth(15600.0 / TWIPS);
-        client.panels.DrawWindowSkin();
+        client.panels.frame.DrawWindowSkin();
         form.Pic1.SetLeft(120.0 / TWIPS);
         form.Pic1.SetWidth(form.Width() - 240.0 / TWIPS);
     } else {
@@ -217,7 +217,7 @@ void Connection::MainForm_Resize() {
     Form& form = client.mainForm;
     if (form.State() == Form::Minimized) {
         client.play.HideZhahu();
-        client.panels.HideSpeechBubbles();
+        client.panels.bubbles->HideAll();
         client.table.HideBombAnimation();
         return;
     }
@@ -227,7 +227,7 @@ void Connection::MainForm_Resize() {
     hall.MinimizeHallWindow();
     client.session.ClearTimeouts();
     if (client.props.Prop_GameDllState > 0) client.props.FixBuffPos();
-    if (client.session.AnyHandCounted()) client.panels.HideBubblesAfterRestore();
+    if (client.session.AnyHandCounted()) client.panels.bubbles->ResetAfterRestore();
 }
 
 void Connection::MainForm_Unload() {
@@ -235,7 +235,7 @@ void Connection::MainForm_Unload() {
     client.video.CloseAllPeers();
     if (client.media.g_sound_on) client.media.StopSound();
     client.video.Shutdown();
-    client.panels.UnloadSpeechBubbles();
+    client.panels.bubbles->UnloadAll();
     if (client.props.Prop_GameDllState > 0) client.props.ExitPropPlugin(1);
     client.platform.process.End(0);
 }

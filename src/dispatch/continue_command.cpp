@@ -34,7 +34,7 @@ void Dispatch::ReceiveNextHand(MsgInfo& info, const FrameReader& frame) {
     g_user_id = static_cast<int32_t>(frame.U32LittleEndian(268));
     table.ImgShuffle->SetVisible(false);
     table.LblShuffle->SetVisible(false);
-    client.panels.HideShufflePage();
+    client.panels.web.HideShufflePage();
     g_waiting_continue = -1;
     client.rewards.OpenPurchaseWindow();
     if (connection.g_changed_players[0] > 0) {

@@ -23,6 +23,7 @@ public:
     // the branch of the frame's command.
     void DispatchServerCommand(MsgInfo& info, const FrameReader& frame);
 
+private:
     // The branches, one a command. Each is handed the frame's header in `info`
     // and may rewrite it in place (several replace the seat by a screen
     // position); a branch that reads the payload is handed the frame too.
@@ -59,6 +60,7 @@ public:
     void ReceiveSnapshotSeat(MsgInfo& info, const FrameReader& frame);
     void ReceiveSnapshotHeader(MsgInfo& info);
 
+public:
     // The wall: 136 positions, the head where the deal and the draws take
     // their tiles and the tail where kong replacements come from. Each returns
     // the position taken and moves on.
@@ -172,27 +174,12 @@ public:
     void ShowStartButtonPressed();
     // The start button pressed and the table cleared for the coming hand.
     void PrepareTableForNextHand();
-    // The three others are ready after a hand: the table is prepared.
-    void PrepareWhenOthersReady();
-    // The table cleared, laid out and its seat records reset for a hand.
-    void ClearTableForHand();
-    void HideReadyMarks();
-    // The fourth arrival: every screen position takes its seat and name,
-    // counted from the seat whose name is the local player's.
-    void AssignSeats();
-    void ShowReadyMark(const std::string& name);
 
     // State of the hand start.
     // Frame byte 16 of the hand start: the hand counts with the second roll.
     int16_t g_dice_doubling = 0;
     // The wealth multiplier's caption for the result display, "0" for none.
     std::string g_wealth_caption = "0";
-    // The dealer's position rolls the dice, which place the wall's head.
-    void RollForDealer(MsgInfo& info);
-    // Head and tail from the dealer's position and the four dice (wall_model.cpp).
-    void PlaceWallFromDice(int dealer, const std::array<int16_t, 4>& dice);
-    void ShowDiceMultiplier(const std::array<int16_t, 4>& dice);
-    void ShowWealthMultiplier();
     // The five action buttons hidden, disabled and showing their idle pictures.
     void ResetActionButtons();
 
@@ -207,6 +194,7 @@ public:
     std::unique_ptr<Timer> Timer_ani;
     std::unique_ptr<Animation> g_countdown_anim;
 
+private:
     // State of the player records and the login reply.
     // Command 20 in its steps (player_info.cpp, player_video.cpp,
     // player_labels.cpp, seat_draw.cpp). Watching, the frame is held until the
@@ -248,6 +236,7 @@ public:
     void ReceivePlayersLeft(MsgInfo& info);
     void ReceiveCoinsLow(MsgInfo& info);
 
+public:
     // State of the settlement frames.
     // The fan of each position's settlement, by screen position.
     std::array<int16_t, 4> g_hand_fan{};
@@ -258,12 +247,7 @@ public:
     // start countdown runs from `seconds`.
     void InviteNextHand(int16_t seconds);
 
-    // The dealer label shows the wind of the dealer's seat.
-    void ShowDealerWind(uint8_t seat);
-
     // State of the end-of-hand reveal and the snapshot header.
-    // The wall's tiles named by the hand's first reveal, and their places.
-    void RecordTailTiles(const FrameReader& frame);
     // The dealer's seat bit and the two values the wall start comes from, kept
     // for the watched table's seating.
     uint8_t g_snapshot_dealer = 0;
@@ -284,13 +268,6 @@ public:
     // -1 once a snapshot rebuilt the watched table; the return to idle
     // clears it.
     int16_t g_watch_seat_bit = 0;
-    // The four held frames seated around the watched player.
-    void SeatWatchedTable();
-    // The fourth seat snapshot: wild tile, rest of the wall, pi tile,
-    // discards and the head moved past the tiles gone.
-    void CompleteSnapshot();
-    // The wild tile, large, beside the table.
-    void ShowWildTile();
     // The next wall image for a snapshot's discard; -1 once none is given
     // back and the images handed out have passed the head count.
     int16_t TakeSnapshotDiscardImage() {
@@ -311,6 +288,33 @@ public:
     void CountPlayerHand(int position, bool won) { ++(won ? Detail.at(position).wins : Detail.at(position).losses); }
 
 private:
+    // Steps of the seating, the hand start, the reveal and the watched table.
+    // The three others are ready after a hand: the table is prepared.
+    void PrepareWhenOthersReady();
+    // The table cleared, laid out and its seat records reset for a hand.
+    void ClearTableForHand();
+    void HideReadyMarks();
+    // The fourth arrival: every screen position takes its seat and name,
+    // counted from the seat whose name is the local player's.
+    void AssignSeats();
+    void ShowReadyMark(const std::string& name);
+    // The dealer's position rolls the dice, which place the wall's head.
+    void RollForDealer(MsgInfo& info);
+    // Head and tail from the dealer's position and the four dice (wall_model.cpp).
+    void PlaceWallFromDice(int dealer, const std::array<int16_t, 4>& dice);
+    void ShowDiceMultiplier(const std::array<int16_t, 4>& dice);
+    void ShowWealthMultiplier();
+    // The dealer label shows the wind of the dealer's seat.
+    void ShowDealerWind(uint8_t seat);
+    // The wall's tiles named by the hand's first reveal, and their places.
+    void RecordTailTiles(const FrameReader& frame);
+    // The four held frames seated around the watched player.
+    void SeatWatchedTable();
+    // The fourth seat snapshot: wild tile, rest of the wall, pi tile,
+    // discards and the head moved past the tiles gone.
+    void CompleteSnapshot();
+    // The wild tile, large, beside the table.
+    void ShowWildTile();
     void EndSettlement();
     void ShowDrawnHand();
     // Position 1 to 3 emptied of its player: labels, ready mark, name,

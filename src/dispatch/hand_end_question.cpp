@@ -42,7 +42,7 @@ void Dispatch::LayOutHandEndPanel() {
     table.LblShuffle->SetLeft(shuffle.Left());
     table.LblShuffle->SetTop(shuffle.Top() + 6 * sy);
     client.connection.ArmSeatShuffle();
-    client.panels.PlaceShufflePage(shuffle.Left(), shuffle.Top() + shuffle.Height(), shuffle.Width(),
+    client.panels.web.PlaceShufflePage(shuffle.Left(), shuffle.Top() + shuffle.Height(), shuffle.Width(),
                                    2 * shuffle.Height());
 }
 

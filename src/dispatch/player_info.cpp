@@ -56,7 +56,7 @@ void Dispatch::ReceivePlayerInfo(MsgInfo& info, const FrameReader& frame) {
     if (client.session.IsWatching() && !HoldWatchedFrame(frame)) return;
     if (connection.TimerShuffle.Enabled() || client.table.LblShuffle->Visible() || connection.g_shuffle_on)
         connection.StopSeatShuffle();
-    client.panels.HideShufflePage();
+    client.panels.web.HideShufflePage();
     const std::string account_name = frame.Text(168, 184);
     if (g_arrival_counting == -1) ++g_arrival_count;
 

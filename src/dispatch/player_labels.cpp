@@ -31,11 +31,10 @@ int AvatarIndex(const std::string& code) {
     return index;
 }
 
-// A player with coins is the plug-in's: the remote video of his position
-// goes (the own camera keeps running) and the plug-in shows the seat.
+// After the plug-in took the player's record: the remote video of his
+// position goes (the own camera keeps running) and the plug-in shows the seat.
 void ServePlugin(Client& client, int position) {
     Props& props = client.props;
-    client.dispatch.NoticePluginOfPlayer(position);
     if (position == 0 && client.video.g_own_camera_ok) return props.rec_state(2, false, 0);
     if (position != 0) {
         client.video.ClearRemoteState(position);
@@ -54,7 +53,11 @@ void Dispatch::ShowPlayerRecord(int position, const FrameReader& frame) {
         table.OK[position]->ZOrder(0);
     }
     ParsePlayerDetail(Detail[position], frame);
-    if (client.props.PluginCreated() && Detail[position].ucoin > 0) ServePlugin(client, position);
+    // A player with coins is the plug-in's.
+    if (client.props.PluginCreated() && Detail[position].ucoin > 0) {
+        NoticePluginOfPlayer(position);
+        ServePlugin(client, position);
+    }
     PrepareWhenOthersReady();
     ShowPlayerLabels(position);
     if (client.connection.g_other_player_count == 3 && g_table_prepared == 0) {

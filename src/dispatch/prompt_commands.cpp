@@ -8,12 +8,12 @@
 #include "connection/commands.h"
 #include "connection/utilities.h"
 #include "platform/colors.h"
+#include "play/button_indices.h"
 
 #include <algorithm>
 
 namespace {
 
-constexpr int BUTTON_CHOW = 0, BUTTON_PUNG = 1, BUTTON_KONG = 2, BUTTON_WIN = 3, BUTTON_PASS = 4;
 constexpr int16_t OFFERED = 2;
 constexpr int BIT_WIN = 7;
 

@@ -4,14 +4,13 @@
 //   red-dragon rule); byte 22 the second pi tile (pi rule only)
 #include "app/client.h"
 #include "connection/utilities.h"
+#include "dispatch/rule_codes.h"
 #include "media/ani_gif.h"
 #include "platform/clock.h"
 #include "table/tile_code.h"
 
 namespace {
 
-constexpr int16_t RULE_RED_DRAGON = 2;
-constexpr int16_t RULE_PI = 3;
 constexpr int GIF_WILD_STREAK = 420;
 constexpr int SOUND_WILD_STREAK = 8;
 // The animation plays once in about a second; a paused player (the window

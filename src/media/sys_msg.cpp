@@ -5,7 +5,7 @@
 
 void Media::ShowSysMsg(std::string text) {
     if (text.find_first_not_of(' ') == std::string::npos) return;
-    client.panels.AddChatHistory(WrapText(text, 44));
+    client.panels.chat.AddChatHistory(WrapText(text, 44));
     PushSysLine(gbk::Left(text, 45));
 }
 

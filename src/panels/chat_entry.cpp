@@ -5,6 +5,7 @@
 #include "connection/commands.h"
 #include "platform/event_guard.h"
 #include "platform/gbk.h"
+#include "platform/key_codes.h"
 #include "platform/key_events.h"
 #include "platform/process.h"
 #include "platform/profile.h"
@@ -12,8 +13,6 @@
 #include <array>
 
 namespace {
-
-constexpr int16_t KEY_BACKSPACE = 8, KEY_ENTER = 13, KEY_F1 = 112, KEY_F6 = 117;
 
 // The configured words that head the list, read from this file of the
 // program folder (keys 1 to 5 of its section), then the fixed ones.
@@ -53,7 +52,7 @@ std::string RemoveWord(const std::string& text, const std::string& word) {
 
 }  // namespace
 
-const std::vector<std::string>& Panels::ChatWords() {
+const std::vector<std::string>& ChatPanel::ChatWords() {
     if (!chat_words_.empty()) return chat_words_;
     const std::string path = client.platform.process.ProgramFolder() + kFilterFile;
     for (int i = 1; i <= kConfiguredWords; ++i) {
@@ -64,13 +63,13 @@ const std::vector<std::string>& Panels::ChatWords() {
     return chat_words_;
 }
 
-std::string Panels::FilterChatText(const std::string& text) {
+std::string ChatPanel::FilterChatText(const std::string& text) {
     std::string filtered = text;
     for (const std::string& word : ChatWords()) filtered = RemoveWord(filtered, word);
     return filtered;
 }
 
-MsgInfo Panels::ChatFrame(int16_t kind) const {
+MsgInfo ChatPanel::ChatFrame(int16_t kind) const {
     MsgInfo chat;
     chat.cmd = CMD_CHAT;
     chat.seat = client.table.custom[0].seat;
@@ -78,26 +77,26 @@ MsgInfo Panels::ChatFrame(int16_t kind) const {
     return chat;
 }
 
-bool Panels::InPrivate(const std::string& text) const {
+bool ChatPanel::InPrivate(const std::string& text) const {
     return !g_private_prefix.empty() && text.find(g_private_prefix) != std::string::npos;
 }
 
 // "name说道: message", or "name对partner说: message" to the partner alone.
-std::string Panels::SpokenLine(MsgInfo& chat, const std::string& message, bool to_partner) const {
+std::string ChatPanel::SpokenLine(MsgInfo& chat, const std::string& message, bool to_partner) const {
     const std::string& name = client.dispatch.Detail[0].username;
     if (!to_partner) return name + gbk::FromUtf8("说道: ") + message;
     chat.Value[1] = g_private_target;
     return name + AfterPrefix(g_private_prefix, gbk::FromUtf8("你")) + message;
 }
 
-void Panels::SendChatFrame(MsgInfo& chat, std::string line) {
+void ChatPanel::SendChatFrame(MsgInfo& chat, std::string line) {
     ClearPrivatePrefix();
     client.connection.SetChatOut(std::move(line));
     client.connection.SendGameMessage(chat);
 }
 
 // The line itself is shown when the server relays it back.
-void Panels::SendChatText() {
+void ChatPanel::SendChatText() {
     if (!Chat) return;
     MsgInfo chat = ChatFrame(CHAT_KIND_TEXT);
     const std::string text = FilterChatText(Chat->Text());
@@ -113,7 +112,7 @@ void Panels::SendChatText() {
 
 // Enter sends behind the gate, refused while watching; a line refused by the
 // closed gate is dropped with a note in the history.
-void Panels::Chat_KeyPress(int16_t key_ascii) {
+void ChatPanel::Chat_KeyPress(int16_t key_ascii) {
     if (client.connection.g_table_active == 0) return;
     CapChatHistory();
     if (key_ascii == KEY_ENTER && !client.session.IsWatching()) {
@@ -134,7 +133,7 @@ void Panels::Chat_KeyPress(int16_t key_ascii) {
 
 // A Backspace into the prefix takes the whole prefix away, and with it the
 // private target; the character it removed comes back.
-void Panels::Chat_Change() {
+void ChatPanel::Chat_Change() {
     if (!g_prefix_removal) return;
     g_prefix_removal = false;
     const std::string rest = AfterPrefix(g_text_before_backspace, g_private_prefix);
@@ -145,7 +144,7 @@ void Panels::Chat_Change() {
 }
 
 // F1 to F6 go to the props plug-in; F1 is besides the boss key.
-void Panels::Chat_KeyDown(int16_t key, int16_t /*shift*/) {
+void ChatPanel::Chat_KeyDown(int16_t key, int16_t /*shift*/) {
     Props& props = client.props;
     if (props.Loaded() && key >= KEY_F1 && key <= KEY_F6) IgnoringErrors([&] { props.SetKeyDown(key); });
     if (key == KEY_F1) client.play.BossKey(Play::BossKeyFrom::Chat);
@@ -153,7 +152,7 @@ void Panels::Chat_KeyDown(int16_t key, int16_t /*shift*/) {
 
 // The avatar of another player who is there puts "你对<name>说: " in front of
 // what was typed after any earlier prefix.
-void Panels::Tou_Click(int16_t index) {
+void ChatPanel::Tou_Click(int16_t index) {
     if (client.connection.g_table_active == 0 || index < 1 || index > 3 || !Chat) return;
     const std::string& name = client.dispatch.Detail[index].username;
     if (name.empty()) return;
@@ -167,13 +166,13 @@ void Panels::Tou_Click(int16_t index) {
     Chat->SetFocus();
 }
 
-void Panels::TimerChat_Timer() {
+void ChatPanel::TimerChat_Timer() {
     TimerChat->SetEnabled(false);
     g_chat_allowed = -1;
 }
 
 // The table window's key handler sees the box's keys first while it previews them.
-void Panels::WireChatLine() {
+void ChatPanel::WireChatLine() {
     Chat->Change = [this] { Chat_Change(); };
     Chat->GotFocus = [this] { g_prop_menu_flag = -1; };
     Chat->LostFocus = [this] { g_prop_menu_flag = 0; };

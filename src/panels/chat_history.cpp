@@ -40,14 +40,14 @@ DesignPictures Pictures(Media& media) {
 
 }  // namespace
 
-TalkForm::TalkForm(Panels& panels)
-    : Form("Talk"), Label1(Widget(), "Label1"), panels_(panels), close_(Label1, nullptr, [this] { Hide(); }) {
+TalkForm::TalkForm(Client& client, ChatPanel& chat)
+    : Form("Talk"), Label1(Widget(), "Label1"), chat_(chat), close_(Label1, nullptr, [this] { Hide(); }) {
     SetFrameless(true);
     SetShowInTaskbar(false);
-    ApplyWindowDesign(*this, kWindow, Pictures(panels.client.media));
-    ApplyDesign(Label1, kCloseBar, Pictures(panels.client.media));
+    ApplyWindowDesign(*this, kWindow, Pictures(client.media));
+    ApplyDesign(Label1, kCloseBar, Pictures(client.media));
     SetOpacity(TALK_OPACITY);
-    const Form& main = panels.client.mainForm;
+    const Form& main = client.mainForm;
     Move(0.30 * main.Width(), 0.66 * main.Height(), Width(), Height());
     Hide();
 }
@@ -56,12 +56,12 @@ void TalkForm::LoadList(ListBox& list) {
     ApplyDesign(list, kList, {});
     Label1.ZOrder(0);
     listKeys_ = std::make_unique<KeyEvents>(list, [this](int16_t key, int16_t /*shift*/) {
-        if (panels_.TakeChordKey(key)) Hide();
+        if (chat_.TakeChordKey(key)) Hide();
     });
 }
 
 // On a small screen the place is measured by the table window, not its table.
-void Panels::PlaceChatHistory(double small_top) {
+void ChatPanel::PlaceChatHistory(double small_top) {
     const MainForm& form = client.mainForm;
     const PictureBox& table = form.Pic1;
     if (client.session.IsSmallLayout()) {
@@ -73,13 +73,13 @@ void Panels::PlaceChatHistory(double small_top) {
     }
 }
 
-void Panels::OpenChatHistory() {
+void ChatPanel::OpenChatHistory() {
     Talk->Show();
     Talk->SetTopmost(true);
     PlaceChatHistory(SMALL_TOP);
 }
 
-void Panels::ToggleChatHistory() {
+void ChatPanel::ToggleChatHistory() {
     if (Talk->Visible())
         Talk->Hide();
     else
@@ -87,19 +87,19 @@ void Panels::ToggleChatHistory() {
 }
 
 // Not made topmost; the quick phrases give way to it.
-void Panels::ToggleChatHistoryFromLabel() {
+void ChatPanel::ToggleChatHistoryFromLabel() {
     if (Talk->Visible()) return Talk->Hide();
     PlaceChatHistory(SMALL_TOP_FROM_LABEL);
-    HideQuickPhrases();
+    client.panels.words.HideQuickPhrases();
     Talk->ZOrder(0);
     Talk->Show();
 }
 
-void Panels::CapChatHistory() {
+void ChatPanel::CapChatHistory() {
     if (Text1->ListCount() > CHAT_HISTORY_CAP) Text1->Clear();
 }
 
-void Panels::AddChatHistory(const std::vector<std::string>& items) {
+void ChatPanel::AddChatHistory(const std::vector<std::string>& items) {
     CapChatHistory();
     for (const std::string& item : items) Text1->AddItem(item);
     if (Text1->ListCount() > 0) Text1->SetTopIndex(Text1->ListCount() - 1);

@@ -29,7 +29,7 @@ constexpr int WORD_BUTTON_HOVER = 662;
 constexpr int32_t CELL_STRETCH = 2;
 
 // Opened over the lower part of the table, a little higher than the phrases.
-constexpr Panels::FloatingPlace kPlace{0.62, 0.30, 0.52, 0.27};
+constexpr FloatingPlace kPlace{0.62, 0.30, 0.52, 0.27};
 // Coins a player must have more of to send an emoticon.
 constexpr double EMOTICON_MIN_COINS = 1000;
 // Seconds between two emoticons of a player.
@@ -76,8 +76,8 @@ void ShowButton(Media& media, Image& button, const ButtonPictures& pictures, boo
 
 }  // namespace
 
-EmoticonForm::EmoticonForm(Panels& panels) : Form("frmBiaoqing"), panels_(panels) {
-    Media& media = panels.client.media;
+EmoticonForm::EmoticonForm(Client& client, WordButtons& words) : Form("frmBiaoqing"), client_(client) {
+    Media& media = client.media;
     const DesignPictures pictures = PanelPictures(media, kWindow.name);
     LoadFloatingWindow(*this, kWindow, pictures);
     DesignedControls made(kRows, Widget(), pictures, {}, MakeCell);
@@ -91,9 +91,9 @@ EmoticonForm::EmoticonForm(Panels& panels) : Form("frmBiaoqing"), panels_(panels
     media.LoadResPicture(*Img_dd, TAB_PICTURE);
     Cmd_Dpp->Tag = Cmd_Dnp->Tag = "0";
     ShowPage(1);
-    for (int16_t c = 0; c < EMOTICON_CELLS; ++c) ucAni_DBQ[c]->Click = [&panels, c] { panels.ucAni_DBQ_Click(c); };
-    const auto hover = [&panels](Image& button, int picture) {
-        return [&panels, &button, picture](bool over) { if (over) panels.HoverPicture(button, picture); };
+    for (int16_t c = 0; c < EMOTICON_CELLS; ++c) ucAni_DBQ[c]->Click = [&words, c] { words.ucAni_DBQ_Click(c); };
+    const auto hover = [&words](Image& button, int picture) {
+        return [&words, &button, picture](bool over) { if (over) words.HoverPicture(button, picture); };
     };
     events_.push_back(std::make_unique<MouseEvents>(*Cmd_Dpp, hover(*Cmd_Dpp, kPrevious.hover), [this] { Cmd_Dpp_Click(); }));
     events_.push_back(std::make_unique<MouseEvents>(*Cmd_Dnp, hover(*Cmd_Dnp, kNext.hover), [this] { Cmd_Dnp_Click(); }));
@@ -111,7 +111,7 @@ int16_t EmoticonForm::EmoticonId(int16_t cell) const {
 
 void EmoticonForm::ShowPage(int16_t page) {
     g_emoticon_page = page;
-    Media& media = panels_.client.media;
+    Media& media = client_.media;
     for (int16_t c = 0; c < EMOTICON_CELLS; ++c) {
         ucAniGIF& cell = *ucAni_DBQ[c];
         cell.SetAnimatedGIF({});
@@ -132,7 +132,7 @@ void EmoticonForm::Cmd_Dpp_Click() {
 }
 
 void EmoticonForm::Pic_dynamicBQ_MouseMove() {
-    Media& media = panels_.client.media;
+    Media& media = client_.media;
     for (auto [button, picture] : {std::pair{Cmd_Dpp.get(), kPrevious.enabled}, std::pair{Cmd_Dnp.get(), kNext.enabled}}) {
         if (!button->Enabled() || button->Tag != "1") continue;
         button->Tag = "0";
@@ -140,14 +140,14 @@ void EmoticonForm::Pic_dynamicBQ_MouseMove() {
     }
 }
 
-EmoticonForm& Panels::Emoticons() {
-    if (!frmBiaoqing) frmBiaoqing = std::make_unique<EmoticonForm>(*this);
+EmoticonForm& WordButtons::Emoticons() {
+    if (!frmBiaoqing) frmBiaoqing = std::make_unique<EmoticonForm>(client, *this);
     return *frmBiaoqing;
 }
 
-void Panels::HideEmoticons() { Emoticons().Hide(); }
+void WordButtons::HideEmoticons() { Emoticons().Hide(); }
 
-void Panels::imgword1_Click() {
+void WordButtons::imgword1_Click() {
     EmoticonForm& picker = Emoticons();
     PictureBox& panel = *picker.Pic_dynamicBQ;
     if (!ToggleWordWindow(picker, QuickPhrases(), panel, kPlace, [&panel] { panel.SetVisible(true); })) return;
@@ -155,11 +155,11 @@ void Panels::imgword1_Click() {
     client.media.LoadResPicture(*picker.Img_dd, TAB_PICTURE_OPENED);
 }
 
-void Panels::imgword1_MouseMove() { HoverPicture(*client.table.imgword1, WORD_BUTTON_HOVER); }
+void WordButtons::imgword1_MouseMove() { HoverPicture(*client.table.imgword1, WORD_BUTTON_HOVER); }
 
 // The coin test comes before the interval, so a refused click does not
 // start one; an empty cell does.
-void Panels::ucAni_DBQ_Click(int16_t cell) {
+void WordButtons::ucAni_DBQ_Click(int16_t cell) {
     if (client.dispatch.Detail[0].ucoin <= EMOTICON_MIN_COINS) {
         client.media.ShowSysMsg(gbk::FromUtf8("您的金币低于1000，不能发送表情!"));
         return;
@@ -170,12 +170,13 @@ void Panels::ucAni_DBQ_Click(int16_t cell) {
     EmoticonForm& picker = Emoticons();
     const int16_t id = picker.EmoticonId(cell);
     if (id < 1 || id > EMOTICON_COUNT) return;
-    MsgInfo chat = ChatFrame(CHAT_KIND_EMOTICON);
+    ChatPanel& sender = client.panels.chat;
+    MsgInfo chat = sender.ChatFrame(CHAT_KIND_EMOTICON);
     chat.Value[3] = id;
-    if (!g_private_prefix.empty()) chat.Value[1] = g_private_target;
+    if (!sender.g_private_prefix.empty()) chat.Value[1] = sender.g_private_target;
     // The sender sees it at once; the relayed frame plays it again.
     PlayEmoticon(0, id);
     // One zero character: the frame goes out with an empty text.
-    SendChatFrame(chat, std::string(1, '\0'));
+    sender.SendChatFrame(chat, std::string(1, '\0'));
     picker.Hide();
 }

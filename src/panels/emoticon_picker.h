@@ -11,7 +11,8 @@
 #include <memory>
 #include <vector>
 
-class Panels;
+class Client;
+class WordButtons;
 class ucAniGIF;
 
 // Emoticon ids run from 1; id n is the animated GIF resource
@@ -22,7 +23,7 @@ constexpr int16_t EMOTICON_CELLS = 8;
 
 class EmoticonForm : public Form {
 public:
-    explicit EmoticonForm(Panels& panels);
+    EmoticonForm(Client& client, WordButtons& words);
     ~EmoticonForm() override;
 
     // The emoticon of cell c on the page shown; past the last emoticon on
@@ -48,6 +49,6 @@ private:
     // The cells show the page's emoticons; a button is enabled where there
     // is a page to go to.
     void ShowPage(int16_t page);
-    Panels& panels_;
+    Client& client_;
     std::vector<std::unique_ptr<QObject>> events_;
 };

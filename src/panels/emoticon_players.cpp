@@ -10,10 +10,12 @@ constexpr double kPlayerPlaces[4][2] = {{510, 441}, {197, 341}, {452, 165}, {752
 // Emoticon n is GIF resource EMOTICON_BASE + n.
 constexpr int16_t EMOTICON_BASE = 667;
 constexpr int16_t EMOTICON_COUNT = 18;
+// Ticks of 50 ms an animated emoticon stays (3 s).
+constexpr int32_t EMOTICON_TICKS = 60;
 
 }  // namespace
 
-void Panels::PlayEmoticon(int16_t position, int16_t id) {
+void WordButtons::PlayEmoticon(int16_t position, int16_t id) {
     const double sx = client.session.g_scale_x, sy = client.session.g_scale_y;
     for (size_t k = 0; k < ucAni_BBQS.size(); ++k) {
         auto& player = ucAni_BBQS[k];
@@ -32,7 +34,16 @@ void Panels::PlayEmoticon(int16_t position, int16_t id) {
     DBQS_Num = 0;
 }
 
-void Panels::ClearEmoticons() {
+void WordButtons::ClearEmoticons() {
     for (auto& player : ucAni_BBQS)
         if (player) player->SetAnimatedGIF({});
+}
+
+void WordButtons::ExpireEmoticons() {
+    if (DBQS_Num < EMOTICON_TICKS) return;
+    if (DBQS_flag) {
+        ClearEmoticons();
+        DBQS_flag = false;
+    }
+    DBQS_Num = 0;
 }

@@ -3,6 +3,9 @@
 #include "panels/floating_windows.h"
 
 #include "app/client.h"
+#include "media/ani_gif.h"
+#include "panels/emoticon_picker.h"
+#include "panels/quick_phrases.h"
 #include "platform/mouse_events.h"
 
 namespace {
@@ -22,7 +25,11 @@ void LoadFloatingWindow(Form& window, const DesignRow& design, const DesignPictu
     window.SetOpacity(FLOATING_OPACITY);
 }
 
-void Panels::WireWordButtons() {
+WordButtons::WordButtons(Client& client) : client(client) { WireWordButtons(); }
+
+WordButtons::~WordButtons() = default;
+
+void WordButtons::WireWordButtons() {
     Table& table = client.table;
     word_buttons_.push_back(std::make_unique<MouseEvents>(
         *table.imgword1, [this](bool over) { if (over) imgword1_MouseMove(); }, [this] { imgword1_Click(); }));
@@ -30,15 +37,16 @@ void Panels::WireWordButtons() {
         *table.imgword2, [this](bool over) { if (over) imgword2_MouseMove(); }, [this] { imgword2_Click(); }));
 }
 
-void Panels::HoverPicture(Image& button, int picture) {
+void WordButtons::HoverPicture(Image& button, int picture) {
     if (!button.Enabled() || button.Tag != "0") return;
     button.Tag = "1";
     client.media.LoadResPicture(button, picture);
 }
 
-bool Panels::ToggleWordWindow(Form& window, Form& other, const Control& page, const FloatingPlace& place,
-                              const std::function<void()>& show_page) {
-    if (Talk->Visible()) Talk->Hide();
+bool WordButtons::ToggleWordWindow(Form& window, Form& other, const Control& page, const FloatingPlace& place,
+                                   const std::function<void()>& show_page) {
+    TalkForm& talk = *client.panels.chat.Talk;
+    if (talk.Visible()) talk.Hide();
     if (other.Visible()) other.Hide();
     const bool opening = !window.Visible();
     if (!opening && page.Visible()) {
@@ -50,7 +58,7 @@ bool Panels::ToggleWordWindow(Form& window, Form& other, const Control& page, co
     return opening;
 }
 
-void Panels::OpenOverTable(Form& window, const FloatingPlace& place) {
+void WordButtons::OpenOverTable(Form& window, const FloatingPlace& place) {
     window.Show();
     window.SetTopmost(true);
     const MainForm& form = client.mainForm;

@@ -45,7 +45,11 @@ Image* HandTileImage(const Table& table, const SeatRecord& own, int slot) {
 
 }  // namespace
 
-void Panels::WireHoverCaptions() {
+HoverCaptions::HoverCaptions(Client& client) : client(client) { WireHoverCaptions(); }
+
+HoverCaptions::~HoverCaptions() = default;
+
+void HoverCaptions::WireHoverCaptions() {
     Table& table = client.table;
     const auto watch = [this](Control& control, std::function<void()> handler) {
         hover_watchers_.push_back(
@@ -62,25 +66,25 @@ void Panels::WireHoverCaptions() {
     watch(*table.imgLocation, [this] { imgLocation_MouseMove(); });
 }
 
-void Panels::DiceBadge_MouseMove() {
+void HoverCaptions::DiceBadge_MouseMove() {
     if (client.dispatch.g_dice_doubling == 0) return;
     ShowMultiplier(*client.table.imgBeishu, *client.table.lblDifen, "骰子加倍 ×");
 }
 
-void Panels::WealthBadge_MouseMove() {
+void HoverCaptions::WealthBadge_MouseMove() {
     if (client.dispatch.g_wealth_mult == 0) return;
     ShowMultiplier(*client.table.Imgwealth, *client.table.lbwealth, "财富加倍 ×");
 }
 
-void Panels::imgLocation_MouseMove() {
+void HoverCaptions::imgLocation_MouseMove() {
     Table& table = client.table;
     RestoreChatButton(client.media, *table.imgword1, GIF_WORD1);
     RestoreChatButton(client.media, *table.imgword2, GIF_WORD2);
 }
 
-void Panels::Pic1_MouseMove(float X, float Y) {
+void HoverCaptions::Pic1_MouseMove(float X, float Y) {
     Table& table = client.table;
-    ResetPhraseTabs();
+    client.panels.words.ResetPhraseTabs();
     RestorePicture(client.media, *table.ImgJadeExch, GIF_JADE_EXCHANGE);
     RestorePicture(client.media, *table.ImgJadeTask, GIF_JADE_TASK);
     client.play.RestoreToolbarPictures();
@@ -91,7 +95,7 @@ void Panels::Pic1_MouseMove(float X, float Y) {
 // The raised tile drops back unless the pointer is still on it or in the
 // strip it left free below it. The concealed count is cut to the hand's
 // eighteen slots for this look only: the record keeps its count.
-void Panels::DropRaisedTile(float X, float Y) {
+void HoverCaptions::DropRaisedTile(float X, float Y) {
     if (client.play.g_toolbar_state[2] == 0 || client.session.IsWatching()) return;
     const Table& table = client.table;
     const SeatRecord& own = table.custom[0];
@@ -109,4 +113,4 @@ void Panels::DropRaisedTile(float X, float Y) {
     }
 }
 
-void Panels::TimerShuffle_Timer() { client.table.LblShuffle->SetCaption(client.connection.NextShuffleText()); }
+void HoverCaptions::TimerShuffle_Timer() { client.table.LblShuffle->SetCaption(client.connection.NextShuffleText()); }

@@ -44,10 +44,10 @@ std::string MemberLevelText(double level) {
 
 }  // namespace
 
-InformationForm::InformationForm(Panels& panels) : Form("Information") {
+InformationForm::InformationForm(Client& client) : Form("Information") {
     SetFrameless(true);
     SetShowInTaskbar(false);
-    const DesignPictures pictures = [&media = panels.client.media](const std::string& picture) {
+    const DesignPictures pictures = [&media = client.media](const std::string& picture) {
         return media.pictures.FormPicture(kWindow.name, picture);
     };
     ApplyWindowDesign(*this, kWindow, pictures);
@@ -76,21 +76,21 @@ void InformationForm::Fill(const PlayerDetail& player) {
     for (int k = 0; k < 4; ++k) Inf[5 + k]->SetCaption(std::to_string(counts[k]));
 }
 
-InformationForm& Panels::Information() {
-    if (!information_) information_ = std::make_unique<InformationForm>(*this);
+InformationForm& HoverCaptions::Information() {
+    if (!information_) information_ = std::make_unique<InformationForm>(client);
     return *information_;
 }
 
-void Panels::HideInformation() {
+void HoverCaptions::HideInformation() {
     InformationForm& card = Information();
     if (card.Visible()) card.Hide();
 }
 
-void Panels::UnloadInformation() { information_.reset(); }
+void HoverCaptions::UnloadInformation() { information_.reset(); }
 
 // The local player's card stands over the left of the hand row; the others'
 // near the top of the table, from its left edge in thirds of its width.
-void Panels::Tou_MouseMove(int16_t index) {
+void HoverCaptions::Tou_MouseMove(int16_t index) {
     InformationForm& card = Information();
     const PlayerDetail& player = client.dispatch.Detail.at(index);
     if (card.Visible() || player.username.empty()) return;

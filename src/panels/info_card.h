@@ -6,12 +6,12 @@
 #include <array>
 #include <memory>
 
-class Panels;
+class Client;
 struct PlayerDetail;
 
 class InformationForm : public Form {
 public:
-    explicit InformationForm(Panels& panels);
+    explicit InformationForm(Client& client);
     // The value labels take the player's facts, in the order of the captions.
     void Fill(const PlayerDetail& player);
 

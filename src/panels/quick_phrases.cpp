@@ -55,7 +55,7 @@ const std::vector<DesignRow> kRows = [] {
 }();
 
 // Opened over the lower part of the table.
-constexpr Panels::FloatingPlace kPlace{0.66, 0.30, 0.60, 0.22};
+constexpr FloatingPlace kPlace{0.66, 0.30, 0.60, 0.22};
 
 }  // namespace
 
@@ -69,8 +69,8 @@ std::vector<std::string> ReadPhrases(const std::string& path, const std::string&
     return phrases;
 }
 
-QuickPhraseForm::QuickPhraseForm(Panels& panels) : Form("huifu"), panels_(panels) {
-    const DesignPictures pictures = PanelPictures(panels.client.media, kWindow.name);
+QuickPhraseForm::QuickPhraseForm(Client& client, WordButtons& words) : Form("huifu"), client_(client) {
+    const DesignPictures pictures = PanelPictures(client.media, kWindow.name);
     LoadFloatingWindow(*this, kWindow, pictures);
     DesignedControls made(kRows, Widget(), pictures);
     List1 = made.Take<ListBox>("List1");
@@ -78,12 +78,12 @@ QuickPhraseForm::QuickPhraseForm(Panels& panels) : Form("huifu"), panels_(panels
     Picture1 = made.Take<PictureBox>("Picture1");
     Picture2 = made.Take<PictureBox>("Picture2");
     Label1 = made.Take<Label>("Label1");
-    const std::string path = panels.client.platform.process.ProgramFolder() + "/chat.ini";
+    const std::string path = client.platform.process.ProgramFolder() + "/chat.ini";
     for (int k = 1; k <= 2; ++k)
         for (const std::string& phrase : ReadPhrases(path, "Phrase" + std::to_string(k))) PhraseList(k).AddItem(phrase);
-    List1->DblClick = [&panels] { panels.List_DblClick(1); };
-    List2->DblClick = [&panels] { panels.List_DblClick(2); };
-    Media& media = panels.client.media;
+    List1->DblClick = [&words] { words.List_DblClick(1); };
+    List2->DblClick = [&words] { words.List_DblClick(2); };
+    Media& media = client.media;
     events_.push_back(std::make_unique<MouseEvents>(
         *Picture1, [this, &media](bool over) { if (over) media.LoadResPicture(*Picture1, TAB1_HOVER); },
         [this] { Picture1_Click(); }));
@@ -112,49 +112,51 @@ void QuickPhraseForm::Picture2_Click() {
 }
 
 void QuickPhraseForm::ShowNormalTabs() {
-    Media& media = panels_.client.media;
+    Media& media = client_.media;
     media.LoadResPicture(*Picture1, TAB1_PICTURE);
     media.LoadResPicture(*Picture2, TAB2_PICTURE);
 }
 
-QuickPhraseForm& Panels::QuickPhrases() {
-    if (!huifu) huifu = std::make_unique<QuickPhraseForm>(*this);
+QuickPhraseForm& WordButtons::QuickPhrases() {
+    if (!huifu) huifu = std::make_unique<QuickPhraseForm>(client, *this);
     return *huifu;
 }
 
-void Panels::HideQuickPhrases() { QuickPhrases().Hide(); }
+void WordButtons::HideQuickPhrases() { QuickPhrases().Hide(); }
 
-std::string Panels::QuickPhrase(int16_t list, int16_t row) {
+std::string WordButtons::QuickPhrase(int16_t list, int16_t row) {
     if (list != 1 && list != 2) return {};
     const ListBox& phrases = QuickPhrases().PhraseList(list);
     return row >= 1 && row <= phrases.ListCount() ? phrases.List(row - 1) : std::string();
 }
 
-void Panels::ResetPhraseTabs() { QuickPhrases().ShowNormalTabs(); }
+void WordButtons::ResetPhraseTabs() { QuickPhrases().ShowNormalTabs(); }
 
 // Opens on list 2; a second click closes it, unless list 1 was shown, which
 // it then switches back to list 2.
-void Panels::imgword2_Click() {
+void WordButtons::imgword2_Click() {
     QuickPhraseForm& phrases = QuickPhrases();
     ToggleWordWindow(phrases, Emoticons(), *phrases.List2, kPlace, [&phrases] { phrases.ShowList(2); });
 }
 
-void Panels::imgword2_MouseMove() { HoverPicture(*client.table.imgword2, WORD_BUTTON_HOVER); }
+void WordButtons::imgword2_MouseMove() { HoverPicture(*client.table.imgword2, WORD_BUTTON_HOVER); }
 
 // The phrase goes out without the gate or the filter; the line, the bubble
 // and the voice come when the server relays it.
-void Panels::List_DblClick(int16_t list) {
+void WordButtons::List_DblClick(int16_t list) {
     QuickPhraseForm& phrases = QuickPhrases();
     const ListBox& rows = phrases.PhraseList(list);
     if (client.connection.g_table_active == 0 || rows.ListCount() == 0) return;
-    MsgInfo chat = ChatFrame(list);
+    ChatPanel& sender = client.panels.chat;
+    TextBox* box = sender.Chat.get();
+    MsgInfo chat = sender.ChatFrame(list);
     const int row = rows.ListIndex();
     chat.Value[3] = static_cast<int16_t>(row + 1);
     const std::string phrase = row >= 0 ? rows.List(row) : std::string();
-    const bool to_partner = Chat && InPrivate(Chat->Text());
-    std::string line = SpokenLine(chat, phrase, to_partner);
-    if (Chat) Chat->SetText("");
-    SendChatFrame(chat, std::move(line));
+    const bool to_partner = box && sender.InPrivate(box->Text());
+    std::string line = sender.SpokenLine(chat, phrase, to_partner);
+    if (box) box->SetText("");
+    sender.SendChatFrame(chat, std::move(line));
     phrases.Hide();
-    if (Chat) Chat->SetFocus();
+    if (box) box->SetFocus();
 }

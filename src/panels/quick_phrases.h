@@ -10,14 +10,15 @@
 #include <string>
 #include <vector>
 
-class Panels;
+class Client;
+class WordButtons;
 
 // The phrase file's greatest list: a larger "num" counts as this many.
 constexpr int MAX_PHRASES = 1000;
 
 class QuickPhraseForm : public Form {
 public:
-    explicit QuickPhraseForm(Panels& panels);
+    QuickPhraseForm(Client& client, WordButtons& words);
     ~QuickPhraseForm() override;
 
     // List k (1 or 2) and its kind's number; any other k is list 2.
@@ -36,7 +37,7 @@ public:
     std::unique_ptr<Label> Label1;
 
 private:
-    Panels& panels_;
+    Client& client_;
     std::vector<std::unique_ptr<QObject>> events_;
 };
 

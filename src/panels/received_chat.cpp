@@ -82,21 +82,21 @@ public:
 
 private:
     void Line() {
-        Panels& panels = client_.panels;
+        ChatPanel& chat = client_.panels.chat;
         std::string text = f_.text;
         if (!text.starts_with(gbk::FromUtf8("系统提示")))
             text = ReplaceName(text, client_.dispatch.Detail[0].username, gbk::FromUtf8("你"));
-        text = panels.FilterChatText(text);
-        panels.AddChatHistory(WrapText(text, CHAT_COLUMNS));
+        text = chat.FilterChatText(text);
+        chat.AddChatHistory(WrapText(text, CHAT_COLUMNS));
         client_.media.PushSysLine(gbk::Left(text, CHAT_COLUMNS));
         Blink();
     }
 
     void Phrase(int16_t at, bool focus_chat) {
         Panels& panels = client_.panels;
-        const std::string phrase = panels.QuickPhrase(f_.kind, f_.number);
+        const std::string phrase = panels.words.QuickPhrase(f_.kind, f_.number);
         if (phrase.empty() || client_.mainForm.State() != Form::Normal || !client_.dispatch.g_seats_assigned) return;
-        if (focus_chat && panels.Chat) panels.Chat->SetFocus();
+        if (focus_chat && panels.chat.Chat) panels.chat.Chat->SetFocus();
         panels.bubbles->ShowSpeakBox(at);
         if (SpeakBoxForm* bubble = panels.bubbles->Find(std::to_string(at) + "speak")) {
             bubble->showMe(at, phrase, BUBBLE_PEAK, BUBBLE_FADE_IN, BUBBLE_FADE_OUT, BUBBLE_HOLD);
@@ -110,7 +110,7 @@ private:
         const std::string& own = client_.table.custom[0].name;
         if (!own.empty() && f_.sender == own) client_.media.ShowSysMsg(gbk::FromUtf8("您使用动态表情，消耗50金币!"));
         if (!seated && at == 0) return;
-        client_.panels.PlayEmoticon(at, f_.number);
+        client_.panels.words.PlayEmoticon(at, f_.number);
         Blink();
     }
 
@@ -136,7 +136,7 @@ ChatFrame ReadChatFrame(Client& client, const MsgInfo& info, const FrameReader& 
 
 }  // namespace
 
-void Panels::ReceiveChatFrame(const MsgInfo& info, const FrameReader& frame) {
+void ChatPanel::ReceiveChatFrame(const MsgInfo& info, const FrameReader& frame) {
     const uint32_t mark = frame.U32BigEndian(PLUGIN_MARK);
     if (mark == PLUGIN_CHAT || mark == PLUGIN_CHAT_OTHER) {
         if (client.props.Prop_GameDllState > 0)
@@ -147,9 +147,3 @@ void Panels::ReceiveChatFrame(const MsgInfo& info, const FrameReader& frame) {
     }
     ChatShow(client, ReadChatFrame(client, info, frame)).Run();
 }
-
-void Panels::HideSpeechBubbles() { bubbles->HideAll(); }
-
-void Panels::HideBubblesAfterRestore() { bubbles->ResetAfterRestore(); }
-
-void Panels::UnloadSpeechBubbles() { bubbles->UnloadAll(); }

@@ -46,11 +46,11 @@ std::string ReadRulesText(const std::string& path) {
 // Opaque: only the oldest systems made it translucent. Centred over the
 // table window as it stands at the first use; it keeps its dragged place
 // afterwards.
-RulesForm::RulesForm(Panels& panels)
+RulesForm::RulesForm(Client& client)
     : Form("rule"), Label1(Widget(), "Label1"), Label2(Widget(), "Label2"), drag_(*this, WindowDrag::Buttons::LeftOnly) {
     SetFrameless(true);
     SetShowInTaskbar(false);
-    Media& media = panels.client.media;
+    Media& media = client.media;
     const DesignPictures pictures = [&media](const std::string& picture) {
         return media.pictures.FormPicture(kWindow.name, picture);
     };
@@ -61,19 +61,23 @@ RulesForm::RulesForm(Panels& panels)
     drag_.Watch(Label1);
     drag_.Watch(Label2);
     SetState(Normal);
-    CentreOver(panels.client.mainForm);
-    Label2.SetCaption(ReadRulesText(panels.client.platform.process.ProgramFolder() + "/rule.ini"));
+    CentreOver(client.mainForm);
+    Label2.SetCaption(ReadRulesText(client.platform.process.ProgramFolder() + "/rule.ini"));
     Hide();
 }
 
-RulesForm& Panels::Rules() {
-    if (!rule) rule = std::make_unique<RulesForm>(*this);
+RulesPanel::RulesPanel(Client& client) : client(client) {}
+
+RulesPanel::~RulesPanel() = default;
+
+RulesForm& RulesPanel::Rules() {
+    if (!rule) rule = std::make_unique<RulesForm>(client);
     return *rule;
 }
 
-void Panels::HideRules() { Rules().Hide(); }
+void RulesPanel::HideRules() { Rules().Hide(); }
 
-void Panels::ToggleRules() {
+void RulesPanel::ToggleRules() {
     RulesForm& rules = Rules();
     if (rules.Visible())
         rules.Hide();

@@ -3,6 +3,8 @@
 // has loaded; after a failed page it is hidden and no later document shows it.
 // The shuffle page shows under the seat-shuffle picture while the seats are
 // shuffled; a failed page hides it until the next shuffle tries again.
+#include "panels/web_panels.h"
+
 #include "app/client.h"
 
 namespace {
@@ -11,7 +13,11 @@ constexpr int64_t STANDING_PANEL = 1, SHUFFLE_PANEL = 2;
 constexpr double BIRD_INSET = 2;
 }  // namespace
 
-WebPanel& Panels::StandingPage() {
+WebPanels::WebPanels(Client& client) : client(client) {}
+
+WebPanels::~WebPanels() = default;
+
+WebPanel& WebPanels::StandingPage() {
     if (!standing_page_) {
         standing_page_ = std::make_unique<WebPanel>(*client.table.WebBrowser1, client.platform.web);
         standing_page_->DocumentComplete = [this] { WebBrowser1_DocumentComplete(); };
@@ -20,7 +26,7 @@ WebPanel& Panels::StandingPage() {
     return *standing_page_;
 }
 
-PictureBox& Panels::WebBrowser2() {
+PictureBox& WebPanels::WebBrowser2() {
     if (!web_browser2_) {
         web_browser2_ = std::make_unique<PictureBox>(client.mainForm.Pic1.Widget(), "WebBrowser2");
         web_browser2_->SetVisible(false);
@@ -28,7 +34,7 @@ PictureBox& Panels::WebBrowser2() {
     return *web_browser2_;
 }
 
-WebPanel& Panels::ShufflePage() {
+WebPanel& WebPanels::ShufflePage() {
     if (!shuffle_page_) {
         shuffle_page_ = std::make_unique<WebPanel>(WebBrowser2(), client.platform.web);
         shuffle_page_->NavigateError = [this] { WebBrowser2_NavigateError(); };
@@ -36,7 +42,7 @@ WebPanel& Panels::ShufflePage() {
     return *shuffle_page_;
 }
 
-void Panels::OpenAdPage(const std::string& url) {
+void WebPanels::OpenAdPage(const std::string& url) {
     if (!StandingPage().Navigate(url)) return client.LogUnknown("page", STANDING_PANEL);
     PictureBox& panel = *client.table.WebBrowser1;
     panel.ZOrder(0);
@@ -44,7 +50,7 @@ void Panels::OpenAdPage(const std::string& url) {
 }
 
 // Every completed document, a frame's too, puts the panel back in its place.
-void Panels::WebBrowser1_DocumentComplete() {
+void WebPanels::WebBrowser1_DocumentComplete() {
     if (g_web_state != 0) return;
     Table& table = client.table;
     table.WebBrowser1->SetLeft(table.Bird->Left() + BIRD_INSET);
@@ -53,23 +59,23 @@ void Panels::WebBrowser1_DocumentComplete() {
     table.WebBrowser1->SetVisible(true);
 }
 
-void Panels::WebBrowser1_NavigateError() {
+void WebPanels::WebBrowser1_NavigateError() {
     client.table.WebBrowser1->SetVisible(false);
     g_web_state = -1;
 }
 
 // Without an address from the login there is no page to show.
-void Panels::ShowShufflePage(const std::string& url) {
+void WebPanels::ShowShufflePage(const std::string& url) {
     if (url.empty()) return;
     if (!ShufflePage().Navigate(url)) return client.LogUnknown("page", SHUFFLE_PANEL);
     WebBrowser2().ZOrder(0);
     WebBrowser2().SetVisible(true);
 }
 
-void Panels::HideShufflePage() { WebBrowser2().SetVisible(false); }
+void WebPanels::HideShufflePage() { WebBrowser2().SetVisible(false); }
 
-void Panels::PlaceShufflePage(double left, double top, double width, double height) {
+void WebPanels::PlaceShufflePage(double left, double top, double width, double height) {
     WebBrowser2().Move(left, top, width, height);
 }
 
-void Panels::WebBrowser2_NavigateError() { HideShufflePage(); }
+void WebPanels::WebBrowser2_NavigateError() { HideShufflePage(); }

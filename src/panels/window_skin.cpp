@@ -8,6 +8,7 @@
 #include "platform/colors.h"
 #include "platform/mouse_events.h"
 #include "platform/window_design.h"
+#include "play/button_indices.h"
 
 #include <QPainter>
 
@@ -21,8 +22,6 @@ constexpr double TEXT_LEFT = 20, TEXT_TOP = 25.0 / 15;
 constexpr double BUTTON_SIZE = 16, ICON_AT = 50.0 / 15;
 // The pictures of a caption button.
 enum { BUTTON_SHOWN, BUTTON_NORMAL, BUTTON_HOVER, BUTTON_PRESSED };
-// The toolbar's actions that the caption buttons share.
-constexpr int16_t TOOL_MINIMISE = 4, TOOL_EXIT = 8;
 
 // Columns and rows of the frame picture.
 constexpr double SKIN_RIGHT = 38, SKIN_SIDE_TOP = 20, SKIN_SIDE_HEIGHT = 192, SKIN_BOTTOM = 212;
@@ -159,14 +158,14 @@ void WindowSkin::ShowButtonPicture(std::array<std::unique_ptr<Image>, 4>& button
 }
 
 void WindowSkin::CaptionButton_MouseMove(std::array<std::unique_ptr<Image>, 4>& button) {
-    int16_t& normal = client_.panels.g_caption_pics_normal;
+    int16_t& normal = client_.panels.frame.g_caption_pics_normal;
     if (normal != -1) return;
     ShowButtonPicture(button, BUTTON_HOVER);
     normal = 0;
 }
 
 void WindowSkin::RestoreCaptionButtons() {
-    int16_t& normal = client_.panels.g_caption_pics_normal;
+    int16_t& normal = client_.panels.frame.g_caption_pics_normal;
     if (normal != 0) return;
     normal = -1;
     ShowButtonPicture(ImgClose, BUTTON_NORMAL);
@@ -178,22 +177,23 @@ void WindowSkin::LbMove_MouseDown(int16_t button) {
     constexpr int16_t LEFT_BUTTON = 1;
     if (button != LEFT_BUTTON) return;
     Panels& panels = client_.panels;
-    panels.Talk->Hide();
-    panels.HideQuickPhrases();
+    panels.chat.Talk->Hide();
+    panels.words.HideQuickPhrases();
     client_.settlement.HideScore();
     client_.settlement.HideHero();
     client_.media.VosSet().Hide();
     LbMove->SetMousePointer(Control::SIZE_ALL_POINTER);
 }
 
-// The start-up asks for the frame while it fits the window to the screen,
-// before the connection starts; the window is not on screen until it is
-// first shown, so the painting waits for that, at the size asked for last.
-void Panels::DrawWindowSkin() {
+WindowFrame::WindowFrame(Client& client) : client(client) {}
+
+WindowFrame::~WindowFrame() = default;
+
+void WindowFrame::DrawWindowSkin() {
     skin_due_ = QSizeF(client.mainForm.Width(), client.mainForm.Height());
 }
 
-void Panels::ShowWindowSkin() {
+void WindowFrame::ShowWindowSkin() {
     if (!skin_due_) return;
     if (!skin_) skin_ = std::make_unique<WindowSkin>(client);
     skin_->Draw(*skin_due_);

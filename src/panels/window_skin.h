@@ -10,7 +10,9 @@
 #include <QObject>
 #include <QSizeF>
 #include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Client;
@@ -51,4 +53,27 @@ private:
     Client& client_;
     std::vector<std::unique_ptr<QObject>> mouse_;
     WindowDrag drag_;
+};
+
+// The frame's owner: the start-up asks for the frame while it fits the
+// window to the screen, before the connection starts; the window is not on
+// screen until it is first shown, so the painting waits for that, at the
+// size asked for last.
+class WindowFrame {
+public:
+    explicit WindowFrame(Client& client);
+    ~WindowFrame();
+
+    // The caption pictures are the normal ones.
+    void StartUp() { g_caption_pics_normal = -1; }
+    void DrawWindowSkin();
+    // Paints the frame that the start-up asked for, as the window is first shown.
+    void ShowWindowSkin();
+
+    std::unique_ptr<WindowSkin> skin_;
+    int16_t g_caption_pics_normal = -1;
+
+private:
+    Client& client;
+    std::optional<QSizeF> skin_due_;
 };

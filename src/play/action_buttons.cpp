@@ -4,13 +4,13 @@
 // win leaves it at 2, and a false win frees it for the other answers.
 #include "app/client.h"
 #include "connection/commands.h"
+#include "play/button_indices.h"
 #include "play/play_constants.h"
 
 #include <initializer_list>
 
 namespace {
 
-constexpr int BUTTON_CHOW = 0, BUTTON_PUNG = 1, BUTTON_KONG = 2, BUTTON_WIN = 3, BUTTON_PASS = 4;
 constexpr int16_t OFFERED = 2;
 // The win prompt: 1 a real win; a false win 2 alone, 3 beside another claim.
 constexpr int16_t HU_REAL = 1, HU_FALSE_ALONE = 2, HU_FALSE_BESIDE = 3;

@@ -30,12 +30,6 @@ public:
     // The discard waiting in the centre goes into its discarder's rows or
     // special area as the next tiles leave the wall (discard_rows.cpp).
     void LayLastDiscard(uint8_t seat, int16_t count);
-    // The side seat's special columns, hand, bubble and claim word back in
-    // their front-to-back order.
-    void RestackSideArea(uint8_t position);
-    // A row tile of the right seat joins its list, and its columns are
-    // restacked: within a column earlier tiles cover later ones.
-    void StackRightSeatDiscard(int16_t image);
     // A lying tile goes to the next place of its position's discard rows,
     // at the position's tile size, and the place moves on.
     void PutInDiscardRow(uint8_t position, int16_t image);
@@ -110,10 +104,6 @@ public:
     // A press on a tile image (1 left, 2 right): the own discard, or a right
     // click's pass; then the reveal after a won hand.
     void MJ_Image_MouseDown(int16_t index, int16_t button);
-    void Operation_Click(int16_t index);
-    // After a won hand a click turns a face-down concealed-kong tile, or a
-    // wall tile the server revealed, face up (reveal_click.cpp).
-    void RevealClickedTile(int16_t index);
     // Command 15: a seat's concealed tiles, the first in tiles[3]; once no
     // other seat hides a tile, every hand is laid open (hand_reveal.cpp).
     void RevealHandTiles(uint8_t seat, std::array<int16_t, 4>& tiles);
@@ -140,39 +130,19 @@ public:
         g_chi_options[1] = second_slot;
         SendChi(first_slot, second_slot);
     }
-    // Keys: the table surface's, the window's own (while key preview is on)
-    // and the system-message lists'.
+    // Keys: the table surface's and the window's own (while key preview is on).
     void Pic1_KeyDown(int16_t key, int16_t shift);
-    void Pic1_KeyPress(int16_t key_ascii);
     void MainForm_KeyDown(int16_t key, int16_t shift);
-    void Sysmsg_KeyDown(int16_t key, int16_t shift);
     // The boss key from the window, the table surface, the message lists or
     // the chat box.
     enum class BossKeyFrom { Window, Table, Lists, Chat };
     void BossKey(BossKeyFrom from);
-    void OpenChatHistory();
     // The toolbar's nine buttons and the table surface's mouse.
     void AnNiu_Click(int16_t index);
     void AnNiu_MouseMove(int16_t index);
     // The toolbar's highlighted buttons get their normal pictures.
     void RestoreToolbarPictures();
     void Pic1_Click();
-    // Steps of the input handlers above.
-    void DiscardByClick(int16_t index);
-    void PassByTileClick();
-    void WithdrawForClaim();
-    void ClaimChow();
-    void ClaimPung();
-    void ClaimKong();
-    void ClaimWin();
-    void PassByButton();
-    void ShowFalseWinNotice();
-    void EscapeOnTable();
-    // Normal picture entry of a toolbar button; its hover picture follows it.
-    int ToolbarPicture(int button) const;
-    void PressStartButton();
-    void ToggleSoundSettings();
-    void MinimiseTable();
     // The false-win notice is hidden and its flag cleared.
     void HideZhahu();
     // A false win is offered: the win button may show the notice.
@@ -291,6 +261,39 @@ public:
     std::array<int16_t, 4> g_hand_opened{};
 
 private:
+    // The table window's input wiring reaches the handlers below.
+    friend class TableInput;
+    // The action buttons and the reveal's clicks on tile images.
+    void Operation_Click(int16_t index);
+    // After a won hand a click turns a face-down concealed-kong tile, or a
+    // wall tile the server revealed, face up (reveal_click.cpp).
+    void RevealClickedTile(int16_t index);
+    // Keys of the table surface and the system-message lists.
+    void Pic1_KeyPress(int16_t key_ascii);
+    void Sysmsg_KeyDown(int16_t key, int16_t shift);
+    void OpenChatHistory();
+    // Steps of the input handlers.
+    void DiscardByClick(int16_t index);
+    void PassByTileClick();
+    void WithdrawForClaim();
+    void ClaimChow();
+    void ClaimPung();
+    void ClaimKong();
+    void ClaimWin();
+    void PassByButton();
+    void ShowFalseWinNotice();
+    void EscapeOnTable();
+    // Normal picture entry of a toolbar button; its hover picture follows it.
+    int ToolbarPicture(int button) const;
+    void PressStartButton();
+    void ToggleSoundSettings();
+    void MinimiseTable();
+    // The side seat's special columns, hand, bubble and claim word back in
+    // their front-to-back order.
+    void RestackSideArea(uint8_t position);
+    // A row tile of the right seat joins its list, and its columns are
+    // restacked: within a column earlier tiles cover later ones.
+    void StackRightSeatDiscard(int16_t image);
     // The image of a hand slot; a slot outside the hand in play or without
     // an image is a run-time error.
     int16_t SlotImage(const SeatRecord& seat, int index);

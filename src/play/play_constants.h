@@ -1,6 +1,8 @@
 #pragma once
 // Sizes and pauses of the tile displays. Sizes are design pixels (width,
 // height) by screen position: 0 own, 1 left, 2 opposite, 3 right.
+#include "dispatch/rule_codes.h"
+
 #include <cstdint>
 
 // The hand's tiles: the own upright faces, the others' standing backs.
@@ -32,9 +34,6 @@ constexpr double MELD_RAISE = 18;
 constexpr double SIDE_MELD_OVERLAP = 17;
 // How far another seat's single tile stands apart from its hand.
 constexpr double SET_APART = 10;
-// The rules of the special tiles.
-constexpr int16_t RULE_RED_DRAGON = 2;
-constexpr int16_t RULE_PI = 3;
 // The own hand's full size at the end of the deal: the dealer's, the others'.
 constexpr int16_t DEALER_HAND = 14;
 constexpr int16_t PLAYER_HAND = 13;

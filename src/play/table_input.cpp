@@ -19,7 +19,7 @@ std::unique_ptr<QObject> TileMouse(Client& client, Image& tile, int16_t index) {
 // The table surface: its own moves, the right button's release and clicks.
 std::unique_ptr<QObject> TableMouse(Client& client) {
     auto mouse = std::make_unique<ControlMouse>(client.mainForm.Pic1);
-    mouse->MouseMove = [&client](int16_t, int16_t, float X, float Y) { client.panels.Pic1_MouseMove(X, Y); };
+    mouse->MouseMove = [&client](int16_t, int16_t, float X, float Y) { client.panels.hover.Pic1_MouseMove(X, Y); };
     mouse->MouseUp = [&client](int16_t button, int16_t, float, float) { client.play.PassByRightClick(button); };
     mouse->Click = [&client] { client.play.Pic1_Click(); };
     return mouse;
@@ -58,7 +58,7 @@ TableInput::TableInput(Client& client) {
             [&play, i] { play.AnNiu_Click(int16_t(i)); }));
     for (int i = 0; i < 4; ++i)
         watchers_.push_back(std::make_unique<MouseEvents>(*table.Tou[i], nullptr,
-                                                          [&client, i] { client.panels.Tou_Click(int16_t(i)); }));
+                                                          [&client, i] { client.panels.chat.Tou_Click(int16_t(i)); }));
     watchers_.push_back(TableMouse(client));
     watchers_.push_back(PreviewedKeys(
         client, client.mainForm.Pic1, [&play](int16_t key, int16_t shift) { play.Pic1_KeyDown(key, shift); },
@@ -66,10 +66,10 @@ TableInput::TableInput(Client& client) {
     for (auto& list : table.Sysmsg) {
         watchers_.push_back(
             PreviewedKeys(client, *list, [&play](int16_t key, int16_t shift) { play.Sysmsg_KeyDown(key, shift); }));
-        list->MouseDown = [&client] { client.panels.ToggleChatHistory(); };
+        list->MouseDown = [&client] { client.panels.chat.ToggleChatHistory(); };
     }
     watchers_.push_back(std::make_unique<MouseEvents>(*table.Lbchat, nullptr,
-                                                      [&client] { client.panels.ToggleChatHistoryFromLabel(); }));
+                                                      [&client] { client.panels.chat.ToggleChatHistoryFromLabel(); }));
     // Keys with no control focused reach the window alone.
     watchers_.push_back(std::make_unique<KeyEvents>(client.mainForm, [&client](int16_t key, int16_t shift) {
         if (client.mainForm.KeyPreview) client.play.MainForm_KeyDown(key, shift);

@@ -4,18 +4,13 @@
 #include "app/client.h"
 #include "media/vos_set_form.h"
 #include "platform/event_guard.h"
-
-namespace {
-
-constexpr int16_t KEY_ESC = 27, KEY_F1 = 112, KEY_F6 = 117;
-
-}  // namespace
+#include "platform/key_codes.h"
 
 // F1 reaches the plug-in even while the chat line has the focus; F2 to F6
 // only while it does not.
 void Play::MainForm_KeyDown(int16_t key, int16_t /*shift*/) {
     Props& props = client.props;
-    if (props.Loaded() && key >= KEY_F1 && key <= KEY_F6 && (key == KEY_F1 || client.panels.g_prop_menu_flag == 0))
+    if (props.Loaded() && key >= KEY_F1 && key <= KEY_F6 && (key == KEY_F1 || client.panels.chat.g_prop_menu_flag == 0))
         IgnoringErrors([&] { props.SetKeyDown(key); });
     if (key == KEY_F1) BossKey(BossKeyFrom::Window);
 }
@@ -26,7 +21,7 @@ void Play::Pic1_KeyDown(int16_t key, int16_t /*shift*/) {
         EscapeOnTable();
         return;
     }
-    if (client.panels.TakeChordKey(key)) IgnoringErrors([&] { OpenChatHistory(); });
+    if (client.panels.chat.TakeChordKey(key)) IgnoringErrors([&] { OpenChatHistory(); });
 }
 
 // The open panels close first; only with none of the shop's open does the
@@ -45,10 +40,10 @@ void Play::Sysmsg_KeyDown(int16_t key, int16_t /*shift*/) {
 
 // The key itself is not typed into the chat line.
 void Play::Pic1_KeyPress(int16_t key_ascii) {
-    if (key_ascii == KEY_ESC || client.mainForm.State() != Form::Normal || !client.panels.Chat) return;
+    if (key_ascii == KEY_ESC || client.mainForm.State() != Form::Normal || !client.panels.chat.Chat) return;
     IgnoringErrors([&] {
-        client.panels.Chat->SetSelStartToEnd();
-        client.panels.Chat->SetFocus();
+        client.panels.chat.Chat->SetSelStartToEnd();
+        client.panels.chat.Chat->SetFocus();
     });
 }
 
@@ -69,22 +64,22 @@ void Play::BossKey(BossKeyFrom from) {
     Panels& panels = client.panels;
     Connection& connection = client.connection;
     step([&] { client.session.StartAutoPlay(!window); });
-    step([&] { table ? panels.HideInformation() : panels.UnloadInformation(); });
-    step([&] { panels.Talk->Hide(); });
-    if (!table) step([&] { panels.HideQuickPhrases(); });
+    step([&] { table ? panels.hover.HideInformation() : panels.hover.UnloadInformation(); });
+    step([&] { panels.chat.Talk->Hide(); });
+    if (!table) step([&] { panels.words.HideQuickPhrases(); });
     if (!window) {
         step([&] { client.media.VosSet().Hide(); });
         step([&] { table ? connection.LoadExitForm().Hide() : connection.UnloadExitForm(); });
         step([&] { client.settlement.HideHero(); });
         step([&] { client.settlement.HideScore(); });
     }
-    step([&] { panels.HideRules(); });
-    if (from == BossKeyFrom::Lists) panels.HideEmoticons();
-    if (chat) step([&] { panels.HideEmoticons(); });
+    step([&] { panels.rules.HideRules(); });
+    if (from == BossKeyFrom::Lists) panels.words.HideEmoticons();
+    if (chat) step([&] { panels.words.HideEmoticons(); });
     // The chat box gave the plug-in its F1 already.
     if (!window && !chat && client.props.Loaded()) step([&] { client.props.SetKeyDown(KEY_F1); });
     step([&] { client.mainForm.SetState(Form::Minimized); });
     step([&] { connection.hall.MinimizeHallWindow(); });
 }
 
-void Play::OpenChatHistory() { client.panels.OpenChatHistory(); }
+void Play::OpenChatHistory() { client.panels.chat.OpenChatHistory(); }

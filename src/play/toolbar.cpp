@@ -6,24 +6,13 @@
 #include "connection/commands.h"
 #include "media/vos_set_form.h"
 #include "platform/gbk.h"
+#include "platform/key_codes.h"
+#include "play/button_indices.h"
 
 #include <array>
 #include <string>
 
 namespace {
-
-enum : int16_t {
-    TOOL_SEND_CHAT,
-    TOOL_CHAT_HISTORY,
-    TOOL_START,
-    TOOL_SOUND,
-    TOOL_MINIMISE,
-    TOOL_HAND_RESULT,
-    TOOL_ALL_RESULTS,
-    TOOL_RULES,
-    TOOL_EXIT,
-};
-constexpr int16_t KEY_F1 = 112;
 
 constexpr std::array<const char*, 9> kToolTips = {
     "发送信息，快捷键为回车键", "点击打开聊天窗口", "点击开始新一局游戏", "游戏的基本设置",
@@ -73,9 +62,9 @@ void Play::AnNiu_Click(int16_t index) {
     Settlement& settlement = client.settlement;
     switch (index) {
     case TOOL_SEND_CHAT:
-        if (client.connection.g_table_active != 0) client.panels.SendChatText();
+        if (client.connection.g_table_active != 0) client.panels.chat.SendChatText();
         break;
-    case TOOL_CHAT_HISTORY: client.panels.ToggleChatHistory(); break;
+    case TOOL_CHAT_HISTORY: client.panels.chat.ToggleChatHistory(); break;
     case TOOL_START: PressStartButton(); break;
     case TOOL_SOUND:
         ToggleSoundSettings();
@@ -92,7 +81,7 @@ void Play::AnNiu_Click(int16_t index) {
         settlement.ToggleHero();
         if (props.Loaded()) props.setbankstate(2);
         break;
-    case TOOL_RULES: client.panels.ToggleRules(); break;
+    case TOOL_RULES: client.panels.rules.ToggleRules(); break;
     case TOOL_EXIT:
         if (props.Loaded()) props.setbankstate(2);
         client.connection.LoadExitForm().OpenExitDialog(true);
@@ -146,25 +135,25 @@ void Play::MinimiseTable() {
     client.mainForm.SetState(Form::Minimized);
     client.settlement.HideHero();
     client.settlement.HideScore();
-    client.panels.Talk->Hide();
+    client.panels.chat.Talk->Hide();
     client.media.VosSet().Hide();
-    client.panels.HideQuickPhrases();
-    client.panels.HideRules();
-    client.panels.HideEmoticons();
+    client.panels.words.HideQuickPhrases();
+    client.panels.rules.HideRules();
+    client.panels.words.HideEmoticons();
     MainForm_KeyDown(KEY_F1, 0);
 }
 
 // The player info card, the buy panel and the match panels stay.
 void Play::Pic1_Click() {
     Table& table = client.table;
-    client.panels.Talk->Hide();
-    client.panels.HideQuickPhrases();
+    client.panels.chat.Talk->Hide();
+    client.panels.words.HideQuickPhrases();
     client.settlement.HideScore();
     client.settlement.HideHero();
     client.media.VosSet().Hide();
     client.connection.LoadExitForm().Hide();
-    client.panels.HideRules();
-    client.panels.HideEmoticons();
+    client.panels.rules.HideRules();
+    client.panels.words.HideEmoticons();
     client.rewards.HideChipPanels();
     for (Image* vip : {table.img_vipshow.get(), table.img_buyvip.get(), table.img_vipclose.get()}) vip->SetVisible(false);
 }

@@ -2,6 +2,7 @@
 // hand type with the list owner's fan, then one line per kind of extra fan
 // the seat's record carries. Every number comes from the server.
 #include "app/client.h"
+#include "dispatch/rule_codes.h"
 #include "platform/gbk.h"
 #include "settlement/board_text.h"
 
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr int RULE_RED_DRAGON = 2;
-constexpr int RULE_PI = 3;
 constexpr int FALSE_WIN = 8;
 
 // By hand-type code, the text of its type line (UTF-8); empty for none. A

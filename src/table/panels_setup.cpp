@@ -111,8 +111,8 @@ void Table::InitTablePanels() {
     LoadDiceHolders(*this, client.media);
     LayOutSystemLines(*this);
     client.mainForm.SetFontSize(MAIN_FORM_FONT);
-    client.panels.CreateChatLine();
-    LayOutChatLine(*client.panels.Chat, s);
+    client.panels.chat.CreateChatLine();
+    LayOutChatLine(*client.panels.chat.Chat, s);
     WebBrowser1->SetVisible(false);
     StartOwnCamera(client);
     HideRulesPanel(*this);

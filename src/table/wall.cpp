@@ -81,7 +81,7 @@ void Table::ResetTableForNewHand() {
     // All six choice pictures of each kind, kongs included.
     for (auto* choices : {&Chi, &Gang})
         for (auto& choice : *choices) choice->SetVisible(false);
-    client.panels.Talk->Hide();
+    client.panels.chat.Talk->Hide();
 
     SetWallTileSizes();
     for (int i = 0; i < 136; ++i) {

@@ -13,10 +13,10 @@ inline void LoadEveryWindow(Client& client) {
     client.settlement.Score();
     client.settlement.Hero();
     client.settlement.MarkWinnerName(1);
-    client.panels.Information();
-    client.panels.Rules();
-    client.panels.QuickPhrases();
-    client.panels.Emoticons();
+    client.panels.hover.Information();
+    client.panels.rules.Rules();
+    client.panels.words.QuickPhrases();
+    client.panels.words.Emoticons();
     client.panels.bubbles->ShowSpeakBox(1);
     client.media.VosSet();
     client.play.frmZhahu = std::make_unique<ZhahuForm>(client.play);

@@ -69,8 +69,8 @@ std::vector<IdlePart> IdleParts() {
     std::vector<IdlePart> parts = {
         {"Sysmsg(0) lines", [](ConnectedClient& s) { return Show(s.table.Sysmsg[0]->ListCount()); }, false, "0"},
         {"Sysmsg(1) lines", [](ConnectedClient& s) { return Show(s.table.Sysmsg[1]->ListCount()); }, false, "0"},
-        {"Text1 lines", [](ConnectedClient& s) { return Show(s.t.client->panels.Text1->ListCount()); }},
-        {"Chat", [](ConnectedClient& s) { return s.t.client->panels.Chat->Text(); }},
+        {"Text1 lines", [](ConnectedClient& s) { return Show(s.t.client->panels.chat.Text1->ListCount()); }},
+        {"Chat", [](ConnectedClient& s) { return s.t.client->panels.chat.Chat->Text(); }},
         {"socket", [](ConnectedClient& s) { return Show(s.c.Winsock1.State()); }},
         {"g_logged_in", [](ConnectedClient& s) { return Show(s.c.g_logged_in); }},
         {"reconnect window", [](ConnectedClient& s) { return Show(s.c.frmReconnect != nullptr); }},
@@ -149,8 +149,8 @@ void PlayUntilEverythingIsDirty(ConnectedClient& s) {
     s.t.client->mainForm.SetState(Form::Normal);
     s.session.g_timeout_count = 2;
     s.c.g_logged_in = -1;
-    s.t.client->panels.Text1->AddItem("hi");
-    s.t.client->panels.Chat->SetText("typed");
+    s.t.client->panels.chat.Text1->AddItem("hi");
+    s.t.client->panels.chat.Chat->SetText("typed");
     s.table.Sysmsg[1]->AddItem("y");
     for (auto* control : {s.table.VR_Image.get(), s.table.Words.get(), s.table.Imgwealth.get()})
         control->SetVisible(true);

@@ -106,8 +106,8 @@ TEST(LoginReply, EveryReplyFirstClearsThePreviousTable) {
         c.client.session.g_hand_count = 5;
         c.g_entered_ok = 0;
         client.settlement.g_running_total.fill(3);
-        client.panels.g_private_target = 4;
-        client.panels.g_private_prefix = "p";
+        client.panels.chat.g_private_target = 4;
+        client.panels.chat.g_private_prefix = "p";
         c.ShowOtherExit("x");
         c.TimerKeepAlive.SetEnabled(false);
 
@@ -126,8 +126,8 @@ TEST(LoginReply, EveryReplyFirstClearsThePreviousTable) {
         EXPECT_EQ(client.settlement.g_running_total, (std::array<double, 4>{}));
         EXPECT_TRUE(c.TimerKeepAlive.Enabled());
         EXPECT_FALSE(c.frmOtherExit);
-        EXPECT_EQ(client.panels.g_private_target, result == LOGIN_OK ? 0 : 4);
-        EXPECT_EQ(client.panels.g_private_prefix, result == LOGIN_OK ? "" : "p");
+        EXPECT_EQ(client.panels.chat.g_private_target, result == LOGIN_OK ? 0 : 4);
+        EXPECT_EQ(client.panels.chat.g_private_prefix, result == LOGIN_OK ? "" : "p");
         c.TimerKeepAlive.SetEnabled(false);
     }
 }

@@ -447,10 +447,10 @@ TEST(MainTick, PeriodicStepsActAtTheirPeriods) {
          }},
         {"emoticon", 60,
          [](Client& client) {
-             client.panels.DBQS_flag = true;
-             client.panels.DBQS_Num = 0;
+             client.panels.words.DBQS_flag = true;
+             client.panels.words.DBQS_Num = 0;
          },
-         [](Client& client) { return !client.panels.DBQS_flag && client.panels.DBQS_Num == 0; }},
+         [](Client& client) { return !client.panels.words.DBQS_flag && client.panels.words.DBQS_Num == 0; }},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);

@@ -25,8 +25,8 @@ struct Box {
     void Show(const std::string& utf8) { t.client->media.ShowSysMsg(gbk::FromUtf8(utf8)); }
     Texts Upper() const { return Lines(*t.client->table.Sysmsg[0]); }
     Texts Lower() const { return Lines(*t.client->table.Sysmsg[1]); }
-    Texts History() const { return Lines(*t.client->panels.Text1); }
-    int HistoryTop() const { return t.client->panels.Text1->TopIndex(); }
+    Texts History() const { return Lines(*t.client->panels.chat.Text1); }
+    int HistoryTop() const { return t.client->panels.chat.Text1->TopIndex(); }
     TestClient t;
 };
 

@@ -35,14 +35,14 @@ struct ChatEntry : ::testing::Test {
         client.dispatch.Detail[position].username = name;
         client.table.custom[position].seat = seat;
     }
-    QLineEdit& Box() { return *static_cast<QLineEdit*>(panels.Chat->Widget()); }
+    QLineEdit& Box() { return *static_cast<QLineEdit*>(panels.chat.Chat->Widget()); }
     void Key(Qt::Key key) {
         Box().setFocus();
         QTest::keyClick(&Box(), key);
     }
     // The text in the box, then Enter.
     void Enter(const std::string& utf8) {
-        panels.Chat->SetText(gbk::FromUtf8(utf8));
+        panels.chat.Chat->SetText(gbk::FromUtf8(utf8));
         Key(Qt::Key_Return);
     }
     void ClickAvatar(int position) {
@@ -65,18 +65,18 @@ struct ChatEntry : ::testing::Test {
         return gbk::ToUtf8(std::string(reinterpret_cast<const char*>(&f[16]), 200).c_str());
     }
     std::string LastHistoryLine() {
-        const ListBox& history = *panels.Text1;
+        const ListBox& history = *panels.chat.Text1;
         return history.ListCount() ? gbk::ToUtf8(history.List(history.ListCount() - 1)) : "";
     }
-    std::string BoxText() { return gbk::ToUtf8(panels.Chat->Text()); }
+    std::string BoxText() { return gbk::ToUtf8(panels.chat.Chat->Text()); }
 };
 
 TEST_F(ChatEntry, EnterSendsOneLinePerGateInterval) {
     Enter("hello");
     EXPECT_EQ(SentLine(), "alice说道: hello");
     EXPECT_EQ(BoxText(), "");
-    EXPECT_TRUE(panels.TimerChat->Enabled());
-    EXPECT_EQ(panels.TimerChat->Interval(), CHAT_GATE_MS);
+    EXPECT_TRUE(panels.chat.TimerChat->Enabled());
+    EXPECT_EQ(panels.chat.TimerChat->Interval(), CHAT_GATE_MS);
 
     // Too soon: the line is dropped with a note in the history.
     Enter("again");
@@ -84,12 +84,12 @@ TEST_F(ChatEntry, EnterSendsOneLinePerGateInterval) {
     EXPECT_EQ(LastHistoryLine(), "（发送消息太快！）");
     EXPECT_EQ(BoxText(), "");
     // An empty box during the gate leaves no note.
-    const int lines = panels.Text1->ListCount();
+    const int lines = panels.chat.Text1->ListCount();
     Enter("");
-    EXPECT_EQ(panels.Text1->ListCount(), lines);
+    EXPECT_EQ(panels.chat.Text1->ListCount(), lines);
 
-    panels.TimerChat->Fire();
-    EXPECT_FALSE(panels.TimerChat->Enabled());
+    panels.chat.TimerChat->Fire();
+    EXPECT_FALSE(panels.chat.TimerChat->Enabled());
     Enter("later");
     EXPECT_EQ(SentLine(), "alice说道: later");
 }
@@ -111,21 +111,21 @@ TEST_F(ChatEntry, EnterThatSendsNothing) {
         SCOPED_TRACE(cases[i].what);
         c.client.session.g_watch_mode = 0;
         c.g_table_active = -1;
-        panels.TimerChat_Timer();
+        panels.chat.TimerChat->Fire();
         cases[i].set(*this);
         Enter(texts[i]);
         EXPECT_EQ(SentLine(), "");
         EXPECT_EQ(BoxText(), texts[i]);
-        EXPECT_EQ(panels.g_chat_allowed, cases[i].closes_gate ? 0 : -1);
+        EXPECT_EQ(panels.chat.g_chat_allowed, cases[i].closes_gate ? 0 : -1);
     }
 }
 
 TEST_F(ChatEntry, HistoryIsClearedAtTheKeyAfterItPassedTheCap) {
     for (int count : {CHAT_HISTORY_CAP, CHAT_HISTORY_CAP + 1}) {
-        panels.Text1->Clear();
-        for (int i = 0; i < count; ++i) panels.Text1->AddItem("line");
+        panels.chat.Text1->Clear();
+        for (int i = 0; i < count; ++i) panels.chat.Text1->AddItem("line");
         Key(Qt::Key_A);
-        EXPECT_EQ(panels.Text1->ListCount(), count > CHAT_HISTORY_CAP ? 0 : count);
+        EXPECT_EQ(panels.chat.Text1->ListCount(), count > CHAT_HISTORY_CAP ? 0 : count);
     }
 }
 
@@ -148,12 +148,12 @@ TEST_F(ChatEntry, FilterRemovesTheListedWordsInOrder) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.text);
-        EXPECT_EQ(gbk::ToUtf8(panels.FilterChatText(gbk::FromUtf8(row.text))), row.filtered);
+        EXPECT_EQ(gbk::ToUtf8(panels.chat.FilterChatText(gbk::FromUtf8(row.text))), row.filtered);
     }
     // A word is matched from a character only, never from the trail byte of
     // a double-byte one.
     const std::string trail_s = "\x81s" "hit";
-    EXPECT_EQ(panels.FilterChatText(trail_s), trail_s);
+    EXPECT_EQ(panels.chat.FilterChatText(trail_s), trail_s);
 }
 
 TEST_F(ChatEntry, PastedTextIsFilteredCutWholeAndGated) {
@@ -185,16 +185,16 @@ TEST_F(ChatEntry, AvatarClickMakesTheLinePrivate) {
     // The prefix alone is nothing to send.
     Key(Qt::Key_Return);
     EXPECT_EQ(SentLine(), "");
-    panels.TimerChat->Fire();
+    panels.chat.TimerChat->Fire();
 
-    panels.Chat->SetText(panels.Chat->Text() + "hi");
+    panels.chat.Chat->SetText(panels.chat.Chat->Text() + "hi");
     ClickAvatar(2);
     EXPECT_EQ(BoxText(), "你对carol说: hi");
     Key(Qt::Key_Return);
     int target = -1;
     EXPECT_EQ(SentLine(&target), "alice对carol说: hi");
     EXPECT_EQ(target, 8);
-    EXPECT_TRUE(panels.g_private_prefix.empty());
+    EXPECT_TRUE(panels.chat.g_private_prefix.empty());
 }
 
 TEST_F(ChatEntry, AvatarClicksThatDoNothing) {
@@ -204,22 +204,22 @@ TEST_F(ChatEntry, AvatarClicksThatDoNothing) {
     c.g_table_active = 0;
     ClickAvatar(1);
     EXPECT_EQ(BoxText(), "");
-    EXPECT_TRUE(panels.g_private_prefix.empty());
+    EXPECT_TRUE(panels.chat.g_private_prefix.empty());
 }
 
 TEST_F(ChatEntry, BackspaceIntoThePrefixTakesItAllAway) {
     ClickAvatar(1);
-    panels.Chat->SetText(panels.Chat->Text() + "hi");
+    panels.chat.Chat->SetText(panels.chat.Chat->Text() + "hi");
     // At the end the key deletes as usual.
     Key(Qt::Key_Backspace);
     EXPECT_EQ(BoxText(), "你对bob说: h");
-    panels.Chat->SetText(panels.Chat->Text() + "i");
-    Box().setCursorPosition(gbk::Length(panels.g_private_prefix));
+    panels.chat.Chat->SetText(panels.chat.Chat->Text() + "i");
+    Box().setCursorPosition(gbk::Length(panels.chat.g_private_prefix));
     Key(Qt::Key_Backspace);
     EXPECT_EQ(BoxText(), "hi");
     EXPECT_EQ(Box().cursorPosition(), 2);
-    EXPECT_TRUE(panels.g_private_prefix.empty());
-    EXPECT_EQ(panels.g_private_target, 0);
+    EXPECT_TRUE(panels.chat.g_private_prefix.empty());
+    EXPECT_EQ(panels.chat.g_private_target, 0);
     Key(Qt::Key_Return);
     int target = -1;
     EXPECT_EQ(SentLine(&target), "alice说道: hi");
@@ -228,16 +228,16 @@ TEST_F(ChatEntry, BackspaceIntoThePrefixTakesItAllAway) {
 
 TEST_F(ChatEntry, F1InTheBoxIsTheBossKeyAndF2DoesNothingWithoutThePlugIn) {
     c.client.session.g_countdown_secs = 8;
-    panels.Talk->Show();
+    panels.chat.Talk->Show();
     Key(Qt::Key_F2);
     EXPECT_EQ(client.mainForm.State(), Form::Normal);
     EXPECT_EQ(c.client.session.g_auto_play, 0);
-    EXPECT_TRUE(panels.Talk->Visible());
+    EXPECT_TRUE(panels.chat.Talk->Visible());
     Key(Qt::Key_F1);
     EXPECT_EQ(client.mainForm.State(), Form::Minimized);
     EXPECT_EQ(c.client.session.g_auto_play, -1);
     EXPECT_EQ(c.client.session.g_countdown_secs, 0);
-    EXPECT_FALSE(panels.Talk->Visible());
+    EXPECT_FALSE(panels.chat.Talk->Visible());
 }
 
 TEST_F(ChatEntry, FocusInTheBoxIsNoted) {
@@ -245,9 +245,9 @@ TEST_F(ChatEntry, FocusInTheBoxIsNoted) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window, 2000));
     Box().setFocus();
-    EXPECT_EQ(panels.g_prop_menu_flag, -1);
+    EXPECT_EQ(panels.chat.g_prop_menu_flag, -1);
     client.mainForm.Pic1.Widget()->setFocus();
-    EXPECT_EQ(panels.g_prop_menu_flag, 0);
+    EXPECT_EQ(panels.chat.g_prop_menu_flag, 0);
 }
 
 }  // namespace

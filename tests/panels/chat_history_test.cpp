@@ -21,7 +21,7 @@ class ChatHistory : public ::testing::Test {
 protected:
     explicit ChatHistory(QSize screen = QSize(1024, 768)) : tc(screen) {}
     Client& client() { return tc.client(); }
-    TalkForm& talk() { return *client().panels.Talk; }
+    TalkForm& talk() { return *client().panels.chat.Talk; }
     // Where the window stands, less the table window's and its table's place.
     QPointF Offset() {
         const MainForm& form = client().mainForm;
@@ -29,7 +29,7 @@ protected:
         return {talk().Left() - form.Left() - table.Left(), talk().Top() - form.Top() - table.Top()};
     }
     void Type(std::initializer_list<Qt::Key> keys) {
-        QWidget* list = client().panels.Text1->Widget();
+        QWidget* list = client().panels.chat.Text1->Widget();
         list->setFocus();
         for (Qt::Key key : keys) QTest::keyClick(list, key);
     }
@@ -48,7 +48,7 @@ TEST_F(ChatHistory, LoadedHiddenAndTranslucentWithItsListOnIt) {
     EXPECT_NEAR(talk().Widget()->windowOpacity(), 200 / 255.0, 1e-3);
     EXPECT_EQ(talk().Width(), 319);
     EXPECT_EQ(talk().Height(), 181);
-    const ListBox& list = *client().panels.Text1;
+    const ListBox& list = *client().panels.chat.Text1;
     EXPECT_EQ(list.Widget()->parentWidget(), talk().Widget());
     EXPECT_EQ(talk().Label1.Widget()->cursor().shape(), Qt::BitmapCursor);
 }
@@ -80,25 +80,25 @@ TEST_F(ChatHistory, ChatLabelOpensItWithoutTopmostAndTogglesIt) {
     ASSERT_TRUE(talk().Visible());
     EXPECT_FALSE(talk().Topmost());
     EXPECT_NEAR(Offset().y(), 0.66 * client().mainForm.Pic1.Height(), 1e-6);
-    client().panels.ToggleChatHistoryFromLabel();
+    client().panels.chat.ToggleChatHistoryFromLabel();
     EXPECT_FALSE(talk().Visible());
 }
 
 TEST_F(SmallChatHistory, ChatLabelOpensItHalfAPercentHigher) {
     const MainForm& form = client().mainForm;
     ASSERT_LT(client().session.g_scale_y, 1);
-    client().panels.OpenChatHistory();
+    client().panels.chat.OpenChatHistory();
     const QPointF standard = Offset();
     EXPECT_NEAR(standard.x(), 0.22 * form.Width(), 1e-6);
     EXPECT_NEAR(standard.y(), 0.6 * form.Height(), 1e-6);
     talk().Hide();
-    client().panels.ToggleChatHistoryFromLabel();
+    client().panels.chat.ToggleChatHistoryFromLabel();
     EXPECT_NEAR(Offset().x(), standard.x(), 1e-6);
     EXPECT_NEAR(standard.y() - Offset().y(), 0.005 * form.Height(), 1e-6);
 }
 
 TEST_F(ChatHistory, CloseBarHidesIt) {
-    client().panels.OpenChatHistory();
+    client().panels.chat.OpenChatHistory();
     QTest::mouseClick(talk().Label1.Widget(), Qt::LeftButton);
     QCoreApplication::processEvents();
     EXPECT_FALSE(talk().Visible());
@@ -115,8 +115,8 @@ TEST_F(ChatHistory, AltThenCInTheListHidesItAnyKeyBetweenCancels) {
         {{Qt::Key_C}, false},
     };
     for (const auto& c : cases) {
-        client().panels.TakeChordKey(0);
-        client().panels.OpenChatHistory();
+        client().panels.chat.TakeChordKey(0);
+        client().panels.chat.OpenChatHistory();
         Type(c.keys);
         EXPECT_EQ(!talk().Visible(), c.hidden) << c.keys.size();
     }
@@ -125,12 +125,12 @@ TEST_F(ChatHistory, AltThenCInTheListHidesItAnyKeyBetweenCancels) {
 // Lines survive hiding and showing; the return to idle empties the list.
 TEST_F(ChatHistory, LinesSurviveHidingAndIdleEmptiesThem) {
     client().media.ShowSysMsg(gbk::FromUtf8("欢迎"));
-    client().panels.ToggleChatHistory();
-    client().panels.ToggleChatHistory();
-    client().panels.ToggleChatHistory();
-    EXPECT_EQ(client().panels.Text1->ListCount(), 1);
+    client().panels.chat.ToggleChatHistory();
+    client().panels.chat.ToggleChatHistory();
+    client().panels.chat.ToggleChatHistory();
+    EXPECT_EQ(client().panels.chat.Text1->ListCount(), 1);
     client().panels.ResetToIdle();
-    EXPECT_EQ(client().panels.Text1->ListCount(), 0);
+    EXPECT_EQ(client().panels.chat.Text1->ListCount(), 0);
 }
 
 // The client's own font, as its start-up sets it, while the client lives.
@@ -162,10 +162,10 @@ TEST_F(ChatHistoryInClientFont, WidestFiftyColumnLinesShowWhole) {
         for (const std::string& line : lines) {
             const std::vector<std::string> items = WrapText(gbk::FromUtf8(line), 50);
             ASSERT_EQ(items.size(), 1u) << line;
-            panels.AddChatHistory(items);
+            panels.chat.AddChatHistory(items);
         }
-    panels.OpenChatHistory();
-    auto* list = static_cast<QListWidget*>(panels.Text1->Widget());
+    panels.chat.OpenChatHistory();
+    auto* list = static_cast<QListWidget*>(panels.chat.Text1->Widget());
     list->doItemsLayout();
     QCoreApplication::processEvents();
     ASSERT_TRUE(list->verticalScrollBar()->isVisible());

@@ -59,17 +59,17 @@ TEST(ChatWire, LinesPhraseAndEmoticonReachTheServerByteForByte) {
     client.dispatch.Detail[0].ucoin = 5000;
 
     // Two typed lines, the second once the gate has reopened.
-    auto& box = *static_cast<QLineEdit*>(panels.Chat->Widget());
+    auto& box = *static_cast<QLineEdit*>(panels.chat.Chat->Widget());
     box.setFocus();
     Type(box, "hello");
     QTest::keyClick(&box, Qt::Key_Return);
-    panels.TimerChat->Fire();
+    panels.chat.TimerChat->Fire();
     Type(box, QString::fromUtf8("你好 again"));
     QTest::keyClick(&box, Qt::Key_Return);
 
     // Row 2 of the first list, which the second tab shows.
     Click(*client.table.imgword2);
-    QuickPhraseForm& phrases = panels.QuickPhrases();
+    QuickPhraseForm& phrases = panels.words.QuickPhrases();
     Click(*phrases.Picture2);
     auto& list = *static_cast<QListWidget*>(phrases.List1->Widget());
     const QPoint row = list.visualItemRect(list.item(1)).center();
@@ -79,7 +79,7 @@ TEST(ChatWire, LinesPhraseAndEmoticonReachTheServerByteForByte) {
 
     // The fourth emoticon of the first page.
     Click(*client.table.imgword1);
-    Click(*panels.Emoticons().ucAni_DBQ[3]);
+    Click(*panels.words.Emoticons().ucAni_DBQ[3]);
 
     Tick(s.c, 8);
     const std::vector<Frame> expected = {

@@ -29,7 +29,7 @@ std::vector<int64_t> Signature(const GifIndex& gif) {
 // The resource ids the cells play, 0 for an empty cell.
 std::vector<int> CellGifs(Client& client) {
     std::vector<int> ids;
-    for (const auto& cell : client.panels.Emoticons().ucAni_DBQ) {
+    for (const auto& cell : client.panels.words.Emoticons().ucAni_DBQ) {
         int shown = 0;
         for (int id = 668; id <= 685 && !cell->Gif().m_Frames.empty(); ++id) {
             GifIndex gif;
@@ -51,7 +51,7 @@ class Picker : public ::testing::Test {
 protected:
     explicit Picker(QSize screen = QSize(1024, 768)) : tc(screen) {}
     Client& client() { return tc.client(); }
-    EmoticonForm& picker() { return client().panels.Emoticons(); }
+    EmoticonForm& picker() { return client().panels.words.Emoticons(); }
     void ClickWordButton() { Click(*client().table.imgword1); }
     QPointF Offset() { return OffsetOverTable(client(), picker()); }
 
@@ -64,7 +64,7 @@ protected:
 };
 
 TEST_F(Picker, LoadsHiddenOnTheFirstPage) {
-    client().panels.HideEmoticons();
+    client().panels.words.HideEmoticons();
     EmoticonForm& form = picker();
     EXPECT_FALSE(form.Visible());
     EXPECT_EQ(gbk::ToUtf8(form.Caption()), "FormBQ");
@@ -135,12 +135,12 @@ TEST_F(Picker, PagingButtonsHoverUntilTheMouseMovesOverThePanel) {
 }
 
 TEST_F(Picker, WordButtonOpensAndClosesItAtItsPlace) {
-    client().panels.OpenChatHistory();
+    client().panels.chat.OpenChatHistory();
     ClickWordButton();
     EmoticonForm& form = picker();
     ASSERT_TRUE(form.Visible());
     EXPECT_TRUE(form.Topmost());
-    EXPECT_FALSE(client().panels.Talk->Visible());
+    EXPECT_FALSE(client().panels.chat.Talk->Visible());
     EXPECT_TRUE(form.Pic_dynamicBQ->Visible());
     EXPECT_FALSE(form.Img_dd->Enabled());
     EXPECT_EQ(form.Img_dd->Picture(), 768);
@@ -193,9 +193,9 @@ struct EmoticonSending : ::testing::Test {
 };
 
 TEST_F(EmoticonSending, ACellSendsItsEmoticonWithTheSendersName) {
-    panels.imgword1_Click();
-    panels.Emoticons().Cmd_Dnp_Click();
-    panels.ucAni_DBQ_Click(2);
+    Click(*client.table.imgword1);
+    panels.words.Emoticons().Cmd_Dnp_Click();
+    panels.words.ucAni_DBQ_Click(2);
     const std::vector<Frame> sent = Queued();
     ASSERT_EQ(sent.size(), 1u);
     Frame expected{};
@@ -207,59 +207,59 @@ TEST_F(EmoticonSending, ACellSendsItsEmoticonWithTheSendersName) {
     expected[260] = sent[0][260];  // the echo tag
     expected[261] = sent[0][261];
     EXPECT_EQ(sent[0], expected);
-    EXPECT_FALSE(panels.Emoticons().Visible());
+    EXPECT_FALSE(panels.words.Emoticons().Visible());
 }
 
 TEST_F(EmoticonSending, CoinsMustBeAboveOneThousand) {
     client.dispatch.Detail[0].ucoin = 1000;
-    panels.ucAni_DBQ_Click(0);
+    panels.words.ucAni_DBQ_Click(0);
     EXPECT_TRUE(Queued().empty());
-    ASSERT_GT(panels.Text1->ListCount(), 0);
+    ASSERT_GT(panels.chat.Text1->ListCount(), 0);
     // The history's line is indented by its wrapping.
-    const std::string line = gbk::ToUtf8(panels.Text1->List(panels.Text1->ListCount() - 1));
+    const std::string line = gbk::ToUtf8(panels.chat.Text1->List(panels.chat.Text1->ListCount() - 1));
     EXPECT_NE(line.find("您的金币低于1000，不能发送表情!"), std::string::npos) << line;
     // The refused click started no interval.
     client.dispatch.Detail[0].ucoin = 1001;
-    panels.ucAni_DBQ_Click(0);
+    panels.words.ucAni_DBQ_Click(0);
     EXPECT_EQ(SentIds(), std::vector<int>{1});
 }
 
 TEST_F(EmoticonSending, SevenSecondsBetweenTwoEmoticons) {
-    panels.ucAni_DBQ_Click(0);
+    panels.words.ucAni_DBQ_Click(0);
     After(6.9);
-    panels.ucAni_DBQ_Click(1);
+    panels.words.ucAni_DBQ_Click(1);
     EXPECT_EQ(SentIds(), std::vector<int>{1});
     After(0.1);
-    panels.ucAni_DBQ_Click(1);
+    panels.words.ucAni_DBQ_Click(1);
     EXPECT_EQ(SentIds(), std::vector<int>{2});
 }
 
 TEST_F(EmoticonSending, AnEmptyCellSendsNothingButStartsTheInterval) {
-    EmoticonForm& form = panels.Emoticons();
+    EmoticonForm& form = panels.words.Emoticons();
     form.Cmd_Dnp_Click();
     form.Cmd_Dnp_Click();
-    panels.ucAni_DBQ_Click(5);
+    panels.words.ucAni_DBQ_Click(5);
     EXPECT_TRUE(Queued().empty());
     After(3);
-    panels.ucAni_DBQ_Click(0);
+    panels.words.ucAni_DBQ_Click(0);
     EXPECT_TRUE(Queued().empty());
     After(4);
-    panels.ucAni_DBQ_Click(0);
+    panels.words.ucAni_DBQ_Click(0);
     EXPECT_EQ(SentIds(), std::vector<int>{17});
 }
 
 // The emoticon goes to the chosen player only and the prefix is forgotten:
 // its text stays in the box, and the next typed line goes to the table.
 TEST_F(EmoticonSending, APrivatePrefixSendsItToThatPlayerOnce) {
-    panels.Tou_Click(1);
-    panels.ucAni_DBQ_Click(0);
+    panels.chat.Tou_Click(1);
+    panels.words.ucAni_DBQ_Click(0);
     const std::vector<Frame> sent = Queued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][11], 4);
-    EXPECT_TRUE(panels.g_private_prefix.empty());
-    EXPECT_EQ(gbk::ToUtf8(panels.Chat->Text()), "你对bob说: ");
-    panels.Chat->SetText(panels.Chat->Text() + "hi");
-    panels.SendChatText();
+    EXPECT_TRUE(panels.chat.g_private_prefix.empty());
+    EXPECT_EQ(gbk::ToUtf8(panels.chat.Chat->Text()), "你对bob说: ");
+    panels.chat.Chat->SetText(panels.chat.Chat->Text() + "hi");
+    panels.chat.SendChatText();
     const std::vector<Frame> line = Queued();
     ASSERT_EQ(line.size(), 1u);
     EXPECT_EQ(line[0][11], 0);

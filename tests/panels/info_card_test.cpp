@@ -25,7 +25,7 @@ protected:
     explicit InfoCard(QSize screen = QSize(1024, 768)) : tc(screen) {}
     Client& client() { return tc.client(); }
     Panels& panels() { return client().panels; }
-    InformationForm& card() { return panels().Information(); }
+    InformationForm& card() { return panels().hover.Information(); }
     PlayerDetail& Player(int position) { return client().dispatch.Detail[position]; }
     void Seat(int position, const char* name) { Player(position).username = gbk::FromUtf8(name); }
     // The card's place less the table window's and its table's.
@@ -43,9 +43,9 @@ protected:
 };
 
 TEST_F(InfoCard, LoadedHiddenTranslucentWithItsCaptions) {
-    EXPECT_FALSE(panels().information_);
-    panels().HideInformation();
-    ASSERT_TRUE(panels().information_);
+    EXPECT_FALSE(panels().hover.information_);
+    panels().hover.HideInformation();
+    ASSERT_TRUE(panels().hover.information_);
     EXPECT_FALSE(card().Visible());
     EXPECT_NEAR(card().Widget()->windowOpacity(), 200 / 255.0, 1e-3);
     EXPECT_EQ(card().Width(), 220);
@@ -97,15 +97,15 @@ TEST_F(InfoCard, SexAndMembershipLevelTexts) {
     for (const auto& c : cases) {
         Player(1).sex = c.sex;
         Player(1).member = c.member;
-        panels().Tou_MouseMove(1);
+        panels().hover.Tou_MouseMove(1);
         EXPECT_EQ(Text(*card().Inf[1]), c.sex_text) << c.member;
         EXPECT_EQ(Text(*card().Inf[4]), c.level_text) << c.member;
-        panels().HideInformation();
+        panels().hover.HideInformation();
     }
 }
 
 TEST_F(InfoCard, EmptySeatShowsNoCard) {
-    for (int16_t i = 0; i < 4; ++i) panels().Tou_MouseMove(i);
+    for (int16_t i = 0; i < 4; ++i) panels().hover.Tou_MouseMove(i);
     EXPECT_FALSE(card().Visible());
 }
 
@@ -119,10 +119,10 @@ TEST_F(InfoCard, PlacedBySeat) {
                                 {682, 0.11 * table.Height()}};
     for (int16_t i = 0; i < 4; ++i) {
         Seat(i, "p");
-        panels().Tou_MouseMove(i);
+        panels().hover.Tou_MouseMove(i);
         EXPECT_NEAR(Offset().x(), expected[i].x(), 1e-6) << i;
         EXPECT_NEAR(Offset().y(), expected[i].y(), 1e-6) << i;
-        panels().Pic1_MouseMove(0, 0);
+        panels().hover.Pic1_MouseMove(0, 0);
         EXPECT_FALSE(card().Visible()) << i;
     }
 }
@@ -149,10 +149,10 @@ TEST_F(InfoCard, KeepsTheFirstSeatUntilTheBareTable) {
 
 TEST_F(InfoCard, UnloadedCardLoadsAgain) {
     Seat(1, "a");
-    panels().Tou_MouseMove(1);
-    panels().UnloadInformation();
-    EXPECT_FALSE(panels().information_);
-    panels().Tou_MouseMove(1);
+    panels().hover.Tou_MouseMove(1);
+    panels().hover.UnloadInformation();
+    EXPECT_FALSE(panels().hover.information_);
+    panels().hover.Tou_MouseMove(1);
     EXPECT_TRUE(card().Visible());
 }
 
@@ -235,7 +235,7 @@ protected:
         play().MJ_Image_MouseMove(raised);
     }
     const SeatRecord& Own() { return table().custom[0]; }
-    void MoveOnTable(double x, double y) { tc.client().panels.Pic1_MouseMove(float(x), float(y)); }
+    void MoveOnTable(double x, double y) { tc.client().panels.hover.Pic1_MouseMove(float(x), float(y)); }
     int16_t raised = 0;
 };
 

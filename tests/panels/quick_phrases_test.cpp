@@ -72,7 +72,7 @@ protected:
     }
     Client& client() { return tc.client(); }
     Panels& panels() { return client().panels; }
-    QuickPhraseForm& huifu() { return panels().QuickPhrases(); }
+    QuickPhraseForm& huifu() { return panels().words.QuickPhrases(); }
     void ClickWordButton() { Click(*client().table.imgword2); }
     QPointF Offset() { return OffsetOverTable(client(), huifu()); }
 
@@ -85,9 +85,9 @@ protected:
 };
 
 TEST_F(QuickPhrases, LoadsHiddenAndTranslucentWithTheFilesLists) {
-    EXPECT_EQ(panels().huifu, nullptr);
-    EXPECT_EQ(gbk::ToUtf8(panels().QuickPhrase(1, 2)), "再见");
-    ASSERT_NE(panels().huifu, nullptr);
+    EXPECT_EQ(panels().words.huifu, nullptr);
+    EXPECT_EQ(gbk::ToUtf8(panels().words.QuickPhrase(1, 2)), "再见");
+    ASSERT_NE(panels().words.huifu, nullptr);
     EXPECT_FALSE(huifu().Visible());
     EXPECT_NEAR(huifu().Widget()->windowOpacity(), 200 / 255.0, 1e-3);
     EXPECT_EQ(huifu().Width(), 319);
@@ -98,22 +98,22 @@ TEST_F(QuickPhrases, LoadsHiddenAndTranslucentWithTheFilesLists) {
     EXPECT_EQ(huifu().List1->FontSize(), 14.25);
     // Rows past either end of a list, and lists that do not exist, are empty.
     for (auto [list, row] : std::vector<std::pair<int, int>>{{1, 0}, {1, 3}, {2, 2}, {0, 1}, {3, 1}, {1, -1}})
-        EXPECT_EQ(panels().QuickPhrase(int16_t(list), int16_t(row)), "") << list << "," << row;
+        EXPECT_EQ(panels().words.QuickPhrase(int16_t(list), int16_t(row)), "") << list << "," << row;
 }
 
 TEST_F(QuickPhrases, HidingLoadsItToo) {
-    panels().HideQuickPhrases();
-    ASSERT_NE(panels().huifu, nullptr);
+    panels().words.HideQuickPhrases();
+    ASSERT_NE(panels().words.huifu, nullptr);
     EXPECT_EQ(huifu().List1->ListCount(), 2);
 }
 
 // First click: open on list 2; second: closed. With list 1 shown a click
 // switches back to list 2 instead of closing.
 TEST_F(QuickPhrases, WordButtonOpensSwitchesAndCloses) {
-    panels().OpenChatHistory();
+    panels().chat.OpenChatHistory();
     ClickWordButton();
     ASSERT_TRUE(huifu().Visible());
-    EXPECT_FALSE(panels().Talk->Visible());
+    EXPECT_FALSE(panels().chat.Talk->Visible());
     EXPECT_TRUE(huifu().Topmost());
     EXPECT_TRUE(huifu().List2->Visible());
     EXPECT_FALSE(huifu().List1->Visible());
@@ -144,10 +144,10 @@ TEST_F(QuickPhrases, ThePickerAndThePhrasesCloseEachOther) {
     ClickWordButton();
     Click(*client().table.imgword1);
     EXPECT_FALSE(huifu().Visible());
-    EXPECT_TRUE(panels().Emoticons().Visible());
+    EXPECT_TRUE(panels().words.Emoticons().Visible());
     ClickWordButton();
     EXPECT_TRUE(huifu().Visible());
-    EXPECT_FALSE(panels().Emoticons().Visible());
+    EXPECT_FALSE(panels().words.Emoticons().Visible());
 }
 
 TEST_F(QuickPhrases, TabsShowTheOtherListAndTheirPictures) {
@@ -163,7 +163,7 @@ TEST_F(QuickPhrases, TabsShowTheOtherListAndTheirPictures) {
     Enter(*form.Picture1);
     Enter(*form.Picture2);
     EXPECT_EQ((std::pair{form.Picture1->Picture(), form.Picture2->Picture()}), (std::pair{833, 835}));
-    panels().ResetPhraseTabs();
+    panels().words.ResetPhraseTabs();
     EXPECT_EQ((std::pair{form.Picture1->Picture(), form.Picture2->Picture()}), (std::pair{832, 834}));
 }
 
@@ -211,7 +211,7 @@ struct PhraseSending : ::testing::Test {
         return frames;
     }
     void DoubleClick(int list, int row) {
-        ListBox& rows = panels.QuickPhrases().PhraseList(list);
+        ListBox& rows = panels.words.QuickPhrases().PhraseList(list);
         if (row < rows.ListCount()) rows.SetListIndex(row);
         rows.DblClick();
     }
@@ -221,7 +221,7 @@ struct PhraseSending : ::testing::Test {
 };
 
 TEST_F(PhraseSending, DoubleClickSendsTheRowsNumberAndTheLine) {
-    panels.imgword2_Click();
+    Click(*client.table.imgword2);
     DoubleClick(1, 3);
     const std::vector<Frame> sent = Queued();
     ASSERT_EQ(sent.size(), 1u);
@@ -229,22 +229,22 @@ TEST_F(PhraseSending, DoubleClickSendsTheRowsNumberAndTheLine) {
     EXPECT_EQ((std::vector<int>{f[3], f[6], f[9], f[11], f[15]}), (std::vector<int>{CMD_CHAT, 2, 1, 0, 4}));
     EXPECT_EQ(Text(f, 16, 200), "alice说道: 四号");
     EXPECT_EQ(Text(f, 217, 16), "alice01");
-    EXPECT_FALSE(panels.QuickPhrases().Visible());
+    EXPECT_FALSE(panels.words.QuickPhrases().Visible());
     // No line is shown until the server relays it.
-    EXPECT_EQ(panels.Text1->ListCount(), 0);
+    EXPECT_EQ(panels.chat.Text1->ListCount(), 0);
 }
 
 TEST_F(PhraseSending, WithThePrivatePrefixItGoesToThatPlayer) {
-    panels.Tou_Click(1);
-    panels.Chat->SetText(panels.Chat->Text() + "typed");
+    panels.chat.Tou_Click(1);
+    panels.chat.Chat->SetText(panels.chat.Chat->Text() + "typed");
     DoubleClick(2, 1);
     const std::vector<Frame> sent = Queued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0][9], 2);
     EXPECT_EQ(sent[0][11], 4);
     EXPECT_EQ(Text(sent[0], 16, 200), "alice对bob说: 乙");
-    EXPECT_EQ(panels.Chat->Text(), "");
-    EXPECT_TRUE(panels.g_private_prefix.empty());
+    EXPECT_EQ(panels.chat.Chat->Text(), "");
+    EXPECT_TRUE(panels.chat.g_private_prefix.empty());
 }
 
 TEST_F(PhraseSending, NothingGoesOutFromAnEmptyListOrAnInactiveTable) {
@@ -252,7 +252,7 @@ TEST_F(PhraseSending, NothingGoesOutFromAnEmptyListOrAnInactiveTable) {
     DoubleClick(1, 0);
     EXPECT_TRUE(Queued().empty());
     s.c.g_table_active = -1;
-    panels.QuickPhrases().List1->Clear();
+    panels.words.QuickPhrases().List1->Clear();
     DoubleClick(1, 0);
     EXPECT_TRUE(Queued().empty());
     // No row selected: number 0 and an empty phrase.

@@ -39,7 +39,7 @@ Frame ChatFrame(const Chat& chat) {
 // The box and the history without the login's greeting.
 void ClearLines(Client& client) {
     for (auto& list : client.table.Sysmsg) list->Clear();
-    client.panels.Text1->Clear();
+    client.panels.chat.Text1->Clear();
 }
 
 std::vector<std::string> Items(const ListBox& list) {
@@ -58,7 +58,7 @@ protected:
     }
     Client& client() { return *seated.s.t.client; }
     void Receive(const Chat& chat) { seated.s.Receive(ChatFrame(chat)); }
-    std::vector<std::string> History() { return Items(*client().panels.Text1); }
+    std::vector<std::string> History() { return Items(*client().panels.chat.Text1); }
     // The two lines of the system-message box, upper first.
     std::vector<std::string> Box() {
         std::vector<std::string> lines;
@@ -67,7 +67,7 @@ protected:
         return lines;
     }
     int16_t Blink() { return client().connection.g_chat_blink; }
-    ucAniGIF* Player(int k) { return client().panels.ucAni_BBQS[k].get(); }
+    ucAniGIF* Player(int k) { return client().panels.words.ucAni_BBQS[k].get(); }
     bool Playing(int k) { return Player(k) && Player(k)->Visible() && Player(k)->FrameCount() > 0; }
     int PlayersPlaying() {
         int n = 0;
@@ -137,7 +137,7 @@ TEST_F(ReceivedChat, HistoryKeepsItsCapWhateverWritesIt) {
         [&](const std::string& line) { Receive({8, 0, 0, line}); },
         [&](const std::string& line) { client().media.ShowSysMsg(line); },
     };
-    ListBox& history = *client().panels.Text1;
+    ListBox& history = *client().panels.chat.Text1;
     for (size_t w = 0; w < std::size(writers); ++w) {
         history.Clear();
         for (int i = 0; i < 3 * CHAT_HISTORY_CAP; ++i) {
@@ -165,7 +165,7 @@ TEST_F(ReceivedChat, ControlBytesShowAsBlanks) {
         Frame frame = ChatFrame({8});
         std::memcpy(&frame[16], cases[k].text.data(), cases[k].text.size());
         seated.s.Receive(frame);
-        const ListBox& history = *client().panels.Text1;
+        const ListBox& history = *client().panels.chat.Text1;
         ASSERT_EQ(history.ListCount(), static_cast<int>(k) + 1) << k;
         EXPECT_EQ(history.List(k), cases[k].shown);
         // The box fills from the top.
@@ -200,7 +200,7 @@ TEST_F(ReceivedChat, MissingPhraseRowShowsOnlyTheLine) {
 // and the sender's voice, only while the table window is in its normal state.
 TEST_F(ReceivedChat, PhraseShowsTheBubbleAndVoiceOfTheSendersSeat) {
     WriteIni(seated.s.t.Path("chat.ini"), {"[Phrase2]", "num=3", "1=甲", "2=乙", "3=快点吧"});
-    const std::string phrase = client().panels.QuickPhrase(2, 3);
+    const std::string phrase = client().panels.words.QuickPhrase(2, 3);
     ASSERT_EQ(phrase, gbk::FromUtf8("快点吧"));
     client().dispatch.Detail[2].voice_group = "ab";
     client().dispatch.Detail[2].voice_set = "cd";
@@ -241,7 +241,7 @@ TEST_F(ReceivedChat, EmoticonIdsOutsideTheTablePlayNothing) {
     for (uint8_t id : {0, 19, 255}) Receive({1, CHAT_KIND_EMOTICON, id, "", "alice"});
     EXPECT_EQ(PlayersPlaying(), 0);
     EXPECT_EQ(Items(*client().table.Sysmsg[1]), (std::vector<std::string>{"您使用动态表情，消耗50金币!"}));
-    EXPECT_FALSE(client().panels.DBQS_flag);
+    EXPECT_FALSE(client().panels.words.DBQS_flag);
     EXPECT_EQ(seated.s.t.Logged("unknown").size(), 3u);
 }
 
@@ -257,11 +257,11 @@ TEST_F(ReceivedChat, UnknownSenderNamePlaysAtTheSeatWithoutCoinLine) {
 TEST_F(ReceivedChat, EmoticonsClearThreeSecondsAfterTheLatest) {
     Panels& panels = client().panels;
     Receive({8, CHAT_KIND_EMOTICON, 2, "", "dave"});
-    for (int i = 0; i < 40; ++i) panels.CountEmoticonTick();
+    for (int i = 0; i < 40; ++i) panels.words.CountEmoticonTick();
     Receive({4, CHAT_KIND_EMOTICON, 3, "", "carol"});
-    for (int i = 0; i < 59; ++i) panels.CountEmoticonTick(), panels.ExpireEmoticons();
+    for (int i = 0; i < 59; ++i) panels.words.CountEmoticonTick(), panels.words.ExpireEmoticons();
     EXPECT_EQ(PlayersPlaying(), 2);
-    panels.CountEmoticonTick(), panels.ExpireEmoticons();
+    panels.words.CountEmoticonTick(), panels.words.ExpireEmoticons();
     EXPECT_EQ(PlayersPlaying(), 0);
 }
 
@@ -274,11 +274,11 @@ TEST(ReceivedChatUnseated, NamePlacesTheSenderAndOtherSeatsGiveOnlyLines) {
     s.Receive(ChatFrame({4, CHAT_KIND_EMOTICON, 2, "", "carol"}));
     EXPECT_EQ(client.table.Sysmsg[0]->ListCount(), 1);
     EXPECT_EQ(client.table.Sysmsg[0]->List(0), "");
-    EXPECT_EQ(client.panels.Text1->ListCount(), 0);
+    EXPECT_EQ(client.panels.chat.Text1->ListCount(), 0);
     EXPECT_EQ(client.connection.g_chat_blink, 8);
     s.Receive(ChatFrame({0, CHAT_KIND_EMOTICON, 2, "", "alice"}));
     EXPECT_EQ(gbk::ToUtf8(client.table.Sysmsg[1]->List(0)), "您使用动态表情，消耗50金币!");
-    for (auto& player : client.panels.ucAni_BBQS) EXPECT_TRUE(!player || !player->Visible());
+    for (auto& player : client.panels.words.ucAni_BBQS) EXPECT_TRUE(!player || !player->Visible());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr int16_t TOOL_RULES = 7;
 class RulesWindow : public ::testing::Test {
 protected:
     Client& client() { return tc.client(); }
-    RulesForm& rules() { return client().panels.Rules(); }
+    RulesForm& rules() { return client().panels.rules.Rules(); }
     void WriteRules(const std::string& bytes) {
         std::ofstream(tc.t.Path("rule.ini"), std::ios::binary) << bytes;
     }
@@ -74,17 +74,17 @@ TEST_F(RulesWindow, FileIsReadOnceAtTheFirstUse) {
     const std::string text = gbk::FromUtf8("规则一\r\n规则二");
     WriteRules(text);
     client().play.Pic1_Click();
-    ASSERT_TRUE(client().panels.rule);
+    ASSERT_TRUE(client().panels.rules.rule);
     EXPECT_FALSE(rules().Visible());
     EXPECT_EQ(rules().Label2.Caption(), text);
     WriteRules(gbk::FromUtf8("新规则"));
-    client().panels.ToggleRules();
+    client().panels.rules.ToggleRules();
     EXPECT_TRUE(rules().Visible());
     EXPECT_EQ(rules().Label2.Caption(), text);
 }
 
 TEST_F(RulesWindow, OnlyTheLeftButtonDragsIt) {
-    client().panels.ToggleRules();
+    client().panels.rules.ToggleRules();
     const double left = rules().Left(), top = rules().Top();
     Drag(Qt::RightButton);
     EXPECT_EQ(rules().Left(), left);
@@ -93,8 +93,8 @@ TEST_F(RulesWindow, OnlyTheLeftButtonDragsIt) {
     EXPECT_NEAR(rules().Left(), left + 40, 1);
     EXPECT_NEAR(rules().Top(), top + 25, 1);
     // It keeps the dragged place when shown again.
-    client().panels.HideRules();
-    client().panels.ToggleRules();
+    client().panels.rules.HideRules();
+    client().panels.rules.ToggleRules();
     EXPECT_NEAR(rules().Left(), left + 40, 1);
 }
 

@@ -126,10 +126,10 @@ TEST(SetWindowAlpha, RefusesValuesOutsideAByte) {
 TEST_F(SpeechBubble, MinimiseHidesRestoreStopsAndIdleUnloads) {
     SpeakBoxForm& window = Show(0);
     window.showMe(0, "x", 210, 8, 4, 2000);
-    client().panels.HideSpeechBubbles();
+    client().panels.bubbles->HideAll();
     EXPECT_FALSE(window.Visible());
     window.Show();
-    client().panels.HideBubblesAfterRestore();
+    client().panels.bubbles->ResetAfterRestore();
     EXPECT_FALSE(window.Visible());
     EXPECT_FALSE(window.tmrFadeIn.Enabled());
     EXPECT_EQ(Opacity(window), 0);

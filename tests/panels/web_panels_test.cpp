@@ -19,7 +19,7 @@ protected:
     Client& client() { return tc.client(); }
     Table& table() { return tc.table(); }
     PictureBox& standing() { return *table().WebBrowser1; }
-    PictureBox& shuffle() { return client().panels.WebBrowser2(); }
+    PictureBox& shuffle() { return client().panels.web.WebBrowser2(); }
     static QWidget* View(Control& panel) { return FindWebView(panel.Widget()); }
     // Waits for the end of the next load of `page`.
     static bool Loaded(WebPanel& page) {
@@ -29,8 +29,8 @@ protected:
         page.DownloadComplete = nullptr;
         return loaded;
     }
-    WebPanel& standingPage() { return client().panels.StandingPage(); }
-    WebPanel& shufflePage() { return client().panels.ShufflePage(); }
+    WebPanel& standingPage() { return client().panels.web.StandingPage(); }
+    WebPanel& shufflePage() { return client().panels.web.ShufflePage(); }
     static bool Front(Control& panel) {
         const QObjectList& siblings = panel.Widget()->parentWidget()->children();
         return siblings.indexOf(panel.Widget()) == siblings.size() - 1;
@@ -44,7 +44,7 @@ protected:
 TEST_F(WebPanels, StandingPanelShowsAtLoginAndEveryDocumentPutsItBackBesideBird) {
     EXPECT_FALSE(standing().Visible());
     EXPECT_EQ(View(standing()), nullptr) << "no browser before a page";
-    client().panels.OpenAdPage(pages.Url("/frames.html"));
+    client().panels.web.OpenAdPage(pages.Url("/frames.html"));
     EXPECT_TRUE(standing().Visible());
     EXPECT_TRUE(Front(standing()));
     standing().Move(5, 6, 82, 80);
@@ -57,18 +57,18 @@ TEST_F(WebPanels, StandingPanelShowsAtLoginAndEveryDocumentPutsItBackBesideBird)
     EXPECT_DOUBLE_EQ(standing().Width(), 82);
     EXPECT_TRUE(standing().Visible());
     EXPECT_TRUE(Front(standing()));
-    EXPECT_EQ(client().panels.g_web_state, 0);
+    EXPECT_EQ(client().panels.web.g_web_state, 0);
 }
 
 TEST_F(WebPanels, FailedStandingPageHidesThePanelAndNoLaterDocumentShowsIt) {
-    client().panels.OpenAdPage(pages.Url("/missing.html"));
+    client().panels.web.OpenAdPage(pages.Url("/missing.html"));
     ASSERT_TRUE(Loaded(standingPage()));
     EXPECT_FALSE(standing().Visible());
-    EXPECT_EQ(client().panels.g_web_state, -1);
+    EXPECT_EQ(client().panels.web.g_web_state, -1);
 
     // A later login still shows it while its page loads, but the completed
     // document no longer moves or raises it.
-    client().panels.OpenAdPage(pages.Url("/ad.html"));
+    client().panels.web.OpenAdPage(pages.Url("/ad.html"));
     standing().Move(5, 6, 82, 80);
     table().Bird->ZOrder(0);
     ASSERT_TRUE(Loaded(standingPage()));
@@ -78,7 +78,7 @@ TEST_F(WebPanels, FailedStandingPageHidesThePanelAndNoLaterDocumentShowsIt) {
 
 TEST_F(WebPanels, ShufflePageShowsUnderTheShufflePictureAndTriesAgainAfterAFailure) {
     EXPECT_FALSE(shuffle().Visible()) << "the start-up hides it";
-    client().panels.PlaceShufflePage(136, 560, 200, 80);
+    client().panels.web.PlaceShufflePage(136, 560, 200, 80);
     Connection& c = client().connection;
     c.g_ad_url = pages.Url("/missing.html");
     c.ShowSeatShuffle();
@@ -98,9 +98,9 @@ TEST_F(WebPanels, ShufflePageShowsUnderTheShufflePictureAndTriesAgainAfterAFailu
 }
 
 TEST_F(WebPanels, AddressesThatAreNotWebPagesLeaveThePanelsHiddenWithoutABrowser) {
-    client().panels.OpenAdPage("file:///etc/passwd");
-    client().panels.ShowShufflePage("javascript:alert(1).gamead");
-    client().panels.ShowShufflePage("");
+    client().panels.web.OpenAdPage("file:///etc/passwd");
+    client().panels.web.ShowShufflePage("javascript:alert(1).gamead");
+    client().panels.web.ShowShufflePage("");
     EXPECT_FALSE(standing().Visible());
     EXPECT_FALSE(shuffle().Visible());
     EXPECT_EQ(View(standing()), nullptr);

@@ -24,7 +24,7 @@ void Mouse(Control& control, QEvent::Type type, Qt::MouseButton button = Qt::NoB
 TEST(WindowFrame, ScreenOf1024x768GetsNone) {
     TableClient tc;
     const MainForm& form = tc.client().mainForm;
-    EXPECT_FALSE(tc.client().panels.skin_);
+    EXPECT_FALSE(tc.client().panels.frame.skin_);
     ExpectBox(form, {0, 0, 1024, 768}, "1024x768");
     ExpectBox(form.Pic1, {0, 0, 1024, 768}, "1024x768");
     EXPECT_TRUE(form.PictureImage().isNull());
@@ -36,8 +36,8 @@ TEST(WindowFrame, LargeScreenFramesTheTable) {
     const MainForm& form = tc.client().mainForm;
     ExpectBox(form, {0, 0, 1040, 796}, "1280x1024");
     ExpectBox(form.Pic1, {8, 20, 1024, 768}, "1280x1024");
-    ASSERT_TRUE(tc.client().panels.skin_);
-    const WindowSkin& skin = *tc.client().panels.skin_;
+    ASSERT_TRUE(tc.client().panels.frame.skin_);
+    const WindowSkin& skin = *tc.client().panels.frame.skin_;
     const QImage& frame = form.PictureImage();
     ASSERT_EQ(frame.size(), QSize(1040, 796));
     const QImage skin_picture = skin.Skin.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -78,7 +78,7 @@ TEST(WindowFrame, TallNarrowScreenFramesOnceAtTheDesignWidth) {
     ExpectBox(form, {0, 0, 1000, 796}, "1000x900");
     ExpectBox(form.Pic1, {0, 20, 1000, 768}, "1000x900");
     EXPECT_EQ(form.PictureImage().size(), QSize(1024, 796));
-    EXPECT_NEAR(tc.client().panels.skin_->ImgClose[0]->Left(), 1024 - 310 * kTwip, 1e-9);
+    EXPECT_NEAR(tc.client().panels.frame.skin_->ImgClose[0]->Left(), 1024 - 310 * kTwip, 1e-9);
 }
 
 // The start-up only notes the size; the frame is painted as the window is
@@ -88,29 +88,29 @@ TEST(WindowFrame, PaintedWhenShownAtTheSizeAskedForLast) {
     MainForm& form = tc.client().mainForm;
     Panels& panels = tc.client().panels;
     form.SetWidth(1200);
-    panels.DrawWindowSkin();
+    panels.frame.DrawWindowSkin();
     form.SetWidth(1100);
-    panels.DrawWindowSkin();
+    panels.frame.DrawWindowSkin();
     EXPECT_EQ(form.PictureImage().width(), 1040);
-    panels.ShowWindowSkin();
+    panels.frame.ShowWindowSkin();
     EXPECT_EQ(form.PictureImage().size(), QSize(1100, 796));
-    EXPECT_NEAR(panels.skin_->ImgClose[0]->Left(), 1100 - 310 * kTwip, 1e-9);
+    EXPECT_NEAR(panels.frame.skin_->ImgClose[0]->Left(), 1100 - 310 * kTwip, 1e-9);
     const QImage background = form.Widget()->palette().brush(QPalette::Window).texture().toImage();
     EXPECT_EQ(background.constBits(), form.PictureImage().constBits());
-    panels.ShowWindowSkin();
+    panels.frame.ShowWindowSkin();
     EXPECT_EQ(form.PictureImage().width(), 1100);
 }
 
 class CaptionButtons : public ::testing::Test {
 protected:
     CaptionButtons() : tc(QSize(1280, 1024)) {}
-    WindowSkin& skin() { return *tc.client().panels.skin_; }
+    WindowSkin& skin() { return *tc.client().panels.frame.skin_; }
     Image& Close() { return *skin().ImgClose[0]; }
     Image& Min() { return *skin().ImgMin[0]; }
     bool Shows(std::array<std::unique_ptr<Image>, 4>& button, int element) {
         return button[0]->PictureImage() == button[element]->PictureImage();
     }
-    int16_t Flag() { return tc.client().panels.g_caption_pics_normal; }
+    int16_t Flag() { return tc.client().panels.frame.g_caption_pics_normal; }
 
     // Minimising the table window minimises the hall's too.
     FakeHall hall;
@@ -155,11 +155,11 @@ TEST_F(CaptionButtons, CloseOpensTheExitDialog) {
 TEST_F(CaptionButtons, MinimiseMinimisesAndHidesTheSideWindows) {
     Client& client = tc.client();
     client.mainForm.SetState(Form::Normal);
-    client.panels.OpenChatHistory();
+    client.panels.chat.OpenChatHistory();
     Mouse(Min(), QEvent::MouseButtonPress, Qt::LeftButton);
     Mouse(Min(), QEvent::MouseButtonRelease, Qt::LeftButton);
     EXPECT_EQ(client.mainForm.State(), Form::Minimized);
-    EXPECT_FALSE(client.panels.Talk->Visible());
+    EXPECT_FALSE(client.panels.chat.Talk->Visible());
 }
 
 // Only the left button drags, hiding the pop-up windows first.
@@ -167,7 +167,7 @@ TEST_F(CaptionButtons, LeftPressOnTheStripDragsTheWindow) {
     Client& client = tc.client();
     Label& strip = *skin().LbMove;
     for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
-        client.panels.OpenChatHistory();
+        client.panels.chat.OpenChatHistory();
         const double left = client.mainForm.Left();
         Mouse(strip, QEvent::MouseButtonPress, button, QPoint(10, 5));
         QWidget* widget = strip.Widget();
@@ -176,7 +176,7 @@ TEST_F(CaptionButtons, LeftPressOnTheStripDragsTheWindow) {
         QApplication::sendEvent(widget, &move);
         Mouse(strip, QEvent::MouseButtonRelease, button, to);
         const bool left_button = button == Qt::LeftButton;
-        EXPECT_EQ(client.panels.Talk->Visible(), !left_button);
+        EXPECT_EQ(client.panels.chat.Talk->Visible(), !left_button);
         EXPECT_EQ(strip.MousePointer(), left_button ? Control::SIZE_ALL_POINTER : 0);
         EXPECT_NEAR(client.mainForm.Left(), left + (left_button ? 50 : 0), 1);
     }

@@ -28,7 +28,7 @@ struct TableKeys : ::testing::Test {
     void TypeOnTable(Qt::Key key) { Type(client.mainForm.Pic1, key); }
     // The windows the boss key hides, shown.
     void OpenWindows() {
-        client.panels.Talk->Show();
+        client.panels.chat.Talk->Show();
         client.media.VosSet().Show();
         client.connection.LoadExitForm().Show();
     }
@@ -60,7 +60,7 @@ TEST_F(TableKeys, BossKeyByWhereItIsPressed) {
         row.press(*this);
         EXPECT_EQ(c.client.session.g_auto_play, -1);
         EXPECT_EQ(c.client.session.g_countdown_secs, row.countdown_secs);
-        EXPECT_FALSE(client.panels.Talk->Visible());
+        EXPECT_FALSE(client.panels.chat.Talk->Visible());
         EXPECT_EQ(!client.media.VosSet().Visible(), row.settings_hidden);
         EXPECT_EQ(c.frmExit == nullptr, row.exit_unloaded);
         EXPECT_EQ(client.mainForm.State(), Form::Minimized);
@@ -98,21 +98,21 @@ TEST_F(TableKeys, AltThenCOpensTheChatHistory) {
         {{Qt::Key_C}, false},
     };
     for (const Case& row : cases) {
-        client.panels.Talk->Hide();
-        client.panels.g_talk_buttons = {};
+        client.panels.chat.Talk->Hide();
+        client.panels.chat.g_talk_buttons = {};
         for (Qt::Key key : row.keys) TypeOnTable(key);
-        EXPECT_EQ(client.panels.Talk->Visible(), row.opens) << row.keys.size();
-        EXPECT_TRUE(client.panels.g_talk_buttons[0] == 0 || !row.opens);
+        EXPECT_EQ(client.panels.chat.Talk->Visible(), row.opens) << row.keys.size();
+        EXPECT_TRUE(client.panels.chat.g_talk_buttons[0] == 0 || !row.opens);
     }
 }
 
 TEST_F(TableKeys, TypingOnTheTableMovesToTheChatLineWithoutTheKey) {
-    client.panels.Chat->SetText("hi");
-    auto* line = static_cast<QLineEdit*>(client.panels.Chat->Widget());
+    client.panels.chat.Chat->SetText("hi");
+    auto* line = static_cast<QLineEdit*>(client.panels.chat.Chat->Widget());
     line->setCursorPosition(0);
     TypeOnTable(Qt::Key_A);
-    EXPECT_EQ(client.mainForm.Widget()->focusWidget(), client.panels.Chat->Widget());
-    EXPECT_EQ(client.panels.Chat->Text(), "hi");
+    EXPECT_EQ(client.mainForm.Widget()->focusWidget(), client.panels.chat.Chat->Widget());
+    EXPECT_EQ(client.panels.chat.Chat->Text(), "hi");
     EXPECT_EQ(line->cursorPosition(), 2);
     // Esc, or a minimised window, leaves the focus where it is.
     TypeOnTable(Qt::Key_Escape);

@@ -158,22 +158,22 @@ TEST_F(Toolbar, SendChatWritesTheLineWithItsSender) {
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.text);
-        client.panels.Chat->SetText(row.text);
-        client.panels.g_private_prefix = row.prefix;
-        client.panels.g_private_target = 4;
+        client.panels.chat.Chat->SetText(row.text);
+        client.panels.chat.g_private_prefix = row.prefix;
+        client.panels.chat.g_private_target = 4;
         Click(SEND_CHAT);
         const std::vector<Frame> frames = Queued();
         if (!row.line) {
             EXPECT_TRUE(frames.empty());
-            EXPECT_EQ(client.panels.Chat->Text(), row.text);
+            EXPECT_EQ(client.panels.chat.Chat->Text(), row.text);
             continue;
         }
         ASSERT_EQ(frames.size(), 1u);
         const Frame& f = frames[0];
         EXPECT_EQ((std::vector<int>{f[3], f[6], f[10], f[11]}), (std::vector<int>{CMD_CHAT, 2, 0, row.target}));
         EXPECT_EQ(gbk::ToUtf8(reinterpret_cast<const char*>(&f[16])), row.line);
-        EXPECT_EQ(client.panels.Chat->Text(), "");
-        EXPECT_TRUE(client.panels.g_private_prefix.empty());
+        EXPECT_EQ(client.panels.chat.Chat->Text(), "");
+        EXPECT_TRUE(client.panels.chat.g_private_prefix.empty());
     }
 }
 
@@ -183,7 +183,7 @@ TEST_F(Toolbar, WindowButtonsToggleAndTheTableClickClosesThem) {
         std::function<bool()> shown;
     };
     const Case cases[] = {
-        {CHAT_HISTORY, [this] { return client.panels.Talk->Visible(); }},
+        {CHAT_HISTORY, [this] { return client.panels.chat.Talk->Visible(); }},
         {SOUND, [this] { return client.media.VosSet().Visible(); }},
         {EXIT, [this] { return c.frmExit && c.frmExit->Visible(); }},
     };

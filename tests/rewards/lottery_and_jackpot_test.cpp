@@ -1,6 +1,8 @@
 // The lottery draw and the jackpot digits.
 #include "reward_table.h"
 
+#include "play/button_indices.h"
+
 namespace {
 
 using LotteryAndJackpot = RewardTable;
@@ -39,7 +41,7 @@ TEST_F(LotteryAndJackpot, StartButtonWhileRollingStopsOnThePrizeAndTheDrawEnds) 
     ASSERT_EQ(TickUntil([&] { return BannerOnShow(); }), 2050);
     TickFor(500);
     client().play.UnblockStartButton();
-    client().play.PressStartButton();
+    client().play.AnNiu_Click(TOOL_START);
     EXPECT_EQ(Shown(controls().APNG_prizenum), "5000");
     EXPECT_FALSE(controls().APNG_prizenum[10]->Timer1.Enabled());
     Tick();

@@ -4,6 +4,7 @@
 #include "reward_table.h"
 
 #include "connection/commands.h"
+#include "play/button_indices.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(RewardSequence, StartButtonHurriesEveryDisplayToOneReadyFrame) {
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;5000;0;12"));
     TickFor(500);
     client().play.UnblockStartButton();
-    client().play.PressStartButton();
+    client().play.AnNiu_Click(TOOL_START);
     EXPECT_TRUE(JadeOnShow());
     EXPECT_EQ(Shown(controls().APNG_JadeNum), "12");
     TickFor(2000);
@@ -57,7 +58,7 @@ TEST_F(RewardSequence, StartButtonAfterTheBoardSendsOneReadyFrame) {
     WinHand();
     EXPECT_EQ(TickUntil([&] { return BoardOnShow(); }), 2050);
     client().play.UnblockStartButton();
-    client().play.PressStartButton();
+    client().play.AnNiu_Click(TOOL_START);
     TickFor(1950);
     EXPECT_EQ(ReadyFrames(), 0);
     TickFor(50);
@@ -73,7 +74,7 @@ TEST_F(RewardSequence, StartButtonWithTooFewJadeDigitsStillReadiesThePlayer) {
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;0;0;12"));
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;0;0;000"));
     client().play.UnblockStartButton();
-    client().play.PressStartButton();
+    client().play.AnNiu_Click(TOOL_START);
     TickFor(10000);
     EXPECT_EQ(ReadyFrames(), 1);
 }
@@ -86,16 +87,18 @@ TEST_P(CutShort, LeavesNoStepRunningAndNoReadyFrameToCome) {
     WinHand();
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;5000;0;12"));
     client().play.UnblockStartButton();
-    client().play.PressStartButton();
+    client().play.AnNiu_Click(TOOL_START);
     TickFor(500);
     switch (GetParam()) {
     case Cut::Leaving: client().connection.ResetToIdle(); break;
     case Cut::BreakUp: {
         // Seat 8 left; the local player (seat 1) stays at the broken table.
         for (int p = 0; p < 4; ++p) client().table.custom[p].seat = static_cast<uint8_t>(1 << ((4 - p) & 3));
-        MsgInfo info;
-        info.seat = 7;
-        client().dispatch.ReceivePlayersLeft(info);
+        Frame left{};
+        left[3] = CMD_CONTINUE;
+        left[6] = 7;
+        left[15] = CONT_PLAYERS_LEFT;
+        Dispatch(left);
         break;
     }
     case Cut::NewHand: {

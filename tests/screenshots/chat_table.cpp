@@ -46,11 +46,11 @@ bool ChatTableShot(const QString& path, const std::function<void(TableClient&)>&
     for (const char* line : {"阿强说道: 大家好，今天手气不错", "小梅说道: 快点吧，我等得花儿都谢了", "你说道: 来了来了"})
         media.ShowSysMsg(gbk::FromUtf8(line));
     // Received lines wrap at 50 columns: the widest shows whole.
-    client.panels.AddChatHistory(WrapText(gbk::FromUtf8("老王说道：快点吧，我等得花儿都谢了！到底还打不打？"), 50));
+    client.panels.chat.AddChatHistory(WrapText(gbk::FromUtf8("老王说道：快点吧，我等得花儿都谢了！到底还打不打？"), 50));
     Say(client, 1, "快点吧，我等得花儿都谢了");
     Say(client, 3, "大家好，很高兴见到各位");
-    client.panels.PlayEmoticon(2, 4);
-    client.panels.OpenChatHistory();
+    client.panels.words.PlayEmoticon(2, 4);
+    client.panels.chat.OpenChatHistory();
 
     const MainForm& main = client.mainForm;
     QWidget* table = main.Pic1.Widget();
@@ -58,7 +58,7 @@ bool ChatTableShot(const QString& path, const std::function<void(TableClient&)>&
     const QPointF origin(main.Left() + main.Pic1.Left(), main.Top() + main.Pic1.Top());
     QPainter painter(&image);
     for (int16_t position : {1, 3}) Overlay(painter, *client.panels.bubbles->Find(std::to_string(position) + "speak"), origin);
-    Overlay(painter, *client.panels.Talk, origin);
+    Overlay(painter, *client.panels.chat.Talk, origin);
     painter.end();
     const bool saved = image.save(path);
     std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));

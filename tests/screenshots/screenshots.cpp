@@ -120,16 +120,16 @@ bool InfoCardShot(const QString& folder) {
     player.drops = 2;
     player.wins = 1204;
     player.losses = 987;
-    tc.client().panels.Tou_MouseMove(1);
-    return Save(tc.client().panels.Information().Widget(), folder + "/info_card.png");
+    tc.client().panels.hover.Tou_MouseMove(1);
+    return Save(tc.client().panels.hover.Information().Widget(), folder + "/info_card.png");
 }
 
 // The rules window with the rule.ini the build ships.
 bool RulesShot(const QString& folder) {
     TableClient tc;
     QFile::copy(AssetsFolder() + "/rule.ini", QString::fromStdString(tc.t.Path("rule.ini")));
-    tc.client().panels.ToggleRules();
-    return Save(tc.client().panels.Rules().Widget(), folder + "/rules_window.png");
+    tc.client().panels.rules.ToggleRules();
+    return Save(tc.client().panels.rules.Rules().Widget(), folder + "/rules_window.png");
 }
 
 // The end of a won hand: the jade reward over the table with the jackpot

@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
     Form* const score = &settlement.Score();
     const std::pair<Form*, std::function<void()>> windows[] = {
         {&settlement.Hero(), [&] { settlement.ToggleHero(); }},
-        {&client.panels.Rules(), [&] { client.panels.ToggleRules(); }},
+        {&client.panels.rules.Rules(), [&] { client.panels.rules.ToggleRules(); }},
         {score, [&] { settlement.ToggleScore(1); }},
     };
     for (const auto& [window, open] : windows) {

@@ -9,9 +9,9 @@ namespace {
 TEST(TablePanels, ChatLineIsShownBelowTheSystemLines) {
     TableClient full;
     TableClient small(QSize(800, 600));
-    ExpectBox(*full.client().panels.Chat, {312, 732, 250, 33}, "1024x768");
-    ExpectBox(*small.client().panels.Chat, {S(312), S(732), S(250), S(33)}, "800x600");
-    TextBox& chat = *full.client().panels.Chat;
+    ExpectBox(*full.client().panels.chat.Chat, {312, 732, 250, 33}, "1024x768");
+    ExpectBox(*small.client().panels.chat.Chat, {S(312), S(732), S(250), S(33)}, "800x600");
+    TextBox& chat = *full.client().panels.chat.Chat;
     EXPECT_TRUE(chat.Visible());
     EXPECT_EQ(chat.Widget()->font().pointSizeF(), 15.75);
     // At most 100 characters, Chinese ones too.
@@ -48,7 +48,7 @@ TEST(TablePanels, NoVideoLineGoesIntoTheSystemLinesOnly) {
     EXPECT_EQ(gbk::ToUtf8(t.Sysmsg[0]->List(0)), "正在连接服务器...");
     EXPECT_EQ(gbk::ToUtf8(t.Sysmsg[1]->List(0)), "您没有视频设备或您的视频源正在使用。");
     EXPECT_EQ(tc.client().video.g_own_camera_ok, 0);
-    EXPECT_EQ(tc.client().panels.Text1->ListCount(), 0);
+    EXPECT_EQ(tc.client().panels.chat.Text1->ListCount(), 0);
 }
 
 TEST(TablePanels, WallTilesStackInCreationOrderWithTileZeroOnTop) {

@@ -100,7 +100,7 @@ TEST(Wall, ResetPutsThePanelsBackToTheirStartState) {
         t.Imgwealth->SetVisible(true);
         t.lbwealth->SetCaption("7");
         t.Bank->SetVisible(false);
-        c.panels.Talk->Show();
+        c.panels.chat.Talk->Show();
         c.props.g_prop_end_pending = c.props.g_prop_show_end = c.props.g_prop_show_next = c.props.g_prop_flag = -1;
         std::vector<Control*> choices;
         for (auto* kind : {&t.Chi, &t.Gang})
@@ -116,7 +116,7 @@ TEST(Wall, ResetPutsThePanelsBackToTheirStartState) {
         for (Control* choice : choices) EXPECT_FALSE(choice->Visible()) << choice->Name();
         EXPECT_EQ(t.bombPlayer->FrameCount(), 0);
         ExpectBox(*t.bombPlayer, {420, 270, 150, 150}, "1024x768");
-        EXPECT_FALSE(c.panels.Talk->Visible());
+        EXPECT_FALSE(c.panels.chat.Talk->Visible());
         EXPECT_EQ(t.lblDifen->Caption(), "1");
         EXPECT_TRUE(t.Bank->Visible());
         ExpectBox(*t.Img_bg, {420, 270, 150, 150}, "1024x768");
