@@ -74,7 +74,7 @@ void Dispatch::ReceivePlayerInfo(MsgInfo& info, const FrameReader& frame) {
             ReceiveOwnSeatRecord(frame);
             return SeatDrawWhenAllArrived();
         }
-        player_pos = ScreenPosOf(SeatBitToIndex(table.custom[0].seat), SeatBitToIndex(info.seat));
+        player_pos = table.PositionOfSeat(info.seat);
     }
     table.SetPlayerName(player_pos, account_name);
     if (player_pos == 0) StartOwnVideo();

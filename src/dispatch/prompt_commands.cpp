@@ -6,7 +6,6 @@
 //      kong, 64 one-tile kong, 128 win) with the tiles Value(1) to Value(3)
 #include "app/client.h"
 #include "connection/commands.h"
-#include "connection/utilities.h"
 #include "platform/colors.h"
 #include "play/button_indices.h"
 
@@ -124,8 +123,7 @@ void Dispatch::ReceivePrompt(MsgInfo& info, const FrameReader& frame) {
         table.Time_Img->SetLeft(table.Imgwealth->Left());
         table.Time_Img->SetTop(table.Imgwealth->Top() + 200 * client.session.g_scale_y);
     } else {
-        const uint8_t own = SeatBitToIndex(table.custom[0].seat);
-        info.seat = static_cast<uint8_t>(ScreenPosOf(own, SeatBitToIndex(info.seat & 15)));
+        info.seat = table.PositionOfSeat(info.seat & 15);
         connection.StartTurnCountdown(seconds, false);
         PlaceCountdownBeside(client, info.seat);
     }

@@ -11,7 +11,6 @@
 //           character starting at 254 takes 255 as its second byte
 #include "app/client.h"
 #include "connection/frame.h"
-#include "connection/utilities.h"
 #include "platform/gbk.h"
 #include "settlement/round_result.h"
 
@@ -56,7 +55,7 @@ std::string LevelText(const int16_t (&record)[41]) {
 
 void Settlement::ReceiveScoreDetail(MsgInfo& info, const FrameReader& frame) {
     info.seat &= 15;
-    info.seat = static_cast<uint8_t>(ScreenPosOf(SeatBitToIndex(client.table.custom[0].seat), SeatBitToIndex(info.seat)));
+    info.seat = client.table.PositionOfSeat(info.seat);
     int16_t(&record)[41] = g_round_result[info.seat];
     g_result_received[info.seat] = true;
     record[0] = info.Value[1];
