@@ -125,7 +125,7 @@ private:
 ChatFrame ReadChatFrame(Client& client, const MsgInfo& info, const FrameReader& frame) {
     const auto& custom = client.table.custom;
     ChatFrame f{info.Value[0], info.Value[3], ChatText(frame.Bytes()), frame.Text(NAME_FROM, NAME_END), 0, 0};
-    f.seat_pos = static_cast<int16_t>(ScreenPosOf(SeatBitToIndex(custom[0].seat), SeatBitToIndex(info.seat)));
+    f.seat_pos = client.table.PositionOfSeat(info.seat);
     for (int16_t k = 0; k < 4; ++k) {
         if (custom[k].name != f.sender) continue;
         f.name_pos = k;
