@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -50,11 +51,11 @@ int Place(const std::vector<WId>& order, WId id) {
     return found == order.end() ? -1 : static_cast<int>(found - order.begin());
 }
 
-// What the window paints and what the screen shows, halfway down the
-// window's left edge. A stretched picture is scaled by whichever code the
-// processor and the pixel format pick, so the screen's copy may differ from
-// the grab by a few levels; the table behind differs by far more.
-struct EdgePixels {
+// What the window paints and what the screen shows at one point. A
+// stretched picture is scaled by whichever code the processor and the pixel
+// format pick, so the screen's copy may differ from the grab by a few levels;
+// the table behind differs by far more.
+struct Sample {
     QPoint at;
     QColor own, screen;
     bool Match() const {
@@ -64,22 +65,35 @@ struct EdgePixels {
     }
 };
 
-EdgePixels ReadEdge(QWidget* window) {
+// Halfway down the window: at its left edge, a quarter in and in the middle.
+std::vector<Sample> ReadSamples(QWidget* window) {
     const QImage own = window->grab().toImage();
-    const QPoint edge(3, own.height() / 2);
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    const QPoint at = window->mapToGlobal(edge);
-    return {at, own.pixelColor(edge), screen.pixelColor(at)};
+    std::vector<Sample> samples;
+    for (const int x : {3, own.width() / 4, own.width() / 2}) {
+        const QPoint point(x, own.height() / 2);
+        const QPoint at = window->mapToGlobal(point);
+        samples.push_back({at, own.pixelColor(point), screen.pixelColor(at)});
+    }
+    return samples;
+}
+
+// The screen shows the window where it stands: at two of the three points
+// at least, so that one odd pixel of its border decides nothing.
+bool ShownOnScreen(QWidget* window) {
+    const std::vector<Sample> samples = ReadSamples(window);
+    return std::count_if(samples.begin(), samples.end(), [](const Sample& s) { return s.Match(); }) >= 2;
 }
 
 // What the X server and Qt say of a window that failed, for the log.
 void Describe(QWidget* window) {
     const QRect frame = window->frameGeometry();
-    const EdgePixels edge = ReadEdge(window);
-    std::printf("  %s: at %d,%d size %dx%d, visible %d, exposed %d, edge %d,%d paints %s, screen shows %s\n",
-                qPrintable(window->objectName()), frame.x(), frame.y(), frame.width(), frame.height(),
-                window->isVisible(), window->windowHandle() && window->windowHandle()->isExposed(), edge.at.x(),
-                edge.at.y(), qPrintable(edge.own.name()), qPrintable(edge.screen.name()));
+    std::printf("  %s: at %d,%d size %dx%d, visible %d, exposed %d\n", qPrintable(window->objectName()), frame.x(),
+                frame.y(), frame.width(), frame.height(), window->isVisible(),
+                window->windowHandle() && window->windowHandle()->isExposed());
+    for (const Sample& s : ReadSamples(window))
+        std::printf("    at %d,%d it paints %s, the screen shows %s\n", s.at.x(), s.at.y(), qPrintable(s.own.name()),
+                    qPrintable(s.screen.name()));
     QProcess xwininfo;
     xwininfo.start("xwininfo", {"-id", QString::number(window->winId())});
     xwininfo.waitForFinished(5000);
@@ -98,7 +112,7 @@ bool InFront(QWidget* table, QWidget* window) {
         const std::vector<WId> order = StackingOrder();
         table_at = Place(order, table->winId());
         window_at = Place(order, window->winId());
-        screen = ReadEdge(window).Match();
+        screen = ShownOnScreen(window);
         if (table_at >= 0 && window_at > table_at && screen) break;
     }
     std::printf("%-12s stacking %d over table %d, on screen: %s\n", qPrintable(window->objectName()), window_at,
