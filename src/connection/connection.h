@@ -350,6 +350,8 @@ private:
     void ReadParkedPacket();
     // A player-left frame parked during the settlement, dispatched once it ended.
     void DispatchParkedFrame();
+    // A parked frame is read once no settlement is being shown.
+    bool ParkedFrameDue() const { return !g_settling && link.HasParkedFrame(); }
     void DispatchReceived();
     void LinkWatchdog();
     void BlinkStep();

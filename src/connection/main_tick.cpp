@@ -96,11 +96,11 @@ void Connection::SendOrHoldFrame(const Frame& frame) {
 void Connection::ReceiveStep() {
     if (g_data_arrived && g_recv_ticks.Due()) {
         if (client.dispatch.g_in_session) LinkWatchdog();
-        if (!g_settling && link.HasParkedFrame())
+        if (ParkedFrameDue())
             DispatchParkedFrame();
         else if (link.HasFrame())
             ReceiveFrame();
-        g_recv_ticks = link.HasFrame() || (!g_settling && link.HasParkedFrame()) ? 1 : 0;
+        g_recv_ticks = link.HasFrame() || ParkedFrameDue() ? 1 : 0;
     }
     g_recv_ticks.Wrap();
 }
