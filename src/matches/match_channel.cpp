@@ -1,6 +1,7 @@
 // The match channel: commands 72 to 99 as the dispatcher hands them on.
 #include "app/client.h"
 #include "matches/match_commands.h"
+#include "platform/http_get.h"
 
 Matches::Matches(Client& client) : client(client) {}
 

@@ -1,13 +1,17 @@
 #pragma once
 // Matches.
+#include "matches/match_records.h"
 #include "media/scrolling_text.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Client;
 class FrameReader;
+class HttpGet;
 
 class Matches {
 public:
@@ -44,7 +48,69 @@ public:
     // The hand settled.
     void ClearSettleFlag() { g_match_flags[1] = 0; }
 
+    // --- the tables (match_tables.cpp) -------------------------------------
+    // Row of AllMatch whose TypeId is the record's CId; 0 for none.
+    int16_t FindMatchTypeIndex(const MatchRecord& match) const;
+    // Row of CurMatch whose CId is `match_id`; 0 for none.
+    int16_t FindCurMatchIndex(int32_t match_id) const;
+    // CurMatchShow from CurMatch: each current run, then each finished run
+    // whose champion was announced.
+    void splitMatchInfo();
+    // Seconds since 1970-01-01 of the local calendar as a start text
+    // (date form) or a length ("1小时5分").
+    std::string TimeNumToStr(int32_t seconds, bool date_form) const;
+
+    // --- the list file (match_list_file.cpp) --------------------------------
+    // Reads matchlist/<MatchFileName> into AllMatch, g_item_table and
+    // g_room_chip; false when it yields no match types.
+    bool GetAllMatch();
+
     Client& client;
+
+    // The list file's tables.
+    std::vector<MatchTypeRecord> AllMatch{1};
+    int16_t AllMatchNum = 0;
+    std::vector<MatchItem> g_item_table{1};
+    int16_t g_item_count = 0;
+    std::vector<RoomChip> g_room_chip{1};
+    int16_t g_room_chip_count = 0;
+    // The server's schedule and the list page's rows.
+    std::vector<MatchRecord> CurMatch{1};
+    int16_t CurMatchNum = 0;
+    std::vector<MatchRecord> CurMatchShow{1};
+    int16_t CurMatchShowNum = 0;
+    std::vector<OwnedItem> g_owned_items{1};
+
+    // Where the list lies and how far it got (truth values, -1 or 0).
+    std::string g_match_list_url;
+    std::string MatchFileName;
+    std::string Md5_Server;
+    int16_t g_match_downloading = 0;
+    int16_t g_match_list_ok = 0;
+    int16_t g_match_list_parsed = 0;
+    int16_t g_match_list_shown = 0;
+    int16_t g_match_mine_received = 0;
+    int16_t g_match_state_last = 0;
+    std::unique_ptr<HttpGet> Inet1;  // made at the first download
+
+    // The match clock: server seconds, and the tick counts of its steps.
+    int32_t g_server_secs = 0;
+    uint64_t g_time_sync_tick = 0;
+    uint64_t g_time_request_tick = 0;
+    uint64_t g_clock_tick = 0;
+    uint64_t g_banner_tick = 0;
+    uint64_t g_rank_refresh_tick = 0;
+    std::vector<std::string> g_banner_lines{1};
+    int32_t g_auto_signup_secs = 0;
+
+    // How a ranking is drawn; colours are 0xBBGGRR.
+    float g_rank_left = 25;
+    float g_rank_top = 68;
+    int16_t g_rank_row_height = 28;
+    std::array<int16_t, 3> g_rank_col_width{55, 160, 90};
+    int32_t g_rank_head_color = 0xFFFE00;
+    std::array<int32_t, 4> g_rank_colors{0x00E5FF, 0x00FF03, 0xFFFE00, 0xFFFFFF};
+
     int16_t G_MatchType = 0;
     int32_t G_MatchID = 0;
     int16_t g_match_flags[2] = {0, 0};
