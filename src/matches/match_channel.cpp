@@ -13,9 +13,22 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
     case CMD_SMOKE: return ReceiveSmokeNotice(frame);
     case CMD_PRIZE_RANK: return client.rewards.ParsePrizeRankList(frame);
     case CMD_ACTIVITY: return ReceiveActivity(frame);
+    case CMD_MATCH_LIST: return ReceiveMatchList(frame);
+    case CMD_SERVER_TIME: return ReceiveServerTime(frame);
     default: return client.LogUnknown("command", command);
     }
 }
+
+void Matches::ChannelOffReset() {
+    g_match_list_ok = 0;
+    g_match_list_shown = 0;
+    g_match_downloading = 0;
+    HideMatchButtons();
+}
+
+void Matches::ReceiveMatchList(const FrameReader& frame) { client.LogUnknown("command", frame.Byte(3)); }  // NOT BUILT: matches
+
+void Matches::ReceiveServerTime(const FrameReader& frame) { client.LogUnknown("command", frame.Byte(3)); }  // NOT BUILT: matches
 
 // At (156, 97), 728 x 25 design pixels scaled; its font smaller on a small
 // screen.

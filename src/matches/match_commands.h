@@ -2,6 +2,8 @@
 // The commands of the match channel this client decodes, and their kinds.
 #include <cstdint>
 
+constexpr uint8_t CMD_MATCH_LIST = 80;
+constexpr uint8_t CMD_SERVER_TIME = 81;
 constexpr uint8_t CMD_SMOKE = 93;
 constexpr uint8_t CMD_PRIZE_RANK = 94;
 constexpr uint8_t CMD_ACTIVITY = 95;

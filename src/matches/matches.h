@@ -60,6 +60,26 @@ public:
     // (date form) or a length ("1小时5分").
     std::string TimeNumToStr(int32_t seconds, bool date_form) const;
 
+    // --- the channel (match_channel.cpp) -----------------------------------
+    // Switches the match features off: the list flags, the match, ranking
+    // and toggle buttons; tables and open panels stay.
+    void ChannelOffReset();
+    // Command 80: where the list lies, its MD5, the network side and room
+    // base (match_list_location.cpp).
+    void ReceiveMatchList(const FrameReader& frame);
+    // Command 81: the server's time (match_clock.cpp).
+    void ReceiveServerTime(const FrameReader& frame);
+
+    // --- the panels ---------------------------------------------------------
+    void initMatchUI() {}  // NOT BUILT: matches
+    bool InitCurMatchShow(int16_t page) { (void)page; return true; }  // NOT BUILT: matches
+    void ShowMatchDetail(int16_t row) { (void)row; }  // NOT BUILT: matches
+    // The match button and its toggle brought out (and the ranking button,
+    // for a run the player is in); hidden and disabled again.
+    void ShowMatchButtons() {}  // NOT BUILT: matches
+    void ShowRankingButton(int32_t match_id) { (void)match_id; }  // NOT BUILT: matches
+    void HideMatchButtons() {}  // NOT BUILT: matches
+
     // --- the list file (match_list_file.cpp) --------------------------------
     // Reads matchlist/<MatchFileName> into AllMatch, g_item_table and
     // g_room_chip; false when it yields no match types.
