@@ -1,4 +1,6 @@
-// The match tables: their reset, the lookups by id and the display list.
+// The match tables: their reset, the lookups by id, the display list and
+// the time texts.
+#include "platform/gbk.h"
 #include "test_client.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +146,43 @@ TEST_F(MatchTables, DisplayListHoldsCurrentAndFinishedRuns) {
     m().splitMatchInfo();
     EXPECT_EQ(m().CurMatchShowNum, 0);
     EXPECT_EQ(m().CurMatchShow.size(), 1u);
+}
+
+// Starts read as the calendar of the count itself (no zone), as a clock
+// reading at the one-match table and with the date elsewhere; lengths leave
+// out empty units, and a whole day shows its "0秒".
+TEST_F(MatchTables, TimeTexts) {
+    struct Case {
+        int32_t seconds;
+        bool date_form;
+        int16_t match_type;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, true, 0, "01-01 00:00:00"},
+        {0, true, 1, "00:00:00"},
+        {1700000000, true, 0, "11-14 22:13:20"},
+        {1700000000, true, 1, "22:13:20"},
+        {1709164800, true, 2, "02-29 00:00:00"},
+        {2147483647, true, 0, "01-19 03:14:07"},
+        {0, false, 0, "0秒"},
+        {-5, false, 0, "0秒"},
+        {59, false, 0, "59秒"},
+        {60, false, 1, "1分"},
+        {61, false, 0, "1分1秒"},
+        {3600, false, 0, "1小时"},
+        {3601, false, 0, "1小时1秒"},
+        {7260, false, 0, "2小时1分"},
+        {3661, false, 0, "1小时1分1秒"},
+        {86400, false, 0, "1天0秒"},
+        {86460, false, 0, "1天1分"},
+        {2 * 86400 + 3661, false, 0, "2天1小时1分1秒"},
+    };
+    for (const Case& c : cases) {
+        m().G_MatchType = c.match_type;
+        EXPECT_EQ(gbk::ToUtf8(m().TimeNumToStr(c.seconds, c.date_form)), c.text)
+            << c.seconds << (c.date_form ? " date" : " length");
+    }
 }
 
 }  // namespace
