@@ -32,7 +32,9 @@ T Fitting(double value) {
 }
 
 // The number the attribute's text begins with.
-int32_t Number(const XmlElement& element, const char* name) { return Fitting<int32_t>(LeadingValue(Text(element, name))); }
+int32_t Number(const XmlElement& element, const char* name) {
+    return Fitting<int32_t>(LeadingValue(Text(element, name)));
+}
 
 // A table's row count `n`: a 16-bit count, never negative.
 int16_t Count(const XmlElement& element) {

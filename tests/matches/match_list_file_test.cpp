@@ -38,7 +38,9 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-std::vector<std::string> Utf8(const Row& row) { return {gbk::ToUtf8(row[0]), gbk::ToUtf8(row[1]), gbk::ToUtf8(row[2])}; }
+std::vector<std::string> Utf8(const Row& row) {
+    return {gbk::ToUtf8(row[0]), gbk::ToUtf8(row[1]), gbk::ToUtf8(row[2])};
+}
 std::vector<std::vector<std::string>> Utf8(const PrizeTable& table) {
     std::vector<std::vector<std::string>> rows;
     for (const Row& row : table) rows.push_back(Utf8(row));
@@ -108,13 +110,13 @@ TEST_F(MatchListFile, ReadsEveryField) {
     EXPECT_EQ(gbk::ToUtf8(quick.TypeDes), "每天开赛");
     EXPECT_EQ(gbk::ToUtf8(quick.TypeRule), "规则&说明");
     EXPECT_EQ(quick.TypePz, "1;g:1000;1:2|2;3:5");
-    EXPECT_EQ(Utf8(quick.TypePrize), (std::vector<std::vector<std::string>>{{"第1名", "1000金币+翡翠奖励×2", "2"},
-                                                                           {"第2名", "5根香烟", ""}}));
+    using Rows = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(Utf8(quick.TypePrize), (Rows{{"第1名", "1000金币+翡翠奖励×2", "2"}, {"第2名", "5根香烟", ""}}));
     const MatchTypeRecord& weekly = x.AllMatch[2];
     EXPECT_EQ(weekly.TypeKind, 2);
     EXPECT_EQ(weekly.TypeFee, "");
     EXPECT_EQ(weekly.MaxUser, 129);
-    EXPECT_EQ(Utf8(weekly.TypePrize), (std::vector<std::vector<std::string>>{{"第1-3名", "1座奖杯", ""}}));
+    EXPECT_EQ(Utf8(weekly.TypePrize), (Rows{{"第1-3名", "1座奖杯", ""}}));
 }
 
 TEST_F(MatchListFile, NorthSideReadsThePriceForTheNorth) {
@@ -142,7 +144,8 @@ TEST_F(MatchListFile, MissingBetCapRowStaysEmpty) {
 // that fails leaves no match types.
 TEST_F(MatchListFile, TablesTheFileLacksStay) {
     ASSERT_TRUE(Read(kList));
-    std::string bare = Replaced(kList, kList.substr(kList.find("  <item"), kList.find("  <matchinfo") - kList.find("  <item")), "");
+    const size_t items = kList.find("  <item"), types = kList.find("  <matchinfo");
+    const std::string bare = Replaced(kList, kList.substr(items, types - items), "");
     ASSERT_TRUE(Read(Replaced(bare, R"(n="2">)", R"(n="1">)")));
     EXPECT_EQ(m().AllMatchNum, 1);
     EXPECT_EQ(m().g_item_count, 3);
