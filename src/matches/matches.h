@@ -17,7 +17,10 @@ class Matches {
 public:
     explicit Matches(Client& client);
     ~Matches();
-    void initMatchData() {}  // NOT BUILT: matches
+    // Every match table, flag and clock back to empty, the ranking's drawing
+    // values set; the room bet caps, the leaving flag and the network side
+    // and room base stay (match_tables.cpp).
+    void initMatchData();
     void refreshLeftTime() {}  // NOT BUILT: matches
     int16_t GetMatchType(int32_t match_id) { (void)match_id; return 1; }  // NOT BUILT: matches
     void ShowMainFormByMatchType() {}  // NOT BUILT: matches

@@ -1,0 +1,250 @@
+// The match list file read into the match tables: every field, the fee and
+// prize notations, and files the reader cannot take.
+#include "matches/match_notation.h"
+#include "platform/gbk.h"
+#include "test_client.h"
+
+#include <QDir>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Row = std::array<std::string, 3>;
+
+// A valid list with every field the reader takes (UTF-8 here, written as GBK).
+const std::string kList = R"(<?xml version="1.0" encoding="gb2312"?>
+<matchlist>
+  <item n="3">
+    <g1 id="3" na="香烟" des="好烟" un="根" sid="5" price="10" pricenorth="12"/>
+    <g2 id=" 9" na="翡翠" des="绿色" un="块" sid="6" price="2.5" pricenorth="3.5"/>
+    <g3 id="42abc" na="奖杯" des="金杯" un="座" sid="7" price="100" pricenorth="110"/>
+  </item>
+  <room_chip n="2">
+    <roomchipnum1 id="1" num="50"/>
+    <roomchipnum2 id="other" num="20.5x"/>
+  </room_chip>
+  <matchinfo n="2">
+    <m1 id="101" na="快速赛" rm="1" mtype="1" ex="g:500;3:2" ut="64" utl="8" des="每天开赛" rl="规则&amp;说明" pz="1;g:1000;1:2|2;3:5"/>
+    <m2 id="102" na="周赛" rm="2" mtype=" 2 " ex="" ut="128.6" utl="16" des="" rl="" pz="1-3;42:1"/>
+  </matchinfo>
+</matchlist>
+)";
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+std::vector<std::string> Utf8(const Row& row) {
+    return {gbk::ToUtf8(row[0]), gbk::ToUtf8(row[1]), gbk::ToUtf8(row[2])};
+}
+std::vector<std::vector<std::string>> Utf8(const PrizeTable& table) {
+    std::vector<std::vector<std::string>> rows;
+    for (const Row& row : table) rows.push_back(Utf8(row));
+    return rows;
+}
+
+class MatchListFile : public ::testing::Test {
+protected:
+    Matches& m() { return t.client->matches; }
+
+    // `utf8` as the list copy `name` in the program folder's matchlist/.
+    void WriteList(const std::string& utf8, const std::string& name = "m2.xml") {
+        QDir(t.folder.path()).mkpath("matchlist");
+        std::ofstream(t.Path("matchlist/" + name), std::ios::binary) << gbk::FromUtf8(utf8);
+        m().MatchFileName = name;
+    }
+    bool Read(const std::string& utf8) {
+        WriteList(utf8);
+        return m().GetAllMatch();
+    }
+    // The read failed and left no match types.
+    void ExpectUnusable(const std::string& utf8) {
+        EXPECT_FALSE(Read(utf8));
+        EXPECT_EQ(m().AllMatchNum, 0);
+        EXPECT_EQ(m().AllMatch.size(), 1u);
+    }
+
+    TestClient t;
+};
+
+TEST_F(MatchListFile, ReadsEveryField) {
+    ASSERT_TRUE(Read(kList));
+    Matches& x = m();
+
+    ASSERT_EQ(x.g_item_count, 3);
+    ASSERT_EQ(x.g_item_table.size(), 4u);
+    const MatchItem& cigarettes = x.g_item_table[1];
+    EXPECT_EQ(cigarettes.ItemCode, 3);
+    EXPECT_EQ(gbk::ToUtf8(cigarettes.ItemName), "香烟");
+    EXPECT_EQ(gbk::ToUtf8(cigarettes.ItemDes), "好烟");
+    EXPECT_EQ(gbk::ToUtf8(cigarettes.ItemUnit), "根");
+    EXPECT_EQ(cigarettes.ItemPrice, 10);
+    EXPECT_EQ(cigarettes.ItemIcon, 567);
+    EXPECT_EQ(x.g_item_table[2].ItemCode, 9);
+    EXPECT_EQ(x.g_item_table[2].ItemPrice, 2);  // halves to even
+    EXPECT_EQ(x.g_item_table[2].ItemIcon, 876);
+    EXPECT_EQ(x.g_item_table[3].ItemCode, 42);
+    EXPECT_EQ(x.g_item_table[3].ItemIcon, 786);
+
+    ASSERT_EQ(x.g_room_chip_count, 2);
+    EXPECT_EQ(x.g_room_chip[1].ChipRoom, "1");
+    EXPECT_EQ(x.g_room_chip[1].ChipMax, 50);
+    EXPECT_EQ(x.g_room_chip[2].ChipRoom, "other");
+    EXPECT_EQ(x.g_room_chip[2].ChipMax, 20);
+
+    ASSERT_EQ(x.AllMatchNum, 2);
+    ASSERT_EQ(x.AllMatch.size(), 3u);
+    const MatchTypeRecord& quick = x.AllMatch[1];
+    EXPECT_EQ(quick.TypeId, 101);
+    EXPECT_EQ(gbk::ToUtf8(quick.TypeName), "快速赛");
+    EXPECT_EQ(quick.TypeRoom, "1");
+    EXPECT_EQ(quick.TypeKind, 1);
+    EXPECT_EQ(quick.TypeEx, "g:500;3:2");
+    EXPECT_EQ(gbk::ToUtf8(quick.TypeFee), "500金币+2香烟");
+    EXPECT_EQ(quick.MaxUser, 64);
+    EXPECT_EQ(quick.MinUser, 8);
+    EXPECT_EQ(gbk::ToUtf8(quick.TypeDes), "每天开赛");
+    EXPECT_EQ(gbk::ToUtf8(quick.TypeRule), "规则&说明");
+    EXPECT_EQ(quick.TypePz, "1;g:1000;1:2|2;3:5");
+    using Rows = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(Utf8(quick.TypePrize), (Rows{{"第1名", "1000金币+翡翠奖励×2", "2"}, {"第2名", "5根香烟", ""}}));
+    const MatchTypeRecord& weekly = x.AllMatch[2];
+    EXPECT_EQ(weekly.TypeKind, 2);
+    EXPECT_EQ(weekly.TypeFee, "");
+    EXPECT_EQ(weekly.MaxUser, 129);
+    EXPECT_EQ(Utf8(weekly.TypePrize), (Rows{{"第1-3名", "1座奖杯", ""}}));
+}
+
+TEST_F(MatchListFile, NorthSideReadsThePriceForTheNorth) {
+    t.client->rewards.g_net_direction = 2;
+    ASSERT_TRUE(Read(kList));
+    EXPECT_EQ(m().g_item_table[1].ItemPrice, 12);
+    EXPECT_EQ(m().g_item_table[2].ItemPrice, 4);
+    ExpectUnusable(Replaced(kList, R"( pricenorth="12")", ""));
+
+    // The other sides never look at it.
+    t.client->rewards.g_net_direction = 1;
+    EXPECT_TRUE(Read(Replaced(kList, R"( pricenorth="12")", "")));
+    EXPECT_EQ(m().g_item_table[1].ItemPrice, 10);
+}
+
+TEST_F(MatchListFile, MissingBetCapRowStaysEmpty) {
+    ASSERT_TRUE(Read(Replaced(kList, R"(<roomchipnum2 id="other" num="20.5x"/>)", "")));
+    ASSERT_EQ(m().g_room_chip_count, 2);
+    ASSERT_EQ(m().g_room_chip.size(), 3u);
+    EXPECT_EQ(m().g_room_chip[2].ChipRoom, "");
+    EXPECT_EQ(m().g_room_chip[2].ChipMax, 0);
+}
+
+// A list without items or bet caps keeps those of the list before; a list
+// that fails leaves no match types.
+TEST_F(MatchListFile, TablesTheFileLacksStay) {
+    ASSERT_TRUE(Read(kList));
+    const size_t items = kList.find("  <item"), types = kList.find("  <matchinfo");
+    const std::string bare = Replaced(kList, kList.substr(items, types - items), "");
+    ASSERT_TRUE(Read(Replaced(bare, R"(n="2">)", R"(n="1">)")));
+    EXPECT_EQ(m().AllMatchNum, 1);
+    EXPECT_EQ(m().g_item_count, 3);
+    EXPECT_EQ(m().g_room_chip_count, 2);
+    EXPECT_EQ(gbk::ToUtf8(m().AllMatch[1].TypeFee), "500金币+2香烟");
+
+    ExpectUnusable(Replaced(kList, R"(<matchinfo n="2">)", R"(<matchinfo n="0">)"));
+}
+
+TEST_F(MatchListFile, ListsTheReaderCannotTakeLeaveNoMatchTypes) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"an item listed but missing", Replaced(kList, R"(<g2 id=" 9")", R"(<gx id=" 9")")},
+        {"an item without its name", Replaced(kList, R"( na="香烟")", "")},
+        {"an item without its price", Replaced(kList, R"( price="10")", "")},
+        {"a bet cap without its number", Replaced(kList, R"( num="50")", "")},
+        {"a match type listed but missing", Replaced(kList, R"(<m2 )", R"(<mx )")},
+        {"a match type without its prizes", Replaced(kList, R"( pz="1-3;42:1")", "")},
+        {"an empty prize notation", Replaced(kList, R"(pz="1-3;42:1")", R"(pz="")")},
+        {"a kind that is not a number", Replaced(kList, R"(mtype="1")", R"(mtype="1x")")},
+        {"an empty kind", Replaced(kList, R"(mtype="1")", R"(mtype="")")},
+        {"a kind past 16 bits", Replaced(kList, R"(mtype="1")", R"(mtype="40000")")},
+        {"an id past 32 bits", Replaced(kList, R"(id="101")", R"(id="3000000000")")},
+        {"a price past 32 bits", Replaced(kList, R"(price="10")", R"(price="-1e10")")},
+        {"a negative item count", Replaced(kList, R"(<item n="3">)", R"(<item n="-1">)")},
+        {"an item count past 16 bits", Replaced(kList, R"(<item n="3">)", R"(<item n="40000">)")},
+        {"a bet cap count missing", Replaced(kList, R"(<room_chip n="2">)", R"(<room_chip>)")},
+        {"a negative match count", Replaced(kList, R"(<matchinfo n="2">)", R"(<matchinfo n="-2">)")},
+        {"no match types", Replaced(kList, R"(<matchinfo n="2">)", R"(<matchinfo n="x">)")},
+        {"no match list", Replaced(Replaced(kList, "<matchinfo ", "<matches "), "</matchinfo>", "</matches>")},
+        {"not XML", Replaced(kList, "</matchlist>", "")},
+        {"an empty file", ""},
+    };
+    for (const auto& [what, list] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(Read(kList));
+        ExpectUnusable(list);
+    }
+}
+
+// The list is read only from its copy in matchlist/.
+TEST_F(MatchListFile, NoCopyNoList) {
+    std::ofstream(t.Path("m2.xml"), std::ios::binary) << gbk::FromUtf8(kList);
+    m().MatchFileName = "m2.xml";
+    EXPECT_FALSE(m().GetAllMatch());
+    WriteList(kList);
+    for (const char* blank : {"", "   "}) {
+        m().MatchFileName = blank;
+        EXPECT_FALSE(m().GetAllMatch());
+    }
+}
+
+class Notations : public ::testing::Test {
+protected:
+    Notations() {
+        table[1] = {3, gbk::FromUtf8("香烟"), {}, 567, 10, gbk::FromUtf8("根")};
+        table[2] = {0, gbk::FromUtf8("零号"), {}, 786, 1, gbk::FromUtf8("个")};
+    }
+    std::vector<MatchItem> table{3};
+    ListItems items{table, 2};
+};
+
+TEST_F(Notations, FeeTexts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"g:500;3:2", "500金币+2香烟"},
+        {" 3:2 ; g:500 ", "2香烟+500金币"},
+        {"g:5;;3:2", "5金币"},
+        {"g:5;x;3:2", "5金币"},
+        {"g:5;3:1:1;3:2", "5金币"},
+        {"7:1;g:5", "5金币"},
+        {"G:5", "5零号"},
+        {"g:-5", "-5金币"},
+        {"", ""},
+    };
+    for (const auto& [notation, fee] : cases)
+        EXPECT_EQ(gbk::ToUtf8(FeeText(gbk::FromUtf8(notation), items)), fee) << notation;
+    // Past its count the table is not searched.
+    EXPECT_EQ(gbk::ToUtf8(FeeText("g:5;0:1", ListItems{table, 1})), "5金币");
+}
+
+TEST_F(Notations, PrizeTables) {
+    using Rows = std::vector<std::vector<std::string>>;
+    const std::vector<std::string> empty{"", "", ""};
+    const std::pair<const char*, Rows> cases[] = {
+        {"1;g:1000;1:2|2;3:5", {{"第1名", "1000金币+翡翠奖励×2", "2"}, {"第2名", "5根香烟", ""}}},
+        // Nothing of 0 or less, no unknown item; upper-case G is an item code.
+        {"1;g:0;1:-2;7:5;3:1;G:4", {{"第1名", "1根香烟+4个零号", ""}}},
+        {"1;g:5|", {{"第1名", "5金币", ""}, empty}},
+        {"1|2;g:5", {empty, empty}},
+        {"1;;g:5|2;g:5", {{"第1名", "", ""}, empty}},
+        {";g:5|2;g:7", {empty, empty}},
+        {"|1;g:5", {empty, empty}},
+        // A pair that is not key:value ends its own place only.
+        {"1;g:5;bad;3:1|2;g:7", {{"第1名", "5金币", ""}, {"第2名", "7金币", ""}}},
+        {" 1-3;1:1.5|4;g:1 ", {{"第1-3名", "翡翠奖励×1.5", "1.5"}, {"第4名", "1金币", ""}}},
+        // A "|" byte inside a double-byte character splits nothing.
+        {"1莬;g:5|2;g:7", {{"第1莬名", "5金币", ""}, {"第2名", "7金币", ""}}},
+    };
+    for (const auto& [notation, rows] : cases)
+        EXPECT_EQ(Utf8(PrizeTableOf(gbk::FromUtf8(notation), items)), rows) << notation;
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// The match tables: their reset, the lookups by id, the display list and
+// the time texts.
+#include "platform/gbk.h"
+#include "test_client.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MatchTables : public ::testing::Test {
+protected:
+    Matches& m() { return t.client->matches; }
+
+    static MatchRecord Match(int32_t id, std::string start, std::string champion_start = {}, int16_t champion = 0) {
+        MatchRecord match;
+        match.CId = id;
+        match.StratTime = std::move(start);
+        match.LStratTime = std::move(champion_start);
+        match.CLastFlg = champion;
+        match.SignFlg = 1;
+        match.CMstate = 1;
+        match.SignNum = 7;
+        return match;
+    }
+    void Schedule(std::vector<MatchRecord> matches) {
+        m().CurMatch.assign(1, {});
+        for (auto& match : matches) m().CurMatch.push_back(std::move(match));
+        m().CurMatchNum = static_cast<int16_t>(m().CurMatch.size() - 1);
+    }
+
+    TestClient t;
+};
+
+TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
+    Matches& x = m();
+    x.AllMatch.resize(3);
+    x.AllMatchNum = 2;
+    x.g_item_table.resize(2);
+    x.g_item_count = 1;
+    x.g_room_chip = {RoomChip{}, RoomChip{"1", 50}};
+    x.g_room_chip_count = 1;
+    Schedule({Match(5, "10:00:00", "09:00:00", -1)});
+    x.splitMatchInfo();
+    x.g_owned_items.resize(4);
+    x.g_banner_lines = {"a", "b"};
+    x.g_match_list_url = "http://127.0.0.1/m.xml";
+    x.MatchFileName = "m.xml";
+    x.Md5_Server = "abc";
+    for (int16_t* flag : {&x.g_match_downloading, &x.g_match_list_ok, &x.g_match_list_parsed, &x.g_match_list_shown,
+                          &x.g_match_mine_received, &x.g_match_state_last})
+        *flag = -1;
+    x.g_auto_signup_secs = 60;
+    x.g_server_secs = 1000;
+    for (uint64_t* tick : {&x.g_time_sync_tick, &x.g_time_request_tick, &x.g_clock_tick, &x.g_banner_tick,
+                           &x.g_rank_refresh_tick})
+        *tick = 77;
+    x.g_rank_colors = {};
+    x.g_rank_col_width = {};
+    x.g_rank_row_height = 0;
+    x.g_match_flags[0] = -1;
+
+    x.initMatchData();
+
+    EXPECT_EQ(x.AllMatchNum + x.g_item_count + x.CurMatchNum + x.CurMatchShowNum, 0);
+    for (size_t rows : {x.AllMatch.size(), x.g_item_table.size(), x.CurMatch.size(), x.CurMatchShow.size(),
+                        x.g_owned_items.size(), x.g_banner_lines.size()})
+        EXPECT_EQ(rows, 1u);
+    EXPECT_EQ(x.CurMatch[0].CId, 0);
+    EXPECT_EQ(x.g_banner_lines[0], "");
+    EXPECT_EQ(x.g_match_list_url + x.MatchFileName + x.Md5_Server, "");
+    for (int16_t flag : {x.g_match_downloading, x.g_match_list_ok, x.g_match_list_parsed, x.g_match_list_shown,
+                         x.g_match_mine_received, x.g_match_state_last})
+        EXPECT_EQ(flag, 0);
+    EXPECT_EQ(x.g_auto_signup_secs, 0);
+    EXPECT_EQ(x.g_server_secs, 0);
+    EXPECT_EQ(x.g_time_sync_tick + x.g_time_request_tick + x.g_clock_tick + x.g_banner_tick + x.g_rank_refresh_tick,
+              0u);
+    EXPECT_EQ(x.g_rank_colors, (std::array<int32_t, 4>{0x00E5FF, 0x00FF03, 0xFFFE00, 0xFFFFFF}));
+    EXPECT_EQ(x.g_rank_col_width, (std::array<int16_t, 3>{55, 160, 90}));
+    EXPECT_EQ(x.g_rank_row_height, 28);
+    EXPECT_EQ(x.g_rank_head_color, 0xFFFE00);
+    EXPECT_EQ(x.g_rank_left, 25);
+    EXPECT_EQ(x.g_rank_top, 68);
+    // Kept: the bet caps of the last list and the leaving flag.
+    EXPECT_EQ(x.g_room_chip_count, 1);
+    ASSERT_EQ(x.g_room_chip.size(), 2u);
+    EXPECT_EQ(x.g_room_chip[1].ChipMax, 50);
+    EXPECT_EQ(x.g_match_flags[0], -1);
+}
+
+TEST_F(MatchTables, LookupsFindTheLowestRowAndNeverIdZero) {
+    Schedule({Match(0, "a"), Match(9, "b"), Match(4, "c"), Match(9, "d")});
+    EXPECT_EQ(m().FindCurMatchIndex(9), 2);
+    EXPECT_EQ(m().FindCurMatchIndex(4), 3);
+    EXPECT_EQ(m().FindCurMatchIndex(0), 0);
+    EXPECT_EQ(m().FindCurMatchIndex(8), 0);
+    // Rows past the count are not searched.
+    m().CurMatchNum = 2;
+    EXPECT_EQ(m().FindCurMatchIndex(4), 0);
+    m().CurMatchNum = 99;
+    EXPECT_EQ(m().FindCurMatchIndex(4), 3);
+
+    m().AllMatch.resize(4);
+    m().AllMatch[2].TypeId = 9;
+    m().AllMatch[3].TypeId = 9;
+    m().AllMatchNum = 3;
+    EXPECT_EQ(m().FindMatchTypeIndex(Match(9, "")), 2);
+    EXPECT_EQ(m().FindMatchTypeIndex(Match(0, "")), 0);
+    EXPECT_EQ(m().FindMatchTypeIndex(Match(5, "")), 0);
+}
+
+// A match whose champion was announced shows its current run and then the
+// finished run; a champion start without the flag, or a match with no
+// current run, gives no row for it.
+TEST_F(MatchTables, DisplayListHoldsCurrentAndFinishedRuns) {
+    Schedule({Match(1, "10:00:00", "09:00:00", -1), Match(2, "", "08:00:00", -1), Match(3, "12:00:00", "07:00:00", 0),
+              Match(4, "")});
+    m().splitMatchInfo();
+    ASSERT_EQ(m().CurMatchShowNum, 4);
+    ASSERT_EQ(m().CurMatchShow.size(), 5u);
+    EXPECT_EQ(m().CurMatchShow[0].CId, 0);
+    struct Row {
+        int32_t id;
+        const char* start;
+        int16_t last;
+        uint8_t sign_flag, state;
+        int32_t entrants;
+    };
+    const Row rows[] = {{1, "10:00:00", 0, 1, 1, 7}, {1, "09:00:00", -1, 0, 0, 0}, {2, "08:00:00", -1, 0, 0, 0},
+                        {3, "12:00:00", 0, 1, 1, 7}};
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const MatchRecord& shown = m().CurMatchShow[i + 1];
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(shown.CId, rows[i].id);
+        EXPECT_EQ(shown.StratTime, rows[i].start);
+        EXPECT_EQ(shown.CLastFlg, rows[i].last);
+        EXPECT_EQ(shown.SignFlg, rows[i].sign_flag);
+        EXPECT_EQ(shown.CMstate, rows[i].state);
+        EXPECT_EQ(shown.SignNum, rows[i].entrants);
+    }
+    // The schedule itself is left as it was.
+    EXPECT_EQ(m().CurMatch[1].CLastFlg, -1);
+    EXPECT_EQ(m().CurMatch[1].StratTime, "10:00:00");
+
+    Schedule({});
+    m().splitMatchInfo();
+    EXPECT_EQ(m().CurMatchShowNum, 0);
+    EXPECT_EQ(m().CurMatchShow.size(), 1u);
+}
+
+// Starts read as the calendar of the count itself (no zone), as a clock
+// reading at the one-match table and with the date elsewhere; lengths leave
+// out empty units, and a whole day shows its "0秒".
+TEST_F(MatchTables, TimeTexts) {
+    struct Case {
+        int32_t seconds;
+        bool date_form;
+        int16_t match_type;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, true, 0, "01-01 00:00:00"},
+        {0, true, 1, "00:00:00"},
+        {1700000000, true, 0, "11-14 22:13:20"},
+        {1700000000, true, 1, "22:13:20"},
+        {1709164800, true, 2, "02-29 00:00:00"},
+        {2147483647, true, 0, "01-19 03:14:07"},
+        {0, false, 0, "0秒"},
+        {-5, false, 0, "0秒"},
+        {59, false, 0, "59秒"},
+        {60, false, 1, "1分"},
+        {61, false, 0, "1分1秒"},
+        {3600, false, 0, "1小时"},
+        {3601, false, 0, "1小时1秒"},
+        {7260, false, 0, "2小时1分"},
+        {3661, false, 0, "1小时1分1秒"},
+        {86400, false, 0, "1天0秒"},
+        {86460, false, 0, "1天1分"},
+        {2 * 86400 + 3661, false, 0, "2天1小时1分1秒"},
+    };
+    for (const Case& c : cases) {
+        m().G_MatchType = c.match_type;
+        EXPECT_EQ(gbk::ToUtf8(m().TimeNumToStr(c.seconds, c.date_form)), c.text)
+            << c.seconds << (c.date_form ? " date" : " length");
+    }
+}
+
+}  // namespace
