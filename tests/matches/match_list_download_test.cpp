@@ -8,8 +8,11 @@
 #include "test_client.h"
 
 #include <QTest>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <gtest/gtest.h>
 #include <sstream>
 
