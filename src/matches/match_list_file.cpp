@@ -4,7 +4,6 @@
 #include "app/client.h"
 #include "connection/number_text.h"
 #include "matches/match_notation.h"
-#include "platform/process.h"
 #include "platform/xml_doc.h"
 
 #include <QString>
@@ -132,7 +131,7 @@ bool Matches::GetAllMatch() {
     AllMatch.assign(1, {});
     if (MatchFileName.find_first_not_of(' ') == std::string::npos) return false;
     XmlDoc doc;
-    if (!doc.Load(client.platform.process.ProgramFolder() + "/matchlist/" + MatchFileName)) return false;
+    if (!doc.Load(MatchListPath(MatchFileName))) return false;
     const XmlElement root = doc.Root();
     if (!root) return false;
     try {

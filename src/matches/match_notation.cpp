@@ -2,6 +2,7 @@
 #include "matches/match_notation.h"
 
 #include "connection/number_text.h"
+#include "matches/spaces.h"
 #include "platform/gbk.h"
 
 namespace {
@@ -19,12 +20,6 @@ std::vector<std::string> SplitGbk(const std::string& text, char separator) {
         at += bytes;
     }
     return parts;
-}
-
-std::string TrimSpaces(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // `part` after the text so far, joined by "+".

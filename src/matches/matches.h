@@ -70,6 +70,9 @@ public:
     // Command 80: where the list lies, its MD5, the network side and room
     // base (match_list_location.cpp).
     void ReceiveMatchList(const FrameReader& frame);
+    // The list not ready and the match buttons hidden; unlike the channel-off
+    // reset the shown and downloading flags stay.
+    void SwitchMatchListOff();
     // Command 81: the server's time (match_clock.cpp).
     void ReceiveServerTime(const FrameReader& frame);
 
@@ -82,6 +85,25 @@ public:
     void ShowMatchButtons() {}  // NOT BUILT: matches
     void ShowRankingButton(int32_t match_id) { (void)match_id; }  // NOT BUILT: matches
     void HideMatchButtons() {}  // NOT BUILT: matches
+
+    // The display row shown in the list's first row slot (the Tag of
+    // LblMathStart(0)); 0 for none.
+    int16_t FirstListRow() const { return 0; }  // NOT BUILT: matches
+
+    // --- the list download (match_list_download.cpp) -------------------------
+    // The list copies and the download live in <program folder>/matchlist/.
+    std::string MatchListPath(const std::string& name) const;
+    // MatchFileName from the last segment of the list's URL. Anything but a
+    // plain file name fails the list.
+    bool GetMatchFileName();
+    // The copy in matchlist/ exists and its MD5 is Md5_Server's.
+    bool checkMd5();
+    // The list command 80 named: the copy kept is read when its MD5 matches,
+    // otherwise the download starts. A transfer still running is dropped.
+    void LoadMatchList();
+    void CancelMatchListDownload();
+    // The download's end: 11 failed, 12 answered.
+    void Inet1_StateChanged(int state);
 
     // --- the list file (match_list_file.cpp) --------------------------------
     // Reads matchlist/<MatchFileName> into AllMatch, g_item_table and

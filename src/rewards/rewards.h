@@ -102,6 +102,11 @@ public:
         g_room_base = 200;
         g_net_direction = 0;
     }
+    // The network side and room base the server's match list names.
+    void SetNetDirectionAndRoomBase(int16_t net_direction, double room_base) {
+        g_net_direction = net_direction;
+        g_room_base = room_base;
+    }
     // No cigarette purchase may be placed until the next hand opens it.
     void ClosePurchaseWindow() { g_start_buy_flg = 0; }
     // A player sat down, a hand started or the next hand is agreed: a

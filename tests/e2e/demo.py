@@ -17,6 +17,12 @@ the board shows, the start countdown runs (or the start button cuts it
 short), and on the client's ready frame the next hand is dealt, for
 --hands hands. Runs until the client ends or Ctrl-C.
 
+Once logged in, the server also names the match list in command 80: a list
+of three match types that the demo serves from 127.0.0.1. The client
+fetches it once and keeps it as matchlist/m2.xml in its program folder
+(build/app/); the next run finds the kept copy by its MD5 and asks for
+nothing.
+
 With --watch the client is started with the watch line instead: it watches
 a running hand at the server's table. The server sends the snapshot (its
 header, the four players and the four seats' tiles), from which the client
@@ -37,8 +43,12 @@ from frame_layouts import ACT_CHI, ACT_EXPOSED_KONG, ACT_PENG, hand_end_question
 from hand_scripts import (LocalClaim, WatchPlan, claims_plan, claims_script, hand_rewards, seating, settlement,
                           watch_snapshot_script)
 from harness import HALL_TITLE, hall_line  # noqa: E402
+from frame_layouts import match_list_location  # noqa: E402
+from match_list_file import match_list, md5_text  # noqa: E402
+from page_server import PageServer  # noqa: E402
 
 ECHO = (0x12, 0x34)
+MATCH_LIST_PATH = "/lists/m2.xml"
 # Seconds the player has at each prompt (the client's countdown; once it
 # ran out the client takes no clicks); the server waits a little longer
 # before it plays on for the player.
@@ -93,6 +103,7 @@ def run(args, scratch):
     server.relay_chat = True
     server.start()
     hall = FakeHall(HALL_TITLE, env["XDG_RUNTIME_DIR"], log=say).start()
+    match_list_server = MatchListServer(os.path.dirname(os.path.abspath(args.client)))
     timeout = args.turn_timeout if args.turn_timeout is not None else TURN_TIMEOUT
     if args.watch:
         plan = WatchPlan()
@@ -112,7 +123,9 @@ def run(args, scratch):
         while client.poll() is None:
             time.sleep(0.2)
             seen = show_events(log_path, seen)
+            match_list_server.report()
             if not script.started and hall.first(POSTED, GAME_CONNECTED):
+                match_list_server.name_list(server)
                 say("logged in: the watched hand is sent" if args.watch else
                     "logged in: the hand begins (each of your prompts waits %.0f s for you)" % timeout)
                 script.start()
@@ -124,6 +137,45 @@ def run(args, scratch):
         stop(client)
         hall.stop()
         server.stop()
+        match_list_server.stop()
+
+
+class MatchListServer:
+    """Serves the demo's match list on 127.0.0.1 and says when the client
+    asks for it and when its kept copy is in place."""
+
+    def __init__(self, program_folder):
+        self.list = match_list()
+        self.kept = os.path.join(program_folder, "matchlist", os.path.basename(MATCH_LIST_PATH))
+        self.pages = PageServer({MATCH_LIST_PATH: self.list}).start()
+        self.asked = 0
+        self.named = False
+        self.seen_kept = False
+
+    def name_list(self, server):
+        url = self.pages.url(MATCH_LIST_PATH.encode())
+        say("command 80 names the match list %s (MD5 %s)" % (url.decode(), md5_text(self.list)))
+        server.send(match_list_location(md5_text(self.list), url))
+        self.named = True
+
+    def report(self):
+        for path in self.pages.requested[self.asked:]:
+            say("the client downloads the match list %s" % path)
+        self.asked = len(self.pages.requested)
+        if self.named and not self.seen_kept and self._kept_matches():
+            self.seen_kept = True
+            say("match list kept at %s (%d bytes, its MD5 matches)%s" %
+                (self.kept, len(self.list), "" if self.asked else ": the copy of an earlier run, nothing downloaded"))
+
+    def _kept_matches(self):
+        try:
+            with open(self.kept, "rb") as f:
+                return f.read() == self.list
+        except OSError:
+            return False
+
+    def stop(self):
+        self.pages.stop()
 
 
 def table_steps(plan, hands):

@@ -322,6 +322,26 @@ def activity(kind, text, echo=(0, 0)):
                        echo=echo)
 
 
+CMD_MATCH_LIST = 80
+MATCH_LIST_URL_AT = 48
+
+
+def _ascii(text):
+    return text.encode("ascii") if isinstance(text, str) else bytes(text)
+
+
+def match_list_location(md5, url, side=1, room_base=0, version=0, membership=0, echo=(0, 0)):
+    """Command 80: the list's MD5 text in bytes 16-47, its URL from byte 48
+    ended by a zero byte z, then version z+1, network side z+2, membership
+    z+3 and the room base (unsigned, little-endian) in z+4..z+7. Texts are
+    bytes or ASCII."""
+    md5, url = _ascii(md5), _ascii(url)[:256 - MATCH_LIST_URL_AT]
+    z = MATCH_LIST_URL_AT + len(url)
+    return build_frame(CMD_MATCH_LIST, payload={16: md5[:32], MATCH_LIST_URL_AT: url,
+                                                z + 1: bytes([version, side, membership]) + _u(room_base, 4)},
+                       echo=echo)
+
+
 def is_ready(frame, seat):
     """The client's ready frame: command 16 of its seat with Value(3) 1."""
     return frame[3] == CMD_CONTINUE and frame[6] == seat and frame[15] == CONT_READY

@@ -25,6 +25,8 @@ class HeaderFields(unittest.TestCase):
             (layouts.countdown_animation(), 13, 0, 0, (2, 0, 0, 0), {}),
             (layouts.next_hand(2, 0x01020304), 16, 2, 0, (0, 0, 0, 2), {268: b"\x04\x03\x02\x01"}),
             (layouts.next_hand(1, -2), 16, 1, 0, (0, 0, 0, 2), {268: b"\xfe\xff\xff\xff"}),
+            (layouts.match_list_location("ab12", b"http://h/m2.xml", side=2, room_base=300), 80, 0, 0, (0, 0, 0, 0),
+             {16: b"ab12\0", 48: b"http://h/m2.xml\0\0\x02\0\x2c\x01\0\0"}),
         ]
         for frame, cmd, seat, tag, vals, payload in cases:
             with self.subTest(cmd=cmd):

@@ -1,0 +1,45 @@
+// Command 80: where the match list lies, its MD5, and the network side and
+// room base the cigarette bet uses.
+//   16-47    MD5 of the list, hexadecimal text
+//   48-255   URL of the list, a text region; z is the zero byte ending it
+//   z+1      version (unused)   z+2  network side, 0 meaning 2
+//   z+3      membership (unused)   z+4..z+7  room base, unsigned, 0 meaning 200
+#include "app/client.h"
+#include "matches/spaces.h"
+#include "matches/text_region.h"
+
+namespace {
+
+constexpr int LIST_MD5_AT = 16;
+constexpr int LIST_MD5_END = 48;
+constexpr int LIST_URL_AT = 48;
+constexpr uint8_t DEFAULT_NET_DIRECTION = 2;
+constexpr double DEFAULT_ROOM_BASE = 200;
+
+}  // namespace
+
+void Matches::ReceiveMatchList(const FrameReader& frame) {
+    CancelMatchListDownload();
+    g_match_mine_received = 0;
+    CurMatchNum = 0;
+    g_match_list_url = MatchText(frame, LIST_URL_AT);
+    // A URL filling its whole region still has its tail when the byte after
+    // it is zero.
+    const int z = LIST_URL_AT + static_cast<int>(g_match_list_url.size());
+    if (frame.Byte(z) == 0) {
+        const uint8_t side = frame.Byte(z + 2);
+        const uint32_t base = frame.U32LittleEndian(z + 4);
+        client.rewards.SetNetDirectionAndRoomBase(side ? side : DEFAULT_NET_DIRECTION,
+                                                  base ? base : DEFAULT_ROOM_BASE);
+    }
+    g_match_list_url = TrimSpaces(g_match_list_url);
+    if (g_match_list_url.empty()) return SwitchMatchListOff();
+    Md5_Server = TrimSpaces(frame.Text(LIST_MD5_AT, LIST_MD5_END));
+    if (Md5_Server.empty()) return SwitchMatchListOff();
+    LoadMatchList();
+}
+
+void Matches::SwitchMatchListOff() {
+    g_match_list_ok = 0;
+    HideMatchButtons();
+}
