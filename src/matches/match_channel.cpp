@@ -3,12 +3,18 @@
 #include "matches/match_commands.h"
 #include "platform/http_get.h"
 
+#include <algorithm>
+
 Matches::Matches(Client& client) : client(client) {}
 
 Matches::~Matches() = default;
 
+// Every number of the channel reaches one branch. The handlers raise
+// RuntimeError for a field past the channel's limits (match_numbers.h); the
+// decoder does not catch it, so it ends in the dispatcher's error path.
 void Matches::MatchMsgDecode(const FrameReader& frame) {
     const uint8_t command = frame.Byte(3);
+    if (std::ranges::find(MATCH_IDLE_COMMANDS, command) != MATCH_IDLE_COMMANDS.end()) return DropIdleCommand(command);
     switch (command) {
     case CMD_SMOKE: return ReceiveSmokeNotice(frame);
     case CMD_PRIZE_RANK: return client.rewards.ParsePrizeRankList(frame);
@@ -18,6 +24,10 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
     default: return client.LogUnknown("command", command);
     }
 }
+
+// These numbers carry nothing: no state changes and nothing shows, and the
+// log says that the command was dropped.
+void Matches::DropIdleCommand(uint8_t command) { client.LogUnknown("command", command); }
 
 void Matches::ChannelOffReset() {
     g_match_list_ok = 0;
