@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+constexpr uint8_t CMD_MATCH_SIGNUP = 72;
+constexpr uint8_t CMD_MATCH_RANKING = 79;
 constexpr uint8_t CMD_MATCH_LIST = 80;
 constexpr uint8_t CMD_SERVER_TIME = 81;
 constexpr uint8_t CMD_SMOKE = 93;

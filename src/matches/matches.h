@@ -1,5 +1,6 @@
 #pragma once
 // Matches.
+#include "connection/frame.h"
 #include "matches/match_records.h"
 #include "media/scrolling_text.h"
 
@@ -71,6 +72,17 @@ public:
     void ReceiveMatchList(const FrameReader& frame);
     // Command 81: the server's time (match_clock.cpp).
     void ReceiveServerTime(const FrameReader& frame);
+
+    // --- the requests (match_requests.cpp) ---------------------------------
+    // Queues a finished frame of the channel unchanged; a full send ring
+    // drops it. The senders of the rewards use it too.
+    void SendMatchCmd(const Frame& frame);
+    // Command 72, the sign-up, and command 79, the ranking, for the record's
+    // match (only CId is read).
+    void SendMatchSignUp(const MatchRecord& match);
+    void SendMatchSortRequest(const MatchRecord& match);
+    // Command 81; the request stays outstanding until the server's time comes.
+    void SendServerTimeRequest();
 
     // --- the panels ---------------------------------------------------------
     void initMatchUI() {}  // NOT BUILT: matches
