@@ -38,8 +38,6 @@ void Matches::ChannelOffReset() {
 
 void Matches::ReceiveMatchList(const FrameReader& frame) { client.LogUnknown("command", frame.Byte(3)); }  // NOT BUILT: matches
 
-void Matches::ReceiveServerTime(const FrameReader& frame) { client.LogUnknown("command", frame.Byte(3)); }  // NOT BUILT: matches
-
 // At (156, 97), 728 x 25 design pixels scaled; its font smaller on a small
 // screen.
 moveWord& Matches::Banner() {

@@ -19,7 +19,8 @@ public:
     explicit Matches(Client& client);
     ~Matches();
     void initMatchData() {}  // NOT BUILT: matches
-    void refreshLeftTime() {}  // NOT BUILT: matches
+    // The match clock, run by every main tick (match_clock.cpp).
+    void refreshLeftTime();
     int16_t GetMatchType(int32_t match_id) { (void)match_id; return 1; }  // NOT BUILT: matches
     void ShowMainFormByMatchType() {}  // NOT BUILT: matches
     void HideMatchPanels() {}  // NOT BUILT: matches
@@ -72,6 +73,12 @@ public:
     void ReceiveMatchList(const FrameReader& frame);
     // Command 81: the server's time (match_clock.cpp).
     void ReceiveServerTime(const FrameReader& frame);
+    // The clock's step: true when one was due (at once after the server's
+    // time, then once a second).
+    bool StepMatchClock();
+    // Asks for the server's time when its last answer is over 180 s old and
+    // no request is outstanding.
+    void RequestServerTimeWhenDue();
 
     // --- the requests (match_requests.cpp) ---------------------------------
     // Queues a finished frame of the channel unchanged; a full send ring
@@ -93,6 +100,8 @@ public:
     void ShowMatchButtons() {}  // NOT BUILT: matches
     void ShowRankingButton(int32_t match_id) { (void)match_id; }  // NOT BUILT: matches
     void HideMatchButtons() {}  // NOT BUILT: matches
+    // The match list panel shows a page of the display list.
+    bool MatchListPageShown() const { return false; }  // NOT BUILT: matches
 
     // --- the list file (match_list_file.cpp) --------------------------------
     // Reads matchlist/<MatchFileName> into AllMatch, g_item_table and
@@ -132,6 +141,8 @@ public:
     uint64_t g_time_sync_tick = 0;
     uint64_t g_time_request_tick = 0;
     uint64_t g_clock_tick = 0;
+    // Set by the server's time: the clock's next step is due at once.
+    bool g_clock_step_due = false;
     uint64_t g_banner_tick = 0;
     uint64_t g_rank_refresh_tick = 0;
     std::vector<std::string> g_banner_lines{1};

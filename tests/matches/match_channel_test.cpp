@@ -1,6 +1,6 @@
 // The match channel's decoder: where every command of the channel goes, and
 // frames past the channel's number limits.
-#include "game_server.h"
+#include "../dispatch/received_frames.h"
 #include "matches/match_commands.h"
 #include "matches/match_numbers.h"
 #include "test_client.h"
@@ -36,18 +36,18 @@ protected:
     TestClient t;
 };
 
-// 80 and 81 are the list location's and the clock's own branches, left out
-// here.
+// 80 is the list location's own branch and left out here.
 TEST_F(MatchChannel, EveryCommandReachesItsBranchOrTheUnknownLine) {
     ReadyList();
-    const std::vector<int> handled = {CMD_SMOKE, CMD_PRIZE_RANK, CMD_ACTIVITY};
+    const std::vector<int> handled = {CMD_SERVER_TIME, CMD_SMOKE, CMD_PRIZE_RANK, CMD_ACTIVITY};
     for (int command = 72; command <= 99; ++command) {
-        if (command == CMD_MATCH_LIST || command == CMD_SERVER_TIME) continue;
+        if (command == CMD_MATCH_LIST) continue;
         SCOPED_TRACE(command);
         Dispatch(MakeFrame(command, {{16, 5}, {18, 'A'}}));
         const bool own_branch = std::ranges::find(handled, command) != handled.end();
         EXPECT_EQ(UnknownLines(command), own_branch ? 0 : 1);
     }
+    EXPECT_EQ(m().g_server_secs, 0x410005) << "command 81 set the clock";
     EXPECT_TRUE(m().moveWord1) << "command 93 made the banner";
 }
 
@@ -105,6 +105,20 @@ TEST(MatchNumbers, LimitsRaiseBeforeTheRead) {
     const Frame frame{};
     EXPECT_THROW(MatchLong(FrameReader(frame), FRAME_SIZE - 3), RuntimeError);
     EXPECT_THROW(MatchInteger(FrameReader(frame), FRAME_SIZE - 1), RuntimeError);
+}
+
+// A server time past the limit ends the client through the dispatcher's error
+// path, the hall window restored; the clock keeps its time.
+TEST(MatchChannelLimits, ServerTimePastTheLimitTakesTheErrorPath) {
+    ConnectedClient s;
+    ASSERT_TRUE(s.LogIn());
+    Matches& m = s.t.client->matches;
+    m.g_match_list_ok = -1;
+    m.g_server_secs = 1234;
+    EXPECT_TRUE(ReceiveEnds(s, MakeFrame(CMD_SERVER_TIME, {{16, 1}, {19, 0x80}})));
+    EXPECT_EQ(s.t.Logged("exit").size(), 1u);
+    EXPECT_EQ(s.hall.Commands(), std::vector<uint32_t>{0xF120});
+    EXPECT_EQ(m.g_server_secs, 1234);
 }
 
 }  // namespace
