@@ -63,6 +63,9 @@ public:
     // Command 16 with Value(3) = 1: the player is ready for the coming hand.
     void SendReadyFrame();
     void QueueRawPacket(Frame& frame);
+    // The match channel's frames go out as their builder left them: no echo
+    // tag is stamped. A full ring drops the frame, as for every other.
+    void QueueUntaggedFrame(const Frame& frame);
     // The props frames parked during the last settlement go out with the
     // local seat; a slot whose hold is still set keeps its frame. The hold of
     // the purchase slot ends.

@@ -39,8 +39,10 @@ Frame FrameLink::TakeParkedFrame() {
 
 bool FrameLink::QueueFrame(Frame& frame) {
     StampEchoTag(frame);
-    return Send().QueueFrame(frame);
+    return QueueUntaggedFrame(frame);
 }
+
+bool FrameLink::QueueUntaggedFrame(const Frame& frame) { return Send().QueueFrame(frame); }
 
 int32_t FrameLink::SendWaiting() const { return RingWaiting(g_send_read, g_send_write); }
 

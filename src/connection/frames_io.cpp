@@ -30,9 +30,14 @@ void Connection::SendParkedFrames(uint8_t seat) {
     g_hold_deferred = false;
 }
 
-// A frame dropped by a full send ring does not switch the send step on.
 void Connection::QueueFrame(Frame& frame) {
-    if (!link.QueueFrame(frame)) return;
+    link.StampEchoTag(frame);
+    QueueUntaggedFrame(frame);
+}
+
+// A frame dropped by a full send ring does not switch the send step on.
+void Connection::QueueUntaggedFrame(const Frame& frame) {
+    if (!link.QueueUntaggedFrame(frame)) return;
     g_send_pending = true;
     g_send_ticks = 0;
 }

@@ -3,12 +3,18 @@
 #include "matches/match_commands.h"
 #include "platform/http_get.h"
 
+#include <algorithm>
+
 Matches::Matches(Client& client) : client(client) {}
 
 Matches::~Matches() = default;
 
+// Every number of the channel reaches one branch. The handlers raise
+// RuntimeError for a field past the channel's limits (match_numbers.h); the
+// decoder does not catch it, so it ends in the dispatcher's error path.
 void Matches::MatchMsgDecode(const FrameReader& frame) {
     const uint8_t command = frame.Byte(3);
+    if (std::ranges::find(MATCH_IDLE_COMMANDS, command) != MATCH_IDLE_COMMANDS.end()) return DropIdleCommand(command);
     switch (command) {
     case CMD_SMOKE: return ReceiveSmokeNotice(frame);
     case CMD_PRIZE_RANK: return client.rewards.ParsePrizeRankList(frame);
@@ -19,14 +25,16 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
     }
 }
 
+// These numbers carry nothing: no state changes and nothing shows, and the
+// log says that the command was dropped.
+void Matches::DropIdleCommand(uint8_t command) { client.LogUnknown("command", command); }
+
 void Matches::ChannelOffReset() {
     g_match_list_ok = 0;
     g_match_list_shown = 0;
     g_match_downloading = 0;
     HideMatchButtons();
 }
-
-void Matches::ReceiveServerTime(const FrameReader& frame) { client.LogUnknown("command", frame.Byte(3)); }  // NOT BUILT: matches
 
 // At (156, 97), 728 x 25 design pixels scaled; its font smaller on a small
 // screen.

@@ -1,12 +1,17 @@
 #pragma once
 // The commands of the match channel this client decodes, and their kinds.
+#include <array>
 #include <cstdint>
 
+constexpr uint8_t CMD_MATCH_SIGNUP = 72;
+constexpr uint8_t CMD_MATCH_RANKING = 79;
 constexpr uint8_t CMD_MATCH_LIST = 80;
 constexpr uint8_t CMD_SERVER_TIME = 81;
 constexpr uint8_t CMD_SMOKE = 93;
 constexpr uint8_t CMD_PRIZE_RANK = 94;
 constexpr uint8_t CMD_ACTIVITY = 95;
+// Numbers of the channel that carry nothing for the client.
+constexpr std::array<uint8_t, 6> MATCH_IDLE_COMMANDS{76, 84, 96, 97, 98, 99};
 
 // Kinds of command 95 (bytes 16-17).
 constexpr uint16_t ACTIVITY_JACKPOT = 1;

@@ -1,5 +1,6 @@
 #pragma once
 // Matches.
+#include "connection/frame.h"
 #include "matches/match_records.h"
 #include "media/scrolling_text.h"
 
@@ -21,7 +22,8 @@ public:
     // values set; the room bet caps, the leaving flag and the network side
     // and room base stay (match_tables.cpp).
     void initMatchData();
-    void refreshLeftTime() {}  // NOT BUILT: matches
+    // The match clock, run by every main tick (match_clock.cpp).
+    void refreshLeftTime();
     int16_t GetMatchType(int32_t match_id) { (void)match_id; return 1; }  // NOT BUILT: matches
     void ShowMainFormByMatchType() {}  // NOT BUILT: matches
     void HideMatchPanels() {}  // NOT BUILT: matches
@@ -29,6 +31,8 @@ public:
     void HideDetailPanels() {}  // NOT BUILT: matches
     // The match channel's frames (commands 72 to 99).
     void MatchMsgDecode(const FrameReader& frame);
+    // Commands 76, 84 and 96 to 99: dropped, with the log's unknown line.
+    void DropIdleCommand(uint8_t command);
     // Command 93: a banner text; command 95: the activity notices
     // (activity_notices.cpp).
     void ReceiveSmokeNotice(const FrameReader& frame);
@@ -75,6 +79,23 @@ public:
     void SwitchMatchListOff();
     // Command 81: the server's time (match_clock.cpp).
     void ReceiveServerTime(const FrameReader& frame);
+    // The clock's step: true when one was due (at once after the server's
+    // time, then once a second).
+    bool StepMatchClock();
+    // Asks for the server's time when its last answer is over 180 s old and
+    // no request is outstanding.
+    void RequestServerTimeWhenDue();
+
+    // --- the requests (match_requests.cpp) ---------------------------------
+    // Queues a finished frame of the channel unchanged; a full send ring
+    // drops it. The senders of the rewards use it too.
+    void SendMatchCmd(const Frame& frame);
+    // Command 72, the sign-up, and command 79, the ranking, for the record's
+    // match (only CId is read).
+    void SendMatchSignUp(const MatchRecord& match);
+    void SendMatchSortRequest(const MatchRecord& match);
+    // Command 81; the request stays outstanding until the server's time comes.
+    void SendServerTimeRequest();
 
     // --- the panels ---------------------------------------------------------
     void initMatchUI() {}  // NOT BUILT: matches
@@ -85,6 +106,8 @@ public:
     void ShowMatchButtons() {}  // NOT BUILT: matches
     void ShowRankingButton(int32_t match_id) { (void)match_id; }  // NOT BUILT: matches
     void HideMatchButtons() {}  // NOT BUILT: matches
+    // The match list panel shows a page of the display list.
+    bool MatchListPageShown() const { return false; }  // NOT BUILT: matches
 
     // The display row shown in the list's first row slot (the Tag of
     // LblMathStart(0)); 0 for none.
@@ -143,6 +166,8 @@ public:
     uint64_t g_time_sync_tick = 0;
     uint64_t g_time_request_tick = 0;
     uint64_t g_clock_tick = 0;
+    // Set by the server's time: the clock's next step is due at once.
+    bool g_clock_step_due = false;
     uint64_t g_banner_tick = 0;
     uint64_t g_rank_refresh_tick = 0;
     std::vector<std::string> g_banner_lines{1};

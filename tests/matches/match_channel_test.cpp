@@ -1,0 +1,124 @@
+// The match channel's decoder: where every command of the channel goes, and
+// frames past the channel's number limits.
+#include "../dispatch/received_frames.h"
+#include "matches/match_commands.h"
+#include "matches/match_numbers.h"
+#include "test_client.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+class MatchChannel : public ::testing::Test {
+protected:
+    Matches& m() { return t.client->matches; }
+    void Dispatch(const Frame& frame) {
+        MsgInfo info = ParseHeader(frame);
+        t.client->dispatch.DispatchServerCommand(info, FrameReader(frame));
+    }
+    int UnknownLines(int command) {
+        const auto lines = t.Logged("unknown");
+        return static_cast<int>(
+            std::count(lines.begin(), lines.end(), std::vector<std::string>{"command", std::to_string(command)}));
+    }
+    // A ready list with one match and a running clock.
+    void ReadyList() {
+        m().g_match_list_ok = m().g_match_list_shown = m().g_match_list_parsed = -1;
+        m().CurMatch.resize(2);
+        m().CurMatch[1].CId = 7;
+        m().CurMatch[1].StratTime = "10:00:00";
+        m().CurMatchNum = 1;
+        m().g_server_secs = 36000;
+        m().g_time_sync_tick = m().g_clock_tick = 500;
+    }
+
+    TestClient t;
+};
+
+// 80 is the list location's own branch and left out here.
+TEST_F(MatchChannel, EveryCommandReachesItsBranchOrTheUnknownLine) {
+    ReadyList();
+    const std::vector<int> handled = {CMD_SERVER_TIME, CMD_SMOKE, CMD_PRIZE_RANK, CMD_ACTIVITY};
+    for (int command = 72; command <= 99; ++command) {
+        if (command == CMD_MATCH_LIST) continue;
+        SCOPED_TRACE(command);
+        Dispatch(MakeFrame(command, {{16, 5}, {18, 'A'}}));
+        const bool own_branch = std::ranges::find(handled, command) != handled.end();
+        EXPECT_EQ(UnknownLines(command), own_branch ? 0 : 1);
+    }
+    EXPECT_EQ(m().g_server_secs, 0x410005) << "command 81 set the clock";
+    EXPECT_TRUE(m().moveWord1) << "command 93 made the banner";
+}
+
+TEST_F(MatchChannel, IdleCommandsChangeNothing) {
+    ReadyList();
+    m().g_match_downloading = -1;
+    m().g_time_request_tick = 900;
+    const auto state = [&] {
+        const Matches& s = m();
+        return std::tuple(s.g_match_list_ok, s.g_match_list_shown, s.g_match_list_parsed, s.g_match_downloading,
+                          s.g_match_mine_received, s.CurMatchNum, s.CurMatch.size(), s.CurMatch[1].StratTime,
+                          s.CurMatchShowNum, s.g_server_secs, s.g_time_sync_tick, s.g_clock_tick,
+                          s.g_time_request_tick, s.AllMatchNum);
+    };
+    const auto before = state();
+    for (int command : MATCH_IDLE_COMMANDS) {
+        Frame frame = MakeFrame(command);
+        std::fill(frame.begin() + 16, frame.end(), 0xFF);
+        Dispatch(frame);
+        EXPECT_EQ(UnknownLines(command), 1) << command;
+    }
+    EXPECT_EQ(state(), before);
+    EXPECT_FALSE(m().moveWord1);
+    EXPECT_EQ(t.connection().link.SendWaiting(), 0);
+}
+
+TEST(MatchNumbers, LimitsRaiseBeforeTheRead) {
+    struct Case {
+        std::array<uint8_t, 4> bytes;
+        int64_t long_value;    // -1: past the limit
+        int32_t integer_value;  // -1: past the limit
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0}, 0, 0},
+        {{0x01, 0x02, 0x03, 0x04}, 0x04030201, 0x0201},
+        {{0xFF, 0xFF, 0xFF, 0x7F}, INT32_MAX, -1},
+        {{0x00, 0x00, 0x00, 0x80}, -1, 0},
+        {{0xFF, 0x7F, 0xFF, 0xFF}, -1, INT16_MAX},
+        {{0x00, 0x80, 0x00, 0x00}, 0x8000, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.bytes));
+        Frame frame{};
+        std::copy(c.bytes.begin(), c.bytes.end(), frame.begin() + 20);
+        const FrameReader reader(frame);
+        if (c.long_value < 0)
+            EXPECT_THROW(MatchLong(reader, 20), RuntimeError);
+        else
+            EXPECT_EQ(MatchLong(reader, 20), c.long_value);
+        if (c.integer_value < 0)
+            EXPECT_THROW(MatchInteger(reader, 20), RuntimeError);
+        else
+            EXPECT_EQ(MatchInteger(reader, 20), c.integer_value);
+    }
+    const Frame frame{};
+    EXPECT_THROW(MatchLong(FrameReader(frame), FRAME_SIZE - 3), RuntimeError);
+    EXPECT_THROW(MatchInteger(FrameReader(frame), FRAME_SIZE - 1), RuntimeError);
+}
+
+// A server time past the limit ends the client through the dispatcher's error
+// path, the hall window restored; the clock keeps its time.
+TEST(MatchChannelLimits, ServerTimePastTheLimitTakesTheErrorPath) {
+    ConnectedClient s;
+    ASSERT_TRUE(s.LogIn());
+    Matches& m = s.t.client->matches;
+    m.g_match_list_ok = -1;
+    m.g_server_secs = 1234;
+    EXPECT_TRUE(ReceiveEnds(s, MakeFrame(CMD_SERVER_TIME, {{16, 1}, {19, 0x80}})));
+    EXPECT_EQ(s.t.Logged("exit").size(), 1u);
+    EXPECT_EQ(s.hall.Commands(), std::vector<uint32_t>{0xF120});
+    EXPECT_EQ(m.g_server_secs, 1234);
+}
+
+}  // namespace
