@@ -100,3 +100,11 @@ void Rewards::UpdateJackpotDigits() {
     ++g_pool_roll_digit;
     g_pool_step_time = Now();
 }
+
+// The query has no payload; the server answers with a kind-1 activity notice.
+void Rewards::SendJackpotQuery() {
+    if (client.matches.G_MatchType > 1) return;
+    Frame frame{};
+    frame[3] = CMD_ACTIVITY;
+    client.matches.SendMatchCmd(frame);
+}

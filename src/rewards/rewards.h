@@ -55,6 +55,8 @@ public:
     void ShowLotteryFinal();
     void HideLotteryDisplay();
     void UpdateJackpotDigits();
+    // Asks the server for the jackpot amount; never from a match room.
+    void SendJackpotQuery();
     // A jackpot amount from the server: a changed amount rolls in, a first
     // or repeated one shows at once.
     void ReceiveJackpot(double amount);

@@ -55,6 +55,22 @@ std::string Jackpot(RewardControls& c) {
     return shown;
 }
 
+// Byte 3 alone: the query carries nothing, not even the link's echo tag. A
+// match room asks for no jackpot.
+TEST_F(LotteryAndJackpot, JackpotQueryIsCommand95AloneAndNeverFromAMatchRoom) {
+    FrameLink& link = client().connection.link;
+    while (link.HasFrameToSend()) link.TakeFrameToSend();
+    link.g_echo_tag = {0xAB, 0xCD};
+    rewards().SendJackpotQuery();
+    ASSERT_TRUE(link.HasFrameToSend());
+    Frame query{};
+    query[3] = CMD_ACTIVITY;
+    EXPECT_EQ(link.TakeFrameToSend(), query);
+    client().matches.G_MatchType = 2;
+    rewards().SendJackpotQuery();
+    EXPECT_FALSE(link.HasFrameToSend());
+}
+
 TEST_F(LotteryAndJackpot, FirstJackpotShowsAtOnceAndAChangedOneRollsIn) {
     Dispatch(ActivityFrame(ACTIVITY_JACKPOT, "123456"));
     EXPECT_EQ(Jackpot(controls()), "......123456");
