@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     SystemClock clock;
     HallLink hall(HallLink::DefaultSocketFolder());
     Notifier notifier(log);
-    SystemSoundOut sound;
+    SystemSoundOut sound(process.ProgramFolder() + "/" + SystemSoundOut::LIBRARY_NAME);
     WebEngine web(process.ProgramFolder() + "/" + WebEngine::LIBRARY_NAME);
     Platform platform{clock, process, hall, notifier, log, sound, web};
     const auto control_dump = ControlDump::InstallFromEnvironment();

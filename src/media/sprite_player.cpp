@@ -2,6 +2,8 @@
 
 #include "platform/painted_surface.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <QPainter>
 #include <limits>
 
@@ -10,21 +12,38 @@ APNG::APNG(QWidget* parent, std::string name, ResourceReader read_resource)
     static_cast<PaintedSurface*>(Widget())->onPaint = [this](QPainter& painter) { DrawSheetCell(painter); };
 }
 
-// The format is taken from the data.
-QImage APNG::LoadImageFromResource(int32_t resource) const {
-    return read_resource_ ? QImage::fromData(read_resource_(resource)) : QImage();
+namespace {
+
+// The size a picture's header gives, the format taken from the data; empty
+// when the data is no picture.
+QSize SheetSize(const QByteArray& bytes) {
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    return reader.canRead() ? reader.size() : QSize();
 }
 
+}  // namespace
+
 int32_t APNG::LoadAnimation(int32_t resource, int32_t left, int32_t top, int32_t columns, int32_t rows) {
-    if (columns <= 0 || rows <= 0) return 0;
-    const QImage sheet = LoadImageFromResource(resource);
-    if (sheet.isNull()) return 0;
-    m_Sheet = {sheet.width(), sheet.height(), columns, rows, left, top, sheet.width() / columns,
-               sheet.height() / rows};
-    // Null when the surface cannot be had: the cells then draw empty.
-    m_FrameBitmap = sheet.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (columns <= 0 || rows <= 0 || !read_resource_) return 0;
+    const QByteArray bytes = read_resource_(resource);
+    const QSize size = SheetSize(bytes);
+    if (size.isEmpty()) return 0;
+    m_Sheet = {size.width(), size.height(), columns, rows, left, top, size.width() / columns, size.height() / rows};
+    m_SheetBytes = bytes;
+    m_FrameBitmap = QImage();
     Repaint();
     return 0;
+}
+
+// Null when the surface cannot be had: the cells then draw empty.
+const QImage& APNG::FrameBitmap() {
+    if (!m_SheetBytes.isEmpty()) {
+        m_FrameBitmap = QImage::fromData(m_SheetBytes).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        m_SheetBytes.clear();
+    }
+    return m_FrameBitmap;
 }
 
 void APNG::Pause(int32_t frame) {
@@ -58,7 +77,7 @@ void APNG::DrawSheetCell(QPainter& painter) {
     const int column = m_FrameIndex % m_Sheet.Columns;
     const int row = m_FrameIndex / m_Sheet.Columns;
     const QRect cell(column * m_Sheet.CellWidth, row * m_Sheet.CellHeight, m_Sheet.CellWidth, m_Sheet.CellHeight);
-    painter.drawImage(QPoint(m_Sheet.CellLeft, m_Sheet.CellTop), m_FrameBitmap, cell);
+    painter.drawImage(QPoint(m_Sheet.CellLeft, m_Sheet.CellTop), FrameBitmap(), cell);
 }
 
 void APNG::Repaint() {

@@ -2,7 +2,9 @@
 // Shows one cell of a sprite sheet and, on its own timer, steps through the
 // cells row by row, wrapping round to the first. The sheet, a PNG (or GIF)
 // picture resource, is rendered once per load into one premultiplied ARGB
-// surface; each paint copies one cell out of it, unscaled. The control raises
+// surface, when it is first drawn: most sheets wait hidden from the start-up
+// on, and the largest would cost the start-up its decoding and megabytes of
+// memory. Each paint copies one cell out of it, unscaled. The control raises
 // no events.
 #include "platform/controls.h"
 #include "platform/timer.h"
@@ -49,15 +51,18 @@ public:
     Timer Timer1{[this] { Timer1_Timer(); }, 0};
 
     SheetInfo m_Sheet;
-    // The sheet as premultiplied ARGB; null while none is loaded.
-    QImage m_FrameBitmap;
+    // The sheet as premultiplied ARGB, rendered at this first call after a
+    // load; null while none is loaded.
+    const QImage& FrameBitmap();
     // Counted row by row from 0; a paint brings it back within the cells.
     int32_t m_FrameIndex = 0;
 
 private:
-    QImage LoadImageFromResource(int32_t resource) const;
     void DrawSheetCell(QPainter& painter);
     void Repaint();
 
     ResourceReader read_resource_;
+    // The loaded sheet's stored bytes, until they are rendered.
+    QByteArray m_SheetBytes;
+    QImage m_FrameBitmap;
 };

@@ -3,8 +3,8 @@
 #include "platform/little_endian.h"
 
 #include <QFile>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -46,54 +46,75 @@ bool IsPlayableWav(const std::string& path) {
     }
 }
 
-SystemSoundOut::SystemSoundOut() = default;
+namespace {
 
-SystemSoundOut::~SystemSoundOut() {
-    for (auto& buffer : buffers_)
-        if (buffer) buffer->stop();
+std::unique_ptr<SoundDevice> LoadLibraryDevice(const std::string& library) {
+    QLibrary file(QString::fromStdString(library));
+    const auto create = reinterpret_cast<CreateSoundDeviceFunction>(file.resolve(CREATE_SOUND_DEVICE));
+    if (create) return std::unique_ptr<SoundDevice>(create());
+    qWarning("no sound: %s", qPrintable(file.errorString()));
+    return nullptr;
 }
+
+}  // namespace
+
+// The library stays loaded for good, as its buffers' code must.
+SystemSoundOut::SystemSoundOut(const std::string& library)
+    : SystemSoundOut([library] { return LoadLibraryDevice(library); }) {}
+
+SystemSoundOut::SystemSoundOut(DeviceLoader load) : load_(std::move(load)) {}
+
+SystemSoundOut::~SystemSoundOut() = default;
 
 // A missing audio device is not a failure: the effects play silently.
 bool SystemSoundOut::Open() { return true; }
 
-QSoundEffect* SystemSoundOut::Buffer(int channel) const {
-    return channel >= 0 && channel < kChannels ? buffers_[channel].get() : nullptr;
+void SystemSoundOut::Send(Call call) {
+    if (state_ == Device::Ready) return call(*device_);
+    if (state_ == Device::Missing) return;
+    waiting_.push_back(std::move(call));
+    if (state_ == Device::Loading) return;
+    state_ = Device::Loading;
+    QTimer::singleShot(0, &load_context_, [this] { LoadDevice(); });
+}
+
+void SystemSoundOut::LoadDevice() {
+    device_ = load_();
+    state_ = device_ ? Device::Ready : Device::Missing;
+    std::vector<Call> waiting;
+    waiting.swap(waiting_);
+    if (device_)
+        for (Call& call : waiting) call(*device_);
 }
 
 bool SystemSoundOut::Create(int channel, const std::string& wav_path) {
     if (channel < 0 || channel >= kChannels) return false;
-    if (auto& old = buffers_[channel]) {
-        old->stop();
-        old.reset();
-    }
-    if (!IsPlayableWav(wav_path)) return false;
-    auto buffer = std::make_unique<QSoundEffect>();
-    buffer->setSource(QUrl::fromLocalFile(QString::fromStdString(wav_path)));
-    buffers_[channel] = std::move(buffer);
+    const bool had_buffer = buffers_[channel];
+    buffers_[channel] = IsPlayableWav(wav_path);
+    if (buffers_[channel])
+        Send([channel, wav_path](SoundDevice& device) { device.Load(channel, wav_path); });
+    else if (had_buffer)
+        Send([channel](SoundDevice& device) { device.Drop(channel); });
+    return buffers_[channel];
+}
+
+bool SystemSoundOut::Exists(int channel) const { return channel >= 0 && channel < kChannels && buffers_[channel]; }
+
+bool SystemSoundOut::SendToBuffer(int channel, Call call) {
+    if (!Exists(channel)) return false;
+    Send(std::move(call));
     return true;
 }
 
-bool SystemSoundOut::Exists(int channel) const { return Buffer(channel) != nullptr; }
-
-// An effect still loading starts once it is loaded.
 bool SystemSoundOut::Play(int channel, bool loop) {
-    QSoundEffect* buffer = Buffer(channel);
-    if (!buffer) return false;
-    buffer->setLoopCount(loop ? QSoundEffect::Infinite : 1);
-    buffer->play();
-    return true;
+    return SendToBuffer(channel, [channel, loop](SoundDevice& device) { device.Play(channel, loop); });
 }
 
 bool SystemSoundOut::Stop(int channel) {
-    QSoundEffect* buffer = Buffer(channel);
-    if (!buffer) return false;
-    buffer->stop();
-    return true;
+    return SendToBuffer(channel, [channel](SoundDevice& device) { device.Stop(channel); });
 }
 
 bool SystemSoundOut::SetVolume(int channel, int centibels) {
-    QSoundEffect* buffer = Buffer(channel);
-    if (!buffer) return false;
-    buffer->setVolume(static_cast<float>(GainFromCentibels(centibels)));
-    return true;
+    const double gain = GainFromCentibels(centibels);
+    return SendToBuffer(channel, [channel, gain](SoundDevice& device) { device.SetGain(channel, gain); });
 }

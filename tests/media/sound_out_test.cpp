@@ -4,8 +4,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -23,6 +26,11 @@ QByteArray Wav(int channels, QByteArray extra = {}) {
                         Le(16, 2);
     QByteArray body = "WAVE" + extra + "fmt " + Le(format.size(), 4) + format + "data" + Le(samples.size(), 4) + samples;
     return "RIFF" + Le(body.size(), 4) + body;
+}
+
+bool SoundLibraryMapped() {
+    QFile maps("/proc/self/maps");
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libmjsound");
 }
 
 std::string WriteFile(const QString& path, const QByteArray& bytes) {
@@ -69,7 +77,7 @@ TEST(SoundOut, SystemOutputWithoutADevicePlaysSilently) {
     HallLink hall(HallLink::DefaultSocketFolder());
     Notifier notifier(log);
     Process process(program, {}, log);
-    SystemSoundOut sound;
+    SystemSoundOut sound(MJ_SOUND_LIBRARY);
     WebEngine web(MJ_WEB_LIBRARY);
     Platform platform{clock, process, hall, notifier, log, sound, web};
     Client client(platform);
@@ -93,6 +101,80 @@ TEST(SoundOut, SystemOutputWithoutADevicePlaysSilently) {
     media.StopSound();
     QTest::qWait(100);
     EXPECT_EQ(media.g_sound_on, -1);
+    EXPECT_TRUE(SoundLibraryMapped());
+}
+
+// Each call it receives, as a line.
+class RecordingDevice : public SoundDevice {
+public:
+    explicit RecordingDevice(std::vector<std::string>& calls) : calls_(calls) {}
+    void Load(int channel, const std::string& path) override {
+        Note("load", channel, QFileInfo(QString::fromStdString(path)).fileName().toStdString());
+    }
+    void Drop(int channel) override { Note("drop", channel); }
+    void Play(int channel, bool loop) override { Note("play", channel, loop ? "loop" : "once"); }
+    void Stop(int channel) override { Note("stop", channel); }
+    void SetGain(int channel, double gain) override { Note("gain", channel, std::to_string(gain)); }
+
+private:
+    void Note(const char* what, int channel, const std::string& detail = "") {
+        calls_.push_back(std::string(what) + " " + std::to_string(channel) + (detail.empty() ? "" : " " + detail));
+    }
+    std::vector<std::string>& calls_;
+};
+
+// The library loads on the event loop's next turn after the first buffer:
+// the calls made until then are answered at once and reach it in their order.
+TEST(SoundOut, CallsMadeBeforeTheLibraryIsReadyReachItInOrder) {
+    QTemporaryDir dir;
+    const std::string music = WriteFile(dir.filePath("music.wav"), Wav(2));
+    const std::string voice = WriteFile(dir.filePath("voice.wav"), Wav(1));
+    const std::string missing = dir.filePath("missing.wav").toStdString();
+    std::vector<std::string> calls;
+    int loads = 0;
+    SystemSoundOut sound([&] {
+        ++loads;
+        return std::make_unique<RecordingDevice>(calls);
+    });
+
+    EXPECT_FALSE(sound.Create(SoundOut::kShared, missing));
+    EXPECT_FALSE(sound.Play(SoundOut::kShared, true));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loads, 0) << "nothing to play, nothing to load";
+
+    EXPECT_TRUE(sound.Create(SoundOut::kShared, music));
+    EXPECT_TRUE(sound.Play(SoundOut::kShared, true));
+    EXPECT_TRUE(sound.SetVolume(SoundOut::kShared, 0));
+    EXPECT_TRUE(sound.Create(SoundOut::SeatChannel(2), voice));
+    EXPECT_TRUE(sound.Play(SoundOut::SeatChannel(2), false));
+    EXPECT_TRUE(sound.Stop(SoundOut::kShared));
+    EXPECT_FALSE(sound.Create(SoundOut::SeatChannel(2), missing));
+    EXPECT_FALSE(sound.Exists(SoundOut::SeatChannel(2)));
+    EXPECT_TRUE(sound.Exists(SoundOut::kShared));
+    EXPECT_EQ(loads, 0);
+    EXPECT_TRUE(calls.empty());
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(loads, 1);
+    const std::vector<std::string> early = {"load 0 music.wav", "play 0 loop", "gain 0 1.000000", "load 3 voice.wav",
+                                            "play 3 once",      "stop 0",      "drop 3"};
+    EXPECT_EQ(calls, early);
+
+    EXPECT_TRUE(sound.Play(SoundOut::kShared, false));
+    EXPECT_EQ(calls.back(), "play 0 once") << "once ready, calls go straight through";
+    EXPECT_EQ(loads, 1);
+}
+
+TEST(SoundOut, WithoutTheLibraryEverySoundPlaysSilently) {
+    QTemporaryDir dir;
+    const std::string music = WriteFile(dir.filePath("music.wav"), Wav(2));
+    SystemSoundOut sound("/nonexistent/libmjsound.so");
+    EXPECT_TRUE(sound.Create(SoundOut::kShared, music));
+    EXPECT_TRUE(sound.Play(SoundOut::kShared, true));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(sound.SetVolume(SoundOut::kShared, -500));
+    EXPECT_TRUE(sound.Stop(SoundOut::kShared));
+    EXPECT_TRUE(sound.Exists(SoundOut::kShared));
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(SpritePlayerTest, TheSheetsOfTheGameCutIntoTheirCells) {
         EXPECT_EQ(player.LoadAnimation(c.id, 0, 0, c.columns, c.rows), 0);
         EXPECT_EQ(player.m_Sheet.CellWidth, c.width) << c.id;
         EXPECT_EQ(player.m_Sheet.CellHeight, c.height) << c.id;
-        EXPECT_EQ(player.m_FrameBitmap.format(), QImage::Format_ARGB32_Premultiplied) << c.id;
+        EXPECT_EQ(player.FrameBitmap().format(), QImage::Format_ARGB32_Premultiplied) << c.id;
     }
 }
 
@@ -100,7 +100,7 @@ TEST_F(SpritePlayerTest, CellsCountRowByRowAndAreDrawnAtTheirPlace) {
 TEST_F(SpritePlayerTest, SeeThroughPixelsBlendOverWhatIsBelow) {
     player.LoadAnimation(kGridSheet, 0, 0, 3, 2);
     player.Pause(0);
-    EXPECT_EQ(player.m_FrameBitmap.pixel(0, 0), qRgba(128, 0, 0, 128));
+    EXPECT_EQ(player.FrameBitmap().pixel(0, 0), qRgba(128, 0, 0, 128));
     const QColor blended = Painted().pixelColor(0, 0);
     EXPECT_EQ(blended.red(), 255);
     EXPECT_NEAR(blended.green(), 127, 1);

@@ -2,8 +2,9 @@
 """Measures the client beside an empty Qt program, in one run.
 
     python3 tools/perf/compare_client.py build/app/mjtable build/bench/reference/empty_window
+    python3 tools/perf/compare_client.py --before old/app/mjtable build/app/mjtable build/bench/reference/empty_window
 
-Prints, for both programs and their ratio:
+Prints, for each program and its ratio to the reference (in brackets):
 - start-up: wall time from the start of the process to the TCP connect
   reaching the server, and the process's CPU time at that moment;
 - idle: CPU time over IDLE_SECONDS once logged in (the client) or connected
@@ -11,8 +12,9 @@ Prints, for both programs and their ratio:
 - memory: resident set size at the end of the idle period;
 - the same idle period once more with a page shown at login (the client
   starts its browser engine), beside the same reference.
-Medians over several runs; the two programs alternate so that a busy machine
-weighs on both alike.
+Medians over several runs; the programs alternate so that a busy machine
+weighs on all alike. With --before, an earlier build of the client runs in
+the same turns and is reported beside the client.
 """
 import argparse
 import glob
@@ -118,13 +120,18 @@ def measure(step, programs, runs, scratch):
 
 
 def report(title, unit, values, index):
-    client, reference = values["client"][index], values["reference"][index]
-    print("%-28s client %9.1f %-3s reference %9.1f %-3s ratio %.2f" %
-          (title, client, unit, reference, unit, client / reference if reference else float("nan")))
+    reference = values["reference"][index]
+    line = "%-28s" % title
+    for name in ("before", "client"):
+        if name in values:
+            value = values[name][index]
+            line += " %s %9.1f %-3s (%.2f)" % (name, value, unit, value / reference if reference else float("nan"))
+    print(line + " reference %9.1f %s" % (reference, unit))
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--before", help="an earlier build of the client, measured in the same turns")
     parser.add_argument("client")
     parser.add_argument("reference")
     parser.add_argument("--runs", type=int, default=9)
@@ -132,6 +139,8 @@ def main():
     args = parser.parse_args()
     programs = {"client": (os.path.abspath(args.client), True),
                 "reference": (os.path.abspath(args.reference), False)}
+    if args.before:
+        programs = {"before": (os.path.abspath(args.before), True), **programs}
     with tempfile.TemporaryDirectory(prefix="mjperf-") as scratch:
         started = measure(start_up, programs, args.runs, scratch)
         idled = measure(idle, programs, args.idle_runs, scratch)
