@@ -37,11 +37,6 @@ Frame FrameLink::TakeParkedFrame() {
     return first;
 }
 
-bool FrameLink::QueueFrame(Frame& frame) {
-    StampEchoTag(frame);
-    return QueueUntaggedFrame(frame);
-}
-
 bool FrameLink::QueueUntaggedFrame(const Frame& frame) { return Send().QueueFrame(frame); }
 
 int32_t FrameLink::SendWaiting() const { return RingWaiting(g_send_read, g_send_write); }

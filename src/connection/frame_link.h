@@ -38,11 +38,9 @@ public:
     Frame TakeParkedFrame();
 
     // --- send ring -------------------------------------------------------
-    // Stamps the echo tag into bytes 260-261 and appends the frame. A frame
-    // that finds 511 frames still unsent is dropped (false).
-    bool QueueFrame(Frame& frame);
-    // Appends the frame as it is, bytes 260-261 included, under the same
-    // fullness rule.
+    // Appends the frame as it is, bytes 260-261 included (StampEchoTag
+    // first for a tagged frame). A frame that finds 511 frames still unsent
+    // is dropped (false).
     bool QueueUntaggedFrame(const Frame& frame);
     int32_t SendWaiting() const;
     bool HasFrameToSend() const;

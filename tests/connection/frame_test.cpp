@@ -246,7 +246,8 @@ TEST(FrameLink, QueuedFramesCarryTheEchoTagOfTheLastKeptFrame) {
     auto link = std::make_unique<FrameLink>();
     link->KeepEchoTag(FrameWith({{260, 0x12}, {261, 0x34}}));
     Frame out = Numbered(3);
-    ASSERT_TRUE(link->QueueFrame(out));
+    link->StampEchoTag(out);
+    ASSERT_TRUE(link->QueueUntaggedFrame(out));
     EXPECT_EQ(out[260], 0x12) << "the caller's frame is stamped";
     EXPECT_EQ(out[261], 0x34);
     EXPECT_EQ(link->SendWaiting(), FRAME_SIZE);
