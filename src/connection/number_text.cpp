@@ -33,3 +33,7 @@ double LeadingNumber(const QString& text) {
     const double value = match.captured(1).toDouble();
     return std::isfinite(value) ? value : 0;
 }
+
+double LeadingNumber(const std::string& bytes) {
+    return LeadingNumber(QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}

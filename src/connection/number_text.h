@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 // The whole text as a number (spaces around it allowed); nothing otherwise.
 std::optional<double> ParseNumber(const QString& text);
@@ -12,3 +13,5 @@ std::optional<double> ParseNumber(const QString& text);
 std::optional<int16_t> ToInt16(const QString& text);
 // The number the text begins with, 0 when it begins with none.
 double LeadingNumber(const QString& text);
+// The same for a text of bytes (GBK): only its ASCII characters can count.
+double LeadingNumber(const std::string& bytes);

@@ -23,9 +23,6 @@ constexpr uint16_t PRIZE_ITEM = 1;
 constexpr uint16_t JADE_ITEM = 3;
 const char* const MARKER = "XX";
 
-// The number a text begins with, 0 when it begins with none.
-double NumberOf(const std::string& text) { return LeadingNumber(QString::fromLatin1(text.data(), int(text.size()))); }
-
 // Where `what` (ASCII-led) first stands at a character boundary from `from`.
 size_t FindText(const std::string& text, const std::string& what, size_t from) {
     for (size_t at = 0; at < text.size(); at += gbk::CharBytes(text, at))
@@ -70,7 +67,7 @@ void Matches::ReceiveActivity(const FrameReader& frame) {
     const bool reward_text = kind == ACTIVITY_LOTTERY || kind == ACTIVITY_WEALTH;
     const std::string text = MatchText(frame, reward_text ? REWARD_TEXT : TEXT);
     switch (kind) {
-    case ACTIVITY_JACKPOT: return client.rewards.ReceiveJackpot(NumberOf(text));
+    case ACTIVITY_JACKPOT: return client.rewards.ReceiveJackpot(LeadingNumber(text));
     case ACTIVITY_MESSAGE: return client.media.ShowSysMsg(WithGameName(text));
     case ACTIVITY_SCROLL: {
         const uint32_t color = frame.Byte(COLOR_RED) | frame.Byte(COLOR_RED + 1) << 8 | frame.Byte(COLOR_RED + 2) << 16;
@@ -82,7 +79,7 @@ void Matches::ReceiveActivity(const FrameReader& frame) {
         return client.media.ShowSysMsg(message);
     }
     case ACTIVITY_LOTTERY:
-        return client.rewards.ReceiveHandRewards(NumberOf(Item(text, PRIZE_ITEM)), Item(text, JADE_ITEM));
+        return client.rewards.ReceiveHandRewards(LeadingNumber(Item(text, PRIZE_ITEM)), Item(text, JADE_ITEM));
     case ACTIVITY_WEALTH: return client.dispatch.ShowWealthText(text);
     default: return client.media.ShowSysMsg(text);
     }

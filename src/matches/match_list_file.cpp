@@ -32,12 +32,12 @@ T Fitting(double value) {
 
 // The number the attribute's text begins with.
 int32_t Number(const XmlElement& element, const char* name) {
-    return Fitting<int32_t>(LeadingValue(Text(element, name)));
+    return Fitting<int32_t>(LeadingNumber(Text(element, name)));
 }
 
 // A table's row count `n`: a 16-bit count, never negative.
 int16_t Count(const XmlElement& element) {
-    const int16_t count = Fitting<int16_t>(LeadingValue(Text(element, "n")));
+    const int16_t count = Fitting<int16_t>(LeadingNumber(Text(element, "n")));
     if (count < 0) throw UnusableList{};
     return count;
 }

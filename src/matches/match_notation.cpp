@@ -7,7 +7,7 @@
 
 namespace {
 
-// Parts of `text` between the `separator` bytes. A separator byte that is
+// The pieces of `text` between the `separator` bytes. A separator byte that is
 // the second byte of a double-byte character does not split.
 std::vector<std::string> SplitGbk(const std::string& text, char separator) {
     std::vector<std::string> parts(1);
@@ -36,9 +36,9 @@ const std::string& Coins() {
 void AddReward(const std::string& key, const std::string& value, const ListItems& items,
                std::array<std::string, 3>& row) {
     static const std::string jade = gbk::FromUtf8("翡翠奖励×");
-    if (LeadingValue(value) <= 0) return;
+    if (LeadingNumber(value) <= 0) return;
     if (key == "g") return Append(row[1], value + Coins());
-    if (LeadingValue(key) == 1) {
+    if (LeadingNumber(key) == 1) {
         Append(row[1], jade + value);
         row[2] = value;
         return;
@@ -67,10 +67,8 @@ bool ReadPlace(const std::string& place, const ListItems& items, std::array<std:
 
 }  // namespace
 
-double LeadingValue(const std::string& text) { return LeadingNumber(QString::fromLatin1(text.data(), text.size())); }
-
 const MatchItem* ListItems::Find(const std::string& key) const {
-    const double code = LeadingValue(key);
+    const double code = LeadingNumber(key);
     for (size_t i = 1; i <= static_cast<size_t>(std::max<int16_t>(count, 0)) && i < table.size(); ++i)
         if (table[i].ItemCode == code) return &table[i];
     return nullptr;

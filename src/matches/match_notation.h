@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-// The number a text begins with (spaces before it skipped), 0 when none.
-double LeadingValue(const std::string& text);
-
 // The items of the list: rows 1 to `count` of `table`.
 struct ListItems {
     const std::vector<MatchItem>& table;

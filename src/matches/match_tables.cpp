@@ -43,13 +43,6 @@ void Matches::initMatchData() {
     g_time_sync_tick = 0;
     g_clock_tick = 0;
     g_time_request_tick = 0;
-
-    g_rank_head_color = 0xFFFE00;
-    g_rank_colors = {0x00E5FF, 0x00FF03, 0xFFFE00, 0xFFFFFF};
-    g_rank_row_height = 28;
-    g_rank_col_width = {55, 160, 90};
-    g_rank_left = 25;
-    g_rank_top = 68;
 }
 
 int16_t Matches::FindMatchTypeIndex(const MatchRecord& match) const {

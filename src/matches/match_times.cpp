@@ -17,26 +17,26 @@ std::string StartText(int32_t seconds, bool time_only) {
     const year_month_day date{day};
     const hh_mm_ss clock{moment - day};
     char text[32];
-    if (time_only)
-        std::snprintf(text, sizeof text, "%02d:%02d:%02d", int(clock.hours().count()), int(clock.minutes().count()),
-                      int(clock.seconds().count()));
-    else
-        std::snprintf(text, sizeof text, "%02u-%02u %02d:%02d:%02d", unsigned(date.month()), unsigned(date.day()),
-                      int(clock.hours().count()), int(clock.minutes().count()), int(clock.seconds().count()));
-    return text;
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", int(clock.hours().count()), int(clock.minutes().count()),
+                  int(clock.seconds().count()));
+    if (time_only) return text;
+    char month_day[8];
+    std::snprintf(month_day, sizeof month_day, "%02u-%02u ", unsigned(date.month()), unsigned(date.day()));
+    return month_day + std::string(text);
 }
 
-std::string Part(int32_t count, const char* unit) { return std::to_string(count) + gbk::FromUtf8(unit); }
+// A count followed by its unit word.
+std::string Counted(int32_t count, const char* unit) { return std::to_string(count) + gbk::FromUtf8(unit); }
 
 // Within a day: "0秒" for nothing, else the hours (from an hour on), the
 // minutes when there is a whole one and the seconds when any are left.
 std::string DayRest(int32_t rest) {
-    if (rest <= 0) return Part(0, "秒");
+    if (rest <= 0) return Counted(0, "秒");
     std::string text;
-    if (rest >= 3600) text += Part(rest / 3600, "小时");
+    if (rest >= 3600) text += Counted(rest / 3600, "小时");
     rest %= 3600;
-    if (rest >= 60) text += Part(rest / 60, "分");
-    if (rest % 60 > 0) text += Part(rest % 60, "秒");
+    if (rest >= 60) text += Counted(rest / 60, "分");
+    if (rest % 60 > 0) text += Counted(rest % 60, "秒");
     return text;
 }
 
@@ -46,5 +46,5 @@ std::string Matches::TimeNumToStr(int32_t seconds, bool date_form) const {
     if (date_form) return StartText(seconds, G_MatchType == 1);
     const int32_t days = seconds / 86400;
     const std::string rest = DayRest(seconds % 86400);
-    return days > 0 ? Part(days, "天") + rest : rest;
+    return days > 0 ? Counted(days, "天") + rest : rest;
 }

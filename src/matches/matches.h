@@ -174,12 +174,12 @@ public:
     int32_t g_auto_signup_secs = 0;
 
     // How a ranking is drawn; colours are 0xBBGGRR.
-    float g_rank_left = 25;
-    float g_rank_top = 68;
-    int16_t g_rank_row_height = 28;
-    std::array<int16_t, 3> g_rank_col_width{55, 160, 90};
-    int32_t g_rank_head_color = 0xFFFE00;
-    std::array<int32_t, 4> g_rank_colors{0x00E5FF, 0x00FF03, 0xFFFE00, 0xFFFFFF};
+    static constexpr float g_rank_left = 25;
+    static constexpr float g_rank_top = 68;
+    static constexpr int16_t g_rank_row_height = 28;
+    static constexpr std::array<int16_t, 3> g_rank_col_width{55, 160, 90};
+    static constexpr int32_t g_rank_head_color = 0xFFFE00;
+    static constexpr std::array<int32_t, 4> g_rank_colors{0x00E5FF, 0x00FF03, 0xFFFE00, 0xFFFFFF};
 
     int16_t G_MatchType = 0;
     int32_t G_MatchID = 0;

@@ -54,9 +54,6 @@ TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
     for (uint64_t* tick : {&x.g_time_sync_tick, &x.g_time_request_tick, &x.g_clock_tick, &x.g_banner_tick,
                            &x.g_rank_refresh_tick})
         *tick = 77;
-    x.g_rank_colors = {};
-    x.g_rank_col_width = {};
-    x.g_rank_row_height = 0;
     x.g_match_flags[0] = -1;
 
     x.initMatchData();
@@ -75,12 +72,6 @@ TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
     EXPECT_EQ(x.g_server_secs, 0);
     EXPECT_EQ(x.g_time_sync_tick + x.g_time_request_tick + x.g_clock_tick + x.g_banner_tick + x.g_rank_refresh_tick,
               0u);
-    EXPECT_EQ(x.g_rank_colors, (std::array<int32_t, 4>{0x00E5FF, 0x00FF03, 0xFFFE00, 0xFFFFFF}));
-    EXPECT_EQ(x.g_rank_col_width, (std::array<int16_t, 3>{55, 160, 90}));
-    EXPECT_EQ(x.g_rank_row_height, 28);
-    EXPECT_EQ(x.g_rank_head_color, 0xFFFE00);
-    EXPECT_EQ(x.g_rank_left, 25);
-    EXPECT_EQ(x.g_rank_top, 68);
     // Kept: the bet caps of the last list and the leaving flag.
     EXPECT_EQ(x.g_room_chip_count, 1);
     ASSERT_EQ(x.g_room_chip.size(), 2u);
