@@ -81,7 +81,8 @@ const MatchRecord* RunningMatchOfPlayer(const Matches& m) {
 // registrations are in.
 void ShowDownloadedList(Matches& m) {
     m.splitMatchInfo();
-    if (!m.InitCurMatchShow(1)) return FailMatchList(m, "list-show", 0);
+    int16_t page = 1;
+    if (!m.InitCurMatchShow(page)) return FailMatchList(m, "list-show", 0);
     m.g_match_list_shown = -1;
     m.ShowMatchButtons();
     if (const MatchRecord* running = RunningMatchOfPlayer(m)) m.ShowRankingButton(running->CId);

@@ -1,6 +1,7 @@
 #pragma once
 // Matches.
 #include "connection/frame.h"
+#include "matches/match_panels.h"
 #include "matches/match_records.h"
 #include "media/scrolling_text.h"
 
@@ -24,11 +25,19 @@ public:
     void initMatchData();
     // The match clock, run by every main tick (match_clock.cpp).
     void refreshLeftTime();
-    int16_t GetMatchType(int32_t match_id) { (void)match_id; return 1; }  // NOT BUILT: matches
-    void ShowMainFormByMatchType() {}  // NOT BUILT: matches
-    void HideMatchPanels() {}  // NOT BUILT: matches
-    // The match detail and ranking panels (Pic_matchDetail, Pic_sortDetail).
-    void HideDetailPanels() {}  // NOT BUILT: matches
+    // The table kind of a match id: the mtype of its type, 1 when the list
+    // lacks it (match_room.cpp).
+    int16_t GetMatchType(int32_t match_id) const;
+    // The table laid out for G_MatchType: ordinary (1 or less) or match room.
+    void ShowMainFormByMatchType();
+    // The login's reply: both match panels and the match and ranking buttons
+    // hidden (match_panel_events.cpp).
+    void HideMatchPanels();
+    // Esc at the table: whichever match panel is open is hidden.
+    void HideDetailPanels();
+    // Back to idle: the panels hidden, the three buttons hidden and disabled,
+    // the match notice emptied.
+    void ResetToIdle();
     // The match channel's frames (commands 72 to 99).
     void MatchMsgDecode(const FrameReader& frame);
     // Commands 76, 84 and 96 to 99: dropped, with the log's unknown line.
@@ -43,7 +52,6 @@ public:
         initMatchData();
         G_MatchType = 0;
     }
-    void ResetToIdle() { HideMatchPanels(); }
     // The table window takes the form of the match the command line joined.
     void ApplyLaunchMatchType() {
         G_MatchType = GetMatchType(G_MatchID);
@@ -71,6 +79,26 @@ public:
     // Switches the match features off: the list flags, the match, ranking
     // and toggle buttons; tables and open panels stay.
     void ChannelOffReset();
+    // Commands 72 and 73: the server's replies to a sign-up and a
+    // cancellation; command 74: the runs the player is registered for
+    // (match_signup_replies.cpp).
+    void ReceiveSignUpReply(const FrameReader& frame);
+    void ReceiveCancelReply(const FrameReader& frame);
+    void ReceiveOwnRegistrations(const FrameReader& frame);
+    // Command 82: the schedule replaces CurMatch; command 83: a match's next
+    // run (match_schedule.cpp).
+    void ReceiveSchedule(const FrameReader& frame);
+    void ReceiveNextRun(const FrameReader& frame);
+    // The display row whose detail the list panel shows, found by the
+    // captions `name` (of LblShowName) and `start` (of LblShowInfo(0)); 0 for
+    // none. Finished-run rows never match.
+    int16_t FindShownRow(const std::string& name, const std::string& start) const;
+    // After a reply for `match_id`: the detail redrawn when the open panel
+    // shows that match.
+    void RefreshShownDetail(int32_t match_id);
+    // After a run of `match_id` changed: the open panel's page redrawn and its
+    // detail kept on the row shown.
+    void RedrawMatchList(int32_t match_id);
     // Command 80: where the list lies, its MD5, the network side and room
     // base (match_list_location.cpp).
     void ReceiveMatchList(const FrameReader& frame);
@@ -97,21 +125,59 @@ public:
     // Command 81; the request stays outstanding until the server's time comes.
     void SendServerTimeRequest();
 
-    // --- the panels ---------------------------------------------------------
-    void initMatchUI() {}  // NOT BUILT: matches
-    bool InitCurMatchShow(int16_t page) { (void)page; return true; }  // NOT BUILT: matches
-    void ShowMatchDetail(int16_t row) { (void)row; }  // NOT BUILT: matches
-    // The match button and its toggle brought out (and the ranking button,
-    // for a run the player is in); hidden and disabled again.
-    void ShowMatchButtons() {}  // NOT BUILT: matches
-    void ShowRankingButton(int32_t match_id) { (void)match_id; }  // NOT BUILT: matches
-    void HideMatchButtons() {}  // NOT BUILT: matches
-    // The match list panel shows a page of the display list.
-    bool MatchListPageShown() const { return false; }  // NOT BUILT: matches
+    // --- the panels (match_panels_layout.cpp) -------------------------------
+    // Lays the match controls out (built at the first call) and empties their
+    // contents and states; run each time a verified list is about to be read.
+    void initMatchUI();
+    // The match controls; null until the first verified list.
+    MatchPanels* Panels() const { return panels_.get(); }
 
+    // --- the list page (match_list_page.cpp) --------------------------------
+    // Fills page `page` of the match list (five rows), linking the schedule
+    // to its types first after a new schedule; `page` returns the page shown.
+    // False with no schedule, an unknown type or an empty display list.
+    bool InitCurMatchShow(int16_t& page);
     // The display row shown in the list's first row slot (the Tag of
     // LblMathStart(0)); 0 for none.
-    int16_t FirstListRow() const { return 0; }  // NOT BUILT: matches
+    int16_t FirstListRow() const;
+    // The match list panel is open on a page that has rows.
+    bool MatchListPageShown() const;
+
+    // --- the detail side (match_detail.cpp) ----------------------------------
+    // The run's prize table from its type's template, jade factors turned into
+    // counts with `jadeBase` (0: the match's JadeBase). False, changing
+    // nothing, for an unknown match, another run's start text or no type.
+    bool SetMatchPrizeTable(const MatchRecord& match, int32_t jadeBase, const std::string& startText);
+    // The detail side for display row `row`; emptied for a row that is no
+    // linked current run.
+    void ShowMatchDetail(int16_t row);
+
+    // --- the panel handlers (match_panel_events.cpp, match_zoom.cpp) ----------
+    // Hooks the handlers below to the controls; run once, as they are built.
+    void ConnectPanelHandlers();
+    void ImgShowMatch_MouseDown();
+    void ImgOpenMatchBtn_MouseUp();
+    void ImgDownpage_Click(int index);
+    void ImgUppage_Click(int index);
+    // A click on any control of list row slot k.
+    void MatchRow_Click(int k);
+    void ImgSign_Click();
+    void ImgCloseList_Click(int index);
+    // Normal pictures back on the match buttons as the pointer moves over
+    // the bare table.
+    void RestoreTablePictures();
+    // Grows `pic` from a tenth of its size at the start place to its full
+    // size at the end place, in ten steps of 20 ms that let events run.
+    void ZoomShowPicture(Control& pic, float width, float height, float endLeft, float endTop, float startLeft,
+                         float startTop);
+
+    // --- the channel's buttons (match_buttons.cpp) ----------------------------
+    // The match button and its toggle brought out; the ranking button for a
+    // run the player is in, the ranking panel pointed at it; the three
+    // buttons hidden and disabled again.
+    void ShowMatchButtons();
+    void ShowRankingButton(int32_t match_id);
+    void HideMatchButtons();
 
     // --- the list download (match_list_download.cpp) -------------------------
     // The list copies and the download live in <program folder>/matchlist/.
@@ -181,8 +247,22 @@ public:
     static constexpr int32_t g_rank_head_color = 0xFFFE00;
     static constexpr std::array<int32_t, 4> g_rank_colors{0x00E5FF, 0x00FF03, 0xFFFE00, 0xFFFFFF};
 
+    // The match room's info box on the table, made when a match room is laid
+    // out (match_room.cpp).
+    std::unique_ptr<PictureBox> pic_matchinfo;
+    std::array<std::unique_ptr<Label>, 3> lbl_matchinfo;
+
     int16_t G_MatchType = 0;
     int32_t G_MatchID = 0;
     int16_t g_match_flags[2] = {0, 0};
     std::unique_ptr<moveWord> moveWord1;
+
+    // The list panels' handler state: the match button's busy mark and where
+    // the left button last went down on a match panel (panel pixels).
+    bool g_match_button_busy = false;
+    float g_drag_x = 0;
+    float g_drag_y = 0;
+
+private:
+    std::unique_ptr<MatchPanels> panels_;
 };

@@ -58,6 +58,7 @@ void ApplyKind(Control& control, const DesignRow& row) {
         label->SetFontBold(row.bold);
         label->SetForeColor(row.color);
         label->SetAlignment(row.alignment);
+        if (row.auto_size) label->SetAutoSize(true);
         if (!row.caption.empty()) label->SetCaption(gbk::FromUtf8(row.caption));
     }
     if (auto* list = dynamic_cast<ListBox*>(&control)) {

@@ -64,6 +64,7 @@ struct DesignRow {
     uint32_t color = 0;      // &H00BBGGRR text colour
     std::optional<uint32_t> back;  // &H00BBGGRR background of a list or text box
     int alignment = 0;       // 0 left, 1 right, 2 centre
+    bool auto_size = false;  // a label takes the size of its text
     std::string caption;     // UTF-8
     std::string tooltip;     // UTF-8
     int max_length = 0;      // characters a text box takes, 0 no limit

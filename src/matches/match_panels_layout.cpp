@@ -1,0 +1,4 @@
+// The match controls' layout and reset.
+#include "app/client.h"
+
+void Matches::initMatchUI() {}  // NOT BUILT: matches
