@@ -4,7 +4,8 @@
 // result card and detail side, and the ranking panel. They are built from
 // their design rows (match_design.cpp) when the first verified match list
 // arrives, and kept for the life of the window. Their state lives in their
-// Tags, as text (a number is read with WholeNumber: empty reads 0).
+// Tags, as text.
+#include "connection/number_text.h"
 #include "media/picture_button.h"
 #include "platform/controls.h"
 
@@ -12,6 +13,10 @@
 #include <array>
 #include <memory>
 #include <vector>
+
+// The number a control's Tag begins with (leading blanks skipped); an empty
+// or non-numeric Tag reads 0.
+inline int TagNumber(const Control& control) { return static_cast<int>(LeadingNumber(control.Tag)); }
 
 // Rows of the match list on one page.
 constexpr int LIST_ROWS = 5;
