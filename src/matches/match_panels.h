@@ -10,13 +10,18 @@
 #include "platform/controls.h"
 
 #include <QObject>
+#include <algorithm>
+#include <cstdint>
 #include <array>
 #include <memory>
 #include <vector>
 
 // The number a control's Tag begins with (leading blanks skipped); an empty
-// or non-numeric Tag reads 0.
-inline int TagNumber(const Control& control) { return static_cast<int>(LeadingNumber(control.Tag)); }
+// or non-numeric Tag reads 0, and one past the integers the nearest bound.
+inline int TagNumber(const Control& control) {
+    const double number = LeadingNumber(control.Tag);
+    return static_cast<int>(std::clamp(number, double(INT32_MIN), double(INT32_MAX)));
+}
 
 // Rows of the match list on one page.
 constexpr int LIST_ROWS = 5;
