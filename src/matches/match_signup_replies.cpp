@@ -35,6 +35,27 @@ constexpr int REGISTRATION_BYTES = 9;
 constexpr int MAX_REGISTRATIONS = 28;
 constexpr uint8_t REGISTRATION_RUNNING = 2;
 
+// The match a reply names and the server's text. Index 0 when the list page
+// is not shown yet (the channel is switched off, silently) or the match is
+// not in the table (logged).
+struct Reply {
+    int16_t index = 0;
+    int32_t match_id = 0;
+    std::string message;
+};
+
+Reply ReadReply(Matches& m, const FrameReader& frame, int text_at) {
+    if (!m.g_match_list_ok || !m.g_match_list_shown) {
+        m.ChannelOffReset();
+        return {};
+    }
+    Reply reply{0, 0, MatchText(frame, text_at)};
+    reply.match_id = MatchLong(frame, MATCH_ID_AT);
+    reply.index = m.FindCurMatchIndex(reply.match_id);
+    if (reply.index < 1) m.client.LogUnknown("frame", frame.Byte(3));
+    return reply;
+}
+
 // One registration of command 74 on its match: the registered run becomes
 // the current run when it comes first, else the next run.
 void ApplyRegistration(Matches& m, const FrameReader& frame, int at) {
@@ -104,11 +125,8 @@ void Matches::RedrawMatchList(int32_t match_id) {
 // for the next run, or a run later than the current one, that run becomes
 // the current run. Only the first case changes the display list.
 void Matches::ReceiveSignUpReply(const FrameReader& frame) {
-    if (!g_match_list_ok || !g_match_list_shown) return ChannelOffReset();
-    const std::string message = MatchText(frame, SIGNUP_TEXT_AT);
-    const int32_t match_id = MatchLong(frame, MATCH_ID_AT);
-    const int16_t i = FindCurMatchIndex(match_id);
-    if (i < 1) return client.LogUnknown("frame", CMD_MATCH_SIGNUP);
+    const auto [i, match_id, message] = ReadReply(*this, frame, SIGNUP_TEXT_AT);
+    if (i < 1) return;
     const std::string start = TimeNumToStr(MatchLong(frame, RUN_START_AT), true);
     if (frame.Byte(RESULT_AT) == REPLY_DONE) {
         const int16_t entrants = MatchInteger(frame, ENTRANTS_AT);
@@ -136,11 +154,8 @@ void Matches::ReceiveSignUpReply(const FrameReader& frame) {
 }
 
 void Matches::ReceiveCancelReply(const FrameReader& frame) {
-    if (!g_match_list_ok || !g_match_list_shown) return ChannelOffReset();
-    const std::string message = MatchText(frame, CANCEL_TEXT_AT);
-    const int32_t match_id = MatchLong(frame, MATCH_ID_AT);
-    const int16_t i = FindCurMatchIndex(match_id);
-    if (i < 1) return client.LogUnknown("frame", CMD_MATCH_CANCEL);
+    const auto [i, match_id, message] = ReadReply(*this, frame, CANCEL_TEXT_AT);
+    if (i < 1) return;
     if (frame.Byte(RESULT_AT) == REPLY_DONE) {
         CurMatch[i].SignFlg = 0;
         // A cancelled run is not signed up again by the automatic sign-up.

@@ -6,6 +6,7 @@
 #include "matches/start_texts.h"
 #include "test_client.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 namespace {
@@ -232,6 +233,34 @@ TEST_F(SignUpReplies, TwentyNinthRegistrationRaises) {
     EXPECT_EQ(m().CurMatch[2].NextTime, "10:27:00");
     EXPECT_EQ(m().g_match_mine_received, -1);
     EXPECT_EQ(m().CurMatchShowNum, 0) << "the list page is not built";
+}
+
+std::array<Control*, 3> Buttons(MatchPanels& p) {
+    return {p.ImgShowMatch.get(), p.ImgOpenMatchBtn.get(), p.ImgShowSort.get()};
+}
+
+// The registrations bring out the match button and its toggle, and the
+// ranking button for the first run under way, the ranking panel pointed at
+// it; a reply before the list page puts all three away.
+TEST_F(SignUpReplies, ButtonsComeWithTheListPageAndGoWithTheChannel) {
+    m().initMatchUI();
+    MatchPanels& p = *m().Panels();
+    p.ImgOpenMatchBtn->Tag = "1";
+    Receive(Mine({{7, At(10), 2}, {8, At(11), 2}}));
+    for (Control* button : Buttons(p)) {
+        EXPECT_TRUE(button->Visible()) << button->Name();
+        EXPECT_TRUE(button->Enabled()) << button->Name();
+    }
+    EXPECT_EQ(p.ImgOpenMatchBtn->Picture(), 564);
+    EXPECT_EQ(p.ImgOpenMatchBtn->Tag, "0");
+    EXPECT_EQ(p.ListSort->Tag, "7") << "the first run under way keeps the ranking panel";
+
+    m().g_match_list_shown = 0;
+    Receive(SignUp(7, At(10), 1));
+    for (Control* button : Buttons(p)) {
+        EXPECT_FALSE(button->Visible()) << button->Name();
+        EXPECT_FALSE(button->Enabled()) << button->Name();
+    }
 }
 
 TEST(StartTexts, LaterMeansAtLeastASecondAfter) {
