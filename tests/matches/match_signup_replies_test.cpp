@@ -263,6 +263,29 @@ TEST_F(SignUpReplies, ButtonsComeWithTheListPageAndGoWithTheChannel) {
     }
 }
 
+// The detail shown is found by its captions: the game's name and type name,
+// and the start; never a finished run's row, nor a row without its type.
+TEST_F(SignUpReplies, ShownRowIsFoundByItsCaptions) {
+    m().AllMatch[1].TypeName = gbk::FromUtf8("快速赛");
+    m().AllMatch[2].TypeName = gbk::FromUtf8("积分赛");
+    m().CurMatchShow.assign(5, {});
+    const std::tuple<int16_t, const char*, int16_t> rows[] = {
+        {1, "10:00:00", -1}, {2, "10:00:00", 0}, {1, "10:00:00", 0}, {9, "10:00:00", 0}};
+    for (size_t r = 0; r < 4; ++r)
+        std::tie(m().CurMatchShow[r + 1].TypeIdx, m().CurMatchShow[r + 1].StratTime, m().CurMatchShow[r + 1].CLastFlg) =
+            rows[r];
+    m().CurMatchShowNum = 4;
+    const std::string quick = gbk::FromUtf8("Tolvane快速赛");
+    EXPECT_EQ(m().FindShownRow(quick, "10:00:00"), 3) << "the finished run's row is passed over";
+    EXPECT_EQ(m().FindShownRow(gbk::FromUtf8("Tolvane积分赛"), "10:00:00"), 2);
+    EXPECT_EQ(m().FindShownRow(quick, "11:00:00"), 0);
+    EXPECT_EQ(m().FindShownRow(gbk::FromUtf8("快速赛"), "10:00:00"), 0);
+    m().CurMatchShowNum = 2;
+    EXPECT_EQ(m().FindShownRow(quick, "10:00:00"), 0) << "rows past the count are not read";
+    m().CurMatchShowNum = 30;
+    EXPECT_EQ(m().FindShownRow(quick, "10:00:00"), 3) << "a count past the list stops at its end";
+}
+
 TEST(StartTexts, LaterMeansAtLeastASecondAfter) {
     struct Case {
         const char* a;
