@@ -16,11 +16,16 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
     const uint8_t command = frame.Byte(3);
     if (std::ranges::find(MATCH_IDLE_COMMANDS, command) != MATCH_IDLE_COMMANDS.end()) return DropIdleCommand(command);
     switch (command) {
+    case CMD_MATCH_SIGNUP: return ReceiveSignUpReply(frame);
+    case CMD_MATCH_CANCEL: return ReceiveCancelReply(frame);
+    case CMD_MATCH_MINE: return ReceiveOwnRegistrations(frame);
     case CMD_SMOKE: return ReceiveSmokeNotice(frame);
     case CMD_PRIZE_RANK: return client.rewards.ParsePrizeRankList(frame);
     case CMD_ACTIVITY: return ReceiveActivity(frame);
     case CMD_MATCH_LIST: return ReceiveMatchList(frame);
     case CMD_SERVER_TIME: return ReceiveServerTime(frame);
+    case CMD_MATCH_SCHEDULE: return ReceiveSchedule(frame);
+    case CMD_MATCH_NEXT: return ReceiveNextRun(frame);
     default: return client.LogUnknown("command", command);
     }
 }

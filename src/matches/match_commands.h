@@ -4,9 +4,13 @@
 #include <cstdint>
 
 constexpr uint8_t CMD_MATCH_SIGNUP = 72;
+constexpr uint8_t CMD_MATCH_CANCEL = 73;
+constexpr uint8_t CMD_MATCH_MINE = 74;
 constexpr uint8_t CMD_MATCH_RANKING = 79;
 constexpr uint8_t CMD_MATCH_LIST = 80;
 constexpr uint8_t CMD_SERVER_TIME = 81;
+constexpr uint8_t CMD_MATCH_SCHEDULE = 82;
+constexpr uint8_t CMD_MATCH_NEXT = 83;
 constexpr uint8_t CMD_SMOKE = 93;
 constexpr uint8_t CMD_PRIZE_RANK = 94;
 constexpr uint8_t CMD_ACTIVITY = 95;

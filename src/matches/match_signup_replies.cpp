@@ -1,9 +1,189 @@
-// Commands 72 to 74: sign-up and cancel replies, the player's registrations.
+// Commands 72 to 74: the server's replies to a sign-up and a cancellation,
+// and the runs the player is registered for; with the lookups and redraws of
+// the list panel that the channel's commands share.
+//   72: 16-19 match id, 20-23 start of the run, 24 result (1 signed up),
+//       25-26 entrants, 27-30 jade base (both only when signed up),
+//       31-255 the server's text
+//   73: 16-19 match id, 20-23 start (unused), 24 result (1 cancelled),
+//       25-255 the server's text
+//   74: 16 entries n (0 to 28); entry k from 17 + 9k: match id (4), start of
+//       the run (4), state (1; 2 = under way with the player in it)
 #include "app/client.h"
+#include "app/game_name.h"
+#include "matches/match_commands.h"
+#include "matches/match_numbers.h"
+#include "matches/start_texts.h"
+#include "matches/text_region.h"
+#include "platform/clock.h"
+#include "platform/gbk.h"
 
-void Matches::ReceiveSignUpReply(const FrameReader&) {}  // NOT BUILT: matches
-void Matches::ReceiveCancelReply(const FrameReader&) {}  // NOT BUILT: matches
-void Matches::ReceiveOwnRegistrations(const FrameReader&) {}  // NOT BUILT: matches
-int16_t Matches::FindShownRow(const std::string&, const std::string&) const { return 0; }  // NOT BUILT: matches
-void Matches::RefreshShownDetail(int32_t) {}  // NOT BUILT: matches
-void Matches::RedrawMatchList(int32_t) {}  // NOT BUILT: matches
+#include <algorithm>
+
+namespace {
+
+constexpr int MATCH_ID_AT = 16;
+constexpr int RUN_START_AT = 20;
+constexpr int RESULT_AT = 24;
+constexpr int ENTRANTS_AT = 25;
+constexpr int JADE_BASE_AT = 27;
+constexpr int SIGNUP_TEXT_AT = 31;
+constexpr int CANCEL_TEXT_AT = 25;
+constexpr uint8_t REPLY_DONE = 1;
+
+constexpr int REGISTRATIONS_AT = 16;
+constexpr int REGISTRATION_BYTES = 9;
+constexpr int MAX_REGISTRATIONS = 28;
+constexpr uint8_t REGISTRATION_RUNNING = 2;
+
+// The match a reply names and the server's text. Index 0 when the list page
+// is not shown yet (the channel is switched off, silently) or the match is
+// not in the table (logged).
+struct Reply {
+    int16_t index = 0;
+    int32_t match_id = 0;
+    std::string message;
+};
+
+Reply ReadReply(Matches& m, const FrameReader& frame, int text_at) {
+    if (!m.g_match_list_ok || !m.g_match_list_shown) {
+        m.ChannelOffReset();
+        return {};
+    }
+    Reply reply{0, 0, MatchText(frame, text_at)};
+    reply.match_id = MatchLong(frame, MATCH_ID_AT);
+    reply.index = m.FindCurMatchIndex(reply.match_id);
+    if (reply.index < 1) m.client.LogUnknown("frame", frame.Byte(3));
+    return reply;
+}
+
+// One registration of command 74 on its match: the registered run becomes
+// the current run when it comes first, else the next run.
+void ApplyRegistration(Matches& m, const FrameReader& frame, int at) {
+    const int16_t i = m.FindCurMatchIndex(MatchLong(frame, at));
+    if (i < 1) return;
+    MatchRecord& match = m.CurMatch[i];
+    const std::string start = m.TimeNumToStr(MatchLong(frame, at + 4), true);
+    match.SignFlg = 1;
+    match.ActTick = m.client.platform.clock.TickCount();
+    match.CMstate = frame.Byte(at + 8) == REGISTRATION_RUNNING ? 1 : 0;
+    if (match.StratTime.empty()) {
+        match.StratTime = start;
+    } else if (start != match.StratTime) {
+        if (StartTextLater(match.StratTime, start)) {
+            match.NextTime = match.StratTime;
+            match.StratTime = start;
+        } else {
+            match.NextTime = start;
+        }
+        match.NextDuration = match.Duration;
+        match.NextStrDuration = match.StrDuration;
+    }
+    const MatchPanels* p = m.Panels();
+    if (match.CMstate == 1 && p && !p->ImgShowSort->Visible()) m.ShowRankingButton(match.CId);
+}
+
+}  // namespace
+
+int16_t Matches::FindShownRow(const std::string& name, const std::string& start) const {
+    const int16_t rows = std::min<int16_t>(CurMatchShowNum, static_cast<int16_t>(CurMatchShow.size() - 1));
+    for (int16_t r = 1; r <= rows; ++r) {
+        const MatchRecord& row = CurMatchShow[r];
+        if (row.CLastFlg == -1 || row.StratTime != start) continue;
+        if (row.TypeIdx < 1 || row.TypeIdx > AllMatchNum || row.TypeIdx >= static_cast<int16_t>(AllMatch.size()))
+            continue;
+        if (name == GAME_NAME + AllMatch[row.TypeIdx].TypeName) return r;
+    }
+    return 0;
+}
+
+void Matches::RefreshShownDetail(int32_t match_id) {
+    const MatchPanels* p = Panels();
+    if (!p || !p->Pic_matchDetail->Visible() || p->LblShowName->Caption().empty() || CurMatchShowNum <= 0) return;
+    const int16_t row = FindShownRow(p->LblShowName->Caption(), p->LblShowInfo[0]->Caption());
+    if (row > 0 && CurMatchShow[row].CId == match_id) ShowMatchDetail(row);
+}
+
+// The page is rebuilt; the detail stays on the run it showed when that run
+// is still listed, and goes to the page's first row when it is not.
+void Matches::RedrawMatchList(int32_t match_id) {
+    const MatchPanels* p = Panels();
+    if (!p || CurMatchShowNum < 1 || !p->Pic_matchDetail->Visible()) return;
+    const std::string name = p->LblShowName->Caption();
+    const std::string start = p->LblShowInfo[0]->Caption();
+    auto page = static_cast<int16_t>(std::clamp(TagNumber(*p->Pic_matchDetail), INT16_MIN + 0, INT16_MAX + 0));
+    InitCurMatchShow(page);
+    if (TagNumber(*p->LblShowName) > 0 && !start.empty() && !name.empty()) {
+        const int16_t row = FindShownRow(name, start);
+        if (row == 0) return ShowMatchDetail(FirstListRow());
+        if (CurMatchShow[row].CId == match_id) ShowMatchDetail(row);
+        return;
+    }
+    ShowMatchDetail(FirstListRow());
+}
+
+// A sign-up the server confirmed: for the current run it is marked there;
+// for the next run, or a run later than the current one, that run becomes
+// the current run. Only the first case changes the display list.
+void Matches::ReceiveSignUpReply(const FrameReader& frame) {
+    const auto [i, match_id, message] = ReadReply(*this, frame, SIGNUP_TEXT_AT);
+    if (i < 1) return;
+    const std::string start = TimeNumToStr(MatchLong(frame, RUN_START_AT), true);
+    if (frame.Byte(RESULT_AT) == REPLY_DONE) {
+        const int16_t entrants = MatchInteger(frame, ENTRANTS_AT);
+        const int32_t jade_base = MatchLong(frame, JADE_BASE_AT);
+        MatchRecord& match = CurMatch[i];
+        const bool current = start == match.StratTime;
+        const bool moves_on =
+            !current && (start == match.NextTime || (!match.StratTime.empty() && StartTextLater(start, match.StratTime)));
+        if (current || moves_on) {
+            if (moves_on) {
+                match.StratTime = start;
+                match.CMstate = 0;
+            }
+            match.SignNum = entrants;
+            match.SignFlg = 1;
+            match.ActTick = client.platform.clock.TickCount();
+            SetMatchPrizeTable(match, jade_base, start);
+        }
+        if (current) {
+            splitMatchInfo();
+            RefreshShownDetail(match_id);
+        }
+    }
+    client.media.ShowSysMsg(gbk::FromUtf8("报名(") + start + gbk::FromUtf8(")：") + message);
+}
+
+void Matches::ReceiveCancelReply(const FrameReader& frame) {
+    const auto [i, match_id, message] = ReadReply(*this, frame, CANCEL_TEXT_AT);
+    if (i < 1) return;
+    if (frame.Byte(RESULT_AT) == REPLY_DONE) {
+        CurMatch[i].SignFlg = 0;
+        // A cancelled run is not signed up again by the automatic sign-up.
+        CurMatch[i].ActTick = client.platform.clock.TickCount();
+        splitMatchInfo();
+        RefreshShownDetail(match_id);
+    }
+    client.media.ShowSysMsg(message);
+}
+
+// The registrations mark their matches; with a list read and no download
+// under way the list page is built and the match button comes out.
+void Matches::ReceiveOwnRegistrations(const FrameReader& frame) {
+    if (!g_match_downloading && !g_match_list_ok) return client.LogUnknown("command", CMD_MATCH_MINE);
+    if (Md5_Server.empty() || g_match_list_url.empty()) return ChannelOffReset();
+    g_match_mine_received = -1;
+    const int entries = frame.Byte(REGISTRATIONS_AT);
+    for (int k = 0; k < entries; ++k) {
+        if (k == MAX_REGISTRATIONS) throw RuntimeError("match frame: more than 28 registrations");
+        ApplyRegistration(*this, frame, REGISTRATIONS_AT + 1 + REGISTRATION_BYTES * k);
+    }
+    if (g_match_downloading || !g_match_list_parsed) return;
+    splitMatchInfo();
+    int16_t page = 1;
+    if (!InitCurMatchShow(page)) {
+        g_match_list_ok = g_match_list_shown = 0;
+        return;
+    }
+    g_match_list_shown = -1;
+    ShowMatchButtons();
+}

@@ -30,6 +30,8 @@ public:
     int16_t GetMatchType(int32_t match_id) const;
     // The table laid out for G_MatchType: ordinary (1 or less) or match room.
     void ShowMainFormByMatchType();
+    // The match room's info box and its labels, made at its first layout.
+    void MakeMatchInfoBox();
     // The login's reply: both match panels and the match and ranking buttons
     // hidden (match_panel_events.cpp).
     void HideMatchPanels();

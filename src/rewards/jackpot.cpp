@@ -57,6 +57,10 @@ void Rewards::ResetJackpotDisplay() {
     g_pool_amount = 0;
 }
 
+void Rewards::ShowBettingStrip(bool on) {
+    if (controls.Pic_prize) controls.Pic_prize->SetVisible(on);
+}
+
 void Rewards::ReceiveJackpot(double amount) {
     // Past the twelve labels an amount has no place: the labels keep theirs.
     if (RewardNumberText(amount).size() > JACKPOT_PLACES) return client.LogUnknown("frame", CMD_ACTIVITY);

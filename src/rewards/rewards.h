@@ -50,6 +50,9 @@ public:
     // (made on the first call), nothing drawn or rolling.
     void ResetLotteryDisplay();
     void ResetJackpotDisplay();
+    // The betting strip below the table shown (ordinary tables) or hidden
+    // (match rooms).
+    void ShowBettingStrip(bool on);
     void UpdateLotteryDraw();
     void StartLotteryDraw();
     void ShowLotteryFinal();

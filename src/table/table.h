@@ -31,6 +31,9 @@ public:
     void InitTableLayout();
     void InitTablePanels();
     void LayoutPlayerLabels();
+    // The seat labels, background and match notice of a match room (true)
+    // or of an ordinary table.
+    void LayOutForMatchRoom(bool match_room);
     // The window design's rule for every control: its design rectangle scaled.
     void FitWindowDesign();
 

@@ -522,10 +522,10 @@ TEST(MainTick, EchoTagRule) {
 TEST(MainTick, UnhandledCommandsAreLoggedAsUnknown) {
     Receiving t;
     ASSERT_TRUE(t.Start());
-    for (uint8_t command : {uint8_t{71}, uint8_t{72}, uint8_t{99}, uint8_t{CMD_CHAT}, uint8_t{200}})
+    for (uint8_t command : {uint8_t{71}, uint8_t{76}, uint8_t{99}, uint8_t{CMD_CHAT}, uint8_t{200}})
         t.Receive(MakeFrame(command));
     using Lines = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(t.t.Logged("unknown"), (Lines{{"command", "71"}, {"command", "72"}, {"command", "99"}, {"command", "200"}}));
+    EXPECT_EQ(t.t.Logged("unknown"), (Lines{{"command", "71"}, {"command", "76"}, {"command", "99"}, {"command", "200"}}));
 }
 
 TEST(MainTick, StartCountdownStartsTheSeatShuffleOnlyWhenAsked) {

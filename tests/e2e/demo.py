@@ -21,7 +21,9 @@ Once logged in, the server also names the match list in command 80: a list
 of three match types that the demo serves from 127.0.0.1. The client
 fetches it once and keeps it as matchlist/m2.xml in its program folder
 (build/app/); the next run finds the kept copy by its MD5 and asks for
-nothing.
+nothing. The server's time, the schedule (one match a few minutes ahead)
+and the player's registration follow, and the match button appears at the
+table's edge.
 
 With --watch the client is started with the watch line instead: it watches
 a running hand at the server's table. The server sends the snapshot (its
@@ -43,7 +45,7 @@ from frame_layouts import ACT_CHI, ACT_EXPOSED_KONG, ACT_PENG, hand_end_question
 from hand_scripts import (LocalClaim, WatchPlan, claims_plan, claims_script, hand_rewards, seating, settlement,
                           watch_snapshot_script)
 from harness import HALL_TITLE, hall_line  # noqa: E402
-from frame_layouts import match_list_location  # noqa: E402
+from frame_layouts import match_list_location, match_registrations, match_schedule, match_server_time  # noqa: E402
 from match_list_file import match_list, md5_text  # noqa: E402
 from page_server import PageServer  # noqa: E402
 
@@ -157,6 +159,16 @@ class MatchListServer:
         say("command 80 names the match list %s (MD5 %s)" % (url.decode(), md5_text(self.list)))
         server.send(match_list_location(md5_text(self.list), url))
         self.named = True
+        # The schedule: a quick match a few minutes ahead, the points match
+        # in half an hour and the jade match in two hours; the player is
+        # registered for the first, so the match button comes out.
+        now = local_seconds()
+        schedule = [(101, now + 5 * 60, 30 * 60, 0), (102, now + 30 * 60, 60 * 60, 2),
+                    (103, now + 2 * 3600, 90 * 60, 1)]
+        say("command 82 sends the schedule of matches 101, 102, 103; command 74 registers the player for 101")
+        server.send(match_server_time(now))
+        server.send(match_schedule(schedule))
+        server.send(match_registrations([(101, now + 5 * 60, 0)]))
 
     def report(self):
         for path in self.pages.requested[self.asked:]:
@@ -176,6 +188,13 @@ class MatchListServer:
 
     def stop(self):
         self.pages.stop()
+
+
+def local_seconds():
+    """Now as the server counts match times: seconds since 1970-01-01 of the
+    players' own calendar."""
+    now = time.time()
+    return int(now + time.localtime(now).tm_gmtoff)
 
 
 def table_steps(plan, hands):

@@ -342,6 +342,61 @@ def match_list_location(md5, url, side=1, room_base=0, version=0, membership=0, 
                        echo=echo)
 
 
+CMD_MATCH_SIGNUP, CMD_MATCH_CANCEL, CMD_MATCH_MINE = 72, 73, 74
+CMD_MATCH_SCHEDULE, CMD_MATCH_NEXT = 82, 83
+NO_RUN = 0xFFFFFFFF  # a run start with its last byte 0x80 or more: no run
+MATCH_TEXT_END = 256  # a match text runs to byte 255 at most
+
+
+def _match_text(text, at):
+    return _text(text, MATCH_TEXT_END - at)
+
+
+def match_signup_reply(match_id, start, signed_up, message, entrants=0, jade_base=0, echo=(0, 0)):
+    """Command 72: match id in bytes 16-19, the run's start (seconds) in
+    20-23, result 1 (signed up) or other in 24, entrants in 25-26, jade base
+    in 27-30, the server's text (GBK) from byte 31."""
+    return build_frame(CMD_MATCH_SIGNUP, payload={16: _u(match_id, 4) + _u(start, 4) + bytes([1 if signed_up else 2])
+                                                  + _u(entrants, 2) + _u(jade_base, 4),
+                                                  31: _match_text(message, 31)}, echo=echo)
+
+
+def match_cancel_reply(match_id, cancelled, message, start=0, echo=(0, 0)):
+    """Command 73: match id in bytes 16-19, start in 20-23 (unused), result
+    1 (cancelled) or other in 24, the server's text from byte 25."""
+    return build_frame(CMD_MATCH_CANCEL, payload={16: _u(match_id, 4) + _u(start, 4) + bytes([1 if cancelled else 2]),
+                                                  25: _match_text(message, 25)}, echo=echo)
+
+
+def match_registrations(entries, echo=(0, 0)):
+    """Command 74: the count in byte 16, then per entry (match id, start,
+    state) 9 bytes from byte 17: id (4), start (4), state (1; 2 = under way)."""
+    data = bytes([len(entries)]) + b"".join(_u(i, 4) + _u(start, 4) + bytes([state]) for i, start, state in entries)
+    return build_frame(CMD_MATCH_MINE, payload={16: data}, echo=echo)
+
+
+def match_schedule(matches, echo=(0, 0)):
+    """Command 82: the count in byte 16, then per match (id, start, length in
+    seconds, jade base) 14 bytes from byte 17; a start of NO_RUN: no run."""
+    data = bytes([len(matches)]) + b"".join(_u(i, 4) + _u(start, 4) + _u(length, 4) + _u(jade, 2)
+                                            for i, start, length, jade in matches)
+    return build_frame(CMD_MATCH_SCHEDULE, payload={16: data}, echo=echo)
+
+
+CMD_SERVER_TIME = 81
+
+
+def match_server_time(seconds, echo=(0, 0)):
+    """Command 81: the server's time, seconds in bytes 16-19."""
+    return build_frame(CMD_SERVER_TIME, payload={16: _u(seconds, 4)}, echo=echo)
+
+
+def match_next_run(match_id, start, length, echo=(0, 0)):
+    """Command 83: match id in bytes 16-19, the next run's start in 20-23
+    (NO_RUN: none), its length in seconds in 24-27."""
+    return build_frame(CMD_MATCH_NEXT, payload={16: _u(match_id, 4) + _u(start, 4) + _u(length, 4)}, echo=echo)
+
+
 def is_ready(frame, seat):
     """The client's ready frame: command 16 of its seat with Value(3) 1."""
     return frame[3] == CMD_CONTINUE and frame[6] == seat and frame[15] == CONT_READY

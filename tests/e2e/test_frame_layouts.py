@@ -27,6 +27,16 @@ class HeaderFields(unittest.TestCase):
             (layouts.next_hand(1, -2), 16, 1, 0, (0, 0, 0, 2), {268: b"\xfe\xff\xff\xff"}),
             (layouts.match_list_location("ab12", b"http://h/m2.xml", side=2, room_base=300), 80, 0, 0, (0, 0, 0, 0),
              {16: b"ab12\0", 48: b"http://h/m2.xml\0\0\x02\0\x2c\x01\0\0"}),
+            (layouts.match_signup_reply(0x0102, 0x11223344, True, "好", entrants=7, jade_base=3), 72, 0, 0,
+             (0, 0, 0, 0), {16: b"\x02\x01\0\0\x44\x33\x22\x11\x01\x07\0\x03\0\0\0" + "好".encode("gbk") + b"\0"}),
+            (layouts.match_cancel_reply(9, False, "no"), 73, 0, 0, (0, 0, 0, 0),
+             {16: b"\x09\0\0\0\0\0\0\0\x02no\0"}),
+            (layouts.match_registrations([(9, 0x100, 2), (10, 5, 0)]), 74, 0, 0, (0, 0, 0, 0),
+             {16: b"\x02\x09\0\0\0\0\x01\0\0\x02\x0a\0\0\0\x05\0\0\0\0\0"}),
+            (layouts.match_schedule([(9, layouts.NO_RUN, 5400, 300)]), 82, 0, 0, (0, 0, 0, 0),
+             {16: b"\x01\x09\0\0\0\xff\xff\xff\xff\x18\x15\0\0\x2c\x01\0"}),
+            (layouts.match_next_run(9, 60, 1800), 83, 0, 0, (0, 0, 0, 0),
+             {16: b"\x09\0\0\0\x3c\0\0\0\x08\x07\0\0\0"}),
         ]
         for frame, cmd, seat, tag, vals, payload in cases:
             with self.subTest(cmd=cmd):

@@ -29,6 +29,8 @@ protected:
         m().CurMatch[1].CId = 7;
         m().CurMatch[1].StratTime = "10:00:00";
         m().CurMatchNum = 1;
+        m().g_match_list_url = "http://127.0.0.1/lists/m2.xml";
+        m().Md5_Server = "0123456789abcdef0123456789abcdef";
         m().g_server_secs = 36000;
         m().g_time_sync_tick = m().g_clock_tick = 500;
     }
@@ -36,18 +38,24 @@ protected:
     TestClient t;
 };
 
-// 80 is the list location's own branch and left out here.
+// 80 is the list location's own branch and left out here. A branch may
+// switch the list off; each command finds it ready.
 TEST_F(MatchChannel, EveryCommandReachesItsBranchOrTheUnknownLine) {
     ReadyList();
-    const std::vector<int> handled = {CMD_SERVER_TIME, CMD_SMOKE, CMD_PRIZE_RANK, CMD_ACTIVITY};
+    const std::vector<int> handled = {CMD_MATCH_SIGNUP,   CMD_MATCH_CANCEL, CMD_MATCH_MINE, CMD_SERVER_TIME,
+                                      CMD_MATCH_SCHEDULE, CMD_MATCH_NEXT,   CMD_SMOKE,      CMD_PRIZE_RANK,
+                                      CMD_ACTIVITY};
     for (int command = 72; command <= 99; ++command) {
         if (command == CMD_MATCH_LIST) continue;
         SCOPED_TRACE(command);
+        m().g_match_list_ok = m().g_match_list_shown = -1;
         Dispatch(MakeFrame(command, {{16, 5}, {18, 'A'}}));
         const bool own_branch = std::ranges::find(handled, command) != handled.end();
         EXPECT_EQ(UnknownLines(command), own_branch ? 0 : 1);
     }
     EXPECT_EQ(m().g_server_secs, 0x410005) << "command 81 set the clock";
+    EXPECT_EQ(m().g_match_mine_received, -1) << "command 74 took the registrations";
+    EXPECT_EQ(m().CurMatch[1].CId, 0x4100) << "command 82 took the schedule";
     EXPECT_TRUE(m().moveWord1) << "command 93 made the banner";
 }
 

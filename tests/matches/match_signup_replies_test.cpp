@@ -1,0 +1,319 @@
+// Commands 72 to 74: the replies to a sign-up and a cancellation and the
+// player's own registrations, on the match table and the readiness flags;
+// and the order of start texts they rely on.
+#include "match_frames.h"
+#include "matches/match_commands.h"
+#include "matches/start_texts.h"
+#include "test_client.h"
+
+#include <array>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SignUpReplies : public ::testing::Test {
+protected:
+    SignUpReplies() {
+        m().G_MatchType = 1;
+        m().g_match_list_ok = m().g_match_list_shown = m().g_match_list_parsed = -1;
+        m().g_match_list_url = "http://127.0.0.1/lists/m2.xml";
+        m().Md5_Server = "0123456789abcdef0123456789abcdef";
+        m().AllMatch.resize(3);
+        m().AllMatch[1].TypeId = 7;
+        m().AllMatch[2].TypeId = 8;
+        m().AllMatchNum = 2;
+        m().CurMatch.assign(3, {});
+        m().CurMatch[1] = Waiting(7, "10:00:00", "12:00:00");
+        m().CurMatch[2] = Waiting(8, "", "");
+        m().CurMatchNum = 2;
+        t.clock.ms = 5000;
+    }
+    static MatchRecord Waiting(int32_t id, const std::string& start, const std::string& next) {
+        MatchRecord match;
+        match.CId = id;
+        match.StratTime = start;
+        match.NextTime = next;
+        match.Duration = 3600;
+        match.StrDuration = "1h";
+        return match;
+    }
+    Matches& m() { return t.client->matches; }
+    void Receive(const Frame& frame) { m().MatchMsgDecode(FrameReader(frame)); }
+    static MatchFrame SignUp(int32_t id, uint32_t start, uint8_t result, uint16_t entrants = 12) {
+        return MatchFrame(CMD_MATCH_SIGNUP).U32(16, id).U32(20, start).U8(24, result).U16(25, entrants).Text(31, "好");
+    }
+    static MatchFrame Cancel(int32_t id, uint8_t result) {
+        return MatchFrame(CMD_MATCH_CANCEL).U32(16, id).U32(20, 0xFFFFFFFF).U8(24, result).Text(25, "已取消");
+    }
+    // Registrations of command 74: (id, start, state) entries.
+    static MatchFrame Mine(std::initializer_list<std::tuple<int32_t, uint32_t, uint8_t>> entries) {
+        MatchFrame frame(CMD_MATCH_MINE);
+        frame.U8(16, static_cast<uint8_t>(entries.size()));
+        int at = 17;
+        for (const auto& [id, start, state] : entries) {
+            frame.U32(at, id).U32(at + 4, start).U8(at + 8, state);
+            at += 9;
+        }
+        return frame;
+    }
+    // The system-message box's lines, in UTF-8.
+    std::vector<std::string> SysLines() const {
+        std::vector<std::string> lines;
+        for (const auto& box : t.client->table.Sysmsg)
+            for (int i = 0; i < box->ListCount(); ++i) lines.push_back(gbk::ToUtf8(box->List(i)));
+        return lines;
+    }
+    bool FlagsOff() const {
+        const Matches& s = t.client->matches;
+        return !s.g_match_list_ok && !s.g_match_list_shown && !s.g_match_downloading;
+    }
+
+    TestClient t;
+};
+
+// Which run a confirmed sign-up marks, and that every reply is shown with
+// its start.
+TEST_F(SignUpReplies, SignUpMarksTheRunItNames) {
+    struct Case {
+        const char* what;
+        uint32_t start;
+        uint8_t result;
+        const char* strat;
+        const char* next;
+        uint8_t sign_flag;
+        int32_t sign_num;
+        uint8_t state;
+        bool relisted;
+    };
+    const Case cases[] = {
+        {"current run", At(10), 1, "10:00:00", "12:00:00", 1, 12, 1, true},
+        {"next run: both texts alike", At(12), 1, "12:00:00", "12:00:00", 1, 12, 0, false},
+        {"later than the current run", At(11), 1, "11:00:00", "12:00:00", 1, 12, 0, false},
+        {"a second later", At(10, 0, 1), 1, "10:00:01", "12:00:00", 1, 12, 0, false},
+        {"earlier run", At(9, 59, 59), 1, "10:00:00", "12:00:00", 0, 0, 1, false},
+        {"refused", At(10), 2, "10:00:00", "12:00:00", 0, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        m().CurMatch[1] = Waiting(7, "10:00:00", "12:00:00");
+        m().CurMatch[1].CMstate = 1;
+        m().CurMatchShowNum = 0;
+        Receive(SignUp(7, c.start, c.result));
+        const MatchRecord& match = m().CurMatch[1];
+        EXPECT_EQ(match.StratTime, c.strat);
+        EXPECT_EQ(match.NextTime, c.next);
+        EXPECT_EQ(match.SignFlg, c.sign_flag);
+        EXPECT_EQ(match.SignNum, c.sign_num);
+        EXPECT_EQ(match.CMstate, c.state);
+        EXPECT_EQ(match.ActTick, c.sign_flag ? 5000u : 0u);
+        EXPECT_EQ(m().CurMatchShowNum, c.relisted ? 1 : 0);
+        EXPECT_EQ(SysLines().back(), "报名(" + gbk::ToUtf8(m().TimeNumToStr(c.start, true)) + ")：好");
+    }
+}
+
+// A match without a current run takes only its next run; another start
+// shows the message and changes nothing.
+TEST_F(SignUpReplies, MatchWithoutACurrentRunTakesOnlyItsNextRun) {
+    Receive(SignUp(8, At(11), 1));
+    EXPECT_EQ(m().CurMatch[2].StratTime, "");
+    EXPECT_EQ(m().CurMatch[2].SignFlg, 0);
+    EXPECT_EQ(SysLines(), std::vector<std::string>{"报名(11:00:00)：好"});
+    m().CurMatch[2].NextTime = "11:00:00";
+    Receive(SignUp(8, At(11), 1));
+    EXPECT_EQ(m().CurMatch[2].StratTime, "11:00:00");
+    EXPECT_EQ(m().CurMatch[2].SignFlg, 1);
+}
+
+// An unknown match changes nothing and shows nothing, even with a start past
+// the limits (never read); past the limits for a known match the reply
+// raises before it changes the record.
+TEST_F(SignUpReplies, UnknownMatchesAndFieldsPastTheLimits) {
+    Receive(SignUp(99, 0x80000000, 1));
+    Receive(Cancel(99, 1));
+    EXPECT_TRUE(SysLines().empty());
+    EXPECT_EQ(t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"frame", "72"}, {"frame", "73"}}));
+    EXPECT_THROW(Receive(SignUp(7, At(10), 1, 0x8000)), RuntimeError);
+    EXPECT_THROW(Receive(SignUp(7, At(10), 1).U8(30, 0x80)), RuntimeError);
+    EXPECT_THROW(Receive(SignUp(7, 0x80000000, 1)), RuntimeError);
+    EXPECT_EQ(m().CurMatch[1].SignFlg, 0);
+    EXPECT_TRUE(SysLines().empty());
+    // A refusal reads neither the entrants nor the jade base.
+    Receive(SignUp(7, At(10), 0, 0xFFFF).U8(30, 0xFF));
+    EXPECT_EQ(SysLines().size(), 1u);
+}
+
+TEST_F(SignUpReplies, CancelClearsTheMarkAndShowsTheTextAlone) {
+    m().CurMatch[1].SignFlg = 1;
+    Receive(Cancel(7, 0));
+    EXPECT_EQ(m().CurMatch[1].SignFlg, 1);
+    EXPECT_EQ(m().CurMatchShowNum, 0);
+    t.clock.ms = 7000;
+    Receive(Cancel(7, 1));
+    EXPECT_EQ(m().CurMatch[1].SignFlg, 0);
+    EXPECT_EQ(m().CurMatch[1].ActTick, 7000u) << "no automatic sign-up after a cancellation";
+    EXPECT_EQ(m().CurMatchShowNum, 1);
+    EXPECT_EQ(SysLines(), (std::vector<std::string>{"已取消", "已取消"}));
+}
+
+// Replies before the list page is shown switch the channel off, silently.
+TEST_F(SignUpReplies, RepliesBeforeTheListPageSwitchTheChannelOff) {
+    for (const Frame& reply : {SignUp(7, At(10), 1).frame(), Cancel(7, 1).frame()}) {
+        m().g_match_list_ok = m().g_match_downloading = -1;
+        m().g_match_list_shown = 0;
+        m().CurMatch[1].SignFlg = 1;
+        Receive(reply);
+        EXPECT_TRUE(FlagsOff());
+        EXPECT_EQ(m().CurMatch[1].SignFlg, 1);
+    }
+    EXPECT_TRUE(SysLines().empty());
+}
+
+// A registered run before the current one becomes current, the current
+// moving to the next run with its length; a later one becomes the next run.
+TEST_F(SignUpReplies, RegistrationsPlaceTheirRuns) {
+    m().CurMatch.push_back(Waiting(9, "10:00:00", ""));
+    m().CurMatchNum = 3;
+    Receive(Mine({{7, At(9), 2}, {8, At(11), 0}, {99, 0x80000000, 2}, {9, At(13), 5}}));
+    const MatchRecord& earlier = m().CurMatch[1];
+    EXPECT_EQ(std::tie(earlier.StratTime, earlier.NextTime, earlier.NextDuration, earlier.NextStrDuration),
+              std::make_tuple("09:00:00", "10:00:00", 3600, "1h"));
+    EXPECT_EQ(earlier.CMstate, 1);
+    EXPECT_EQ(m().CurMatch[2].StratTime, "11:00:00") << "a match without a run takes the registered one";
+    EXPECT_EQ(m().CurMatch[2].NextTime, "");
+    const MatchRecord& later = m().CurMatch[3];
+    EXPECT_EQ(std::tie(later.StratTime, later.NextTime), std::make_tuple("10:00:00", "13:00:00"));
+    EXPECT_EQ(later.CMstate, 0);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(m().CurMatch[i].SignFlg, 1) << i;
+        EXPECT_EQ(m().CurMatch[i].ActTick, 5000u) << i;
+    }
+    EXPECT_EQ(m().g_match_mine_received, -1);
+    EXPECT_EQ(m().g_match_list_shown, -1);
+    EXPECT_EQ(m().CurMatchShowNum, 3);
+}
+
+// While the list downloads the registrations are kept for its end; with no
+// list location they switch the channel off; with neither a list nor a
+// download they are dropped.
+TEST_F(SignUpReplies, RegistrationsWaitForTheList) {
+    m().g_match_list_ok = m().g_match_list_shown = 0;
+    m().g_match_downloading = -1;
+    Receive(Mine({{7, At(10), 0}}));
+    EXPECT_EQ(m().CurMatch[1].SignFlg, 1);
+    EXPECT_EQ(m().g_match_mine_received, -1);
+    EXPECT_EQ(m().g_match_list_shown, 0);
+    EXPECT_EQ(m().CurMatchShowNum, 0);
+
+    m().g_match_mine_received = 0;
+    m().Md5_Server.clear();
+    Receive(Mine({{8, At(10), 0}}));
+    EXPECT_TRUE(FlagsOff());
+    EXPECT_EQ(m().CurMatch[2].SignFlg, 0);
+    EXPECT_EQ(m().g_match_mine_received, 0);
+
+    Receive(Mine({{8, At(10), 0}}));
+    EXPECT_EQ(m().CurMatch[2].SignFlg, 0);
+    EXPECT_EQ(t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"command", "74"}}));
+}
+
+TEST_F(SignUpReplies, NoRegistrationsStillShowTheList) {
+    Receive(Mine({}));
+    EXPECT_EQ(m().g_match_mine_received, -1);
+    EXPECT_EQ(m().g_match_list_shown, -1);
+    EXPECT_EQ(m().CurMatchShowNum, 1);
+}
+
+// Past 28 entries the frame raises at the 29th, the first 28 applied.
+TEST_F(SignUpReplies, TwentyNinthRegistrationRaises) {
+    MatchFrame frame(CMD_MATCH_MINE);
+    frame.U8(16, 29);
+    for (int k = 0; k < 28; ++k) frame.U32(17 + 9 * k, 8).U32(21 + 9 * k, At(10, k));
+    EXPECT_THROW(Receive(frame), RuntimeError);
+    EXPECT_EQ(m().CurMatch[2].StratTime, "10:00:00");
+    EXPECT_EQ(m().CurMatch[2].NextTime, "10:27:00");
+    EXPECT_EQ(m().g_match_mine_received, -1);
+    EXPECT_EQ(m().CurMatchShowNum, 0) << "the list page is not built";
+}
+
+std::array<Control*, 3> Buttons(MatchPanels& p) {
+    return {p.ImgShowMatch.get(), p.ImgOpenMatchBtn.get(), p.ImgShowSort.get()};
+}
+
+// The registrations bring out the match button and its toggle, and the
+// ranking button for the first run under way, the ranking panel pointed at
+// it; a reply before the list page puts all three away.
+TEST_F(SignUpReplies, ButtonsComeWithTheListPageAndGoWithTheChannel) {
+    m().initMatchUI();
+    MatchPanels& p = *m().Panels();
+    p.ImgOpenMatchBtn->Tag = "1";
+    Receive(Mine({{7, At(10), 2}, {8, At(11), 2}}));
+    for (Control* button : Buttons(p)) {
+        EXPECT_TRUE(button->Visible()) << button->Name();
+        EXPECT_TRUE(button->Enabled()) << button->Name();
+    }
+    EXPECT_EQ(p.ImgOpenMatchBtn->Picture(), 564);
+    EXPECT_EQ(p.ImgOpenMatchBtn->Tag, "0");
+    EXPECT_EQ(p.ListSort->Tag, "7") << "the first run under way keeps the ranking panel";
+
+    m().g_match_list_shown = 0;
+    Receive(SignUp(7, At(10), 1));
+    for (Control* button : Buttons(p)) {
+        EXPECT_FALSE(button->Visible()) << button->Name();
+        EXPECT_FALSE(button->Enabled()) << button->Name();
+    }
+}
+
+// The detail shown is found by its captions: the game's name and type name,
+// and the start; never a finished run's row, nor a row without its type.
+TEST_F(SignUpReplies, ShownRowIsFoundByItsCaptions) {
+    m().AllMatch[1].TypeName = gbk::FromUtf8("快速赛");
+    m().AllMatch[2].TypeName = gbk::FromUtf8("积分赛");
+    m().CurMatchShow.assign(5, {});
+    const std::tuple<int16_t, const char*, int16_t> rows[] = {
+        {1, "10:00:00", -1}, {2, "10:00:00", 0}, {1, "10:00:00", 0}, {9, "10:00:00", 0}};
+    for (size_t r = 0; r < 4; ++r)
+        std::tie(m().CurMatchShow[r + 1].TypeIdx, m().CurMatchShow[r + 1].StratTime, m().CurMatchShow[r + 1].CLastFlg) =
+            rows[r];
+    m().CurMatchShowNum = 4;
+    const std::string quick = gbk::FromUtf8("Tolvane快速赛");
+    EXPECT_EQ(m().FindShownRow(quick, "10:00:00"), 3) << "the finished run's row is passed over";
+    EXPECT_EQ(m().FindShownRow(gbk::FromUtf8("Tolvane积分赛"), "10:00:00"), 2);
+    EXPECT_EQ(m().FindShownRow(quick, "11:00:00"), 0);
+    EXPECT_EQ(m().FindShownRow(gbk::FromUtf8("快速赛"), "10:00:00"), 0);
+    m().CurMatchShowNum = 2;
+    EXPECT_EQ(m().FindShownRow(quick, "10:00:00"), 0) << "rows past the count are not read";
+    m().CurMatchShowNum = 30;
+    EXPECT_EQ(m().FindShownRow(quick, "10:00:00"), 3) << "a count past the list stops at its end";
+}
+
+TEST(StartTexts, LaterMeansAtLeastASecondAfter) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool later;
+    };
+    const Case cases[] = {
+        {"10:00:01", "10:00:00", true},
+        {"10:00:00", "10:00:00", false},
+        {"09:59:59", "10:00:00", false},
+        {"23:59:59", "00:00:00", true},
+        // Texts with a date count the days between them.
+        {"12-31 00:00:00", "01-01 23:00:00", true},
+        {"01-01 23:00:00", "12-31 00:00:00", false},
+        {"03-01 00:00:00", "02-28 23:59:59", true},
+        {"06-02 08:00:00", "06-01 09:00:00", true},
+        // One without its date: the times of day.
+        {"06-01 10:00:00", "11:00:00", false},
+        {"11:00:00", "06-01 10:00:00", true},
+        // No time at all is never later, nor earlier.
+        {"", "10:00:00", false},
+        {"10:00:00", "", false},
+        {"24:00:00", "10:00:00", false},
+        {"10:00:00", "1:00:00", false},
+        {"13-01 10:00:00", "01-01 10:00:00", false},
+        {"10-00-00", "01:00:00", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StartTextLater(c.a, c.b), c.later) << c.a << " / " << c.b;
+}
+
+}  // namespace
