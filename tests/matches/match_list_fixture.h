@@ -1,8 +1,9 @@
 #pragma once
-// A client whose match list and schedule a test fills directly: match types
-// with their prize templates, scheduled matches with their runs.
+// A client at a laid-out table whose match list and schedule a test fills
+// directly: match types with their prize templates, scheduled matches with
+// their runs. The match panels exist once a test calls LayOut.
+#include "../table/table_client.h"
 #include "platform/gbk.h"
-#include "test_client.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,11 @@
 
 class MatchListFixture : public ::testing::Test {
 protected:
-    Matches& m() { return t.client->matches; }
+    Matches& m() { return tc.client().matches; }
+    MatchPanels& LayOut() {
+        m().initMatchUI();
+        return *m().Panels();
+    }
 
     // GBK of a UTF-8 text, and back.
     static std::string G(const std::string& utf8) { return gbk::FromUtf8(utf8); }
@@ -50,5 +55,5 @@ protected:
         return m().CurMatch.back();
     }
 
-    TestClient t;
+    TableClient tc;
 };
