@@ -5,7 +5,6 @@
 #include "platform/gbk.h"
 #include "table/placement.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace {
@@ -21,43 +20,6 @@ constexpr double PRIZE_LINE_GAP = 2;
 // A jade count at or past 2^53 would no longer be a whole number in double.
 constexpr double JADE_COUNT_LIMIT = 9007199254740992.0;
 
-// `needle` stands in `text` at byte `at`, letters compared without case. Only
-// one-byte characters fold, so the second byte of a two-byte character never
-// matches a letter.
-bool StandsAt(const std::string& text, size_t at, const std::string& needle) {
-    if (text.size() - at < needle.size()) return false;
-    for (size_t i = 0; i < needle.size();) {
-        const size_t bytes = gbk::CharBytes(needle, i);
-        if (bytes == 1) {
-            if (std::tolower(static_cast<unsigned char>(text[at + i])) !=
-                std::tolower(static_cast<unsigned char>(needle[i])))
-                return false;
-        } else if (text.compare(at + i, bytes, needle, i, bytes) != 0) {
-            return false;
-        }
-        i += bytes;
-    }
-    return true;
-}
-
-// Every `needle` of `text`, found character by character without regard to
-// letter case, replaced by `with`.
-std::string ReplaceNoCase(const std::string& text, const std::string& needle, const std::string& with) {
-    if (needle.empty()) return text;
-    std::string result;
-    for (size_t at = 0; at < text.size();) {
-        if (StandsAt(text, at, needle)) {
-            result += with;
-            at += needle.size();
-        } else {
-            const size_t bytes = gbk::CharBytes(text, at);
-            result.append(text, at, bytes);
-            at += bytes;
-        }
-    }
-    return result;
-}
-
 // A prize row's jade factor turned into a count of jades on `base`. A factor
 // that is no positive number, or a count too large to write, leaves the
 // factor's text.
@@ -67,7 +29,7 @@ void WorkOutJade(std::array<std::string, 3>& row, double base) {
     const double count = std::trunc(base * factor);
     if (!std::isfinite(count) || std::fabs(count) >= JADE_COUNT_LIMIT) return;
     const std::string count_text = std::to_string(static_cast<int64_t>(count)) + gbk::FromUtf8("个翡翠");
-    row[1] = ReplaceNoCase(row[1], gbk::FromUtf8("翡翠奖励×") + row[2], count_text);
+    row[1] = gbk::Replace(row[1], gbk::FromUtf8("翡翠奖励×") + row[2], count_text, true);
 }
 
 // Prize label j, made below label j - 1 when the panel has none yet; null
