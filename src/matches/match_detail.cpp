@@ -1,6 +1,148 @@
 // The detail side of the match list panel and the prize table of a run.
 #include "app/client.h"
+#include "app/game_name.h"
+#include "connection/number_text.h"
+#include "platform/gbk.h"
+#include "table/placement.h"
 
-bool Matches::SetMatchPrizeTable(const MatchRecord&, int32_t, const std::string&) { return false; }  // NOT BUILT: matches
+#include <cmath>
 
-void Matches::ShowMatchDetail(int16_t row) { (void)row; }  // NOT BUILT: matches
+namespace {
+
+// The stamp and button pictures of the detail side.
+constexpr int PIC_SIGNED_STAMP = 526;
+constexpr int PIC_SIGN_BUTTON = 527;
+constexpr int PIC_RUNNING_STAMP = 542;
+
+// Gap between one prize line and the next, in panel pixels.
+constexpr double PRIZE_LINE_GAP = 2;
+
+// A jade count at or past 2^53 would no longer be a whole number in double.
+constexpr double JADE_COUNT_LIMIT = 9007199254740992.0;
+
+// A prize row's jade factor turned into a count of jades on `base`. A factor
+// that is no positive number, or a count too large to write, leaves the
+// factor's text.
+void WorkOutJade(std::array<std::string, 3>& row, double base) {
+    const double factor = LeadingNumber(row[2]);
+    if (!(factor > 0)) return;
+    const double count = std::trunc(base * factor);
+    if (!std::isfinite(count) || std::fabs(count) >= JADE_COUNT_LIMIT) return;
+    const std::string count_text = std::to_string(static_cast<int64_t>(count)) + gbk::FromUtf8("个翡翠");
+    row[1] = gbk::Replace(row[1], gbk::FromUtf8("翡翠奖励×") + row[2], count_text, true);
+}
+
+// Prize label j, made below label j - 1 when the panel has none yet; null
+// when the layout gave no label 0 to copy.
+Label* PrizeLabel(MatchPanels& p, size_t j) {
+    auto& labels = p.LblPrizeInfo;
+    if (labels.empty() || !labels[0]) return nullptr;
+    while (labels.size() <= j) {
+        const Label& first = *labels[0];
+        const Label& above = *labels.back();
+        auto label = std::make_unique<Label>(p.Pic_matchDetail->Widget(), ArrayName("LblPrizeInfo", int(labels.size())));
+        CopyElement(*label, first);
+        label->SetAutoSize(first.AutoSize());
+        label->Move(first.Left(), above.Top() + above.Height() + PRIZE_LINE_GAP, label->Width(), label->Height());
+        labels.push_back(std::move(label));
+    }
+    return labels[j].get();
+}
+
+void ShowPrizeLine(MatchPanels& p, size_t j, const std::array<std::string, 3>& row) {
+    Label* label = PrizeLabel(p, j);
+    if (!label) return;
+    label->SetCaption(row[0] + ": " + row[1]);
+    label->SetVisible(true);
+}
+
+// The run's prize lines up to its first empty place; a run that gives none
+// shows every row of its type's template.
+void ShowPrizeLines(MatchPanels& p, const PrizeTable& run, const PrizeTable& type) {
+    size_t lines = 0;
+    while (lines < run.size() && !run[lines][0].empty()) {
+        ShowPrizeLine(p, lines, run[lines]);
+        ++lines;
+    }
+    if (lines > 0) return;
+    for (size_t j = 0; j < type.size(); ++j) ShowPrizeLine(p, j, type[j]);
+}
+
+void ShowInFront(Control& control) {
+    control.ZOrder(0);
+    control.SetVisible(true);
+}
+
+// The signed-up stamp, the stamp of a run under way, or the sign-up button.
+void ShowSignState(Client& client, MatchPanels& p, const MatchRecord& run) {
+    if (run.SignFlg == 1) {
+        client.media.LoadResPicture(*p.ImgShowSign, PIC_SIGNED_STAMP);
+        p.ImgShowSign->SetVisible(true);
+    } else if (run.SignFlg == 0 && run.CMstate == 0) {
+        client.media.LoadResPicture(*p.ImgSign, PIC_SIGN_BUTTON);
+        p.ImgSign->Tag = "0";
+        p.ImgSign->SetVisible(true);
+        p.ImgSign->SetEnabled(true);
+    } else if (run.SignFlg == 0 && run.CMstate == 1) {
+        client.media.LoadResPicture(*p.ImgShowSign, PIC_RUNNING_STAMP);
+        p.ImgShowSign->SetVisible(true);
+    }
+}
+
+}  // namespace
+
+bool Matches::SetMatchPrizeTable(const MatchRecord& match, int32_t jadeBase, const std::string& startText) {
+    if (match.CId <= 0) return false;
+    const int16_t index = FindCurMatchIndex(match.CId);
+    if (index <= 0) return false;
+    MatchRecord& run = CurMatch[index];
+    if (!startText.empty() && startText != run.StratTime) return false;
+    if (run.TypeIdx < 1 || static_cast<size_t>(run.TypeIdx) >= AllMatch.size()) return false;
+    // Every call starts from the template, so counts never build on counts.
+    run.Prize = AllMatch[run.TypeIdx].TypePrize;
+    const double base = jadeBase != 0 ? jadeBase : run.JadeBase;
+    for (auto& row : run.Prize) WorkOutJade(row, base);
+    return true;
+}
+
+void Matches::ClearMatchDetail() {
+    MatchPanels* p = Panels();
+    if (!p) return;
+    p->ImgShowSign->SetVisible(false);
+    p->ImgSign->SetVisible(false);
+    p->LblShowName->SetCaption({});
+    for (auto& info : p->LblShowInfo) info->SetCaption({});
+    for (auto& line : p->LblPrizeInfo) line->SetCaption({});
+    p->LblNote->SetCaption({});
+    p->LblShowLeftTime->SetCaption({});
+    p->LblShowLeftTime->SetVisible(false);
+}
+
+void Matches::ShowMatchDetail(int16_t row) {
+    MatchPanels* p = Panels();
+    if (!p) return;
+    ClearMatchDetail();
+    p->ImgSign->SetEnabled(true);
+    p->LblShowName->Tag.clear();
+    if (row < 1 || row > CurMatchShowNum || static_cast<size_t>(row) >= CurMatchShow.size()) return;
+    const MatchRecord& run = CurMatchShow[row];
+    if (run.TypeIdx < 1 || run.TypeIdx > AllMatchNum || static_cast<size_t>(run.TypeIdx) >= AllMatch.size()) return;
+    // A finished run's row shows its result card in the list, no detail.
+    if (run.CLastFlg != 0) return;
+    const MatchTypeRecord& type = AllMatch[run.TypeIdx];
+
+    p->LblShowName->Tag = std::to_string(row);
+    p->LblShowName->SetCaption(GAME_NAME + type.TypeName);
+    p->LblShowInfo[0]->SetCaption(run.StratTime);
+    p->LblShowInfo[1]->SetCaption(std::to_string(type.MinUser) + "-" + std::to_string(type.MaxUser));
+    p->LblShowInfo[2]->SetCaption(run.StrDuration);
+    p->LblShowInfo[3]->SetCaption(type.TypeFee);
+    p->LblNote->SetCaption(type.TypeDes);
+    ShowInFront(*p->LblNote);
+    for (size_t i = 0; i < p->LblShowTip.size(); ++i) {
+        ShowInFront(*p->LblShowTip[i]);
+        ShowInFront(*p->LblShowInfo[i]);
+    }
+    ShowSignState(client, *p, run);
+    ShowPrizeLines(*p, run.Prize, type.TypePrize);
+}

@@ -1,8 +1,213 @@
 // The match list page: five rows of the display list a page.
 #include "app/client.h"
+#include "app/game_name.h"
+#include "connection/number_text.h"
+#include "platform/gbk.h"
 
-bool Matches::InitCurMatchShow(int16_t& page) { (void)page; return true; }  // NOT BUILT: matches
+#include <algorithm>
 
-int16_t Matches::FirstListRow() const { return 0; }  // NOT BUILT: matches
+namespace {
 
-bool Matches::MatchListPageShown() const { return false; }  // NOT BUILT: matches
+// Pictures of the list: a row's background, and the page arrows enabled and
+// disabled.
+constexpr int PIC_ROW = 522;
+constexpr int PIC_UP = 535;
+constexpr int PIC_DOWN = 538;
+constexpr int PIC_UP_OFF = 537;
+constexpr int PIC_DOWN_OFF = 540;
+
+// The type a row names; the empty type of row 0 when it names none.
+const MatchTypeRecord& TypeOf(const Matches& m, const MatchRecord& row) {
+    const size_t index = row.TypeIdx > 0 ? static_cast<size_t>(row.TypeIdx) : 0;
+    return index < m.AllMatch.size() ? m.AllMatch[index] : m.AllMatch[0];
+}
+
+void ShowInFront(Control& control) {
+    control.SetVisible(true);
+    control.ZOrder(0);
+}
+
+// Both arrows of the list and its page text, on (shown, enabled, their
+// normal pictures) or off (hidden, disabled, their disabled pictures).
+void SetPaging(Client& client, MatchPanels& p, bool on) {
+    for (Image* arrow : {p.ImgUppage[0].get(), p.ImgDownpage[0].get()}) {
+        arrow->SetVisible(on);
+        arrow->SetEnabled(on);
+        arrow->Tag = "0";
+    }
+    client.media.LoadResPicture(*p.ImgUppage[0], on ? PIC_UP : PIC_UP_OFF);
+    client.media.LoadResPicture(*p.ImgDownpage[0], on ? PIC_DOWN : PIC_DOWN_OFF);
+    p.LblshowPage[0]->SetVisible(on);
+}
+
+void ClearRows(Client& client, MatchPanels& p) {
+    p.LMatchShow->SetVisible(false);
+    for (auto& line : p.LblInfoLMatch) {
+        line->SetCaption({});
+        line->SetVisible(false);
+    }
+    for (int k = 0; k < LIST_ROWS; ++k) {
+        p.LblMathName[k]->Tag.clear();
+        p.LblMathName[k]->SetCaption({});
+        p.LblMathStart[k]->SetCaption({});
+        p.LblMathStart[k]->Tag.clear();
+        p.LblMathLeft[k]->SetCaption({});
+        p.LblMathNum[k]->SetCaption({});
+        client.media.LoadResPicture(*p.ImgMatch[k], PIC_ROW);
+        p.ImgMatch[k]->Tag = "0";
+        p.ImgMatch[k]->SetVisible(false);
+    }
+}
+
+// The page that shows: 1 at least, and no later than the last page.
+int16_t PageShown(int16_t page, int16_t rows) {
+    const int16_t last = static_cast<int16_t>((rows - 1) / LIST_ROWS + 1);
+    return std::clamp<int16_t>(page, 1, std::max<int16_t>(last, 1));
+}
+
+// The place text names `place`: "第4-10名" names places 4 to 10, "第3名"
+// place 3 alone. What stands between the first and the last character is one
+// number or two joined by "-"; any other text names no place.
+bool PlaceTextNames(const std::string& text, int place) {
+    if (gbk::Length(text) < 3) return false;
+    const size_t first = gbk::CharBytes(text, 0);
+    size_t last = first;
+    for (size_t at = first; at < text.size(); at += gbk::CharBytes(text, at)) last = at;
+    const std::string inner = text.substr(first, last - first);
+    const size_t dash = inner.find('-');
+    const auto number = [](const std::string& piece) { return ParseNumber(QString::fromLatin1(piece.c_str())); };
+    if (dash == std::string::npos) {
+        const auto only = number(inner);
+        return only && *only == place;
+    }
+    if (inner.find('-', dash + 1) != std::string::npos) return false;
+    const auto from = number(inner.substr(0, dash));
+    const auto to = number(inner.substr(dash + 1));
+    return from && to && *from <= place && place <= *to;
+}
+
+// The reward of the first place text that names `place`; "无" for none.
+std::string PrizeOfPlace(const PrizeTable& prizes, int place) {
+    for (const auto& row : prizes)
+        if (PlaceTextNames(row[0], place)) return row[1];
+    return gbk::FromUtf8("无");
+}
+
+// Each scheduled match learns its type, its kind and its prize table; the
+// buttons take the name of the last one.
+bool LinkSchedule(Matches& m) {
+    MatchPanels* p = m.Panels();
+    for (int16_t i = 1; i <= m.CurMatchNum && static_cast<size_t>(i) < m.CurMatch.size(); ++i) {
+        MatchRecord& match = m.CurMatch[i];
+        match.TypeIdx = m.FindMatchTypeIndex(match);
+        if (match.TypeIdx <= 0) return false;
+        const MatchTypeRecord& type = m.AllMatch[match.TypeIdx];
+        if (p) {
+            p->ImgShowMatch->SetICaption(GAME_NAME + type.TypeName);
+            p->ImgShowMatch->refresh();
+            p->ImgMatchListName->SetICaption(type.TypeName);
+            p->ImgMatchListName->refresh();
+        }
+        match.CMType = type.TypeKind;
+        match.EndPrize.assign(type.TypePrize.size(), {});
+        m.SetMatchPrizeTable(match, 0, {});
+    }
+    m.splitMatchInfo();
+    return true;
+}
+
+// The result card of a finished run, laid over row slot k.
+void ShowResultCard(Matches& m, int k, int16_t row) {
+    MatchPanels& p = *m.Panels();
+    const MatchRecord& run = m.CurMatchShow[row];
+    const MatchTypeRecord& type = TypeOf(m, run);
+    auto& line = p.LblInfoLMatch;
+    p.LMatchShow->Move(p.ImgMatch[k]->Left(), p.ImgMatch[k]->Top(), p.LMatchShow->Width(), p.LMatchShow->Height());
+    line[0]->SetCaption(GAME_NAME + type.TypeName);
+    line[0]->Tag = std::to_string(type.TypeId);
+    line[1]->SetCaption(run.EndStratTime);
+    line[1]->Tag = std::to_string(row);
+    line[2]->SetCaption(gbk::FromUtf8("已结束"));
+    // The player's place belongs to the run that ended last; a champion of
+    // another run finds the player out of it.
+    if (run.EndStratTime == run.LStratTime) {
+        line[3]->SetCaption(gbk::FromUtf8("第") + std::to_string(run.match_sort) + gbk::FromUtf8("名"));
+        line[4]->SetCaption(PrizeOfPlace(run.EndPrize, run.match_sort));
+    } else {
+        line[1]->SetCaption(run.LStratTime);
+        line[3]->SetCaption(gbk::FromUtf8("未参赛"));
+        line[4]->SetCaption(gbk::FromUtf8("未参赛"));
+    }
+    line[5]->SetCaption(run.LChampName);
+    line[6]->SetCaption(run.LChampPrize);
+    for (auto& each : line) ShowInFront(*each);
+    ShowInFront(*p.LMatchShow);
+}
+
+// Row slot k of a current run: its name, start, time left and entrants.
+void ShowRunRow(Matches& m, int k, int16_t row) {
+    MatchPanels& p = *m.Panels();
+    const MatchRecord& run = m.CurMatchShow[row];
+    const MatchTypeRecord& type = TypeOf(m, run);
+    p.LblMathName[k]->Tag = std::to_string(type.TypeId);
+    p.LblMathName[k]->SetCaption(GAME_NAME + type.TypeName);
+    p.LblMathStart[k]->SetCaption(run.StratTime);
+    p.LblMathStart[k]->Tag = std::to_string(row);
+    if (run.LeftTime > 0 && (run.CMstate == 0 || run.CMstate == 1)) {
+        const char* until = run.CMstate == 0 ? "距离开赛时间：" : "距离结束时间：";
+        p.LblMathLeft[k]->SetCaption(gbk::FromUtf8(until) + m.TimeNumToStr(run.LeftTime, false));
+        p.LblMathNum[k]->SetCaption(std::to_string(run.SignNum) + gbk::FromUtf8("人已报名"));
+    }
+    for (Label* label : {p.LblMathName[k].get(), p.LblMathStart[k].get(), p.LblMathLeft[k].get(), p.LblMathNum[k].get()})
+        ShowInFront(*label);
+}
+
+}  // namespace
+
+bool Matches::InitCurMatchShow(int16_t& page) {
+    if (CurMatchNum <= 0 || CurMatch.size() < 2) return false;
+    // A new schedule leaves every match unlinked.
+    if (CurMatch[1].TypeIdx < 1 && !LinkSchedule(*this)) return false;
+    const auto rows = static_cast<int16_t>(std::clamp<int>(CurMatchShowNum, 0, int(CurMatchShow.size()) - 1));
+    MatchPanels* p = Panels();
+    if (p) {
+        SetPaging(client, *p, false);
+        p->LblshowPage[0]->SetCaption("1/1");
+        ClearRows(client, *p);
+        ClearMatchDetail();
+    }
+    if (rows == 0) {
+        if (p) p->Pic_matchDetail->Tag.clear();
+        return false;
+    }
+    page = PageShown(page, rows);
+    if (!p) return true;
+    p->Pic_matchDetail->Tag = std::to_string(page);
+    const int first = (page - 1) * LIST_ROWS + 1;
+    for (int k = 0; k < LIST_ROWS && first + k <= rows; ++k) {
+        const auto row = static_cast<int16_t>(first + k);
+        p->ImgMatch[k]->SetVisible(true);
+        if (CurMatchShow[row].CLastFlg != 0)
+            ShowResultCard(*this, k, row);
+        else
+            ShowRunRow(*this, k, row);
+    }
+    const int pages = (rows + LIST_ROWS - 1) / LIST_ROWS;
+    p->LblshowPage[0]->Tag = std::to_string(pages);
+    SetPaging(client, *p, pages > 1);
+    p->LblshowPage[0]->SetCaption(std::to_string(page) + "/" + std::to_string(pages));
+    return true;
+}
+
+int16_t Matches::FirstListRow() const {
+    const MatchPanels* p = Panels();
+    return p ? static_cast<int16_t>(std::clamp(TagNumber(*p->LblMathStart[0]), 0, int(INT16_MAX))) : 0;
+}
+
+// The clock asks for the server's time only while a page of rows is open.
+bool Matches::MatchListPageShown() const {
+    const MatchPanels* p = Panels();
+    if (!p || !p->Pic_matchDetail->Visible()) return false;
+    const int64_t page = TagNumber(*p->Pic_matchDetail);
+    return page >= 1 && (page - 1) * LIST_ROWS + 1 <= CurMatchShowNum;
+}

@@ -153,6 +153,9 @@ public:
     // The detail side for display row `row`; emptied for a row that is no
     // linked current run.
     void ShowMatchDetail(int16_t row);
+    // The detail side's values, prize lines, stamp and sign-up button
+    // emptied and hidden; the row it showed stays in LblShowName's Tag.
+    void ClearMatchDetail();
 
     // --- the panel handlers (match_panel_events.cpp, match_zoom.cpp) ----------
     // Hooks the handlers below to the controls; run once, as they are built.

@@ -35,23 +35,6 @@ std::string ChatText(const Frame& msg) {
     return text;
 }
 
-// Every whole-character occurrence of `name` becomes `by`.
-std::string ReplaceName(const std::string& text, const std::string& name, const std::string& by) {
-    if (name.empty()) return text;
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        if (text.compare(i, name.size(), name) == 0) {
-            out += by;
-            i += name.size();
-        } else {
-            const size_t size = gbk::CharBytes(text, i);
-            out.append(text, i, size);
-            i += size;
-        }
-    }
-    return out;
-}
-
 struct ChatFrame {
     int16_t kind;
     int16_t number;
@@ -85,7 +68,7 @@ private:
         ChatPanel& chat = client_.panels.chat;
         std::string text = f_.text;
         if (!text.starts_with(gbk::FromUtf8("系统提示")))
-            text = ReplaceName(text, client_.dispatch.Detail[0].username, gbk::FromUtf8("你"));
+            text = gbk::Replace(text, client_.dispatch.Detail[0].username, gbk::FromUtf8("你"));
         text = chat.FilterChatText(text);
         chat.AddChatHistory(WrapText(text, CHAT_COLUMNS));
         client_.media.PushSysLine(gbk::Left(text, CHAT_COLUMNS));

@@ -133,6 +133,7 @@ public:
     // On: one line, and the label takes the size of its text at every change
     // of the text or the font.
     void SetAutoSize(bool on);
+    bool AutoSize() const { return auto_size_; }
 
 private:
     void FitToText();

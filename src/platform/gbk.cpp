@@ -1,6 +1,7 @@
 #include "platform/gbk.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -101,6 +102,40 @@ int Length(std::string_view bytes) {
     int count = 0;
     for (size_t i = 0; i < bytes.size(); i += CharBytes(bytes, i)) ++count;
     return count;
+}
+
+namespace {
+
+// `needle` stands in `bytes` at `at`, compared character by character.
+bool StandsAt(std::string_view bytes, size_t at, std::string_view needle, bool ignore_case) {
+    if (bytes.size() - at < needle.size()) return false;
+    for (size_t i = 0; i < needle.size();) {
+        const size_t size = CharBytes(needle, i);
+        const auto fold = [ignore_case](char c) {
+            return ignore_case ? std::tolower(static_cast<unsigned char>(c)) : static_cast<unsigned char>(c);
+        };
+        if (size == 1 ? fold(bytes[at + i]) != fold(needle[i]) : bytes.substr(at + i, size) != needle.substr(i, size))
+            return false;
+        i += size;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string Replace(std::string_view bytes, std::string_view needle, std::string_view by, bool ignore_case) {
+    std::string out;
+    for (size_t at = 0; at < bytes.size();) {
+        if (!needle.empty() && StandsAt(bytes, at, needle, ignore_case)) {
+            out += by;
+            at += needle.size();
+        } else {
+            const size_t size = CharBytes(bytes, at);
+            out += bytes.substr(at, size);
+            at += size;
+        }
+    }
+    return out;
 }
 
 }  // namespace gbk

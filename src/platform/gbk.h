@@ -22,4 +22,8 @@ size_t CharBytes(std::string_view bytes, size_t at);
 std::string Left(std::string_view bytes, int count);
 // Number of characters.
 int Length(std::string_view bytes);
+// Every occurrence of `needle` that begins on a character of `bytes` becomes
+// `by`, from left to right. With `ignore_case` one-byte letters match in
+// either case; the bytes of two-byte characters always match exactly.
+std::string Replace(std::string_view bytes, std::string_view needle, std::string_view by, bool ignore_case = false);
 }  // namespace gbk

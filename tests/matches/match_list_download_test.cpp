@@ -121,6 +121,7 @@ TEST_F(MatchListDownload, ListIsShownAtItsEndWhenTheRegistrationsCameMeanwhile) 
     ASSERT_TRUE(matches().g_match_downloading);
     matches().g_match_mine_received = -1;
     matches().CurMatch.resize(2);
+    matches().CurMatch[1].CId = 7;
     matches().CurMatch[1].StratTime = "10:00:00";
     matches().CurMatchNum = 1;
     ASSERT_TRUE(QTest::qWaitFor([this] { return !matches().g_match_downloading; }, 5000));

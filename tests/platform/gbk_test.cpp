@@ -51,3 +51,15 @@ TEST(Gbk, LeftAndLengthCountTwoByteCharactersOnce) {
         EXPECT_EQ(gbk::Length(c.bytes), c.length) << gbk::ToUtf8(c.bytes);
     }
 }
+
+// Only occurrences that begin on a character count, and only one-byte
+// letters fold: "\xB0\x41" is one character whose second byte reads 'A'.
+TEST(Gbk, ReplaceWorksCharacterByCharacter) {
+    const std::string text = "\xB0\x41" "a" "\xB0\x41" "A";
+    EXPECT_EQ(gbk::Replace(text, "A", "x"), "\xB0\x41" "a" "\xB0\x41" "x");
+    EXPECT_EQ(gbk::Replace(text, "a", "x", true), "\xB0\x41" "x" "\xB0\x41" "x");
+    EXPECT_EQ(gbk::Replace(text, "\x41", "x", true), "\xB0\x41" "x" "\xB0\x41" "x");
+    EXPECT_EQ(gbk::Replace(text, "\xB0\x61", "x", true), text);
+    EXPECT_EQ(gbk::Replace(text, "", "x"), text);
+    EXPECT_EQ(gbk::Replace("aaa", "aa", "b"), "ba");
+}

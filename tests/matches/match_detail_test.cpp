@@ -1,0 +1,221 @@
+// The prize table of a run and the detail side of the match list panel.
+#include "match_list_fixture.h"
+
+namespace {
+
+class MatchDetail : public MatchListFixture {
+protected:
+    // Match 7 of type 7, linked, with a jade reward of factor `factor` on
+    // first place.
+    void JadeMatch(const std::string& factor, int16_t default_base = 0) {
+        AddType(7, "周赛", {Prize("第1名", "100金币+翡翠奖励×" + factor, factor), Prize("第2名", "50金币")});
+        MatchRecord& match = AddMatch(7, "20:00:00");
+        match.TypeIdx = 1;
+        match.JadeBase = default_base;
+    }
+    std::string FirstReward() { return U(m().CurMatch[1].Prize[0][1]); }
+    // Type 7 with six prize places and match 7 linked to it, laid out; the
+    // run's own prize table is its first `run_rows` template rows.
+    MatchPanels& SixPrizes(size_t run_rows) {
+        PrizeTable prizes;
+        for (int place = 1; place <= 6; ++place)
+            prizes.push_back(Prize("第" + std::to_string(place) + "名", std::to_string(70 - 10 * place) + "金币"));
+        AddType(7, "周赛", prizes);
+        MatchRecord& match = AddMatch(7, "20:00:00");
+        match.TypeIdx = 1;
+        match.Prize.assign(prizes.begin(), prizes.begin() + run_rows);
+        m().splitMatchInfo();
+        return LayOut();
+    }
+    static std::vector<std::string> PrizeCaptions(const MatchPanels& p) {
+        std::vector<std::string> captions;
+        for (const auto& line : p.LblPrizeInfo) captions.push_back(U(line->Caption()));
+        return captions;
+    }
+    static MatchRecord Id(int32_t id) {
+        MatchRecord match;
+        match.CId = id;
+        return match;
+    }
+};
+
+// The count is the base times the factor with the fraction dropped, always
+// from the template; a base of 0 takes the match's own.
+TEST_F(MatchDetail, JadeCountsComeFromTheTemplate) {
+    JadeMatch("0.5", 9);
+    ASSERT_TRUE(m().SetMatchPrizeTable(Id(7), 37, ""));
+    EXPECT_EQ(FirstReward(), "100金币+18个翡翠");
+    EXPECT_EQ(m().CurMatch[1].Prize[0][2], "0.5");
+    ASSERT_TRUE(m().SetMatchPrizeTable(Id(7), 40, "20:00:00"));
+    EXPECT_EQ(FirstReward(), "100金币+20个翡翠");
+    ASSERT_TRUE(m().SetMatchPrizeTable(Id(7), 0, ""));
+    EXPECT_EQ(FirstReward(), "100金币+4个翡翠");
+    m().CurMatch[1].JadeBase = 0;
+    ASSERT_TRUE(m().SetMatchPrizeTable(Id(7), 0, ""));
+    EXPECT_EQ(FirstReward(), "100金币+0个翡翠");
+    EXPECT_EQ(U(m().CurMatch[1].Prize[1][1]), "50金币");
+    ASSERT_EQ(m().CurMatch[1].Prize.size(), 2u);
+}
+
+// Factors that give no count keep the template's text: none, not positive,
+// not a number, or a count too large to be a whole number.
+TEST_F(MatchDetail, JadeFactorsWithoutACountKeepTheirText) {
+    for (const char* factor : {"0", "-2", "abc", "1e300", "1e305", "274886295809"}) {
+        SCOPED_TRACE(factor);
+        m().initMatchData();
+        JadeMatch(factor);
+        ASSERT_TRUE(m().SetMatchPrizeTable(Id(7), 32767, ""));
+        EXPECT_EQ(FirstReward(), std::string("100金币+翡翠奖励×") + factor);
+    }
+    // Just below 2^53 the count is still written out.
+    m().initMatchData();
+    JadeMatch("274886295808");
+    ASSERT_TRUE(m().SetMatchPrizeTable(Id(7), 32767, ""));
+    EXPECT_EQ(FirstReward(), "100金币+9007199254740736个翡翠");
+}
+
+// The factor's letters match without regard to case; the rest of a reward
+// text, two-byte characters included, is left alone.
+TEST_F(MatchDetail, JadeTextMatchesWithoutCase) {
+    AddType(7, "周赛", {Prize("第1名", "翡翠奖励×1E1+翡翠奖励×1e1+翡翠奖励×1", "1e1")});
+    AddMatch(7, "20:00:00").TypeIdx = 1;
+    ASSERT_TRUE(m().SetMatchPrizeTable(Id(7), 3, ""));
+    EXPECT_EQ(FirstReward(), "30个翡翠+30个翡翠+翡翠奖励×1");
+}
+
+TEST_F(MatchDetail, PrizeTableOfNoRunChangesNothing) {
+    JadeMatch("0.5");
+    const PrizeTable before = m().CurMatch[1].Prize;
+    EXPECT_FALSE(m().SetMatchPrizeTable(Id(0), 37, ""));
+    EXPECT_FALSE(m().SetMatchPrizeTable(Id(8), 37, ""));
+    EXPECT_FALSE(m().SetMatchPrizeTable(Id(7), 37, "21:00:00"));
+    for (int16_t index : {0, 2, -1}) {
+        m().CurMatch[1].TypeIdx = index;
+        EXPECT_FALSE(m().SetMatchPrizeTable(Id(7), 37, "")) << index;
+    }
+    EXPECT_EQ(m().CurMatch[1].Prize, before);
+}
+
+TEST_F(MatchDetail, WithoutPanelsTheDetailDoesNothing) {
+    JadeMatch("0.5");
+    m().splitMatchInfo();
+    ASSERT_EQ(m().Panels(), nullptr);
+    m().ShowMatchDetail(1);
+    m().ClearMatchDetail();
+    EXPECT_EQ(m().FirstListRow(), 0);
+    EXPECT_FALSE(m().MatchListPageShown());
+}
+
+TEST_F(MatchDetail, DetailOfACurrentRun) {
+    MatchPanels& p = SixPrizes(1);
+    p.ImgSign->SetEnabled(false);
+    m().ShowMatchDetail(1);
+    EXPECT_EQ(U(p.LblShowName->Caption()), "Tolvane周赛");
+    EXPECT_EQ(p.LblShowName->Tag, "1");
+    const char* values[] = {"20:00:00", "4-64", "1小时", "10金币"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(U(p.LblShowInfo[i]->Caption()), values[i]) << i;
+        EXPECT_TRUE(p.LblShowInfo[i]->Visible() && p.LblShowTip[i]->Visible()) << i;
+    }
+    EXPECT_EQ(U(p.LblNote->Caption()), "每晚八点开赛");
+    EXPECT_TRUE(p.LblNote->Visible());
+    EXPECT_EQ(PrizeCaptions(p), std::vector<std::string>{"第1名: 60金币"});
+    EXPECT_TRUE(p.ImgSign->Visible() && p.ImgSign->Enabled());
+}
+
+// Six lines make five more labels, each 2 pixels below the one before; a
+// later detail with three lines reuses the first three and empties the rest.
+TEST_F(MatchDetail, PrizeLabelsGrowAndAreReused) {
+    MatchPanels& p = SixPrizes(6);
+    ASSERT_EQ(p.LblPrizeInfo.size(), 1u);
+    m().ShowMatchDetail(1);
+    ASSERT_EQ(p.LblPrizeInfo.size(), 6u);
+    const Label& first = *p.LblPrizeInfo[0];
+    for (size_t j = 1; j < 6; ++j) {
+        const Label& above = *p.LblPrizeInfo[j - 1];
+        const Label& line = *p.LblPrizeInfo[j];
+        SCOPED_TRACE(j);
+        EXPECT_EQ(line.Left(), first.Left());
+        EXPECT_EQ(line.Top(), above.Top() + above.Height() + 2);
+        EXPECT_GT(above.Height(), 0);
+        EXPECT_TRUE(line.Visible());
+        EXPECT_EQ(line.FontSize(), first.FontSize());
+        EXPECT_EQ(line.ForeColor(), first.ForeColor());
+        EXPECT_EQ(line.AutoSize(), first.AutoSize());
+        EXPECT_EQ(line.Widget()->parentWidget(), p.Pic_matchDetail->Widget());
+    }
+    EXPECT_EQ(PrizeCaptions(p)[5], "第6名: 10金币");
+
+    m().CurMatch[1].Prize.resize(3);
+    m().splitMatchInfo();
+    m().ShowMatchDetail(1);
+    EXPECT_EQ(PrizeCaptions(p), (std::vector<std::string>{"第1名: 60金币", "第2名: 50金币", "第3名: 40金币", "", "", ""}));
+}
+
+// The run's lines stop at its first empty place; a run without any shows
+// its type's every row, an empty one as ": ".
+TEST_F(MatchDetail, PrizeLinesFallBackToTheTemplate) {
+    MatchPanels& p = SixPrizes(6);
+    m().AllMatch[1].TypePrize[4] = {};
+    m().CurMatchShow[1].Prize[2][0].clear();
+    m().ShowMatchDetail(1);
+    EXPECT_EQ(PrizeCaptions(p), (std::vector<std::string>{"第1名: 60金币", "第2名: 50金币"}));
+
+    m().CurMatchShow[1].Prize[0][0].clear();
+    m().ShowMatchDetail(1);
+    EXPECT_EQ(PrizeCaptions(p), (std::vector<std::string>{"第1名: 60金币", "第2名: 50金币", "第3名: 40金币",
+                                                          "第4名: 30金币", ": ", "第6名: 10金币"}));
+}
+
+// A finished run's row, a row past the list and a row of no type leave the
+// detail side empty.
+TEST_F(MatchDetail, RowsWithoutADetail) {
+    MatchPanels& p = SixPrizes(6);
+    m().CurMatch[1].CLastFlg = -1;
+    m().CurMatch[1].LStratTime = "19:00:00";
+    m().splitMatchInfo();
+    ASSERT_EQ(m().CurMatchShowNum, 2);
+    m().CurMatchShow.push_back(m().CurMatchShow[1]);
+    m().CurMatchShow[3].TypeIdx = 2;
+    m().CurMatchShowNum = 3;
+    for (int16_t row : {2, 3, 0, 4, -1}) {
+        SCOPED_TRACE(row);
+        m().ShowMatchDetail(1);
+        ASSERT_EQ(p.LblShowName->Tag, "1");
+        m().ShowMatchDetail(row);
+        EXPECT_EQ(p.LblShowName->Caption() + p.LblShowName->Tag + p.LblNote->Caption(), "");
+        for (const auto& info : p.LblShowInfo) EXPECT_EQ(info->Caption(), "");
+        for (const auto& line : PrizeCaptions(p)) EXPECT_EQ(line, "");
+        EXPECT_FALSE(p.ImgSign->Visible() || p.ImgShowSign->Visible());
+        EXPECT_TRUE(p.ImgSign->Enabled());
+        EXPECT_FALSE(p.LblShowLeftTime->Visible());
+    }
+}
+
+TEST_F(MatchDetail, SignUpStatePictures) {
+    struct Case {
+        uint8_t sign_flag, state;
+        int stamp;   // picture of the stamp, 0 none
+        bool button;
+    };
+    const Case cases[] = {{1, 0, 526, false}, {1, 1, 526, false}, {1, 3, 526, false}, {0, 0, 0, true},
+                          {0, 1, 542, false}, {0, 2, 0, false},   {2, 0, 0, false}};
+    MatchPanels& p = SixPrizes(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.sign_flag) << "/" << int(c.state));
+        m().CurMatchShow[1].SignFlg = c.sign_flag;
+        m().CurMatchShow[1].CMstate = c.state;
+        p.ImgSign->Tag = "2";
+        p.ImgShowSign->ClearPicture();
+        m().ShowMatchDetail(1);
+        EXPECT_EQ(p.ImgShowSign->Visible(), c.stamp != 0);
+        if (c.stamp) EXPECT_EQ(p.ImgShowSign->Picture(), c.stamp);
+        EXPECT_EQ(p.ImgSign->Visible(), c.button);
+        if (c.button) {
+            EXPECT_EQ(p.ImgSign->Picture(), 527);
+            EXPECT_EQ(p.ImgSign->Tag, "0");
+        }
+    }
+}
+
+}  // namespace

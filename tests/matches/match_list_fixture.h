@@ -1,0 +1,59 @@
+#pragma once
+// A client at a laid-out table whose match list and schedule a test fills
+// directly: match types with their prize templates, scheduled matches with
+// their runs. The match panels exist once a test calls LayOut.
+#include "../table/table_client.h"
+#include "platform/gbk.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class MatchListFixture : public ::testing::Test {
+protected:
+    Matches& m() { return tc.client().matches; }
+    MatchPanels& LayOut() {
+        m().initMatchUI();
+        return *m().Panels();
+    }
+
+    // GBK of a UTF-8 text, and back.
+    static std::string G(const std::string& utf8) { return gbk::FromUtf8(utf8); }
+    static std::string U(const std::string& bytes) { return gbk::ToUtf8(bytes); }
+
+    // A prize row from UTF-8 place and reward texts and the jade factor.
+    static std::array<std::string, 3> Prize(const std::string& place, const std::string& reward,
+                                            const std::string& factor = {}) {
+        return {G(place), G(reward), factor};
+    }
+
+    // Adds a match type; its row in AllMatch.
+    int16_t AddType(int32_t id, const std::string& name, PrizeTable prizes = {}, int16_t kind = 1) {
+        MatchTypeRecord type;
+        type.TypeId = id;
+        type.TypeName = G(name);
+        type.TypeFee = G("10金币");
+        type.MinUser = 4;
+        type.MaxUser = 64;
+        type.TypeDes = G("每晚八点开赛");
+        type.TypePrize = std::move(prizes);
+        type.TypeKind = kind;
+        m().AllMatch.push_back(std::move(type));
+        return m().AllMatchNum = static_cast<int16_t>(m().AllMatch.size() - 1);
+    }
+
+    // Adds a scheduled match, unlinked as the schedule leaves it.
+    MatchRecord& AddMatch(int32_t id, const std::string& start) {
+        MatchRecord match;
+        match.CId = id;
+        match.StratTime = start;
+        match.StrDuration = G("1小时");
+        match.Prize.resize(1);
+        m().CurMatch.push_back(std::move(match));
+        m().CurMatchNum = static_cast<int16_t>(m().CurMatch.size() - 1);
+        return m().CurMatch.back();
+    }
+
+    TableClient tc;
+};

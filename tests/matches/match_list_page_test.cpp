@@ -1,0 +1,265 @@
+// The match list page: linking a new schedule, the rows of a page, the
+// result cards of finished runs and the paging.
+#include "match_list_fixture.h"
+
+namespace {
+
+class MatchListPage : public MatchListFixture {
+protected:
+    // Twelve waiting runs of one type, laid out.
+    MatchPanels& TwelveRuns() {
+        AddType(3, "日赛");
+        for (int i = 0; i < 12; ++i) AddMatch(3, std::to_string(10 + i) + ":00:00");
+        return LayOut();
+    }
+    // Match 5's finished run, whose champion notice names `champion_start`,
+    // on the page with the player in place `place`.
+    MatchPanels& FinishedRun(const std::string& champion_start, int16_t place) {
+        AddType(5, "周赛", {}, 1);
+        AddMatch(5, "");
+        MatchPanels& p = LayOut();
+        int16_t page = 1;
+        m().InitCurMatchShow(page);
+        MatchRecord& match = m().CurMatch[1];
+        match.CLastFlg = -1;
+        match.EndStratTime = "19:00:00";
+        match.LStratTime = champion_start;
+        match.LChampName = G("东风");
+        match.LChampPrize = G("100金币");
+        match.match_sort = place;
+        match.EndPrize = {Prize("第1名", "500金币"), Prize("第4-10名", "20金币"), Prize("第3名", "50金币"),
+                          Prize("第12名", "5金币"), Prize("第11-名", "1金币"), Prize("名", "9金币")};
+        m().splitMatchInfo();
+        EXPECT_TRUE(m().InitCurMatchShow(page));
+        return p;
+    }
+    static std::string Caption(const std::unique_ptr<Label>& label) { return U(label->Caption()); }
+};
+
+// The first call after a schedule links every match to its type, once; the
+// button captions take the last match's name.
+TEST_F(MatchListPage, ANewScheduleIsLinkedOnce) {
+    AddType(3, "日赛", {Prize("第1名", "翡翠奖励×0.5", "0.5"), Prize("第2名", "10金币")}, 2);
+    AddType(5, "周赛", {}, 4);
+    AddMatch(5, "20:00:00");
+    AddMatch(3, "21:00:00").JadeBase = 37;
+    int16_t page = 1;
+    ASSERT_TRUE(m().InitCurMatchShow(page));
+    const MatchRecord& weekly = m().CurMatch[1];
+    const MatchRecord& daily = m().CurMatch[2];
+    EXPECT_EQ(weekly.TypeIdx, 2);
+    EXPECT_EQ(weekly.CMType, 4);
+    EXPECT_TRUE(weekly.EndPrize.empty());
+    EXPECT_EQ(daily.TypeIdx, 1);
+    EXPECT_EQ(daily.CMType, 2);
+    ASSERT_EQ(daily.EndPrize.size(), 2u);
+    EXPECT_EQ(daily.EndPrize[1], (std::array<std::string, 3>{}));
+    EXPECT_EQ(U(daily.Prize[0][1]), "18个翡翠");
+    EXPECT_EQ(m().CurMatchShowNum, 2);
+    EXPECT_EQ(m().CurMatchShow[2].TypeIdx, 1);
+
+    // Linked already: a second call leaves the records alone.
+    m().CurMatch[2].JadeBase = 40;
+    m().AllMatch[1].TypeKind = 9;
+    ASSERT_TRUE(m().InitCurMatchShow(page));
+    EXPECT_EQ(U(m().CurMatch[2].Prize[0][1]), "18个翡翠");
+    EXPECT_EQ(m().CurMatch[2].CMType, 2);
+}
+
+// An unknown type stops the linking at that match: the matches before it
+// stay linked, those after it and the display list are untouched, and a
+// later call does not link again.
+TEST_F(MatchListPage, AnUnknownTypeStopsTheLinking) {
+    AddType(3, "日赛");
+    AddMatch(3, "20:00:00");
+    AddMatch(4, "21:00:00");
+    AddMatch(3, "22:00:00");
+    int16_t page = 1;
+    EXPECT_FALSE(m().InitCurMatchShow(page));
+    EXPECT_EQ(m().CurMatch[1].TypeIdx, 1);
+    EXPECT_EQ(m().CurMatch[2].TypeIdx, 0);
+    EXPECT_EQ(m().CurMatch[3].TypeIdx, 0);
+    EXPECT_EQ(m().CurMatch[3].CMType, 0);
+    EXPECT_EQ(m().CurMatchShowNum, 0);
+
+    m().splitMatchInfo();
+    EXPECT_TRUE(m().InitCurMatchShow(page));
+    EXPECT_EQ(m().CurMatch[3].TypeIdx, 0);
+}
+
+TEST_F(MatchListPage, NoScheduleOrNoRowsShowsNothing) {
+    AddType(3, "日赛");
+    int16_t page = 1;
+    EXPECT_FALSE(m().InitCurMatchShow(page));
+    AddMatch(3, "");
+    EXPECT_FALSE(m().InitCurMatchShow(page));
+    EXPECT_EQ(m().CurMatch[1].TypeIdx, 1);
+    EXPECT_EQ(m().CurMatchShowNum, 0);
+}
+
+// A page past the last shows the last; one below 1 shows the first.
+TEST_F(MatchListPage, PageIsKeptWithinTheList) {
+    AddType(3, "日赛");
+    for (int i = 0; i < 12; ++i) AddMatch(3, std::to_string(10 + i) + ":00:00");
+    struct Case {
+        int16_t asked, shown;
+    };
+    for (const Case c : {Case{7, 3}, Case{3, 3}, Case{2, 2}, Case{0, 1}, Case{-4, 1}, Case{INT16_MAX, 3}}) {
+        int16_t page = c.asked;
+        ASSERT_TRUE(m().InitCurMatchShow(page));
+        EXPECT_EQ(page, c.shown) << c.asked;
+    }
+}
+
+// Page 3 of twelve rows shows rows 11 and 12 in the first two slots; the
+// arrows stay on at the last page.
+TEST_F(MatchListPage, TwelveRowsOnThreePages) {
+    MatchPanels& p = TwelveRuns();
+    int16_t page = 7;
+    ASSERT_TRUE(m().InitCurMatchShow(page));
+    EXPECT_EQ(page, 3);
+    EXPECT_EQ(p.Pic_matchDetail->Tag, "3");
+    for (int k = 0; k < LIST_ROWS; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(p.ImgMatch[k]->Visible(), k < 2);
+        EXPECT_EQ(p.ImgMatch[k]->Picture(), 522);
+        EXPECT_EQ(p.LblMathStart[k]->Tag, k < 2 ? std::to_string(11 + k) : "");
+        EXPECT_EQ(p.LblMathStart[k]->Caption(), k < 2 ? std::to_string(20 + k) + ":00:00" : "");
+    }
+    EXPECT_EQ(m().FirstListRow(), 11);
+    EXPECT_EQ(p.LblshowPage[0]->Caption(), "3/3");
+    EXPECT_EQ(p.LblshowPage[0]->Tag, "3");
+    EXPECT_TRUE(p.LblshowPage[0]->Visible());
+    for (const auto& [arrow, picture] : {std::pair{p.ImgUppage[0].get(), 535}, std::pair{p.ImgDownpage[0].get(), 538}}) {
+        EXPECT_TRUE(arrow->Visible() && arrow->Enabled()) << arrow->Name();
+        EXPECT_EQ(arrow->Picture(), picture);
+        EXPECT_EQ(arrow->Tag, "0");
+    }
+
+    // The clock's gate: the panel open on a page that has rows.
+    EXPECT_FALSE(m().MatchListPageShown());
+    p.Pic_matchDetail->SetVisible(true);
+    EXPECT_TRUE(m().MatchListPageShown());
+    m().CurMatchShowNum = 10;
+    EXPECT_FALSE(m().MatchListPageShown());
+    p.Pic_matchDetail->Tag.clear();
+    m().CurMatchShowNum = 12;
+    EXPECT_FALSE(m().MatchListPageShown());
+}
+
+TEST_F(MatchListPage, OnePageHasNoArrows) {
+    MatchPanels& p = TwelveRuns();
+    int16_t page = 2;
+    ASSERT_TRUE(m().InitCurMatchShow(page));
+    m().CurMatchShowNum = 5;
+    ASSERT_TRUE(m().InitCurMatchShow(page));
+    EXPECT_EQ(page, 1);
+    EXPECT_EQ(p.LblshowPage[0]->Caption(), "1/1");
+    EXPECT_FALSE(p.LblshowPage[0]->Visible());
+    for (const auto& [arrow, picture] : {std::pair{p.ImgUppage[0].get(), 537}, std::pair{p.ImgDownpage[0].get(), 540}}) {
+        EXPECT_FALSE(arrow->Visible() || arrow->Enabled()) << arrow->Name();
+        EXPECT_EQ(arrow->Picture(), picture);
+    }
+    for (int k = 0; k < LIST_ROWS; ++k) EXPECT_TRUE(p.ImgMatch[k]->Visible()) << k;
+
+    // An empty list clears the rows and the page.
+    m().CurMatchShowNum = 0;
+    EXPECT_FALSE(m().InitCurMatchShow(page));
+    EXPECT_EQ(p.Pic_matchDetail->Tag, "");
+    EXPECT_FALSE(p.ImgMatch[0]->Visible());
+    EXPECT_EQ(m().FirstListRow(), 0);
+}
+
+// The buttons name the last scheduled match.
+TEST_F(MatchListPage, ButtonsTakeTheLastMatchName) {
+    AddType(3, "日赛");
+    AddType(5, "周赛");
+    AddMatch(3, "20:00:00");
+    AddMatch(5, "21:00:00");
+    MatchPanels& p = LayOut();
+    int16_t page = 1;
+    ASSERT_TRUE(m().InitCurMatchShow(page));
+    EXPECT_EQ(U(p.ImgShowMatch->iCaption()), "Tolvane周赛");
+    EXPECT_EQ(U(p.ImgMatchListName->iCaption()), "周赛");
+}
+
+// A run's time left and entrants show while it waits or runs and has time
+// left; otherwise both lines are empty.
+TEST_F(MatchListPage, RunLines) {
+    struct Case {
+        uint8_t state;
+        int32_t left;
+        const char* left_text;
+        const char* entrants;
+    };
+    const Case cases[] = {
+        {0, 3725, "距离开赛时间：1小时2分5秒", "12人已报名"},
+        {1, 60, "距离结束时间：1分", "12人已报名"},
+        {0, 0, "", ""},
+        {1, -5, "", ""},
+        {2, 3725, "", ""},
+    };
+    AddType(3, "日赛");
+    for (const Case& c : cases) {
+        MatchRecord& run = AddMatch(3, "20:00:00");
+        run.CMstate = c.state;
+        run.LeftTime = c.left;
+        run.SignNum = 12;
+    }
+    MatchPanels& p = LayOut();
+    int16_t page = 1;
+    ASSERT_TRUE(m().InitCurMatchShow(page));
+    for (int k = 0; k < LIST_ROWS; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(Caption(p.LblMathLeft[k]), cases[k].left_text);
+        EXPECT_EQ(Caption(p.LblMathNum[k]), cases[k].entrants);
+        EXPECT_EQ(Caption(p.LblMathName[k]), "Tolvane日赛");
+        EXPECT_EQ(p.LblMathName[k]->Tag, "3");
+        EXPECT_TRUE(p.LblMathLeft[k]->Visible());
+    }
+}
+
+// The result card finds the player's prize by the place texts of the run
+// that ended last: one place, or a range of places.
+TEST_F(MatchListPage, ResultCardPrizeOfThePlace) {
+    struct Case {
+        int16_t place;
+        const char* prize;
+    };
+    for (const Case c : {Case{7, "20金币"}, Case{4, "20金币"}, Case{10, "20金币"}, Case{3, "50金币"},
+                         Case{1, "500金币"}, Case{12, "5金币"}, Case{11, "无"}, Case{2, "无"}, Case{0, "无"}}) {
+        SCOPED_TRACE(c.place);
+        m().initMatchData();
+        MatchPanels& p = FinishedRun("19:00:00", c.place);
+        EXPECT_EQ(Caption(p.LblInfoLMatch[3]), "第" + std::to_string(c.place) + "名");
+        EXPECT_EQ(Caption(p.LblInfoLMatch[4]), c.prize);
+    }
+}
+
+TEST_F(MatchListPage, ResultCardLines) {
+    MatchPanels& p = FinishedRun("19:00:00", 3);
+    EXPECT_TRUE(p.LMatchShow->Visible());
+    EXPECT_EQ(p.LMatchShow->Left(), p.ImgMatch[0]->Left());
+    EXPECT_EQ(p.LMatchShow->Top(), p.ImgMatch[0]->Top());
+    const char* lines[] = {"Tolvane周赛", "19:00:00", "已结束", "第3名", "50金币", "东风", "100金币"};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(Caption(p.LblInfoLMatch[i]), lines[i]) << i;
+        EXPECT_TRUE(p.LblInfoLMatch[i]->Visible()) << i;
+    }
+    EXPECT_EQ(p.LblInfoLMatch[0]->Tag, "5");
+    EXPECT_EQ(p.LblInfoLMatch[1]->Tag, "1");
+    // The card's row slot keeps no run lines.
+    EXPECT_EQ(p.LblMathStart[0]->Tag, "");
+}
+
+// A champion notice for another run than the one that ended last: the
+// player did not take part in it.
+TEST_F(MatchListPage, ResultCardOfAnotherRun) {
+    MatchPanels& p = FinishedRun("18:00:00", 3);
+    EXPECT_EQ(Caption(p.LblInfoLMatch[1]), "18:00:00");
+    EXPECT_EQ(Caption(p.LblInfoLMatch[3]), "未参赛");
+    EXPECT_EQ(Caption(p.LblInfoLMatch[4]), "未参赛");
+    EXPECT_EQ(Caption(p.LblInfoLMatch[5]), "东风");
+}
+
+}  // namespace
