@@ -121,7 +121,12 @@ void LoadDesignCursor(Control& control, const DesignRow& row, const DesignPictur
 
 void ApplyDesign(Control& control, const DesignRow& row, const DesignPictures& pictures) {
     ApplyKind(control, row);
-    control.Move(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
+    // A label that sizes itself keeps the size of its caption.
+    const auto* label = dynamic_cast<const Label*>(&control);
+    if (label && label->AutoSize())
+        control.Move(row.rect.left, row.rect.top, control.Width(), control.Height());
+    else
+        control.Move(row.rect.left, row.rect.top, row.rect.width, row.rect.height);
     LoadDesignPicture(control, row, pictures);
     LoadDesignCursor(control, row, pictures);
     if (!row.tooltip.empty()) control.SetToolTip(gbk::FromUtf8(row.tooltip));

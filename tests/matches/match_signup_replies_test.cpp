@@ -173,6 +173,8 @@ TEST_F(SignUpReplies, RepliesBeforeTheListPageSwitchTheChannelOff) {
 TEST_F(SignUpReplies, RegistrationsPlaceTheirRuns) {
     m().CurMatch.push_back(Waiting(9, "10:00:00", ""));
     m().CurMatchNum = 3;
+    m().AllMatch.push_back(MatchTypeRecord{.TypeId = 9});
+    m().AllMatchNum = 3;
     Receive(Mine({{7, At(9), 2}, {8, At(11), 0}, {99, 0x80000000, 2}, {9, At(13), 5}}));
     const MatchRecord& earlier = m().CurMatch[1];
     EXPECT_EQ(std::tie(earlier.StratTime, earlier.NextTime, earlier.NextDuration, earlier.NextStrDuration),
