@@ -25,6 +25,8 @@ inline int TagNumber(const Control& control) {
 
 // Rows of the match list on one page.
 constexpr int LIST_ROWS = 5;
+// Both match panels, at every scale.
+constexpr float MATCH_PANEL_WIDTH = 620, MATCH_PANEL_HEIGHT = 400;
 
 struct MatchPanels {
     // On the table.

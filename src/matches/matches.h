@@ -35,8 +35,7 @@ public:
     void HideMatchPanels();
     // Esc at the table: whichever match panel is open is hidden.
     void HideDetailPanels();
-    // Back to idle: the panels hidden, the three buttons hidden and disabled,
-    // the match notice emptied.
+    // Back to idle: the panels hidden, the three buttons hidden and disabled.
     void ResetToIdle();
     // The match channel's frames (commands 72 to 99).
     void MatchMsgDecode(const FrameReader& frame);
@@ -163,6 +162,17 @@ public:
     void MatchRow_Click(int k);
     void ImgSign_Click();
     void ImgCloseList_Click(int index);
+    void ImgOpenMatchBtn_MouseMove();
+    // Esc closes the list panel.
+    void Pic_matchDetail_KeyDown(int16_t key);
+    // Both panels are dragged by the left button; their moves also put the
+    // normal pictures back on their buttons.
+    void Pic_matchDetail_MouseDown(int16_t button, float X, float Y);
+    void Pic_matchDetail_MouseMove(int16_t button, float X, float Y);
+    void Pic_matchDetail_MouseUp(int16_t button, float X, float Y);
+    void Pic_sortDetail_MouseDown(int16_t button, float X, float Y);
+    void Pic_sortDetail_MouseMove(int16_t button, float X, float Y);
+    void Pic_sortDetail_MouseUp(int16_t button, float X, float Y);
     // Normal pictures back on the match buttons as the pointer moves over
     // the bare table.
     void RestoreTablePictures();
