@@ -28,6 +28,15 @@ constexpr int LIST_ROWS = 5;
 // Both match panels, at every scale.
 constexpr float MATCH_PANEL_WIDTH = 620, MATCH_PANEL_HEIGHT = 400;
 
+// The ranking panel's persistent drawing: the panel's background picture with
+// a ranking page painted on it, shown as the panel's picture.
+struct SortDrawing {
+    QImage background;
+    QImage surface;
+    // The panel that shows the drawing; none for a drawing of its own.
+    PictureBox* shown_on = nullptr;
+};
+
 struct MatchPanels {
     // On the table.
     std::unique_ptr<inode_pic> ImgShowMatch;
@@ -70,6 +79,7 @@ struct MatchPanels {
     std::unique_ptr<ListBox> ListSort;
     std::array<std::unique_ptr<Label>, 5> LblSortInfo;
     std::unique_ptr<Image> ImgRefresh;
+    SortDrawing sort_drawing;
 
     // The mouse and key hooks of these controls, dropped before them.
     std::vector<std::unique_ptr<QObject>> events;

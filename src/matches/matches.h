@@ -181,6 +181,19 @@ public:
     void ZoomShowPicture(Control& pic, float width, float height, float endLeft, float endTop, float startLeft,
                          float startTop);
 
+    // --- the ranking page (ranking_page.cpp) -----------------------------------
+    // The ranking panel's drawing made again from the panel's background
+    // picture (taken from the panel the first time) and shown on it.
+    void ResetSortDrawing();
+    // Paints the page of `list` (places 1 to its upper bound) that begins at
+    // place `start` onto `pic`, ten places a page; a start that begins no page
+    // or lies at or past the last place becomes the last page's first place.
+    // The page, the page count and "page/pages" come back in the texts. An
+    // empty ranking clears the drawing and changes no output. True when the
+    // ranking has more than one page.
+    static bool DrawSortList(SortDrawing& pic, const std::vector<RankEntry>& list, std::string& pageText,
+                             std::string& pagesText, std::string& pageCaption, int16_t& start);
+
     // --- the channel's buttons (match_buttons.cpp) ----------------------------
     // The match button and its toggle brought out; the ranking button for a
     // run the player is in, the ranking panel pointed at it; the three
