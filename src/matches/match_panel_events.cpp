@@ -302,7 +302,7 @@ void Matches::Pic_matchDetail_MouseMove(int16_t button, float X, float Y) {
     p->ImgMatchListName->MouseOut();
     RestoreListPanelPictures(client.media, *p);
     if (DragPanel(*p->Pic_matchDetail, p->ImgShowSign->Tag, g_drag_x, g_drag_y, button, X, Y) == DragStep::Moved)
-        client.platform.clock.WaitSeconds(0);
+        client.platform.clock.WaitSeconds(EVENT_PUMP_SECONDS);
 }
 
 void Matches::Pic_matchDetail_MouseUp(int16_t button, float X, float Y) {
@@ -323,7 +323,7 @@ void Matches::Pic_sortDetail_MouseMove(int16_t button, float X, float Y) {
     const DragStep step = DragPanel(panel, panel.Tag, g_drag_x, g_drag_y, button, X, Y);
     if (step == DragStep::Held) return;
     if (step == DragStep::Moved) {
-        client.platform.clock.WaitSeconds(0);
+        client.platform.clock.WaitSeconds(EVENT_PUMP_SECONDS);
         panel.Refresh();
     }
     RestoreRankingPanelPictures(client.media, *p);

@@ -27,6 +27,9 @@ inline int TagNumber(const Control& control) {
 constexpr int LIST_ROWS = 5;
 // Both match panels, at every scale.
 constexpr float MATCH_PANEL_WIDTH = 620, MATCH_PANEL_HEIGHT = 400;
+// Letting pending events run once: a wait of no time may return before
+// handling any.
+constexpr double EVENT_PUMP_SECONDS = 0.001;
 
 // The ranking panel's persistent drawing: the panel's background picture with
 // a ranking page painted on it, shown as the panel's picture.

@@ -10,7 +10,6 @@ namespace {
 
 constexpr std::array<float, 10> ZOOM_SCALES{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
 constexpr uint64_t ZOOM_STEP_MS = 20;
-constexpr double PUMP_SECONDS = 0.001;
 
 }  // namespace
 
@@ -30,7 +29,7 @@ void Matches::ZoomShowPicture(Control& pic, float width, float height, float end
         const uint64_t step_start = clock.TickCount();
         while (clock.TickCount() - step_start < ZOOM_STEP_MS) {
             if (leaving()) return;
-            clock.WaitSeconds(PUMP_SECONDS);
+            clock.WaitSeconds(EVENT_PUMP_SECONDS);
         }
         // The ranking's drawing starts again from its background; the opener
         // paints after the zoom.
@@ -41,7 +40,7 @@ void Matches::ZoomShowPicture(Control& pic, float width, float height, float end
         pic.Move(last ? endLeft : startLeft + step * dx, last ? endTop : startTop + step * dy, scale * width,
                  scale * height);
         if (leaving()) return;
-        clock.WaitSeconds(0);
+        clock.WaitSeconds(EVENT_PUMP_SECONDS);
         pic.SetVisible(true);
     }
 }
