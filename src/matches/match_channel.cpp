@@ -36,14 +36,10 @@ void Matches::ChannelOffReset() {
     HideMatchButtons();
 }
 
-// At (156, 97), 728 x 25 design pixels scaled; its font smaller on a small
-// screen.
 moveWord& Matches::Banner() {
     if (!moveWord1) {
-        const TableSession& c = client.session;
         moveWord1 = std::make_unique<moveWord>(client.mainForm.Pic1.Widget(), "moveWord1");
-        moveWord1->Move(156 * c.g_scale_x, 97 * c.g_scale_y, 728 * c.g_scale_x, 25 * c.g_scale_y);
-        moveWord1->SetFontSize(c.g_scale_x < 1 ? 10 : 12);
+        PlaceBanner();
         moveWord1->ZOrder(0);
     }
     return *moveWord1;

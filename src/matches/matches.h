@@ -287,5 +287,14 @@ public:
     float g_drag_y = 0;
 
 private:
+    // The first layout builds the controls from their design; the reset
+    // empties them (match_panels_layout.cpp).
+    void LayOutMatchPanels();
+    void ResetMatchPanels();
+    // The match button and its toggle at their places on the table.
+    void PlaceMatchButtons();
+    // The banner across the top of the table: place, size and font by scale.
+    void PlaceBanner();
+
     std::unique_ptr<MatchPanels> panels_;
 };
