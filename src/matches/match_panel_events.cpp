@@ -149,8 +149,12 @@ void Matches::ConnectPanelHandlers() {
                 ShowHover(client.media, button, pictures);
             }));
     };
+    // A disabled control takes no click: the waiting sign-up button must not
+    // send again.
     const auto click = [&events](Control& control, std::function<void()> handler) {
-        events.push_back(std::make_unique<MouseEvents>(control, nullptr, std::move(handler)));
+        events.push_back(std::make_unique<MouseEvents>(control, nullptr, [&control, handler = std::move(handler)] {
+            if (control.Enabled()) handler();
+        }));
     };
 
     p->ImgShowMatch->MouseDown = [this](int16_t, int16_t, float, float) { ImgShowMatch_MouseDown(); };
