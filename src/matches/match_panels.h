@@ -25,6 +25,20 @@ inline int TagNumber(const Control& control) {
 
 // Rows of the match list on one page.
 constexpr int LIST_ROWS = 5;
+// Both match panels, at every scale.
+constexpr float MATCH_PANEL_WIDTH = 620, MATCH_PANEL_HEIGHT = 400;
+// Letting pending events run once: a wait of no time may return before
+// handling any.
+constexpr double EVENT_PUMP_SECONDS = 0.001;
+
+// The ranking panel's persistent drawing: the panel's background picture with
+// a ranking page painted on it, shown as the panel's picture.
+struct SortDrawing {
+    QImage background;
+    QImage surface;
+    // The panel that shows the drawing; none for a drawing of its own.
+    PictureBox* shown_on = nullptr;
+};
 
 struct MatchPanels {
     // On the table.
@@ -68,6 +82,7 @@ struct MatchPanels {
     std::unique_ptr<ListBox> ListSort;
     std::array<std::unique_ptr<Label>, 5> LblSortInfo;
     std::unique_ptr<Image> ImgRefresh;
+    SortDrawing sort_drawing;
 
     // The mouse and key hooks of these controls, dropped before them.
     std::vector<std::unique_ptr<QObject>> events;

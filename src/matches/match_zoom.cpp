@@ -1,4 +1,46 @@
-// A match panel zooms open from the button pressed.
+// A match panel zooms open from the button pressed: ten steps of at least
+// 20 ms, letting events run while it waits, so that leaving the table in the
+// middle hides the panel and ends the zoom.
 #include "app/client.h"
+#include "platform/clock.h"
 
-void Matches::ZoomShowPicture(Control&, float, float, float, float, float, float) {}  // NOT BUILT: matches
+#include <array>
+
+namespace {
+
+constexpr std::array<float, 10> ZOOM_SCALES{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
+constexpr uint64_t ZOOM_STEP_MS = 20;
+
+}  // namespace
+
+void Matches::ZoomShowPicture(Control& pic, float width, float height, float endLeft, float endTop, float startLeft,
+                              float startTop) {
+    Clock& clock = client.platform.clock;
+    const auto leaving = [&] {
+        if (g_match_flags[0] == 0) return false;
+        pic.SetVisible(false);
+        return true;
+    };
+    pic.SetVisible(false);
+    pic.ZOrder(0);
+    pic.Move(startLeft, startTop, ZOOM_SCALES[0] * width, ZOOM_SCALES[0] * height);
+    const float dx = (endLeft - startLeft) / 10, dy = (endTop - startTop) / 10;
+    for (size_t i = 0; i < ZOOM_SCALES.size(); ++i) {
+        const uint64_t step_start = clock.TickCount();
+        while (clock.TickCount() - step_start < ZOOM_STEP_MS) {
+            if (leaving()) return;
+            clock.WaitSeconds(EVENT_PUMP_SECONDS);
+        }
+        // The ranking's drawing starts again from its background; the opener
+        // paints after the zoom.
+        if (panels_ && &pic == panels_->Pic_sortDetail.get()) ResetSortDrawing();
+        const float scale = ZOOM_SCALES[i];
+        const bool last = scale >= 1;
+        const auto step = static_cast<float>(i + 1);
+        pic.Move(last ? endLeft : startLeft + step * dx, last ? endTop : startTop + step * dy, scale * width,
+                 scale * height);
+        if (leaving()) return;
+        clock.WaitSeconds(EVENT_PUMP_SECONDS);
+        pic.SetVisible(true);
+    }
+}

@@ -37,8 +37,7 @@ public:
     void HideMatchPanels();
     // Esc at the table: whichever match panel is open is hidden.
     void HideDetailPanels();
-    // Back to idle: the panels hidden, the three buttons hidden and disabled,
-    // the match notice emptied.
+    // Back to idle: the panels hidden, the three buttons hidden and disabled.
     void ResetToIdle();
     // The match channel's frames (commands 72 to 99).
     void MatchMsgDecode(const FrameReader& frame);
@@ -168,6 +167,17 @@ public:
     void MatchRow_Click(int k);
     void ImgSign_Click();
     void ImgCloseList_Click(int index);
+    void ImgOpenMatchBtn_MouseMove();
+    // Esc closes the list panel.
+    void Pic_matchDetail_KeyDown(int16_t key);
+    // Both panels are dragged by the left button; their moves also put the
+    // normal pictures back on their buttons.
+    void Pic_matchDetail_MouseDown(int16_t button, float X, float Y);
+    void Pic_matchDetail_MouseMove(int16_t button, float X, float Y);
+    void Pic_matchDetail_MouseUp(int16_t button, float X, float Y);
+    void Pic_sortDetail_MouseDown(int16_t button, float X, float Y);
+    void Pic_sortDetail_MouseMove(int16_t button, float X, float Y);
+    void Pic_sortDetail_MouseUp(int16_t button, float X, float Y);
     // Normal pictures back on the match buttons as the pointer moves over
     // the bare table.
     void RestoreTablePictures();
@@ -175,6 +185,19 @@ public:
     // size at the end place, in ten steps of 20 ms that let events run.
     void ZoomShowPicture(Control& pic, float width, float height, float endLeft, float endTop, float startLeft,
                          float startTop);
+
+    // --- the ranking page (ranking_page.cpp) -----------------------------------
+    // The ranking panel's drawing made again from the panel's background
+    // picture (taken from the panel the first time) and shown on it.
+    void ResetSortDrawing();
+    // Paints the page of `list` (places 1 to its upper bound) that begins at
+    // place `start` onto `pic`, ten places a page; a start that begins no page
+    // or lies at or past the last place becomes the last page's first place.
+    // The page, the page count and "page/pages" come back in the texts. An
+    // empty ranking clears the drawing and changes no output. True when the
+    // ranking has more than one page.
+    static bool DrawSortList(SortDrawing& pic, const std::vector<RankEntry>& list, std::string& pageText,
+                             std::string& pagesText, std::string& pageCaption, int16_t& start);
 
     // --- the channel's buttons (match_buttons.cpp) ----------------------------
     // The match button and its toggle brought out; the ranking button for a

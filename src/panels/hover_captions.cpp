@@ -86,6 +86,7 @@ void HoverCaptions::Pic1_MouseMove(float X, float Y) {
     Table& table = client.table;
     client.panels.words.ResetPhraseTabs();
     RestorePicture(client.media, *table.ImgJadeExch, GIF_JADE_EXCHANGE);
+    client.matches.RestoreTablePictures();
     RestorePicture(client.media, *table.ImgJadeTask, GIF_JADE_TASK);
     client.play.RestoreToolbarPictures();
     DropRaisedTile(X, Y);
