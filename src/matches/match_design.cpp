@@ -126,7 +126,7 @@ void AddPanel(std::vector<DesignRow>& rows, const char* panel, int close) {
     DesignRow box = Row(panel, K::PictureBox, {202, 184, 620, 400}, "");
     box.picture = panel;
     rows.push_back(box);
-    rows.push_back(Row(Element("ImgCloseList", close), K::Image, {592, 8, 25, 25}, panel));
+    rows.push_back(Shown(Row(Element("ImgCloseList", close), K::Image, {592, 8, 25, 25}, panel)));
 }
 
 void AddListPanel(std::vector<DesignRow>& rows) {

@@ -187,6 +187,7 @@ void Matches::LayOutMatchPanels() {
     p.ImgShowSort->ZOrder(0);
     p.ImgShowMatch->ZOrder(0);
     PlaceDetailLines(p, s);
+    ResetSortDrawing();
     ConnectPanelHandlers();
 }
 

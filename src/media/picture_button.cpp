@@ -117,11 +117,16 @@ void inode_pic::DrawCaption() {
     font.setStyleStrategy(QFont::NoAntialias);
     const QString caption = DisplayText(iCaption_);
     const QFontMetricsF metrics(font, &canvas);
-    const QPointF at((canvas.width() - metrics.horizontalAdvance(caption)) / 2,
-                     (canvas.height() - metrics.height()) / 2 + metrics.ascent());
     QPainter painter(&canvas);
     painter.setFont(font);
     painter.setPen(BgrColor(iColor_));
+    // A caption wider than the button breaks into lines, so it stays whole.
+    if (metrics.horizontalAdvance(caption) > canvas.width()) {
+        painter.drawText(canvas.rect(), Qt::AlignCenter | Qt::TextWordWrap, caption);
+        return;
+    }
+    const QPointF at((canvas.width() - metrics.horizontalAdvance(caption)) / 2,
+                     (canvas.height() - metrics.height()) / 2 + metrics.ascent());
     painter.drawText(at, caption);
 }
 

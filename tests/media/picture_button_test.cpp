@@ -184,6 +184,21 @@ TEST_F(PictureButtonTest, CaptionIsCentredOnlyWithFontNameSizeAndText) {
     }
 }
 
+// A caption wider than the button breaks into centred lines inside it.
+TEST_F(PictureButtonTest, WideCaptionBreaksIntoLines) {
+    button.Move(0, 0, 67, 81);
+    button.SetIFontName(gbk::FromUtf8("宋体"));
+    button.SetIFontSize(12);
+    button.SetIColor(0x0000FF);
+    button.SetICaption(gbk::FromUtf8("Tolvane翡翠杯"));
+    const QRect text = Bounds(button.Drawing(), QColor(Qt::red));
+    ASSERT_FALSE(text.isNull());
+    EXPECT_GT(text.left(), 0);
+    EXPECT_LT(text.right(), 66);
+    EXPECT_GT(text.height(), 30) << "two lines";
+    EXPECT_NEAR(text.center().y(), 40, 4);
+}
+
 TEST_F(PictureButtonTest, InitSetsTheCaptionFontAndDropsPicturesButTheDisabledOne) {
     button.SetIState(2);
     button.SetEnabled(false);

@@ -2,13 +2,14 @@
 // a hand and the framed window of a larger screen, the seat draw, the two leaving dialogs, a hand in mid-play
 // (mid_hand.cpp), the settlement board (settlement_board.cpp), a table in
 // conversation (chat_table.cpp) and a watched table rebuilt from its snapshot
-// (watched_table.cpp), the info card, the rules window and the rewards at the
-// end of a won hand. Built with the tests,
+// (watched_table.cpp), the info card, the rules window, the rewards at the
+// end of a won hand and the match list (match_list.cpp). Built with the tests,
 // never run by them:
 //   mjscreenshots <folder>
 // Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "../table/table_client.h"
 #include "chat_table.h"
+#include "match_list.h"
 #include "mid_hand.h"
 #include "settlement_board.h"
 #include "watched_table.h"
@@ -164,6 +165,6 @@ int main(int argc, char** argv) {
                     SettlementBoardShot(folder + "/settlement_board.png", Save) &&
                     ChatTableShot(folder + "/table_chat.png", SeatFourPlayers) &&
                     WatchedTableShot(folder + "/watched_table.png", Save) && InfoCardShot(folder) && RulesShot(folder) &&
-                    HandRewardsShots(folder);
+                    HandRewardsShots(folder) && MatchListShot(folder + "/match_list.png", Save);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,74 @@
+#include "match_list.h"
+
+#include "../table/table_client.h"
+#include "platform/gbk.h"
+
+namespace {
+
+std::string G(const char* utf8) { return gbk::FromUtf8(utf8); }
+
+MatchTypeRecord Type(int32_t id, const char* name, int32_t min_users, int32_t max_users, const char* fee) {
+    MatchTypeRecord type;
+    type.TypeId = id;
+    type.TypeName = G(name);
+    type.MinUser = min_users;
+    type.MaxUser = max_users;
+    type.TypeFee = G(fee);
+    type.TypeDes = G("四人一桌，打满八局，按积分排名。前十名均有奖励，报名截止于开赛前一分钟。");
+    type.TypePrize = {{G("第1名"), G("5000金币+翡翠奖励×0.5"), "0.5"},
+                      {G("第2名"), G("2000金币"), ""},
+                      {G("第3名"), G("1000金币"), ""},
+                      {G("第4-10名"), G("1包香烟"), ""}};
+    return type;
+}
+
+MatchRecord Run(int32_t id, const char* start, int32_t duration, int32_t entrants) {
+    MatchRecord run;
+    run.CId = id;
+    run.JadeBase = 40;
+    run.StratTime = start;
+    run.Duration = duration;
+    run.SignNum = entrants;
+    return run;
+}
+
+void FillMatches(Matches& m) {
+    m.AllMatch = {{}, Type(11, "快乐赛", 4, 64, "免费"), Type(12, "金币赛", 8, 128, "500金币"),
+                  Type(13, "翡翠杯", 16, 256, "1000金币")};
+    m.AllMatchNum = 3;
+    m.CurMatch = {{}, Run(11, "20:30:00", 3600, 23), Run(12, "21:00:00", 5400, 57), Run(13, "19:00:00", 3600, 0)};
+    m.CurMatch[3].CLastFlg = -1;
+    m.CurMatch[3].LStratTime = m.CurMatch[3].EndStratTime = "19:00:00";
+    m.CurMatch[3].LChampName = G("冠军：小梅");
+    m.CurMatch[3].LChampPrize = G("奖励：5000金币+20个翡翠");
+    m.CurMatch[3].match_sort = 3;
+    m.CurMatch[3].StratTime.clear();
+    m.CurMatchNum = 3;
+    for (int i = 1; i <= 2; ++i) m.CurMatch[i].StrDuration = m.TimeNumToStr(m.CurMatch[i].Duration, false);
+    m.CurMatch[1].LeftTime = 1325;
+    m.CurMatch[2].LeftTime = 3125;
+    m.CurMatch[2].SignFlg = 1;
+}
+
+}  // namespace
+
+bool MatchListShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save) {
+    TableClient tc;
+    Matches& m = tc.client().matches;
+    m.initMatchUI();
+    FillMatches(m);
+    int16_t page = 1;
+    if (!m.InitCurMatchShow(page)) return false;
+    m.CurMatch[3].EndPrize = m.AllMatch[3].TypePrize;
+    m.splitMatchInfo();
+    m.InitCurMatchShow(page);
+    m.ShowMatchDetail(m.FirstListRow());
+    MatchPanels& p = *m.Panels();
+    p.LblServerTime->SetCaption("2026-12-15 20:08:15");
+    m.ShowMatchButtons();
+    MainForm& form = tc.client().mainForm;
+    p.Pic_matchDetail->Move((form.Pic1.Width() - 620) / 2, (form.Pic1.Height() - 400) / 2, 620, 400);
+    p.Pic_matchDetail->SetVisible(true);
+    p.Pic_matchDetail->ZOrder(0);
+    return save(form.Pic1.Widget(), path);
+}
