@@ -42,12 +42,12 @@ TEST(Dispatcher, CommandsWithoutABranchAreLoggedUnlessThePluginTakesThem) {
     Dispatched d;
     for (int command : {0, 8, 44, 45, 46, 71, 100, 255}) d.Dispatch(command);
     d.Dispatch(CMD_CHAT);
-    d.Dispatch(72);
+    d.Dispatch(76);
     std::vector<std::string> logged;
     for (const auto& line : d.t.Logged("unknown")) logged.push_back(line.at(0) + " " + line.at(1));
     EXPECT_EQ(logged, (std::vector<std::string>{"command 0", "command 8", "command 44", "command 45",
                                                 "command 46", "command 71", "command 100", "command 255",
-                                                "command 72"}));
+                                                "command 76"}));
     EXPECT_EQ(d.t.client->props.g_prop_score_due, 0);
 }
 
