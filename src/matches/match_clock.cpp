@@ -3,6 +3,8 @@
 #include "app/client.h"
 #include "matches/match_commands.h"
 #include "matches/match_numbers.h"
+#include "matches/match_times.h"
+#include "matches/start_texts.h"
 #include "platform/clock.h"
 
 #include <algorithm>
@@ -13,6 +15,9 @@ constexpr int64_t CLOCK_STEP_MS = 1000;
 // The list page asks for the server's time again once this has passed since
 // its last answer.
 constexpr int64_t TIME_RESYNC_MS = 180000;
+// The ranking's refresh button waits this long after each request.
+constexpr uint64_t RANK_REFRESH_COOL_DOWN_MS = 15500;
+constexpr int GIF_REFRESH = 552;
 
 }  // namespace
 
@@ -29,9 +34,14 @@ void Matches::ReceiveServerTime(const FrameReader& frame) {
 void Matches::refreshLeftTime() {
     if (!g_match_list_shown || !g_server_secs || !g_time_sync_tick || !client.connection.g_table_active) return;
     if (!StepMatchClock()) return;
-    // The countdowns, the automatic sign-up, the match button's lines and the
-    // panels follow the clock here.
-    if (MatchListPageShown()) RequestServerTimeWhenDue();
+    const uint64_t now_tick = client.platform.clock.TickCount();
+    if (MatchPanels* p = Panels()) p->LblServerTime->SetCaption(ServerTimeText(g_server_secs));
+    const std::string now = TimeNumToStr(g_server_secs, true);
+    EndRankRefreshCoolDown(now_tick);
+    SignUpAutomatically(now, now_tick);
+    CountDownDisplayList(now);
+    UpdateMatchButtonLines(now, now_tick);
+    if (!CountDownRanking(now)) CountDownListPage(now);
 }
 
 // Whole seconds since the last step are added; the clock tick moves by just
@@ -45,6 +55,33 @@ bool Matches::StepMatchClock() {
     g_server_secs = static_cast<int32_t>(std::min<int64_t>(g_server_secs + seconds, INT32_MAX));
     g_clock_tick += static_cast<uint64_t>(seconds * CLOCK_STEP_MS);
     return true;
+}
+
+// The refresh button is enabled again when the cool-down ends while the
+// ranking panel shows it waiting; hidden, it stays as it is.
+void Matches::EndRankRefreshCoolDown(uint64_t now_tick) {
+    if (g_rank_refresh_tick == 0 || now_tick - g_rank_refresh_tick < RANK_REFRESH_COOL_DOWN_MS) return;
+    g_rank_refresh_tick = 0;
+    MatchPanels* p = Panels();
+    if (!p || !p->Pic_sortDetail->Visible() || !p->ImgRefresh->Visible() || p->ImgRefresh->Enabled()) return;
+    p->ImgRefresh->Tag = "0";
+    client.media.LoadResPicture(*p->ImgRefresh, GIF_REFRESH);
+    p->ImgRefresh->SetEnabled(true);
+}
+
+// A waiting run the player has not signed up for is signed up for once when
+// its start comes within the server's window.
+void Matches::SignUpAutomatically(const std::string& now, uint64_t now_tick) {
+    if (g_auto_signup_secs <= 0) return;
+    const int16_t rows = std::min<int16_t>(CurMatchNum, static_cast<int16_t>(CurMatch.size() - 1));
+    for (int16_t i = 1; i <= rows; ++i) {
+        MatchRecord& match = CurMatch[i];
+        if (match.SignFlg != 0 || match.CMstate != 0 || match.ActTick != 0 || match.StratTime.empty()) continue;
+        const auto wait = SecondsFromTo(now, match.StratTime);
+        if (!wait || *wait <= 0 || *wait > g_auto_signup_secs) continue;
+        SendMatchSignUp(match);
+        match.ActTick = now_tick;
+    }
 }
 
 // One request at a time: none while one is unanswered.

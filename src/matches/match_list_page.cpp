@@ -102,6 +102,7 @@ bool LinkSchedule(Matches& m) {
         match.TypeIdx = m.FindMatchTypeIndex(match);
         if (match.TypeIdx <= 0) return false;
         const MatchTypeRecord& type = m.AllMatch[match.TypeIdx];
+        m.g_banner_type_name = type.TypeName;
         if (p) {
             p->ImgShowMatch->SetICaption(GAME_NAME + type.TypeName);
             p->ImgShowMatch->refresh();

@@ -1,6 +1,7 @@
 // The time texts of the matches: a start as a clock reading, a length in
 // days, hours, minutes and seconds.
 #include "app/client.h"
+#include "matches/match_times.h"
 #include "platform/gbk.h"
 
 #include <chrono>
@@ -10,19 +11,31 @@ namespace {
 
 // The calendar reading of `seconds` after 1970-01-01 00:00:00, taken as it
 // stands: the server counts in the players' own calendar, so no zone applies.
-std::string StartText(int32_t seconds, bool time_only) {
+struct Reading {
+    std::chrono::year_month_day date;
+    std::chrono::hh_mm_ss<std::chrono::seconds> clock;
+};
+
+Reading ReadingOf(int32_t seconds) {
     using namespace std::chrono;
     const sys_seconds moment{std::chrono::seconds(seconds)};
     const sys_days day = floor<days>(moment);
-    const year_month_day date{day};
-    const hh_mm_ss clock{moment - day};
-    char text[32];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", int(clock.hours().count()), int(clock.minutes().count()),
-                  int(clock.seconds().count()));
-    if (time_only) return text;
+    return {year_month_day{day}, hh_mm_ss<std::chrono::seconds>{moment - day}};
+}
+
+std::string ClockText(const Reading& r) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", int(r.clock.hours().count()), int(r.clock.minutes().count()),
+                  int(r.clock.seconds().count()));
+    return text;
+}
+
+std::string StartText(int32_t seconds, bool time_only) {
+    const Reading r = ReadingOf(seconds);
+    if (time_only) return ClockText(r);
     char month_day[8];
-    std::snprintf(month_day, sizeof month_day, "%02u-%02u ", unsigned(date.month()), unsigned(date.day()));
-    return month_day + std::string(text);
+    std::snprintf(month_day, sizeof month_day, "%02u-%02u ", unsigned(r.date.month()), unsigned(r.date.day()));
+    return month_day + ClockText(r);
 }
 
 // A count followed by its unit word.
@@ -47,4 +60,19 @@ std::string Matches::TimeNumToStr(int32_t seconds, bool date_form) const {
     const int32_t days = seconds / 86400;
     const std::string rest = DayRest(seconds % 86400);
     return days > 0 ? Counted(days, "天") + rest : rest;
+}
+
+std::string ServerTimeText(int32_t seconds) {
+    const Reading r = ReadingOf(seconds);
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02u-%02u ", int(r.date.year()), unsigned(r.date.month()),
+                  unsigned(r.date.day()));
+    return date + ClockText(r);
+}
+
+std::string FormatDurationHMS(int32_t seconds) {
+    if (seconds <= 0) return "00:00:00";
+    char text[24];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+    return text;
 }

@@ -114,6 +114,21 @@ public:
     // Asks for the server's time when its last answer is over 180 s old and
     // no request is outstanding.
     void RequestServerTimeWhenDue();
+    // The clock's steps each second (match_clock.cpp): the refresh button's
+    // cool-down, the automatic sign-up inside the server's window.
+    void EndRankRefreshCoolDown(uint64_t now_tick);
+    void SignUpAutomatically(const std::string& now, uint64_t now_tick);
+    // The countdowns (match_countdowns.cpp), `now` the clock's start text:
+    // the display list's seconds left and the table's info box, the match
+    // button's lines and their rotation, the open ranking panel's line (true
+    // when that panel is open), the list page's rows and detail line.
+    void CountDownDisplayList(const std::string& now);
+    void ShowInfoBox(const MatchRecord& run);
+    void UpdateMatchButtonLines(const std::string& now, uint64_t now_tick);
+    void RotateMatchButtonLine(bool forced, uint64_t now_tick);
+    bool CountDownRanking(const std::string& now);
+    void CountDownListPage(const std::string& now);
+    void CountDownListRow(MatchRecord& row, int k, const std::string& now);
 
     // --- the requests (match_requests.cpp) ---------------------------------
     // Queues a finished frame of the channel unchanged; a full send ring
@@ -265,6 +280,8 @@ public:
     uint64_t g_banner_tick = 0;
     uint64_t g_rank_refresh_tick = 0;
     std::vector<std::string> g_banner_lines{1};
+    // The match type the match button names (the last linked by a schedule).
+    std::string g_banner_type_name;
     int32_t g_auto_signup_secs = 0;
 
     // How a ranking is drawn; colours are 0xBBGGRR.

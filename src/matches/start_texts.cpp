@@ -53,10 +53,15 @@ std::optional<Reading> ReadStartText(const std::string& text) {
 
 }  // namespace
 
+std::optional<int64_t> SecondsFromTo(const std::string& from, const std::string& to) {
+    const auto start = ReadStartText(from), end = ReadStartText(to);
+    if (!start || !end) return std::nullopt;
+    int64_t difference = end->seconds - start->seconds;
+    if (start->day && end->day) difference += (*end->day - *start->day) * DAY_SECONDS;
+    return difference;
+}
+
 bool StartTextLater(const std::string& a, const std::string& b) {
-    const auto first = ReadStartText(a), second = ReadStartText(b);
-    if (!first || !second) return false;
-    int64_t difference = first->seconds - second->seconds;
-    if (first->day && second->day) difference += (*first->day - *second->day) * DAY_SECONDS;
-    return difference >= 1;
+    const auto difference = SecondsFromTo(b, a);
+    return difference && *difference >= 1;
 }

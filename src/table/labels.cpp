@@ -34,6 +34,12 @@ void Table::LayOutForMatchRoom(bool match_room) {
         client.media.LoadResPicture(client.mainForm.Pic1, MATCH_ROOM_BACKGROUND);
         return;
     }
+    HideMatchNotice();
+}
+
+void Table::HideMatchNotice() {
     lbl_matchtime->SetCaption("");
     lbl_matchtime->SetVisible(false);
 }
+
+void Table::ShowMatchNotice() { lbl_matchtime->SetVisible(true); }

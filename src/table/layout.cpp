@@ -123,8 +123,7 @@ void Table::InitTableLayout() {
     CreateReadyMarks(*this);
     client.props.EndPropShow();
     ShowBank(*this);
-    lbl_matchtime->SetCaption("");
-    lbl_matchtime->SetVisible(false);
+    HideMatchNotice();
     client.rewards.ResetRoomBase();
 
     // The created elements are copies of element 0 until here.

@@ -28,6 +28,5 @@ void Table::ResetToIdle() {
     lbwealth->SetCaption("0");
     lbwealth->SetVisible(false);
     Imgwealth->SetVisible(false);
-    lbl_matchtime->SetCaption("");
-    lbl_matchtime->SetVisible(false);
+    HideMatchNotice();
 }

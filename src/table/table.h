@@ -34,6 +34,9 @@ public:
     // The seat labels, background and match notice of a match room (true)
     // or of an ordinary table.
     void LayOutForMatchRoom(bool match_room);
+    // The match notice emptied and hidden; shown with the text it has.
+    void HideMatchNotice();
+    void ShowMatchNotice();
     // The window design's rule for every control: its design rectangle scaled.
     void FitWindowDesign();
 

@@ -1,0 +1,125 @@
+// What the match clock refreshes each second: the automatic sign-up inside
+// the server's window, the open page's countdowns, the match button's lines,
+// and the time texts they use.
+#include "matches/match_commands.h"
+#include "matches/match_times.h"
+#include "platform/gbk.h"
+#include "test_client.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MatchCountdowns : public ::testing::Test {
+protected:
+    MatchCountdowns() {
+        m().G_MatchType = 1;
+        m().g_match_list_ok = m().g_match_list_shown = -1;
+        t.connection().g_table_active = -1;
+        m().initMatchUI();
+        m().CurMatch.assign(2, {});
+        m().CurMatch[1].CId = 7;
+        m().CurMatch[1].StratTime = "10:00:30";
+        m().CurMatch[1].Duration = 60;
+        m().CurMatchNum = 1;
+        t.clock.ms = 1000;
+        // 10:00:00 of the clock's day.
+        m().g_server_secs = 36000;
+        m().g_time_sync_tick = m().g_clock_tick = t.clock.ms;
+        m().g_clock_step_due = true;
+    }
+    Matches& m() { return t.client->matches; }
+    MatchPanels& p() { return *m().Panels(); }
+    // Steps the clock second by second.
+    void Seconds(int count) {
+        for (int i = 0; i < count; ++i) {
+            m().refreshLeftTime();
+            t.clock.ms += 1000;
+        }
+        m().refreshLeftTime();
+    }
+    int SignUps() {
+        int sent = 0;
+        Connection& c = t.connection();
+        while (c.link.HasFrameToSend()) sent += c.link.TakeFrameToSend()[3] == CMD_MATCH_SIGNUP;
+        return sent;
+    }
+    std::string Utf8(const std::string& gbk) { return gbk::ToUtf8(gbk); }
+
+    TestClient t;
+};
+
+TEST_F(MatchCountdowns, AutomaticSignUpOnceInsideTheWindow) {
+    m().g_auto_signup_secs = 20;
+    Seconds(9);
+    EXPECT_EQ(SignUps(), 0) << "21 s away at most";
+    Seconds(1);
+    EXPECT_EQ(SignUps(), 1) << "20 s away";
+    Seconds(40);
+    EXPECT_EQ(SignUps(), 0) << "once a run";
+    EXPECT_NE(m().CurMatch[1].ActTick, 0u);
+}
+
+TEST_F(MatchCountdowns, NoAutomaticSignUpWhenSignedUpOrOff) {
+    m().g_auto_signup_secs = 60;
+    m().CurMatch[1].SignFlg = 1;
+    Seconds(40);
+    EXPECT_EQ(SignUps(), 0);
+    m().CurMatch[1].SignFlg = 0;
+    m().g_auto_signup_secs = 0;
+    Seconds(5);
+    EXPECT_EQ(SignUps(), 0);
+}
+
+// A run the server still reports as running after its length shows 3 s; a
+// finished row reads "已结束".
+TEST_F(MatchCountdowns, OpenPageCountsItsRowsDown) {
+    m().CurMatchShow.assign(3, m().CurMatch[1]);
+    m().CurMatchShow[1].CMstate = 1;
+    m().CurMatchShow[1].StratTime = "10:00:00";
+    m().CurMatchShow[1].SignNum = 12;
+    m().CurMatchShow[2].CLastFlg = -1;
+    m().CurMatchShowNum = 2;
+    p().Pic_matchDetail->SetVisible(true);
+    p().Pic_matchDetail->Tag = "1";
+    for (int k = 0; k < 2; ++k) p().ImgMatch[k]->SetVisible(true);
+    Seconds(1);
+    EXPECT_EQ(Utf8(p().LblMathLeft[0]->Caption()), "距离结束时间：59秒");
+    EXPECT_EQ(Utf8(p().LblMathNum[0]->Caption()), "12人已报名");
+    EXPECT_EQ(Utf8(p().LblMathLeft[1]->Caption()), "已结束");
+    Seconds(120);
+    EXPECT_EQ(Utf8(p().LblMathLeft[0]->Caption()), "距离结束时间：3秒");
+    EXPECT_EQ(m().CurMatchShow[1].LeftTime, 3);
+}
+
+// Idle lines at once when the kind changes, the next line 14.5 s later.
+TEST_F(MatchCountdowns, MatchButtonRotatesItsLines) {
+    m().g_banner_type_name = gbk::FromUtf8("快乐赛");
+    m().AllMatch.resize(2);
+    m().AllMatch[1].TypePrize = {{"", gbk::FromUtf8("5000金币+1包香烟"), ""}};
+    m().AllMatchNum = 1;
+    p().ImgShowMatch->SetEnabled(true);
+    Seconds(0);
+    ASSERT_EQ(m().g_banner_lines.size(), 3u);
+    EXPECT_EQ(Utf8(p().ImgShowMatch->iCaption()), "Tolvane快乐赛");
+    EXPECT_EQ(Utf8(m().g_banner_lines[1]), "5000金币+...");
+    Seconds(14);
+    EXPECT_EQ(Utf8(p().ImgShowMatch->iCaption()), "Tolvane快乐赛");
+    Seconds(1);
+    EXPECT_EQ(Utf8(p().ImgShowMatch->iCaption()), "5000金币+...");
+    m().CurMatch[1].SignFlg = 1;
+    m().CurMatch[1].SignNum = 5;
+    Seconds(1);
+    ASSERT_EQ(m().g_banner_lines.size(), 4u);
+    EXPECT_EQ(Utf8(p().ImgShowMatch->iCaption()), "Tolvane快乐赛") << "a new kind starts over";
+    EXPECT_EQ(Utf8(m().g_banner_lines[2]), "剩1分开始");
+}
+
+TEST(MatchTimes, HoursMinutesSeconds) {
+    const std::pair<int32_t, const char*> cases[] = {
+        {0, "00:00:00"}, {-5, "00:00:00"}, {59, "00:00:59"}, {61, "00:01:01"}, {3600, "01:00:00"}, {360000, "100:00:00"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(FormatDurationHMS(seconds), text) << seconds;
+    EXPECT_EQ(ServerTimeText(86400 + 3661), "1970-01-02 01:01:01");
+}
+
+}  // namespace
