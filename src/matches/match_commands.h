@@ -6,6 +6,9 @@
 constexpr uint8_t CMD_MATCH_SIGNUP = 72;
 constexpr uint8_t CMD_MATCH_CANCEL = 73;
 constexpr uint8_t CMD_MATCH_MINE = 74;
+constexpr uint8_t CMD_MATCH_STATE = 75;
+constexpr uint8_t CMD_MATCH_PLACE = 77;
+constexpr uint8_t CMD_MATCH_FINAL = 78;
 constexpr uint8_t CMD_MATCH_RANKING = 79;
 constexpr uint8_t CMD_MATCH_LIST = 80;
 constexpr uint8_t CMD_SERVER_TIME = 81;

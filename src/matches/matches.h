@@ -130,6 +130,32 @@ public:
     void CountDownListPage(const std::string& now);
     void CountDownListRow(MatchRecord& row, int k, const std::string& now);
 
+    // --- the run's state (match_states.cpp) ----------------------------------
+    // Command 75: a run started, ended or was cancelled; the server's notice.
+    void ReceiveMatchState(const FrameReader& frame);
+    // The current run started: a run the player is not in leaves the list;
+    // for one the player is in the ranking starts empty.
+    void RunStarted(MatchRecord& match);
+    // The current run ended (kept as the finished run) or was cancelled; the
+    // next run, when known, becomes the current one.
+    void RunOver(MatchRecord& match, bool ended);
+    void MoveNextRunUp(MatchRecord& match);
+    // The ranking's refresh cool-down ended and its button hidden.
+    void StopRankingRefresh();
+
+    // --- the player's place (own_place.cpp) ----------------------------------
+    // Command 77: the player's place during the run; command 78: the final
+    // result, with the congratulation for a prize.
+    void ReceiveOwnPlace(const FrameReader& frame);
+    void ReceiveFinalResult(const FrameReader& frame);
+    // The run a place report names when it is a known match's current run;
+    // null (logged) otherwise.
+    MatchRecord* ReportedRun(const FrameReader& frame);
+    // The ranking panel pointed at the match, its button brought out.
+    void PointRankingAt(const MatchRecord& match);
+    // The ranking panel's place, score and points behind the leader.
+    void ShowRankingFigures(const MatchRecord& match, int32_t score);
+
     // --- the requests (match_requests.cpp) ---------------------------------
     // Queues a finished frame of the channel unchanged; a full send ring
     // drops it. The senders of the rewards use it too.

@@ -55,5 +55,16 @@ protected:
         return m().CurMatch.back();
     }
 
+    // The two lines of the system-message box, in UTF-8, and the box emptied.
+    std::vector<std::string> SysLines() {
+        std::vector<std::string> lines;
+        for (const auto& box : tc.client().table.Sysmsg)
+            for (int i = 0; i < box->ListCount(); ++i) lines.push_back(U(box->List(i)));
+        return lines;
+    }
+    void ClearSysLines() {
+        for (const auto& box : tc.client().table.Sysmsg) box->Clear();
+    }
+
     TableClient tc;
 };

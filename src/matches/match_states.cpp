@@ -1,0 +1,131 @@
+// Command 75: a run of a match has started, ended or been cancelled.
+//   16-19 match id, 20-23 start of the run, 24 new state,
+//   25-255 the server's notice
+// Only a frame for the current run of a known match changes its record; every
+// frame shows the server's notice and redraws the list.
+#include "app/client.h"
+#include "matches/match_commands.h"
+#include "matches/match_numbers.h"
+#include "matches/text_region.h"
+#include "platform/gbk.h"
+
+namespace {
+
+constexpr int MATCH_ID_AT = 16;
+constexpr int RUN_START_AT = 20;
+constexpr int STATE_AT = 24;
+constexpr int NOTICE_AT = 25;
+
+constexpr uint8_t MATCH_STATE_START = 1;
+constexpr uint8_t MATCH_STATE_END = 2;
+constexpr uint8_t MATCH_STATE_CANCEL = 3;
+
+// The refresh button's picture while a refresh is allowed.
+constexpr int REFRESH_READY_PICTURE = 552;
+
+// The ranking panel shows a run under way from its start: the refresh
+// button ready again, the drawing empty and the run's start on its time line.
+// The panel then closes, to be opened again on the new run.
+void ResetOpenRankingPanel(Matches& m, const MatchRecord& match) {
+    MatchPanels* p = m.Panels();
+    if (!p || !p->Pic_sortDetail->Visible()) return;
+    p->ImgRefresh->Tag = "0";
+    m.client.media.LoadResPicture(*p->ImgRefresh, REFRESH_READY_PICTURE);
+    p->ImgRefresh->SetVisible(true);
+    p->ImgRefresh->SetEnabled(true);
+    m.g_rank_refresh_tick = 0;
+    m.ResetSortDrawing();
+    p->LblSortTime->SetCaption(match.StratTime);
+    p->LblSortTime->SetVisible(true);
+    p->LblSortTime->ZOrder(0);
+    p->Pic_sortDetail->SetVisible(false);
+}
+
+}  // namespace
+
+void Matches::ReceiveMatchState(const FrameReader& frame) {
+    if (!g_match_downloading && !g_match_list_ok) return client.LogUnknown("command", CMD_MATCH_STATE);
+    const int32_t match_id = MatchLong(frame, MATCH_ID_AT);
+    const int16_t i = FindCurMatchIndex(match_id);
+    const std::string start = TimeNumToStr(MatchLong(frame, RUN_START_AT), true);
+    if (i >= 1 && start == CurMatch[i].StratTime) {
+        const uint8_t state = frame.Byte(STATE_AT);
+        CurMatch[i].CMstate = state;
+        g_match_state_last = state;
+        if (state == MATCH_STATE_START) RunStarted(CurMatch[i]);
+        if (state == MATCH_STATE_END || state == MATCH_STATE_CANCEL) RunOver(CurMatch[i], state == MATCH_STATE_END);
+    }
+    // A blank notice shows nothing.
+    client.media.ShowSysMsg(MatchText(frame, NOTICE_AT));
+    splitMatchInfo();
+    RedrawMatchList(match_id);
+}
+
+void Matches::RunStarted(MatchRecord& match) {
+    client.media.ShowSysMsg(match.StratTime + gbk::FromUtf8("比赛开始了！"));
+    match.CLastFlg = 0;
+    match.LStratTime.clear();
+    match.LChampPrize.clear();
+    match.LChampName.clear();
+    if (match.SignFlg == 0) {
+        // A run the player is not in leaves the list until its next run.
+        match.StratTime.clear();
+        match.ActTick = 0;
+        g_match_state_last = 0;
+        return;
+    }
+    match.CMstate = MATCH_STATE_START;
+    ShowRankingButton(match.CId);
+    match.EndStratTime.clear();
+    match.EndPrize.assign(1, {});
+    match.SortList.assign(1, {});
+    ResetOpenRankingPanel(*this, match);
+}
+
+void Matches::RunOver(MatchRecord& match, bool ended) {
+    match.SignFlg = 0;
+    match.CMstate = 0;
+    match.CLastFlg = 0;
+    StopRankingRefresh();
+    MatchPanels* p = Panels();
+    if (ended) {
+        client.media.ShowSysMsg(match.StratTime + gbk::FromUtf8("比赛结束了！"));
+        ShowRankingButton(match.CId);
+        match.EndStratTime = match.StratTime;
+        match.EndSignNum = match.SignNum;
+        match.EndPrize = match.Prize;
+        match.StratTime.clear();
+    } else {
+        if (p) {
+            p->ImgShowSort->SetVisible(false);
+            p->ImgShowSort->SetEnabled(false);
+            p->Pic_sortDetail->SetVisible(false);
+        }
+        match.EndStratTime.clear();
+        match.SortList.assign(1, {});
+    }
+    match.SignNum = 0;
+    if (!match.NextTime.empty()) MoveNextRunUp(match);
+    if (p && p->Pic_sortDetail->Visible()) p->LblSortInfo[3]->SetVisible(false);
+}
+
+void Matches::MoveNextRunUp(MatchRecord& match) {
+    match.StratTime = match.NextTime;
+    match.Duration = match.NextDuration;
+    match.StrDuration = match.NextStrDuration;
+    match.NextTime.clear();
+    match.NextStrDuration.clear();
+    match.NextDuration = 0;
+    match.CMstate = 0;
+    match.SignFlg = 0;
+    match.ActTick = 0;
+    SetMatchPrizeTable(match, 0, {});
+}
+
+void Matches::StopRankingRefresh() {
+    g_rank_refresh_tick = 0;
+    MatchPanels* p = Panels();
+    if (!p) return;
+    p->ImgRefresh->SetVisible(false);
+    p->ImgRefresh->SetEnabled(false);
+}

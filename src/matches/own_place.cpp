@@ -1,0 +1,147 @@
+// Commands 77 and 78: the player's place in the current run while it is under
+// way, and the final result once it is over.
+//   16-19 match id, 20-23 start of the run, 24-27 place (1 first, 0 none),
+//   28-31 score
+#include "app/client.h"
+#include "matches/match_commands.h"
+#include "matches/match_numbers.h"
+#include "matches/spaces.h"
+#include "platform/gbk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int MATCH_ID_AT = 16;
+constexpr int RUN_START_AT = 20;
+constexpr int PLACE_AT = 24;
+constexpr int SCORE_AT = 28;
+
+// The place is kept in a 16-bit number.
+int16_t ReadPlace(const FrameReader& frame) {
+    const int32_t place = MatchLong(frame, PLACE_AT);
+    if (place > INT16_MAX) throw RuntimeError("match frame: place past 32767");
+    return static_cast<int16_t>(place);
+}
+
+// A number as decimal text: a whole one without a decimal point.
+std::string NumberText(double value) {
+    if (value == std::trunc(value) && std::abs(value) < 1e15) return std::to_string(static_cast<int64_t>(value));
+    char text[32];
+    std::snprintf(text, sizeof text, "%.15g", value);
+    return text;
+}
+
+// The number a part of a rank text begins with; 0 without leading digits.
+int64_t LeadingDigits(const std::string& part) {
+    int64_t value = 0;
+    for (char c : part) {
+        if (c < '0' || c > '9') break;
+        value = std::min<int64_t>(value * 10 + (c - '0'), INT32_MAX);
+    }
+    return value;
+}
+
+// The text between the first and the last character (GBK).
+std::string Inner(const std::string& text) {
+    if (gbk::Length(text) <= 2) return {};
+    const size_t first = gbk::CharBytes(text, 0);
+    size_t last = first;
+    for (size_t at = first; at < text.size(); at += gbk::CharBytes(text, at)) last = at;
+    return text.substr(first, last - first);
+}
+
+// Whether rank text "第3名" or "第4-10名" covers `place`.
+bool RankCovers(const std::string& rank, int16_t place) {
+    const std::string inner = Inner(rank);
+    if (inner.empty()) return false;
+    const size_t dash = inner.find('-');
+    if (dash == std::string::npos) return LeadingDigits(inner) == place;
+    if (inner.find('-', dash + 1) != std::string::npos) return false;
+    return LeadingDigits(inner.substr(0, dash)) <= place && LeadingDigits(inner.substr(dash + 1)) >= place;
+}
+
+// The reward of the first prize row that covers `place`; empty for none.
+std::string RewardFor(const PrizeTable& prizes, int16_t place) {
+    for (const auto& row : prizes)
+        if (RankCovers(row[0], place)) return row[1];
+    return {};
+}
+
+}  // namespace
+
+// The report's run, when it is the current run of a known match; the list not
+// read, another match or another run drop the frame.
+MatchRecord* Matches::ReportedRun(const FrameReader& frame) {
+    const uint8_t command = frame.Byte(3);
+    if (!g_match_downloading && !g_match_list_ok) {
+        client.LogUnknown("command", command);
+        return nullptr;
+    }
+    const int16_t i = FindCurMatchIndex(MatchLong(frame, MATCH_ID_AT));
+    if (i < 1 || TimeNumToStr(MatchLong(frame, RUN_START_AT), true) != CurMatch[i].StratTime) {
+        client.LogUnknown("frame", command);
+        return nullptr;
+    }
+    return &CurMatch[i];
+}
+
+void Matches::ReceiveOwnPlace(const FrameReader& frame) {
+    MatchRecord* match = ReportedRun(frame);
+    if (!match) return;
+    const int16_t place = ReadPlace(frame);
+    const int32_t score = MatchLong(frame, SCORE_AT);
+    // A place of 0 during the run keeps the place known before.
+    if (place > 0) match->match_sort = place;
+    match->MyScore = score;
+    PointRankingAt(*match);
+    ShowRankingFigures(*match, score);
+}
+
+void Matches::ReceiveFinalResult(const FrameReader& frame) {
+    MatchRecord* match = ReportedRun(frame);
+    if (!match) return;
+    const int16_t place = ReadPlace(frame);
+    const int32_t score = MatchLong(frame, SCORE_AT);
+    match->match_sort = place;
+    match->MyScore = score;
+    PointRankingAt(*match);
+    // A final ranking is not refreshed.
+    StopRankingRefresh();
+    ShowRankingFigures(*match, score);
+    const std::string reward = RewardFor(match->Prize, match->match_sort);
+    if (!TrimSpaces(reward).empty()) {
+        client.media.ShowSysMsg(gbk::FromUtf8("恭喜您在") + match->StratTime + gbk::FromUtf8("开始的比赛中取得第") +
+                                std::to_string(match->match_sort) + gbk::FromUtf8("名!"));
+        client.media.ShowSysMsg(gbk::FromUtf8("获得") + reward + "!");
+    }
+    MatchPanels* p = Panels();
+    if (p && p->LblInfoLMatch[4]->Caption().empty()) p->LblInfoLMatch[4]->SetCaption(gbk::FromUtf8("无"));
+}
+
+// The ranking panel belongs to the reported match; its button comes out when
+// it is not shown yet.
+void Matches::PointRankingAt(const MatchRecord& match) {
+    MatchPanels* p = Panels();
+    if (!p) return;
+    if (p->ImgShowSort->Visible()) {
+        p->ListSort->Tag = std::to_string(match.CId);
+        return;
+    }
+    ShowRankingButton(match.CId);
+}
+
+void Matches::ShowRankingFigures(const MatchRecord& match, int32_t score) {
+    MatchPanels* p = Panels();
+    if (!p) return;
+    p->LblSortInfo[0]->SetCaption(match.match_sort != 0
+                                      ? std::to_string(match.match_sort) + "/" + std::to_string(match.SignNum)
+                                      : gbk::FromUtf8("无排名"));
+    p->LblSortInfo[1]->SetCaption(std::to_string(score));
+    const bool no_ranking = match.SortList.size() < 2;
+    const double behind = no_ranking || match.match_sort == 1 ? 0 : match.SortList[1].Points - match.MyScore;
+    p->LblSortInfo[2]->SetCaption(NumberText(behind));
+    for (int k = 0; k < 3; ++k) p->LblSortInfo[k]->SetVisible(true);
+}
