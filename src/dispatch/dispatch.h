@@ -210,6 +210,8 @@ private:
     // Avatar, nickname, coins and level at the table and in the result
     // windows, from the position's record.
     void ShowSeatLabels(int position);
+    // The position's coins in its coins label, followed by "金币".
+    void ShowPlayerCoins(int position);
     void ShowTableRules(const FrameReader& frame, int position);
     void ShowBadge(int position);
     // Bytes 234-237; false, with the wealth picture and label hidden, when
@@ -284,6 +286,9 @@ public:
     // What a settled hand changes of a player's record.
     void SetPlayerLevel(int position, const std::string& level) { Detail.at(position).levelname = level; }
     void SetPlayerCoins(int position, double coins) { Detail.at(position).ucoin = coins; }
+    // Coins won or lost outside a hand: never below 0; the seat's coins label
+    // shows the new amount (player_labels.cpp).
+    void AddPlayerCoins(int position, double change);
     void SetPlayerPoints(int position, double points) { Detail.at(position).score = points; }
     void CountPlayerHand(int position, bool won) { ++(won ? Detail.at(position).wins : Detail.at(position).losses); }
 

@@ -92,11 +92,20 @@ void Dispatch::ShowSeatLabels(int position) {
     if (avatar_index >= 0 && avatar_index < AVATARS)
         client.media.LoadResPicture(*table.Tou[position], client.media.g_avatar_gifs[avatar_index]);
     table.Nid[position]->SetCaption("[" + detail.title + "] " + detail.username);
-    char coins[32];
-    std::snprintf(coins, sizeof coins, "%.0f", detail.ucoin);
-    table.Cash[position]->SetCaption(coins + gbk::FromUtf8("金币"));
+    ShowPlayerCoins(position);
     table.Level[position]->SetCaption(detail.levelname);
     client.settlement.ShowPlayerInResults(position, detail.username, avatar_index);
+}
+
+void Dispatch::AddPlayerCoins(int position, double change) {
+    SetPlayerCoins(position, std::max(0.0, Detail.at(position).ucoin + change));
+    ShowPlayerCoins(position);
+}
+
+void Dispatch::ShowPlayerCoins(int position) {
+    char coins[400];
+    std::snprintf(coins, sizeof coins, "%.0f", Detail.at(position).ucoin);
+    client.table.Cash.at(position)->SetCaption(coins + gbk::FromUtf8("金币"));
 }
 
 bool Dispatch::ReadWealthMultiplier(const FrameReader& frame, int position) {

@@ -22,6 +22,12 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
     case CMD_MATCH_STATE: return ReceiveMatchState(frame);
     case CMD_MATCH_PLACE: return ReceiveOwnPlace(frame);
     case CMD_MATCH_FINAL: return ReceiveFinalResult(frame);
+    case CMD_MATCH_ENTRANTS: return ReceiveEntrants(frame);
+    case CMD_MATCH_JADE_BASE: return ReceiveJadeBase(frame);
+    case CMD_MATCH_CHAMPION: return ReceiveChampion(frame);
+    case CMD_MATCH_AUTO_SIGNUP: return ReceiveAutoSignUpWindow(frame);
+    case CMD_COINS_CHANGE: return ReceiveOwnCoins(frame);
+    case CMD_OTHER_COINS: return ReceiveOtherCoins(frame);
     case CMD_SMOKE: return ReceiveSmokeNotice(frame);
     case CMD_PRIZE_RANK: return client.rewards.ParsePrizeRankList(frame);
     case CMD_ACTIVITY: return ReceiveActivity(frame);

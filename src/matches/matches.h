@@ -156,6 +156,27 @@ public:
     // The ranking panel's place, score and points behind the leader.
     void ShowRankingFigures(const MatchRecord& match, int32_t score);
 
+    // --- the run notices (match_notices.cpp) --------------------------------
+    // Command 87: a run's entrants and jade base; 88: the jade base alone;
+    // 89: the champion of a finished run, in the system line and the banner;
+    // 90: the automatic sign-up window.
+    void ReceiveEntrants(const FrameReader& frame);
+    void ReceiveJadeBase(const FrameReader& frame);
+    void ReceiveChampion(const FrameReader& frame);
+    void ReceiveAutoSignUpWindow(const FrameReader& frame);
+    // The CurMatch row of the frame's match id (bytes 16-19); 0, logged, for
+    // none.
+    int16_t FindNoticeMatch(const FrameReader& frame);
+    // The open list panel's page built again; false when it is closed or the
+    // display list is empty.
+    bool RebuildOpenListPage();
+
+    // --- the coin notices (coin_notices.cpp) ---------------------------------
+    // Command 91: the player's own coins changed, with a message; 92: another
+    // player's at the table, silently.
+    void ReceiveOwnCoins(const FrameReader& frame);
+    void ReceiveOtherCoins(const FrameReader& frame);
+
     // --- the requests (match_requests.cpp) ---------------------------------
     // Queues a finished frame of the channel unchanged; a full send ring
     // drops it. The senders of the rewards use it too.

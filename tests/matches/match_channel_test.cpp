@@ -44,7 +44,9 @@ TEST_F(MatchChannel, EveryCommandReachesItsBranchOrTheUnknownLine) {
     ReadyList();
     const std::vector<int> handled = {CMD_MATCH_SIGNUP,   CMD_MATCH_CANCEL, CMD_MATCH_MINE, CMD_SERVER_TIME,
                                       CMD_MATCH_SCHEDULE, CMD_MATCH_NEXT,   CMD_SMOKE,      CMD_PRIZE_RANK,
-                                      CMD_ACTIVITY,       CMD_MATCH_STATE,  CMD_MATCH_PLACE, CMD_MATCH_FINAL};
+                                      CMD_ACTIVITY,       CMD_MATCH_STATE,  CMD_MATCH_PLACE, CMD_MATCH_FINAL,
+                                      CMD_MATCH_ENTRANTS, CMD_MATCH_JADE_BASE, CMD_MATCH_CHAMPION,
+                                      CMD_MATCH_AUTO_SIGNUP, CMD_COINS_CHANGE, CMD_OTHER_COINS};
     for (int command = 72; command <= 99; ++command) {
         if (command == CMD_MATCH_LIST) continue;
         SCOPED_TRACE(command);
