@@ -19,6 +19,7 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
     case CMD_MATCH_SIGNUP: return ReceiveSignUpReply(frame);
     case CMD_MATCH_CANCEL: return ReceiveCancelReply(frame);
     case CMD_MATCH_MINE: return ReceiveOwnRegistrations(frame);
+    case CMD_MATCH_RANKING: return ReceiveRankingPage(frame);
     case CMD_SMOKE: return ReceiveSmokeNotice(frame);
     case CMD_PRIZE_RANK: return client.rewards.ParsePrizeRankList(frame);
     case CMD_ACTIVITY: return ReceiveActivity(frame);

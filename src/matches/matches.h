@@ -199,6 +199,18 @@ public:
     static bool DrawSortList(SortDrawing& pic, const std::vector<RankEntry>& list, std::string& pageText,
                              std::string& pagesText, std::string& pageCaption, int16_t& start);
 
+    // --- the ranking replies (ranking_replies.cpp) ----------------------------
+    // Command 79: a page of a run's ranking stored in its match, the open
+    // ranking panel brought up to date and the ranking button shown.
+    void ReceiveRankingPage(const FrameReader& frame);
+    // The ranking page from place `start` drawn on the panel; the paging
+    // buttons and the page caption shown, with the page and page count in
+    // their Tags, when there is more than one page, hidden otherwise.
+    bool ShowRankingPage(const MatchRecord& match, int16_t start);
+    // The points between the leader and the local player, "0" when the
+    // player leads or no places are held.
+    static std::string LeaderGapText(const MatchRecord& match);
+
     // --- the channel's buttons (match_buttons.cpp) ----------------------------
     // The match button and its toggle brought out; the ranking button for a
     // run the player is in, the ranking panel pointed at it; the three
@@ -300,6 +312,8 @@ private:
     void PlaceMatchButtons();
     // The banner across the top of the table: place, size and font by scale.
     void PlaceBanner();
+    // The open ranking panel after a ranking page whose first place is `first`.
+    void ShowRankingReply(const MatchRecord& match, int first);
 
     std::unique_ptr<MatchPanels> panels_;
 };
