@@ -211,6 +211,20 @@ public:
     // player leads or no places are held.
     static std::string LeaderGapText(const MatchRecord& match);
 
+    // --- the ranking panel's handlers (ranking_panel_events.cpp) --------------
+    // Hooks the ranking button, the ranking's paging and refresh and Esc.
+    void ConnectRankingHandlers();
+    void ImgShowSort_MouseDown();
+    void ImgRefresh_Click();
+    // Next or previous ranking page, from the places held.
+    void StepRankingPage(bool next);
+    void Pic_sortDetail_KeyDown(int16_t key);
+    // The match whose id ListSort's Tag holds; none for no such match.
+    MatchRecord* RankedMatch();
+    // Grows a match panel open from `button` to the middle of the table
+    // (match_zoom.cpp).
+    void ZoomPanelOpen(Control& panel, const Control& button);
+
     // --- the channel's buttons (match_buttons.cpp) ----------------------------
     // The match button and its toggle brought out; the ranking button for a
     // run the player is in, the ranking panel pointed at it; the three
@@ -300,6 +314,8 @@ public:
     // The list panels' handler state: the match button's busy mark and where
     // the left button last went down on a match panel (panel pixels).
     bool g_match_button_busy = false;
+    // Set while the ranking button's handler runs.
+    bool g_ranking_button_busy = false;
     float g_drag_x = 0;
     float g_drag_y = 0;
 
@@ -314,6 +330,10 @@ private:
     void PlaceBanner();
     // The open ranking panel after a ranking page whose first place is `first`.
     void ShowRankingReply(const MatchRecord& match, int first);
+    // The ranking asked for, the cool-down started and the page shown forgotten.
+    void RequestRanking(const MatchRecord& match);
+    // The ranking panel's lines for `match`, before it zooms open.
+    void FillRankingPanel(const MatchRecord& match);
 
     std::unique_ptr<MatchPanels> panels_;
 };
