@@ -28,6 +28,7 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
     case CMD_MATCH_AUTO_SIGNUP: return ReceiveAutoSignUpWindow(frame);
     case CMD_COINS_CHANGE: return ReceiveOwnCoins(frame);
     case CMD_OTHER_COINS: return ReceiveOtherCoins(frame);
+    case CMD_MATCH_RANKING: return ReceiveRankingPage(frame);
     case CMD_SMOKE: return ReceiveSmokeNotice(frame);
     case CMD_PRIZE_RANK: return client.rewards.ParsePrizeRankList(frame);
     case CMD_ACTIVITY: return ReceiveActivity(frame);

@@ -197,17 +197,13 @@ void Matches::ConnectPanelHandlers() {
     ranking->MouseMove = [this](int16_t button, int16_t, float X, float Y) { Pic_sortDetail_MouseMove(button, X, Y); };
     ranking->MouseUp = [this](int16_t button, int16_t, float X, float Y) { Pic_sortDetail_MouseUp(button, X, Y); };
     events.push_back(std::move(ranking));
+    ConnectRankingHandlers();
 }
 
 void Matches::ImgShowMatch_MouseDown() {
     MatchPanels* p = panels_.get();
     if (!p || g_match_button_busy) return;
-    g_match_button_busy = true;
-    // The zoom lets events run: a failing step must not leave the button dead.
-    struct BusyMark {
-        bool& busy;
-        ~BusyMark() { busy = false; }
-    } mark{g_match_button_busy};
+    const BusyMark mark(g_match_button_busy);
     PictureBox& panel = *p->Pic_matchDetail;
     if (panel.Visible()) {
         panel.SetVisible(false);
@@ -215,10 +211,7 @@ void Matches::ImgShowMatch_MouseDown() {
     }
     p->Pic_sortDetail->SetVisible(false);
     ShowListPage(*this, PageNumber(panel));
-    const PictureBox& table = client.mainForm.Pic1;
-    ZoomShowPicture(panel, MATCH_PANEL_WIDTH, MATCH_PANEL_HEIGHT, float((table.Width() - MATCH_PANEL_WIDTH) / 2),
-                    float((table.Height() - MATCH_PANEL_HEIGHT) / 2), float(p->ImgShowMatch->Left()),
-                    float(p->ImgShowMatch->Top()));
+    ZoomPanelOpen(panel, *p->ImgShowMatch);
 }
 
 void Matches::ImgOpenMatchBtn_MouseUp() {
@@ -247,6 +240,7 @@ void Matches::ImgOpenMatchBtn_MouseMove() {
 }
 
 void Matches::ImgDownpage_Click(int index) {
+    if (index == 1) return StepRankingPage(true);
     MatchPanels* p = panels_.get();
     if (!p || index != 0) return;
     const int16_t page = PageNumber(*p->Pic_matchDetail);
@@ -255,6 +249,7 @@ void Matches::ImgDownpage_Click(int index) {
 }
 
 void Matches::ImgUppage_Click(int index) {
+    if (index == 1) return StepRankingPage(false);
     MatchPanels* p = panels_.get();
     if (!p || index != 0) return;
     const int16_t page = PageNumber(*p->Pic_matchDetail);

@@ -31,6 +31,16 @@ constexpr float MATCH_PANEL_WIDTH = 620, MATCH_PANEL_HEIGHT = 400;
 // handling any.
 constexpr double EVENT_PUMP_SECONDS = 0.001;
 
+// A handler's busy mark, set while it runs and cleared however it ends: the
+// zoom lets events run, and a failing step must not leave the button dead.
+struct BusyMark {
+    explicit BusyMark(bool& busy) : busy(busy) { busy = true; }
+    ~BusyMark() { busy = false; }
+    BusyMark(const BusyMark&) = delete;
+    BusyMark& operator=(const BusyMark&) = delete;
+    bool& busy;
+};
+
 // The ranking panel's persistent drawing: the panel's background picture with
 // a ranking page painted on it, shown as the panel's picture.
 struct SortDrawing {

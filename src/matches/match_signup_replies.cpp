@@ -17,7 +17,6 @@
 #include "platform/clock.h"
 #include "platform/gbk.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -107,11 +106,11 @@ void Matches::RefreshShownDetail(int32_t match_id) {
 // is still listed, and goes to the page's first row when it is not.
 void Matches::RedrawMatchList(int32_t match_id) {
     const MatchPanels* p = Panels();
-    if (!p || CurMatchShowNum < 1 || !p->Pic_matchDetail->Visible()) return;
+    if (!p) return;
+    // The detail's captions, taken before the page is rebuilt under them.
     const std::string name = p->LblShowName->Caption();
     const std::string start = p->LblShowInfo[0]->Caption();
-    auto page = static_cast<int16_t>(std::clamp(TagNumber(*p->Pic_matchDetail), INT16_MIN + 0, INT16_MAX + 0));
-    InitCurMatchShow(page);
+    if (!RebuildOpenListPage()) return;
     if (TagNumber(*p->LblShowName) > 0 && !start.empty() && !name.empty()) {
         const int16_t row = FindShownRow(name, start);
         if (row == 0) return ShowMatchDetail(FirstListRow());

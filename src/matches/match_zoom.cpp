@@ -44,3 +44,9 @@ void Matches::ZoomShowPicture(Control& pic, float width, float height, float end
         pic.SetVisible(true);
     }
 }
+
+void Matches::ZoomPanelOpen(Control& panel, const Control& button) {
+    const PictureBox& table = client.mainForm.Pic1;
+    ZoomShowPicture(panel, MATCH_PANEL_WIDTH, MATCH_PANEL_HEIGHT, float((table.Width() - MATCH_PANEL_WIDTH) / 2),
+                    float((table.Height() - MATCH_PANEL_HEIGHT) / 2), float(button.Left()), float(button.Top()));
+}

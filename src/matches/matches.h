@@ -261,6 +261,32 @@ public:
     static bool DrawSortList(SortDrawing& pic, const std::vector<RankEntry>& list, std::string& pageText,
                              std::string& pagesText, std::string& pageCaption, int16_t& start);
 
+    // --- the ranking replies (ranking_replies.cpp) ----------------------------
+    // Command 79: a page of a run's ranking stored in its match, the open
+    // ranking panel brought up to date and the ranking button shown.
+    void ReceiveRankingPage(const FrameReader& frame);
+    // The ranking page from place `start` drawn on the panel; the paging
+    // buttons and the page caption shown, with the page and page count in
+    // their Tags, when there is more than one page, hidden otherwise.
+    bool ShowRankingPage(const MatchRecord& match, int16_t start);
+    // The points between the leader and the local player, "0" when the
+    // player leads or no places are held.
+    static std::string LeaderGapText(const MatchRecord& match);
+
+    // --- the ranking panel's handlers (ranking_panel_events.cpp) --------------
+    // Hooks the ranking button, the ranking's paging and refresh and Esc.
+    void ConnectRankingHandlers();
+    void ImgShowSort_MouseDown();
+    void ImgRefresh_Click();
+    // Next or previous ranking page, from the places held.
+    void StepRankingPage(bool next);
+    void Pic_sortDetail_KeyDown(int16_t key);
+    // The match whose id ListSort's Tag holds; none for no such match.
+    MatchRecord* RankedMatch();
+    // Grows a match panel open from `button` to the middle of the table
+    // (match_zoom.cpp).
+    void ZoomPanelOpen(Control& panel, const Control& button);
+
     // --- the channel's buttons (match_buttons.cpp) ----------------------------
     // The match button and its toggle brought out; the ranking button for a
     // run the player is in, the ranking panel pointed at it; the three
@@ -352,6 +378,8 @@ public:
     // The list panels' handler state: the match button's busy mark and where
     // the left button last went down on a match panel (panel pixels).
     bool g_match_button_busy = false;
+    // Set while the ranking button's handler runs.
+    bool g_ranking_button_busy = false;
     float g_drag_x = 0;
     float g_drag_y = 0;
 
@@ -364,6 +392,12 @@ private:
     void PlaceMatchButtons();
     // The banner across the top of the table: place, size and font by scale.
     void PlaceBanner();
+    // The open ranking panel after a ranking page whose first place is `first`.
+    void ShowRankingReply(const MatchRecord& match, int first);
+    // The ranking asked for, the cool-down started and the page shown forgotten.
+    void RequestRanking(const MatchRecord& match);
+    // The ranking panel's lines for `match`, before it zooms open.
+    void FillRankingPanel(const MatchRecord& match);
 
     std::unique_ptr<MatchPanels> panels_;
 };

@@ -40,20 +40,18 @@ protected:
 
 // 80 is the list location's own branch and left out here. A branch may
 // switch the list off; each command finds it ready.
-TEST_F(MatchChannel, EveryCommandReachesItsBranchOrTheUnknownLine) {
+TEST_F(MatchChannel, OnlyTheIdleCommandsReachTheUnknownLine) {
     ReadyList();
-    const std::vector<int> handled = {CMD_MATCH_SIGNUP,   CMD_MATCH_CANCEL, CMD_MATCH_MINE, CMD_SERVER_TIME,
-                                      CMD_MATCH_SCHEDULE, CMD_MATCH_NEXT,   CMD_SMOKE,      CMD_PRIZE_RANK,
-                                      CMD_ACTIVITY,       CMD_MATCH_STATE,  CMD_MATCH_PLACE, CMD_MATCH_FINAL,
-                                      CMD_MATCH_ENTRANTS, CMD_MATCH_JADE_BASE, CMD_MATCH_CHAMPION,
-                                      CMD_MATCH_AUTO_SIGNUP, CMD_COINS_CHANGE, CMD_OTHER_COINS};
+    // The commands the client takes no action on, and the prop bag's 85 and 86
+    // that are not decoded yet: each says so in the log.
+    const std::vector<int> idle = {76, 84, 85, 86, 96, 97, 98, 99};
     for (int command = 72; command <= 99; ++command) {
         if (command == CMD_MATCH_LIST) continue;
         SCOPED_TRACE(command);
         m().g_match_list_ok = m().g_match_list_shown = -1;
         Dispatch(MakeFrame(command, {{16, 5}, {18, 'A'}}));
-        const bool own_branch = std::ranges::find(handled, command) != handled.end();
-        EXPECT_EQ(UnknownLines(command), own_branch ? 0 : 1);
+        const bool is_idle = std::ranges::find(idle, command) != idle.end();
+        EXPECT_EQ(UnknownLines(command), is_idle ? 1 : 0);
     }
     EXPECT_EQ(m().g_server_secs, 0x410005) << "command 81 set the clock";
     EXPECT_EQ(m().g_match_mine_received, -1) << "command 74 took the registrations";

@@ -1,0 +1,162 @@
+// The ranking panel as the player works it: opening with the request and its
+// cool-down, the refresh, paging through the places held, closing.
+#include "connected_client.h"
+#include "game_server.h"
+#include "matches/match_commands.h"
+#include "platform/gbk.h"
+#include "test_client.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int32_t MATCH_ID = 258;
+
+class RankingPanel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(s.LogIn());
+        s.t.client->mainForm.Show();
+        m.initMatchUI();
+        p = m.Panels();
+        ASSERT_NE(p, nullptr);
+        MatchTypeRecord type;
+        type.TypeId = MATCH_ID;
+        type.TypeRule = gbk::FromUtf8("打满八局");
+        m.AllMatch.push_back(type);
+        m.AllMatchNum = 1;
+        MatchRecord match;
+        match.CId = MATCH_ID;
+        match.TypeIdx = 1;
+        match.CMstate = 1;
+        match.StratTime = "20:00:00";
+        match.EndStratTime = "19:00:00";
+        match.SortList.resize(26);
+        for (int place = 1; place <= 25; ++place) match.SortList[place] = {"p" + std::to_string(place), 100 - place};
+        m.CurMatch.push_back(match);
+        m.CurMatchNum = 1;
+        p->ListSort->Tag = std::to_string(MATCH_ID);
+        s.t.clock.ms = 90000;
+    }
+    MatchRecord& Match() { return m.CurMatch[1]; }
+    // The requests the server received once the main tick's send step ran.
+    std::vector<Frame> RankingFrames() {
+        Tick(s.c, 6);
+        return s.Received(CMD_MATCH_RANKING);
+    }
+    size_t RankingRequests() { return RankingFrames().size(); }
+    std::string Pages() const { return p->LblshowPage[1]->Caption(); }
+    // A left click on the control, its handler run from the event loop.
+    static void Click(Control& control) {
+        QTest::mouseClick(control.Widget(), Qt::LeftButton, {}, QPoint(3, 3));
+        QCoreApplication::processEvents();
+    }
+    bool RefreshWaiting() const { return p->ImgRefresh->Tag == "2" && !p->ImgRefresh->Enabled(); }
+
+    ConnectedClient s;
+    Matches& m = s.t.client->matches;
+    MatchPanels* p = nullptr;
+};
+
+// The first opening asks for the ranking (bytes 16-19 the match id) and
+// starts the cool-down; reopening within it asks nothing and still shows the
+// refresh waiting; the list panel gives way and the first page is shown.
+TEST_F(RankingPanel, OpeningAsksOnceWithinTheCoolDown) {
+    p->Pic_matchDetail->SetVisible(true);
+    m.ImgShowSort_MouseDown();
+    EXPECT_TRUE(p->Pic_sortDetail->Visible());
+    EXPECT_FALSE(p->Pic_matchDetail->Visible());
+    EXPECT_FALSE(m.g_ranking_button_busy);
+    EXPECT_EQ(m.g_rank_refresh_tick, 90000u);
+    EXPECT_TRUE(p->ImgRefresh->Visible());
+    EXPECT_TRUE(RefreshWaiting());
+    EXPECT_EQ(p->LblSortTime->Caption(), "20:00:00");
+    EXPECT_EQ(gbk::ToUtf8(p->LblSortInfo[4]->Caption()), "比赛规则：打满八局");
+    EXPECT_EQ(p->LblSortInfo[2]->Caption(), "99");
+    EXPECT_FALSE(p->LblSortInfo[3]->Visible());
+    EXPECT_EQ(Pages(), "1/3");
+    EXPECT_TRUE(p->ImgDownpage[1]->Visible() && p->ImgDownpage[1]->Enabled());
+
+    m.ImgShowSort_MouseDown();
+    EXPECT_FALSE(p->Pic_sortDetail->Visible());
+    s.t.clock.ms += 15000;
+    m.ImgShowSort_MouseDown();
+    EXPECT_TRUE(RefreshWaiting());
+    const std::vector<Frame> sent = RankingFrames();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], MakeFrame(CMD_MATCH_RANKING, {{16, 2}, {17, 1}}));
+}
+
+// A press while the handler runs, or with no ranked match, opens nothing.
+TEST_F(RankingPanel, BusyOrUnknownMatchOpensNothing) {
+    m.g_ranking_button_busy = true;
+    m.ImgShowSort_MouseDown();
+    EXPECT_FALSE(p->Pic_sortDetail->Visible());
+    m.g_ranking_button_busy = false;
+    for (const char* tag : {"", "0", "999"}) {
+        p->ListSort->Tag = tag;
+        m.ImgShowSort_MouseDown();
+        EXPECT_FALSE(p->Pic_sortDetail->Visible()) << tag;
+    }
+    EXPECT_EQ(RankingRequests(), 0u);
+}
+
+// A waiting match: no request, the cool-down ended, the refresh hidden, the
+// last run's start shown; Esc closes the panel.
+TEST_F(RankingPanel, WaitingMatchAsksNothing) {
+    Match().CMstate = 0;
+    m.g_rank_refresh_tick = 5;
+    m.ImgShowSort_MouseDown();
+    EXPECT_EQ(m.g_rank_refresh_tick, 0u);
+    EXPECT_FALSE(p->ImgRefresh->Visible());
+    EXPECT_EQ(p->LblSortTime->Caption(), "19:00:00");
+    m.ImgRefresh_Click();
+    m.Pic_sortDetail_KeyDown(27);
+    EXPECT_FALSE(p->Pic_sortDetail->Visible());
+    EXPECT_EQ(RankingRequests(), 0u);
+}
+
+// The disabled refresh takes no click during the cool-down; once the match
+// clock has ended it and put the button back, a click asks again.
+TEST_F(RankingPanel, RefreshWaitsOutTheCoolDown) {
+    m.ImgShowSort_MouseDown();
+    Click(*p->ImgRefresh);
+    m.g_rank_refresh_tick = 0;
+    p->ImgRefresh->Tag = "0";
+    p->ImgRefresh->SetEnabled(true);
+    s.t.clock.ms = 200000;
+    Click(*p->ImgRefresh);
+    EXPECT_EQ(m.g_rank_refresh_tick, 200000u);
+    EXPECT_TRUE(RefreshWaiting());
+    EXPECT_EQ(p->LblSortInfo[0]->Tag, "");
+    EXPECT_EQ(RankingRequests(), 2u);
+}
+
+// 25 places: 1/3, 2/3, 3/3, no further; back to 2/3. While a requested
+// ranking is on its way (no page) next shows page 1 and previous nothing.
+TEST_F(RankingPanel, PagingStepsThroughThePlacesHeld) {
+    m.ImgShowSort_MouseDown();
+    m.ImgDownpage_Click(1);
+    EXPECT_EQ(Pages(), "2/3");
+    Click(*p->ImgDownpage[1]);
+    EXPECT_EQ(Pages(), "3/3");
+    m.ImgDownpage_Click(1);
+    EXPECT_EQ(p->LblSortInfo[0]->Tag, "3");
+    m.ImgUppage_Click(1);
+    EXPECT_EQ(Pages(), "2/3");
+    p->LblSortInfo[0]->Tag.clear();
+    m.ImgUppage_Click(1);
+    EXPECT_EQ(p->LblSortInfo[0]->Tag, "");
+    m.ImgDownpage_Click(1);
+    EXPECT_EQ(Pages(), "1/3");
+
+    Match().SortList.resize(11);
+    m.ImgShowSort_MouseDown();
+    m.ImgShowSort_MouseDown();
+    EXPECT_FALSE(p->ImgDownpage[1]->Visible());
+    EXPECT_FALSE(p->LblshowPage[1]->Visible());
+}
+
+}  // namespace

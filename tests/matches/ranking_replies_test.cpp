@@ -1,0 +1,163 @@
+// Command 79: ranking pages stored in the match, the local player's place
+// found, the open ranking panel brought up to date, and the frame's limits.
+#include "match_frames.h"
+#include "matches/match_commands.h"
+#include "platform/runtime_error.h"
+#include "test_client.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int32_t MATCH_ID = 7;
+constexpr uint32_t RUN_START = At(20);
+
+struct Entry {
+    std::string nick;  // UTF-8
+    uint32_t points;
+};
+
+MatchFrame RankingPage(uint16_t first, std::vector<Entry> entries, uint32_t start = RUN_START,
+                       int32_t id = MATCH_ID) {
+    MatchFrame frame(CMD_MATCH_RANKING);
+    frame.U32(16, id).U32(20, start).U16(24, first).U16(26, static_cast<uint16_t>(entries.size()));
+    for (size_t k = 0; k < entries.size(); ++k)
+        frame.Text(28 + 36 * int(k), entries[k].nick).U32(60 + 36 * int(k), entries[k].points);
+    return frame;
+}
+
+// `count` entries from place `first`, named by place ("p7"), 1000 points less
+// a place's worth each.
+std::vector<Entry> Places(int first, int count) {
+    std::vector<Entry> entries;
+    for (int place = first; place < first + count; ++place)
+        entries.push_back({"p" + std::to_string(place), uint32_t(1000 - place)});
+    return entries;
+}
+
+class RankingReplies : public ::testing::Test {
+protected:
+    void SetUp() override {
+        t.client->mainForm.Show();
+        m.initMatchUI();
+        p = m.Panels();
+        ASSERT_NE(p, nullptr);
+        m.g_match_list_ok = -1;
+        t.client->dispatch.Detail[0].username = gbk::FromUtf8("我");
+        MatchRecord match;
+        match.CId = MATCH_ID;
+        match.StratTime = m.TimeNumToStr(RUN_START, true);
+        match.SignNum = 40;
+        match.CMstate = 1;
+        m.CurMatch.push_back(match);
+        m.CurMatchNum = 1;
+    }
+    void Receive(const Frame& frame) { m.MatchMsgDecode(FrameReader(frame)); }
+    MatchRecord& Match() { return m.CurMatch[1]; }
+    std::string Caption(int line) const { return gbk::ToUtf8(p->LblSortInfo[line]->Caption()); }
+    std::string Pages() const { return p->LblshowPage[1]->Caption(); }
+    bool PagingShown() const {
+        return p->ImgUppage[1]->Visible() && p->ImgDownpage[1]->Visible() && p->LblshowPage[1]->Visible();
+    }
+
+    TestClient t;
+    Matches& m = t.client->matches;
+    MatchPanels* p = nullptr;
+};
+
+// A first page cuts the places held back to its own; the player's own entry
+// gives the place and score lines; the open panel is drawn from place 1.
+TEST_F(RankingReplies, FirstPageCutsTheRankingAndRepaintsTheOpenPanel) {
+    Match().SortList.resize(26);
+    p->Pic_sortDetail->SetVisible(true);
+    const QImage before = p->Pic_sortDetail->PictureImage();
+    Receive(RankingPage(1, {{"p1", 500}, {"p2", 400}, {"我", 120}, {"p4", 100}, {"p5", 90}, {"p6", 80}}));
+    ASSERT_EQ(Match().SortList.size(), 7u);
+    EXPECT_EQ(gbk::ToUtf8(Match().SortList[3].Nick), "我");
+    EXPECT_EQ(Match().SortList[6].Points, 80);
+    EXPECT_EQ(Match().match_sort, 3);
+    EXPECT_EQ(Match().MyScore, 120);
+    EXPECT_EQ(p->ListSort->Tag, "7");
+    EXPECT_EQ(Caption(0), "3/40");
+    EXPECT_EQ(Caption(1), "120");
+    EXPECT_EQ(Caption(2), "380");
+    EXPECT_TRUE(p->LblSortInfo[2]->Visible());
+    EXPECT_NE(p->Pic_sortDetail->PictureImage(), before);
+    EXPECT_FALSE(PagingShown());
+    EXPECT_TRUE(p->ImgShowSort->Visible());
+    EXPECT_TRUE(p->ImgShowSort->Enabled());
+}
+
+// Pages after the first ten places update only the page count; a page past
+// the places held leaves empty rows between; the page shown stays.
+TEST_F(RankingReplies, LaterPagesOnlyCountThePages) {
+    p->Pic_sortDetail->SetVisible(true);
+    Receive(RankingPage(1, Places(1, 6)));
+    Receive(RankingPage(7, Places(7, 6)));
+    EXPECT_TRUE(PagingShown());
+    EXPECT_EQ(Pages(), "1/2");
+    EXPECT_EQ(p->LblSortInfo[0]->Tag, "1");
+    EXPECT_EQ(Caption(0), "无排名");
+    const QImage page1 = p->Pic_sortDetail->PictureImage();
+    Receive(RankingPage(31, Places(31, 2)));
+    ASSERT_EQ(Match().SortList.size(), 33u);
+    EXPECT_EQ(Match().SortList[20].Nick, "");
+    EXPECT_EQ(Match().SortList[32].Nick, "p32");
+    EXPECT_EQ(Pages(), "1/4");
+    EXPECT_EQ(p->LblshowPage[1]->Tag, "4");
+    EXPECT_EQ(p->Pic_sortDetail->PictureImage(), page1);
+    EXPECT_EQ(Caption(2), "999");
+}
+
+// With the panel closed the page is stored and the button shown, nothing drawn.
+TEST_F(RankingReplies, ClosedPanelStoresAndShowsTheButton) {
+    p->LblSortInfo[0]->SetCaption("x");
+    Receive(RankingPage(1, {{"我", 77}}));
+    EXPECT_EQ(Match().match_sort, 1);
+    EXPECT_EQ(p->LblSortInfo[0]->Caption(), "x");
+    EXPECT_TRUE(p->ImgShowSort->Visible());
+}
+
+// Another run, an unknown match, or no list: nothing is taken, the panel
+// keeps its match. A page of no entries only points the panel at the match.
+TEST_F(RankingReplies, PagesOfNoKnownRunAreDropped) {
+    p->ListSort->Tag = "3";
+    Receive(RankingPage(1, Places(1, 2), RUN_START + 60));
+    Receive(RankingPage(1, Places(1, 2), RUN_START, 8));
+    m.g_match_list_ok = 0;
+    Receive(RankingPage(1, Places(1, 2)));
+    EXPECT_TRUE(Match().SortList.empty());
+    EXPECT_EQ(p->ListSort->Tag, "3");
+    m.g_match_downloading = -1;
+    Receive(RankingPage(1, {}));
+    EXPECT_TRUE(Match().SortList.empty());
+    EXPECT_EQ(p->ListSort->Tag, "7");
+}
+
+// A nickname filling its region takes its last character's second byte from
+// the points' first byte.
+TEST_F(RankingReplies, NicknameEndingInALeadByteBorrowsTheNextByte) {
+    MatchFrame frame = RankingPage(1, {{std::string(31, 'a'), 0x1A1}});
+    frame.U8(59, 0xB0);
+    Receive(frame);
+    EXPECT_EQ(Match().SortList[1].Nick, std::string(31, 'a') + "\xB0\xA1");
+    EXPECT_EQ(Match().SortList[1].Points, 0x1A1);
+}
+
+// Past the frame's limits the decoder stops with a run-time error: a count
+// past six (the ranking left whole), the local player past place 32767, a
+// negative score. Other players may stand at any place.
+TEST_F(RankingReplies, LimitsRaiseRuntimeError) {
+    Match().SortList.resize(4);
+    MatchFrame seven = RankingPage(1, Places(1, 6));
+    seven.U16(26, 7);
+    EXPECT_THROW(Receive(seven), RuntimeError);
+    EXPECT_EQ(Match().SortList.size(), 4u);
+    EXPECT_THROW(Receive(RankingPage(32766, {{"a", 1}, {"b", 1}, {"我", 1}})), RuntimeError);
+    EXPECT_THROW(Receive(RankingPage(1, {{"a", 0x80000000u}})), RuntimeError);
+    Receive(RankingPage(65535, {{"a", 5}}));
+    EXPECT_EQ(Match().SortList.size(), 65536u);
+    EXPECT_EQ(Match().SortList[65535].Points, 5);
+}
+
+}  // namespace
