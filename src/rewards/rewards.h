@@ -33,6 +33,16 @@ public:
     explicit Rewards(Client& client) : client(client) {}
     void InitSmokeBetPanel() {}  // NOT BUILT: rewards
     void ApplyDefaultBet(int32_t force) { (void)force; }  // NOT BUILT: rewards
+    // The owned count of the first row of the owned items with this item id;
+    // 0 when none.
+    int64_t GetOwnedItemCount(int32_t item) const;
+    // A whole item bag arrived: the owned cigarettes shown, the default bet
+    // applied (not forced) and the jackpot asked for.
+    void ReceiveOwnedBag() {}  // NOT BUILT: rewards
+    // The cigarette count changed from `before` to what the owned items now
+    // hold: the default bet applied again where the count calls for it, the
+    // next forced application held back after a fall, the count shown.
+    void ReceiveCigaretteChange(int64_t before) { (void)before; }  // NOT BUILT: rewards
     // The prize ranking list of a command 94 frame.
     void ParsePrizeRankList(const FrameReader& frame) { (void)frame; }  // NOT BUILT: rewards
 
