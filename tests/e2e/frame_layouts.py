@@ -397,6 +397,61 @@ def match_next_run(match_id, start, length, echo=(0, 0)):
     return build_frame(CMD_MATCH_NEXT, payload={16: _u(match_id, 4) + _u(start, 4) + _u(length, 4)}, echo=echo)
 
 
+CMD_MATCH_STATE, CMD_MATCH_PLACE, CMD_MATCH_FINAL, CMD_MATCH_RANKING = 75, 77, 78, 79
+CMD_MATCH_CHAMPION, CMD_MATCH_AUTO_SIGNUP, CMD_COINS_CHANGE, CMD_OTHER_COINS = 89, 90, 91, 92
+RUN_STARTED, RUN_ENDED, RUN_CANCELLED = 1, 2, 3
+
+
+def match_state(match_id, start, state, notice="", echo=(0, 0)):
+    """Command 75: match id in 16-19, the run's start in 20-23, its new state
+    in 24, the server's notice from byte 25."""
+    return build_frame(CMD_MATCH_STATE, payload={16: _u(match_id, 4) + _u(start, 4) + bytes([state]),
+                                                 25: _match_text(notice, 25)}, echo=echo)
+
+
+def match_place(match_id, start, place, score, final=False, echo=(0, 0)):
+    """Command 77 (during the run) or 78 (its final result): match id, start,
+    place and score, four bytes each from byte 16."""
+    return build_frame(CMD_MATCH_FINAL if final else CMD_MATCH_PLACE,
+                       payload={16: _u(match_id, 4) + _u(start, 4) + _u(place, 4) + _u(score, 4)}, echo=echo)
+
+
+def match_ranking(match_id, start, first, entries, echo=(0, 0)):
+    """Command 79: match id, start, the first place (2 bytes) and the count
+    (2 bytes), then per (nickname, points) 36 bytes from byte 28: the
+    nickname in 32, the points in 4."""
+    data = _u(match_id, 4) + _u(start, 4) + _u(first, 2) + _u(len(entries), 2)
+    data += b"".join(_text(nick, 32).ljust(32, b"\0") + _u(points, 4) for nick, points in entries)
+    return build_frame(CMD_MATCH_RANKING, payload={16: data}, echo=echo)
+
+
+def match_champion(match_id, start, champion, reward, echo=(0, 0)):
+    """Command 89: match id, the finished run's start, the champion's name in
+    bytes 24-55, the reward text from byte 56."""
+    return build_frame(CMD_MATCH_CHAMPION, payload={16: _u(match_id, 4) + _u(start, 4), 24: _text(champion, 32),
+                                                    56: _match_text(reward, 56)}, echo=echo)
+
+
+def match_auto_signup(window, echo=(0, 0)):
+    """Command 90: the automatic sign-up's window, seconds before a run's
+    start, in bytes 16-19."""
+    return build_frame(CMD_MATCH_AUTO_SIGNUP, payload={16: _u(window, 4)}, echo=echo)
+
+
+def coins_change(amount, message, echo=(0, 0)):
+    """Command 91: the sign in byte 16 (0 up), the amount in 17-24, the
+    message (every "%d" the amount) from byte 25."""
+    return build_frame(CMD_COINS_CHANGE, payload={16: bytes([0 if amount >= 0 else 1]) + _u(abs(amount), 8),
+                                                  25: _match_text(message, 25)}, echo=echo)
+
+
+def other_coins(amount, account, echo=(0, 0)):
+    """Command 92: sign and amount as command 91, the account name of a
+    player at the table in bytes 25-41."""
+    return build_frame(CMD_OTHER_COINS, payload={16: bytes([0 if amount >= 0 else 1]) + _u(abs(amount), 8),
+                                                 25: _text(account, 17)}, echo=echo)
+
+
 def is_ready(frame, seat):
     """The client's ready frame: command 16 of its seat with Value(3) 1."""
     return frame[3] == CMD_CONTINUE and frame[6] == seat and frame[15] == CONT_READY

@@ -50,7 +50,37 @@ void FillMatches(Matches& m) {
     m.CurMatch[2].SignFlg = 1;
 }
 
+// The running match's ranking: 25 places, the player seventh.
+void FillRanking(MatchRecord& run) {
+    const char* names[] = {"雀神阿强", "小梅", "东风不败", "清一色", "杠上花", "老王", "alice", "北风吹",
+                           "自摸王", "红中哥"};
+    run.SortList.assign(1, {});
+    for (int place = 1; place <= 25; ++place)
+        run.SortList.push_back({place <= 10 ? G(names[place - 1]) : "player" + std::to_string(place),
+                                3000 - 97 * place});
+    run.CMstate = 1;
+    run.SignFlg = 1;
+    run.SignNum = 57;
+    run.match_sort = 7;
+    run.MyScore = run.SortList[7].Points;
+}
+
 }  // namespace
+
+bool RankingPanelShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save) {
+    TableClient tc;
+    Matches& m = tc.client().matches;
+    m.initMatchUI();
+    FillMatches(m);
+    MatchRecord& run = m.CurMatch[2];
+    FillRanking(run);
+    run.TypeIdx = 2;
+    m.AllMatch[2].TypeRule = G("打满八局，按积分排名，积分相同时先达到者列前。");
+    m.ShowRankingButton(run.CId);
+    m.ShowRankingFigures(run, run.MyScore);
+    m.ImgShowSort_MouseDown();
+    return save(tc.client().mainForm.Pic1.Widget(), path);
+}
 
 bool MatchListShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save) {
     TableClient tc;

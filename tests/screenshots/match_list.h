@@ -8,3 +8,6 @@ class QWidget;
 class TableClient;
 
 bool MatchListShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save);
+
+// The ranking panel open on a running match, its first page of places.
+bool RankingPanelShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save);

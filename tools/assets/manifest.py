@@ -430,7 +430,7 @@ def form_pictures():
         _fp("MainForm_Pic_Jadetask", (200, 70), "jade task panel",
             lambda: f.form_background(200, 70, None, base=(30, 110, 70), inner=(10, 40, 24))),
         _fp("MainForm_Pic_matchDetail", (620, 400), "match list panel", lambda: f.form_background(620, 400, None)),
-        _fp("MainForm_Pic_sortDetail", (620, 400), "ranking panel", lambda: f.form_background(620, 400, None)),
+        _fp("MainForm_Pic_sortDetail", (620, 400), "ranking panel", panels.ranking_panel),
         _fp("MainForm_LMatchShow", (324, 166), "finished-match result card",
             lambda: f.form_background(324, 166, None, base=(110, 70, 30))),
         _fp("frmSpeakBox_imgSpeakBox_0", (174, 92), "speech bubble, bottom seat", lambda: f.speech_bubble(174, 92, "down")),

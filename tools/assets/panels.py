@@ -120,6 +120,15 @@ def form_background(w, h, title=None, base=WOOD, inner=(30, 22, 14)):
     return panel(w, h, title, base=base, inner=inner)
 
 
+def ranking_panel():
+    """The ranking panel with the captions of the player's own figures, which
+    the panel's labels fill in at x 486."""
+    img = form_background(620, 400, None)
+    for y, label in ((80, "我的名次："), (130, "我的积分："), (185, "距第一名：")):
+        text(img, label, (390, y, 484, y + 20), size=15, fill=GOLD, anchor="lm")
+    return img
+
+
 def speech_bubble(w, h, tail):
     """Bubble picture; the top-left pixel is the background colour the window
     shape removes (magenta), the tail points at the speaker."""
