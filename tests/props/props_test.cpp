@@ -121,6 +121,24 @@ TEST(Props, ShutdownKeepsTheLibraryForTheNextRecord) {
     EXPECT_EQ(t.Of("Initdll").size(), 2u);
 }
 
+// Closing the table window shuts the plug-in down with reason 1, a link that
+// stays silent with reason 0.
+TEST(Props, TheWindowsCloseAndALostLinkShutThePluginDown) {
+    {
+        PluginTable t;
+        t.Arrive();
+        EXPECT_THROW(t.s.c.MainForm_Unload(), ProcessEnded);
+        EXPECT_EQ(t.Of("InitExit"), (Calls{{"1"}}));
+    }
+    PluginTable t;
+    t.Arrive();
+    t.s.dispatch.g_in_session = -1;
+    t.s.c.g_no_frame_count = 1000000;
+    Tick(t.s.c, 5);
+    EXPECT_EQ(t.Of("InitExit"), (Calls{{"0"}}));
+    EXPECT_FALSE(t.props.Loaded());
+}
+
 // A table that forbids the plug-in, or a player the plug-in refuses, shuts a
 // loaded plug-in down before it is switched off for good; a result it held
 // goes to the board.
