@@ -12,7 +12,7 @@ from fake_hall import GAME_IDLE, HALL_FORCE_LEAVE
 from frame_layouts import (CMD_CONTINUE, CMD_PLAYER_INFO, CMD_SETTLE, OWN_RECORD, PlayerRecord, chat,
                            hand_end_question, is_ready, player_info, seat_bit)
 from game_server import HandScript, LoginReply
-from hand_scripts import HandPlan, hand_script, next_hand_opening, settlement
+from hand_scripts import HandPlan, hand_script, next_hand_opening, props_allowed, settlement
 from hand_table import ECHO, MARKER, HandTestCase
 
 PLUGIN_ENV = "MJPROPS_PLUGIN"
@@ -26,16 +26,6 @@ def plugin_binary():
     if not path or not os.path.isfile(path):
         raise unittest.SkipTest("%s does not name the built scripted plug-in" % PLUGIN_ENV)
     return path
-
-
-def props_allowed(steps):
-    """The script with every command 20 letting the plug-in run."""
-    out = []
-    for step in steps:
-        if isinstance(step, bytes) and step[3] == CMD_PLAYER_INFO:
-            step = step[:255] + bytes([PROPS_ON]) + step[256:]
-        out.append(step)
-    return out
 
 
 def marked_chat(mark, text):
