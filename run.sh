@@ -5,5 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --target mjtable
+targets=(mjtable)
+# --props plays with the scripted props plug-in, built beside the tests.
+for arg in "$@"; do
+  if [[ "$arg" == --props ]]; then targets+=(props); fi
+done
+cmake --build build --target "${targets[@]}"
 exec python3 tests/e2e/demo.py build/app/mjtable "$@"

@@ -8,7 +8,7 @@
 file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
 set(engine "#include *[<\"](QtWebEngine|QWebEngine)")
 set(sound "#include *<(QtMultimedia|QSound|QAudio|QMedia)")
-set(outside "${engine}|#include *<(QtNetwork|QtMultimedia|QTcp|QUdp|QLocal|QNetwork|QHostAddress|QSslSocket|QSound|QAudio|QMedia|QLibrary|QPluginLoader|QProcess|dlfcn)|(dlopen|dlsym) *\\(|QLibrary|QPluginLoader|QProcess|(public|protected|private) +Q[A-Za-z]*(Widget|Label|Button|Edit|Box|Frame|Dialog|Window|View)([ {,]|$)")
+set(outside "${engine}|#include *<(QtNetwork|QtMultimedia|QTcp|QUdp|QLocal|QNetwork|QHostAddress|QSslSocket|QSound|QAudio|QMedia|QLibrary|QPluginLoader|QProcess|dlfcn)|(dlopen|dlsym|dlclose|dlerror) *\\(|QLibrary|QPluginLoader|QProcess|(public|protected|private) +Q[A-Za-z]*(Widget|Label|Button|Edit|Box|Frame|Dialog|Window|View)([ {,]|$)")
 set(faults "")
 foreach(source ${sources})
   if(source MATCHES "^platform/web/")

@@ -42,8 +42,10 @@ public:
 
     // The one place for input the client ignores: a server command nobody
     // handles ("command"), an unknown hall order ("hall"), a payload the
-    // reader rejected ("frame"). It writes the event log's "unknown" line.
+    // reader rejected ("frame"), an answer of the props plug-in ("plugin").
+    // It writes the event log's "unknown" line.
     void LogUnknown(const std::string& what, int64_t detail) const;
+    void LogUnknown(const std::string& what, const std::string& detail) const;
 
     Platform& platform;
     // Watch, scale, hand and turn state, read by every subsystem.

@@ -109,10 +109,8 @@ void Dispatch::NoticePluginOfPlayer(int position) {
     const SeatRecord& seat = client.table.custom[position];
     const uint8_t seat_bit = seat.seat != 0 ? seat.seat : SeatIndexToBit(static_cast<uint8_t>(position));
     if (!props.SetUserinfo(detail.username, seat.name, seat_bit, static_cast<int16_t>(position), detail.member != 0,
-                           detail.sex, detail.title, detail.avatar)) {
-        props.ExitPropPlugin(0);
+                           detail.sex, detail.title, detail.avatar))
         props.SwitchOff();
-    }
     Image& avatar = *client.table.Tou[position];
     avatar.SetVisible(false);
     avatar.SetEnabled(false);

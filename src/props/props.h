@@ -1,6 +1,10 @@
 #pragma once
-// Props plug-in bridge.
+// Props plug-in bridge: the plug-in's state, its load and shutdown, the
+// members the other subsystems call, and the hand-over of a hand's result.
 #include "connection/frame.h"
+#include "platform/plugin_host.h"
+
+#include <QImage>
 
 #include <array>
 #include <cstdint>
@@ -8,36 +12,57 @@
 
 class Client;
 
+constexpr int16_t PROP_STATE_OFF = -1;
+constexpr int16_t PROP_STATE_NONE = 0;
+constexpr int16_t PROP_STATE_READY = 1;
+constexpr int16_t PROP_STATE_BOXES = 2;
+
+// What GetBaoInfo gives at the load, in table-window pixels.
+struct PropBoxes {
+    std::array<std::array<int32_t, 2>, 15> g_box_pos{};
+    std::array<int32_t, 2> g_box_centre{};
+    std::array<std::array<int32_t, 2>, 4> g_prize_target{};
+    std::array<int32_t, 2> g_box_label_pos{};
+    std::array<int16_t, 2> g_box_timer{};
+    QImage g_box_picture;
+    std::array<int32_t, 2> g_box_size{};
+    QImage g_prize_picture;
+    std::array<int32_t, 2> g_prize_size{};
+};
+
 class Props {
 public:
     explicit Props(Client& client) : client(client) {}
-    void ExitPropPlugin(int16_t reason) { (void)reason; }  // NOT BUILT: props
+
+    // Loads and initialises the plug-in when the table allows it; true when
+    // it is ready.
+    bool InitPropPlugin();
+    // Shuts a loaded plug-in down: 1 when the table window closes, else 0.
+    void ExitPropPlugin(int16_t reason);
+    // A new hand: the props display is cleared and the plug-in told, once.
+    void ResetPropShow();
+    // The plug-in object was created; it stays when the plug-in is shut down.
+    bool PluginCreated() const { return Prop_GameDll != nullptr; }
+
+    // The plug-in's members. Callers test the state first.
     // Kind 1 sound, 2 seat (pos a screen position), 3 link.
-    void rec_state(int16_t kind, bool flag, int16_t pos = 0) { (void)kind, (void)flag, (void)pos; }  // NOT BUILT: props
-    // Creates and initialises the plug-in when the table allows it.
-    bool InitPropPlugin() { return false; }  // NOT BUILT: props
-    // The plug-in object was created; it stays when the plug-in is switched off.
-    bool PluginCreated() const { return false; }  // NOT BUILT: props
+    void rec_state(int16_t kind, bool flag, int16_t pos = 0);
     // A player's record for the plug-in; false when the plug-in refuses it.
     bool SetUserinfo(const std::string& nickname, const std::string& account, uint8_t seat, int16_t position,
-                     bool member, uint8_t sex, const std::string& title, const std::string& avatar) {
-        (void)nickname, (void)account, (void)seat, (void)position, (void)member, (void)sex, (void)title, (void)avatar;
-        return true;
-    }  // NOT BUILT: props
-    void SetKeyDown(int16_t key) { (void)key; }  // NOT BUILT: props
-    void setbankstate(int16_t state) { (void)state; }  // NOT BUILT: props
-    void UpdataMyProp(bool flag) { (void)flag; }  // NOT BUILT: props
-    void FixBuffPos() {}  // NOT BUILT: props
+                     bool member, uint8_t sex, const std::string& title, const std::string& avatar);
+    void SetKeyDown(int16_t key);
+    void setbankstate(int16_t state);
+    void UpdataMyProp(bool flag);
+    void FixBuffPos();
     // Hands the plug-in a whole server frame.
-    void Rec_MSG(const FrameReader& frame) { (void)frame; }  // NOT BUILT: props
-    // A new hand: the props display is cleared and the plug-in told.
-    void ResetPropShow() {}  // NOT BUILT: props
+    void Rec_MSG(const FrameReader& frame);
     // The player at a screen position (1 to 3) has gone.
-    void ClearUser(int16_t position) { (void)position; }  // NOT BUILT: props
+    void ClearUser(int16_t position);
     // The plug-in takes over the end of the hand (its own result window).
-    void InitShowEnd() {}  // NOT BUILT: props
+    void InitShowEnd();
     // The plug-in's seats set up again from the named file.
-    bool Ainit(const std::string& file) { return (void)file, true; }  // NOT BUILT: props
+    bool Ainit(const std::string& file);
+
     // The end of the hand goes to the plug-in; `drawn` marks a drawn hand,
     // whose board the plug-in asks for afterwards.
     void HandOverHandEnd(bool drawn) {
@@ -54,14 +79,18 @@ public:
             ExitPropPlugin(0);
     }
     // Command 46: the end of the hand reads the plug-in's score lines.
-    void MarkScoreDue() { g_prop_score_due = -1; }
+    void MarkScoreDue() {
+        g_prop_score_due = -1;
+        g_score_polls = 0;
+    }
     // The main tick's feed; true when the tick ends early.
-    bool FeedStep() { return false; }  // NOT BUILT: props
+    bool FeedStep();
     bool Loaded() const { return Prop_GameDllState > 0; }
     // The plug-in's switch as the command line gives it.
     void SetPropSwitch(int16_t value) { Prop_swicth = value; }
-    // The plug-in stays off at this table.
-    void SwitchOff() { Prop_GameDllState = -1; }
+    // The plug-in stays off for the rest of the process. A loaded plug-in is
+    // shut down first, and a result it was to hand over is shown.
+    void SwitchOff();
     // No props show is ending.
     void EndPropShow() { g_prop_end_pending = g_prop_show_end = 0; }
     // A new hand: no props show is ending, next or flagged.
@@ -97,8 +126,8 @@ public:
         g_prop_result_names.at(position).clear();
         for (auto& row : g_prop_result_texts) row.fill({});
     }
-    // Set when a hand's fourth command 17 is in; the main tick's hand-over
-    // acts on it.
+    // Set when a hand's result is handed to the plug-in; the main tick's
+    // hand-over acts on it.
     void MarkResultDue() { g_prop_result_on = -1; }
     // Leaving the table shuts the plug-in when it is loaded.
     void ResetToIdle() {
@@ -106,7 +135,7 @@ public:
     }
 
     Client& client;
-    int16_t Prop_GameDllState = 0;
+    int16_t Prop_GameDllState = PROP_STATE_NONE;
     int16_t Prop_swicth = 0;
     bool g_prop_buffer_on = false;
     int16_t g_prop_end_pending = 0;
@@ -115,10 +144,35 @@ public:
     int16_t g_prop_flag = 0;
     int16_t g_prop_score_due = 0;
     int16_t g_prop_result_on = 0;
+    int16_t g_prop_timer_flag = 0;
+    // Main ticks the hand-over has asked for the plug-in's scores.
+    int g_score_polls = 0;
     // By screen position, what the plug-in gives the board of a hand: its
     // lines separated by "|", each ending in an eight-digit colour; an extra
     // amount; texts the board does not show.
     std::array<std::string, 4> g_prop_result_names;
     std::array<double, 4> g_prop_result_scores{};
     std::array<std::array<std::string, 4>, 2> g_prop_result_texts;
+    PropBoxes boxes;
+
+private:
+    bool CreatePlugin();
+    bool CallInitdll();
+    bool ReadBoxes();
+    void LoadBoxImages();
+    void UnloadBoxImages();
+    void HideBoxImages();
+    // The hand-over's ask for the scores; true once they are complete.
+    bool ReadScores();
+    void GiveUpScores();
+    // The hand's result, as the client shows it, followed by InitShowNext(False).
+    void ShowResult();
+    void ShowResultAndGoOn();
+    void PlayBaoXiang();
+    void InitShowNext(bool first_deal);
+    // A plug-in answer the client ignores: logged as unknown.
+    void Reject(const std::string& member);
+
+    PluginHost host;
+    const mjtable_props_api* Prop_GameDll = nullptr;
 };

@@ -64,9 +64,8 @@ void Settlement::ReceiveScoreDetail(MsgInfo& info, const FrameReader& frame) {
     g_result_flag = info.Value[2] == 0 ? -1 : 0;
     for (int k = 2; k <= 40; ++k) record[k] = frame.Byte(k + FIELDS_AT);
     if (!client.dispatch.CountSettleFrame()) return;
-    client.props.MarkResultDue();
     if (client.props.Loaded())
-        client.props.StartShowEnd();
+        client.props.HandOverHandEnd(false);
     else
         ShowRoundResult();
 }

@@ -309,7 +309,8 @@ TEST(PlayerInfo, TableForbiddingThePluginSwitchesItOff) {
         uint8_t byte255;
         int16_t prop_switch, state, after;
     };
-    const Case cases[] = {{0, 1, 1, 1}, {0, 1, 0, 0}, {1, 1, 1, -1}, {0, 0, 2, -1}, {0, 1, -1, -1}};
+    // A load with no plug-in in the program folder switches it off too.
+    const Case cases[] = {{0, 1, 1, 1}, {0, 1, 0, -1}, {1, 1, 1, -1}, {0, 0, 2, -1}, {0, 1, -1, -1}};
     for (const Case& row : cases) {
         SCOPED_TRACE(testing::Message() << int(row.byte255) << "/" << row.prop_switch << "/" << row.state);
         AtTable at;

@@ -17,6 +17,13 @@ the board shows, the start countdown runs (or the start button cuts it
 short), and on the client's ready frame the next hand is dealt, for
 --hands hands. Runs until the client ends or Ctrl-C.
 
+With --props the client runs from a copy of its program folder in a
+temporary folder, with the scripted props plug-in (build/tests/props/props.so)
+in its plugin/ folder, and the table lets it run: the plug-in loads on the
+first player record, hears each hand and is shut down when the client
+leaves. Its calls are printed as they come. The build's own program folder
+stays without a plug-in.
+
 Once logged in, the server also names the match list in command 80: a list
 of three match types that the demo serves from 127.0.0.1. The client
 fetches it once and keeps it as matchlist/m2.xml in its program folder
@@ -32,7 +39,9 @@ rebuilds the table around the watched player, then plays on: a draw, a
 discard, a pung, a discard and a kong with its replacement from the tail.
 """
 import argparse
+import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -42,7 +51,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from fake_hall import GAME_CONNECTED, POSTED, FakeHall  # noqa: E402
 from game_server import AwaitReady, GameServer, LoginReply, TableScript  # noqa: E402
 from frame_layouts import ACT_CHI, ACT_EXPOSED_KONG, ACT_PENG, hand_end_question, seat_bit
-from hand_scripts import (LocalClaim, WatchPlan, claims_plan, claims_script, hand_rewards, seating, settlement,
+from hand_scripts import (LocalClaim, WatchPlan, claims_plan, claims_script, hand_rewards, props_allowed, seating,
+                          settlement,
                           watch_snapshot_script)
 from harness import HALL_TITLE, hall_line  # noqa: E402
 from frame_layouts import match_list_location, match_registrations, match_schedule, match_server_time  # noqa: E402
@@ -86,6 +96,7 @@ def main():
                         help="seconds the server waits for the local answer (default: %d)" % TURN_TIMEOUT)
     parser.add_argument("--hands", type=int, default=5, help="hands played at the table")
     parser.add_argument("--watch", action="store_true", help="watch a running hand instead of playing")
+    parser.add_argument("--props", action="store_true", help="play with the scripted props plug-in")
     args = parser.parse_args()
     with tempfile.TemporaryDirectory(prefix="mjdemo-") as scratch:
         run(args, scratch)
@@ -101,11 +112,16 @@ def run(args, scratch):
         say("no DISPLAY: the client runs offscreen, no window will appear")
 
     # The chow and kong choices count down from the login reply's seconds.
+    client_path = os.path.abspath(args.client)
+    props_log = None
+    if args.props:
+        client_path, props_log = props_program_folder(client_path, scratch, env)
+
     server = GameServer(LoginReply(countdown=COUNTDOWN, echo=ECHO), log=say)
     server.relay_chat = True
     server.start()
     hall = FakeHall(HALL_TITLE, env["XDG_RUNTIME_DIR"], log=say).start()
-    match_list_server = MatchListServer(os.path.dirname(os.path.abspath(args.client)))
+    match_list_server = MatchListServer(os.path.dirname(client_path))
     timeout = args.turn_timeout if args.turn_timeout is not None else TURN_TIMEOUT
     if args.watch:
         plan = WatchPlan()
@@ -116,15 +132,18 @@ def run(args, scratch):
         plan = claims_plan(countdown=COUNTDOWN)
         line = hall_line(user=plan.names[plan.local], key=args.key, port=server.port, room="新手房")
         steps = table_steps(plan, args.hands)
+    if args.props:
+        steps = props_allowed(steps)
     say("game server on 127.0.0.1:%d, hall %r; starting the client with %s" % (server.port, HALL_TITLE, line))
-    client = subprocess.Popen([os.path.abspath(args.client), line], env=env)
+    client = subprocess.Popen([client_path, line], env=env)
     script = TableScript(server, steps, pace=args.pace, turn_timeout=timeout, log=say)
     script.on_wait = lambda step: say(what_you_can_do(step, timeout))
-    seen = 0
+    seen = plugin_seen = 0
     try:
         while client.poll() is None:
             time.sleep(0.2)
             seen = show_events(log_path, seen)
+            plugin_seen = show_events(props_log, plugin_seen, "props plug-in call: ")
             match_list_server.report()
             if not script.started and hall.first(POSTED, GAME_CONNECTED):
                 match_list_server.name_list(server)
@@ -132,6 +151,7 @@ def run(args, scratch):
                     "logged in: the hand begins (each of your prompts waits %.0f s for you)" % timeout)
                 script.start()
         show_events(log_path, seen)
+        show_events(props_log, plugin_seen, "props plug-in call: ")
         say("client ended with status %d" % client.returncode)
     except KeyboardInterrupt:
         say("stopping")
@@ -197,6 +217,45 @@ def local_seconds():
     return int(now + time.localtime(now).tm_gmtoff)
 
 
+# The scripted plug-in's answers in the demo: treasure boxes on, a box and a
+# prize for the local player at each hand's end.
+DEMO_PROPS = {
+    "GetBaoInfo": True,
+    "boxes": {
+        "box_pos": [[200 + 60 * (k % 5), 250 + 70 * (k // 5)] for k in range(15)],
+        "box_centre": [400, 300], "prize_target": [[380, 520], [700, 300], [380, 80], [60, 300]],
+        "box_label_pos": [400, 200], "box_timer": [80, 12], "box_size": [48, 48], "prize_size": [40, 40],
+    },
+    "scores": {"names": ["", "", "", ""], "scores": [100, 0, 0, 0],
+               "texts": [["道具奖励", "", "", ""], ["宝箱|100金币", "", "", ""]]},
+}
+
+
+def props_program_folder(client, scratch, env):
+    """A copy of the client's program folder in scratch with the scripted
+    plug-in in its plugin/ folder, the sounds of the build beside it; the
+    plug-in's script and log are set in env. Returns the copied client and
+    the plug-in's log."""
+    build = os.path.dirname(os.path.dirname(client))
+    plugin = os.path.join(build, "tests", "props", "props.so")
+    if not os.path.isfile(plugin):
+        sys.exit("no scripted plug-in at %s: build the target props" % plugin)
+    root = os.path.join(scratch, "props")
+    app = os.path.join(root, "app")
+    shutil.copytree(os.path.dirname(client), app,
+                    ignore=shutil.ignore_patterns("*lock*", "matchlist", "info.vr", "vidiosetting.ini", "plugin"))
+    os.symlink(os.path.join(build, "common"), os.path.join(root, "common"))
+    os.mkdir(os.path.join(app, "plugin"))
+    shutil.copy2(plugin, os.path.join(app, "plugin", "props.so"))
+    script = os.path.join(scratch, "props.json")
+    with open(script, "w", encoding="utf-8") as f:
+        json.dump(DEMO_PROPS, f, ensure_ascii=False)
+    props_log = os.path.join(scratch, "props.log")
+    env.update(MJPROPS_SCRIPT=script, MJPROPS_LOG=props_log)
+    say("program folder %s with the scripted props plug-in" % app)
+    return os.path.join(app, os.path.basename(client)), props_log
+
+
 def table_steps(plan, hands):
     """The claims hand `hands` times at one table; between two hands the next
     seat wins, the jade reward and the lottery prize play before the board,
@@ -240,15 +299,18 @@ def stop(client):
         client.wait()
 
 
-def show_events(path, seen):
-    """Prints the client's event-log lines after the first `seen`."""
+def show_events(path, seen, prefix="client event: "):
+    """Prints the lines of a log (the client's events, the plug-in's calls)
+    after the first `seen`."""
+    if not path:
+        return seen
     try:
         with open(path, encoding="utf-8") as f:
             lines = f.readlines()
     except FileNotFoundError:
         return seen
     for line in lines[seen:]:
-        say("client event: " + line.rstrip("\n").replace("\t", "  "))
+        say(prefix + line.rstrip("\n").replace("\t", "  "))
     return len(lines)
 
 

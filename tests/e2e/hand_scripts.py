@@ -5,7 +5,7 @@ LocalClaim steps; tiles are named as a player names them (tile_notation).
 """
 from dataclasses import dataclass
 
-from frame_layouts import (ACTIVITY_JACKPOT, ACTIVITY_LOTTERY, ACT_CHI, ACT_EXPOSED_KONG, ACT_HU, ACT_PASS, ACT_PENG, DEAL_TILES, HIDDEN, NO_SEAT,
+from frame_layouts import (ACTIVITY_JACKPOT, CMD_PLAYER_INFO, ACTIVITY_LOTTERY, ACT_CHI, ACT_EXPOSED_KONG, ACT_HU, ACT_PASS, ACT_PENG, DEAL_TILES, HIDDEN, NO_SEAT,
                            OWN_RECORD, TAIL_TILES, PlayerRecord, claim, claimed_tiles, client_claim, deal, discard,
                            draw, hand_start, next_hand, player_info, player_ready, prompt, reveal_tiles, score_detail,
                            activity, seat_bit, seat_player, settle, snapshot_header, snapshot_seat, wild_tiles)
@@ -85,6 +85,17 @@ class LocalClaim:
     def answer(self, action):
         """The client's claim frame of a recorded hand."""
         return client_claim(self.seat, self.tag, action, self.offers[action], self.echo)
+
+
+def props_allowed(steps):
+    """The script with every command 20 letting the props plug-in run (its
+    byte 255 cleared)."""
+    out = []
+    for step in steps:
+        if isinstance(step, bytes) and step[3] == CMD_PLAYER_INFO:
+            step = step[:255] + b"\0" + step[256:]
+        out.append(step)
+    return out
 
 
 def player_records(plan):

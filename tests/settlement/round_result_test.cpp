@@ -86,7 +86,12 @@ TEST_F(RoundResult, FourthFrameBuildsTheBoardWithoutThePlugin) {
     EXPECT_EQ(hero().Num->ListCount(), 0);
     Receive(DetailFrame(3, SeatResult{}));
     EXPECT_EQ(hero().Num->ListCount(), 1);
-    EXPECT_EQ(client().props.g_prop_result_on, -1);
+    // Not marked for the plug-in: one loaded later must not build it again.
+    EXPECT_EQ(client().props.g_prop_result_on, 0);
+    client().props.Prop_GameDllState = 1;
+    client().props.g_prop_buffer_on = true;
+    client().props.FeedStep();
+    EXPECT_EQ(hero().Num->ListCount(), 1);
 }
 
 TEST_F(RoundResult, FourthFrameWithThePluginLeavesTheBoardToIt) {

@@ -1,0 +1,216 @@
+/*
+ * The props plug-in interface of the mjtable table client.
+ *
+ * A props plug-in is a shared library named props.so in the folder "plugin"
+ * beside the client's executable. The client loads it by that absolute path
+ * when the first player record of a table arrives, looks up one exported
+ * function, mjtable_props_entry, and calls it with the interface version it
+ * speaks. The plug-in answers a table of function pointers (the members
+ * below) or NULL. Nothing is registered anywhere.
+ *
+ * Rules for every member:
+ *   - One thread: the client calls the members from its window thread, one at
+ *     a time. A member never blocks for long; the game waits while it runs.
+ *   - Texts are GBK bytes with a length, not terminated; a length of 0 is the
+ *     empty text. A text handed to the client longer than
+ *     MJTABLE_PROPS_TEXT_MAX bytes, with a negative length, or with a NULL
+ *     pointer and a length above 0 is refused.
+ *   - Pictures are the bytes of an encoded image file (PNG, BMP, GIF, JPEG).
+ *   - Everything the client hands in is valid only during the call; copy what
+ *     must be kept.
+ *   - Everything the plug-in hands out (texts, pictures, arrays) must stay
+ *     valid until the plug-in's next member call returns; the client copies
+ *     it before that. Static buffers refilled at each call are fine.
+ *   - Truth values are int32_t: 0 false, anything else true.
+ *   - Numbers the client keeps in 16 bits (counts, answers, box timer values)
+ *     must lie in -32768..32767; the client ignores an answer beyond that
+ *     (and logs it).
+ *
+ * See README.md beside this header for building a plug-in and the version
+ * rule.
+ */
+#ifndef MJTABLE_PROPS_PLUGIN_H
+#define MJTABLE_PROPS_PLUGIN_H
+
+#include <stdint.h>
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The interface version this header describes. */
+#define MJTABLE_PROPS_VERSION 1
+
+/* The name of the one exported function. */
+#define MJTABLE_PROPS_ENTRY "mjtable_props_entry"
+
+#define MJTABLE_PROPS_TEXT_MAX 65536
+#define MJTABLE_PROPS_PICTURE_MAX (16 * 1024 * 1024)
+/* A server frame. */
+#define MJTABLE_PROPS_FRAME_SIZE 272
+/* Screen positions: 0 is the local player, 1 to 3 the others. */
+#define MJTABLE_PROPS_POSITIONS 4
+/* Treasure boxes: five per position that won one, three groups at most. */
+#define MJTABLE_PROPS_BOXES 15
+
+typedef struct mjtable_props_text {
+    const char *bytes;
+    int32_t length;
+} mjtable_props_text;
+
+typedef struct mjtable_props_picture {
+    const uint8_t *bytes;
+    int32_t length;
+} mjtable_props_picture;
+
+/* Initdll's arguments. */
+typedef struct mjtable_props_init {
+    mjtable_props_text user;     /* the login name (command-line field 1) */
+    mjtable_props_text key;      /* the login key (command-line field 2) */
+    mjtable_props_text kind;     /* always "DLL" */
+    uint64_t window;             /* native handle of the table window (X11 window id) */
+    mjtable_props_text name;     /* always "newvrp" */
+    int32_t screen_class;        /* 1 the full-size table, 2 the reduced one */
+    int32_t launch_parameter;    /* command-line field 15 */
+} mjtable_props_init;
+
+/* GetBaoInfo's outputs, in table-window pixels. The client zeroes the
+ * structure before the call. */
+typedef struct mjtable_props_boxes {
+    int32_t box_pos[MJTABLE_PROPS_BOXES][2];               /* left, top; boxes 5k..5k+4 are group k */
+    int32_t box_centre[2];                                 /* x, y where an opened box is centred */
+    int32_t prize_target[MJTABLE_PROPS_POSITIONS][2];      /* left, top a prize picture slides to */
+    int32_t box_label_pos[2];                              /* centre x, top y of the box label */
+    int32_t box_timer[2];                                  /* prize count: interval in ms, steps (16 bits) */
+    mjtable_props_picture box_picture;                     /* a closed box */
+    int32_t box_size[2];                                   /* width, height of a box */
+    mjtable_props_picture prize_picture;
+    int32_t prize_size[2];                                 /* width, height of the prize picture */
+} mjtable_props_boxes;
+
+/* Message types of GetSendBuff. */
+enum {
+    MJTABLE_PROPS_MSG_SYSTEXT = 0,    /* text: a system message line */
+    MJTABLE_PROPS_MSG_LABEL = 1,      /* text, geometry (4), style (5): a label over the table */
+    MJTABLE_PROPS_MSG_FRAME = 2,      /* bytes (272): a frame for the game server */
+    MJTABLE_PROPS_MSG_CLICK_SEAT = 3, /* text: the number 1..3 of the seat picture clicked */
+    MJTABLE_PROPS_MSG_KEY = 4,        /* text: the key code pressed on the table */
+    MJTABLE_PROPS_MSG_HOVER_SEAT = 5  /* text: the number 0..3 of the seat picture hovered */
+};
+
+/* One waiting message. The client zeroes the structure and sets type to -1
+ * before GetSendBuff. */
+typedef struct mjtable_props_message {
+    mjtable_props_picture picture;  /* kept, not used */
+    mjtable_props_text text;
+    const uint8_t *bytes;
+    int32_t byte_count;
+    int32_t type;
+    const int32_t *geometry;        /* width, height, left, top */
+    int32_t geometry_count;
+    const int32_t *style;           /* interval ms, events before hiding, font size, colour 0x00BBGGRR,
+                                       alignment (0 left, 1 right, 2 centre) */
+    int32_t style_count;
+} mjtable_props_message;
+
+/* GetScoreInfo's outputs, by screen position. The client zeroes the
+ * structure before the call. */
+typedef struct mjtable_props_scores {
+    mjtable_props_text names[MJTABLE_PROPS_POSITIONS];     /* result lines for the result window */
+    double scores[MJTABLE_PROPS_POSITIONS];                /* coin prizes */
+    mjtable_props_text texts[2][MJTABLE_PROPS_POSITIONS];  /* [0] the name shown, [1] prize lines joined by "|" */
+} mjtable_props_scores;
+
+/* SetUserinfo's arguments: one player of the table. */
+typedef struct mjtable_props_user {
+    mjtable_props_text nickname;
+    mjtable_props_text account;
+    uint8_t seat;                   /* seat bit 1, 2, 4 or 8 */
+    int32_t position;               /* screen position 0..3 */
+    int32_t flag;                   /* the player record's bytes 88-95 are not all zero */
+    uint8_t sex;
+    mjtable_props_text title;
+    mjtable_props_text avatar;
+} mjtable_props_user;
+
+/* Kinds of rec_state. */
+enum {
+    MJTABLE_PROPS_STATE_SOUND = 1,  /* flag: the sound effects are on */
+    MJTABLE_PROPS_STATE_SEAT = 2,   /* flag: a player sits at position */
+    MJTABLE_PROPS_STATE_LINK = 3    /* flag: the link to the game server is up */
+};
+
+/* The members, called by the client in this order: Initdll, then GetBaoInfo;
+ * on each 50 ms tick CheckSendBuff, then GetSendBuff once per waiting message;
+ * per hand InitShowNext(1) at the first deal, InitShowEnd at its end,
+ * GetScoreInfo until it answers 1, ShowGif, InitShowNext(0) once the result
+ * is shown; InitExit last. After InitExit the client may call Initdll again
+ * on the same loaded library. Every member must be set. */
+typedef struct mjtable_props_api {
+    /* The version of this table: the one the client asked for. */
+    int32_t version;
+    /* True: the plug-in is ready. False: the client drops the table; a later
+     * table asks the entry again. */
+    int32_t (*Initdll)(const mjtable_props_init *init);
+    /* Fills the box layout; true: treasure boxes are on. */
+    int32_t (*GetBaoInfo)(mjtable_props_boxes *boxes);
+    /* The number of messages waiting (16 bits; more counts as 32767). */
+    int32_t (*CheckSendBuff)(void);
+    /* Fills the next waiting message. */
+    void (*GetSendBuff)(mjtable_props_message *message);
+    /* Fills the hand's results; 1 when they are complete, anything else when
+     * the client is to ask again on the next tick. */
+    int32_t (*GetScoreInfo)(mjtable_props_scores *scores);
+    /* The hand is over. */
+    void (*InitShowEnd)(void);
+    /* 1 at a hand's first deal, 0 once its result is shown. */
+    void (*InitShowNext)(int32_t first_deal);
+    /* kind 1: a treasure box opens (shown 1) or the prize count ended (0). */
+    void (*ShowGif)(int32_t kind, int32_t shown);
+    /* A received server frame of MJTABLE_PROPS_FRAME_SIZE bytes: commands 44
+     * to 46, commands the client does not handle, and chat frames (command
+     * 19) whose bytes 236-239 hold 272 or 260 big-endian. */
+    void (*Rec_MSG)(const uint8_t *frame, int32_t length);
+    /* A player of the table; false shuts the plug-in down for good. */
+    int32_t (*SetUserinfo)(const mjtable_props_user *user);
+    /* The player at a position (1..3) left. The answer is not used. */
+    int32_t (*ClearUser)(int32_t position);
+    /* A change of sound, seat or link, see MJTABLE_PROPS_STATE_*; position
+     * counts for the seat kind only. */
+    void (*rec_state)(int32_t kind, int32_t flag, int32_t position);
+    /* Set the seats up again from the named file ("newvrp.xml") after a
+     * player left. The answer is not used. */
+    int32_t (*Ainit)(mjtable_props_text file);
+    /* A key F1..F6 (codes 112..117) pressed on the table or in the chat box. */
+    void (*SetKeyDown)(int32_t key);
+    /* 2: Esc, or a settings, score, records or exit window opened. */
+    void (*setbankstate)(int32_t state);
+    /* The table window was restored. */
+    void (*FixBuffPos)(void);
+    /* Show the plug-in's video at a position (shown 1) or stop (0); the third
+     * argument is 0. True: its video shows. */
+    int32_t (*ShowVrVideo)(int32_t position, int32_t shown, int32_t reserved);
+    /* 0: the player confirmed leaving the table. */
+    void (*UpdataMyProp)(int32_t flag);
+    /* Shutdown: 1 the table window closes, 0 any other reason. */
+    void (*InitExit)(int32_t reason);
+} mjtable_props_api;
+
+/* The exported entry: the table for `version`, or NULL when the plug-in does
+ * not speak it. Called at each load; the answer stays valid while the library
+ * is loaded. */
+typedef const mjtable_props_api *(*mjtable_props_entry_fn)(int32_t version);
+
+#if defined(__GNUC__)
+#define MJTABLE_PROPS_EXPORT __attribute__((visibility("default")))
+#else
+#define MJTABLE_PROPS_EXPORT
+#endif
+
+MJTABLE_PROPS_EXPORT const mjtable_props_api *mjtable_props_entry(int32_t version);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,152 @@
+// Loading, shutting down and the per-hand reset of the props plug-in.
+#include "app/client.h"
+#include "platform/clock.h"
+#include "platform/process.h"
+#include "props/plugin_values.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int BOX_IMAGES = 15;
+
+QImage DecodePicture(const mjtable_props_picture& picture) {
+    if (picture.length <= 0) return {};
+    return QImage::fromData(picture.bytes, picture.length);
+}
+
+bool PictureFits(const mjtable_props_picture& picture) {
+    return picture.length >= 0 && picture.length <= MJTABLE_PROPS_PICTURE_MAX && (picture.bytes || picture.length == 0);
+}
+
+template <size_t N>
+std::array<int32_t, N> Values(const int32_t (&from)[N]) {
+    std::array<int32_t, N> to{};
+    std::copy(std::begin(from), std::end(from), to.begin());
+    return to;
+}
+
+}  // namespace
+
+bool Props::InitPropPlugin() {
+    Table& table = client.table;
+    table.Bank->SetVisible(true);
+    table.Bank->ZOrder(0);
+    client.mainForm.KeyPreview = true;
+    Clock& clock = client.platform.clock;
+    clock.Randomize(static_cast<uint32_t>(clock.SecondsSinceMidnight()));
+    const bool active = client.connection.g_table_active != 0;
+    if (!Prop_GameDll && Prop_GameDllState == PROP_STATE_NONE && active && !CreatePlugin()) {
+        Prop_GameDllState = PROP_STATE_OFF;
+        return false;
+    }
+    if (!Prop_GameDll || !active) {
+        Prop_GameDllState = PROP_STATE_OFF;
+        return false;
+    }
+    // Off while the plug-in initialises: a plug-in that fails inside stays off.
+    Prop_GameDllState = PROP_STATE_OFF;
+    if (!CallInitdll()) {
+        g_prop_buffer_on = false;
+        Prop_GameDllState = PROP_STATE_NONE;
+        Prop_GameDll = nullptr;
+        return false;
+    }
+    if (!ReadBoxes()) return false;
+    table.ImgProp[0]->SetVisible(false);
+    table.ImgProp[0]->SetEnabled(false);
+    LoadBoxImages();
+    g_prop_buffer_on = true;
+    return true;
+}
+
+// Only the plug-in folder's library, by its absolute path; a file that is
+// there but is no plug-in of this client is logged.
+bool Props::CreatePlugin() {
+    Prop_GameDll = host.Load(client.platform.process.ProgramFolder());
+    if (!Prop_GameDll && host.Failure() != "missing") Reject("load " + host.Failure());
+    return Prop_GameDll != nullptr;
+}
+
+bool Props::CallInitdll() {
+    const Connection& connection = client.connection;
+    const std::string kind = "DLL", name = "newvrp";
+    const mjtable_props_init init{PluginText(connection.g_launch_user), PluginText(connection.g_launch_key),
+                                  PluginText(kind), static_cast<uint64_t>(client.mainForm.Widget()->winId()),
+                                  PluginText(name), client.session.g_scale_y == 1.0f ? 1 : 2,
+                                  connection.g_launch_field15};
+    return Prop_GameDll->Initdll(&init) != 0;
+}
+
+// The box layout; an answer the client cannot keep leaves the plug-in off.
+bool Props::ReadBoxes() {
+    mjtable_props_boxes out{};
+    const bool on = Prop_GameDll->GetBaoInfo(&out) != 0;
+    if (!FitsInt16(out.box_timer[0]) || !FitsInt16(out.box_timer[1]) || !PictureFits(out.box_picture) ||
+        !PictureFits(out.prize_picture)) {
+        Reject("GetBaoInfo");
+        return false;
+    }
+    for (int k = 0; k < BOX_IMAGES; ++k) boxes.g_box_pos[k] = Values(out.box_pos[k]);
+    boxes.g_box_centre = Values(out.box_centre);
+    for (int k = 0; k < 4; ++k) boxes.g_prize_target[k] = Values(out.prize_target[k]);
+    boxes.g_box_label_pos = Values(out.box_label_pos);
+    boxes.g_box_timer = {static_cast<int16_t>(out.box_timer[0]), static_cast<int16_t>(out.box_timer[1])};
+    boxes.g_box_picture = DecodePicture(out.box_picture);
+    boxes.g_box_size = Values(out.box_size);
+    boxes.g_prize_picture = DecodePicture(out.prize_picture);
+    boxes.g_prize_size = Values(out.prize_size);
+    Prop_GameDllState = on ? PROP_STATE_BOXES : PROP_STATE_READY;
+    return true;
+}
+
+void Props::LoadBoxImages() {
+    auto& images = client.table.ImgProp;
+    QWidget* surface = images[0]->Widget()->parentWidget();
+    while (static_cast<int>(images.size()) < BOX_IMAGES) {
+        auto image = std::make_unique<Image>(surface, ArrayName("ImgProp", static_cast<int>(images.size())));
+        image->SetVisible(false);
+        image->SetEnabled(false);
+        images.push_back(std::move(image));
+    }
+}
+
+void Props::UnloadBoxImages() { client.table.ImgProp.resize(1); }
+
+void Props::HideBoxImages() {
+    for (auto& image : client.table.ImgProp) {
+        image->SetVisible(false);
+        image->SetEnabled(false);
+    }
+}
+
+void Props::ExitPropPlugin(int16_t reason) {
+    if (!Loaded()) return;
+    if (Prop_GameDll) Prop_GameDll->InitExit(reason);
+    Prop_GameDllState = PROP_STATE_NONE;
+    g_prop_buffer_on = false;
+    UnloadBoxImages();
+    Image& first = *client.table.ImgProp[0];
+    first.SetVisible(false);
+    first.SetEnabled(false);
+}
+
+void Props::ResetPropShow() {
+    if (g_prop_flag) return;
+    g_prop_flag = -1;
+    HideBoxImages();
+    if (Loaded()) InitShowNext(true);
+    g_prop_result_names.fill({});
+    g_prop_result_scores.fill(0);
+}
+
+void Props::SwitchOff() {
+    if (Loaded()) {
+        ExitPropPlugin(0);
+        if (g_prop_result_on) {
+            g_prop_result_on = g_prop_score_due = 0;
+            ShowResult();
+        }
+    }
+    Prop_GameDllState = PROP_STATE_OFF;
+}

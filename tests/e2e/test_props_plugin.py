@@ -1,0 +1,137 @@
+"""The props plug-in in the program folder: the scripted plug-in loads on the
+table's first player record, is fed the marked chat frames and each hand,
+and is shut down on leaving; a table that forbids props after the load shuts
+it down first."""
+import os
+import shutil
+import struct
+import unittest
+from unittest import mock
+
+from fake_hall import GAME_IDLE, HALL_FORCE_LEAVE
+from frame_layouts import (CMD_CONTINUE, CMD_PLAYER_INFO, CMD_SETTLE, OWN_RECORD, PlayerRecord, chat,
+                           hand_end_question, is_ready, player_info, seat_bit)
+from game_server import HandScript, LoginReply
+from hand_scripts import HandPlan, hand_script, next_hand_opening, props_allowed, settlement
+from hand_table import ECHO, MARKER, HandTestCase
+
+PLUGIN_ENV = "MJPROPS_PLUGIN"
+FIELD15 = 7
+PROPS_ON = 0  # byte 255 of command 20
+PROPS_OFF = 1
+
+
+def plugin_binary():
+    path = os.environ.get(PLUGIN_ENV)
+    if not path or not os.path.isfile(path):
+        raise unittest.SkipTest("%s does not name the built scripted plug-in" % PLUGIN_ENV)
+    return path
+
+
+def marked_chat(mark, text):
+    """A chat frame of the plug-in's own: bytes 236-239 hold the mark."""
+    frame = bytearray(chat(seat_bit(1), text=text, sender="north1", echo=ECHO))
+    frame[236:240] = struct.pack(">I", mark)
+    return bytes(frame)
+
+
+class PluginTestCase(HandTestCase):
+    """The scripted plug-in placed in the program folder, logging its calls."""
+
+    def setUp(self):
+        super().setUp()
+        plugin = plugin_binary()
+        folder = os.path.join(self.sandbox.app, "plugin")
+        os.makedirs(folder, exist_ok=True)
+        shutil.copy2(plugin, os.path.join(folder, "props.so"))
+        self.plugin_log = os.path.join(self.sandbox.root, "plugin.log")
+        patch = mock.patch.dict(os.environ, {"MJPROPS_LOG": self.plugin_log})
+        patch.start()
+        self.addCleanup(patch.stop)
+
+    def calls(self, member=None):
+        try:
+            with open(self.plugin_log, encoding="utf-8") as f:
+                lines = [line.rstrip("\n").split("\t") for line in f if line.strip()]
+        except FileNotFoundError:
+            return []
+        return [line[1:] for line in lines if line[0] == member] if member else lines
+
+    def start_table(self, steps, plan=None):
+        self.plan, self.steps = plan or HandPlan(turns=2, countdown=3), props_allowed(steps)
+        self.start_logged_in(LoginReply(echo=ECHO), user=self.plan.names[self.plan.local], prop_param=FIELD15)
+        self.script = HandScript(self.server, self.steps, turn_timeout=5)
+
+    def markers_handled(self):
+        """With the plug-in loaded a marker, a command nobody handles, goes to
+        the plug-in instead of the unknown line."""
+        offered = [call for call in self.calls("Rec_MSG") if bytes.fromhex(call[0])[3] == MARKER]
+        return super().markers_handled() + len(offered)
+
+    def rec_msg(self):
+        """The frames offered to the plug-in, markers left out."""
+        return [call[0] for call in self.calls("Rec_MSG") if bytes.fromhex(call[0])[3] != MARKER]
+
+    def texts(self, dump):
+        return "\n".join(c.get("text", "") for c in dump)
+
+
+class PluginAtTheTableTest(PluginTestCase):
+    def test_the_plugin_loads_hears_its_chat_and_each_hand_and_is_shut_down_on_leaving(self):
+        plan = HandPlan(turns=2, countdown=3)
+        steps = hand_script(plan, ECHO) + settlement(plan, echo=ECHO) + [hand_end_question(echo=ECHO)]
+        self.start_table(steps, plan)
+        self.state_after(self.step_of(CMD_PLAYER_INFO))
+        calls = self.calls()
+        self.assertEqual(calls[0], ["entry", "1"], self.state())
+        # The login name, the key, a window handle, the screen class, field 15.
+        self.assertEqual(calls[1], ["Initdll", plan.names[plan.local], "K3y-0123456789", "DLL", "1", "newvrp",
+                                    calls[1][6], str(FIELD15)])
+        self.assertIn(calls[1][6], ("1", "2"))
+        self.assertEqual(calls[2], ["GetBaoInfo"])
+
+        # The plug-in's own chat reaches it and is not shown.
+        frame = marked_chat(272, "plugin-only")
+        self.server.send(frame)
+        dump = self.state_after()
+        self.assertEqual(self.rec_msg(), [frame.hex()])
+        self.assertNotIn("plugin-only", self.texts(dump))
+
+        # The hand: reset once at its deal, the end handed to the plug-in,
+        # the board shown by the client and the plug-in told.
+        self.state_after(self.step_of(CMD_SETTLE, 3))
+        self.assertEqual(self.calls("InitShowNext"), [["1"], ["0"]], self.calls())
+        self.assertEqual(len(self.calls("InitShowEnd")), 1)
+        self.state_after()
+        me = seat_bit(plan.local)
+        self.wait(lambda: [r for r in self.server.frames_with(CMD_CONTINUE) if is_ready(r.frame, me)],
+                  30, "the ready frame")
+        self.script.steps += props_allowed(next_hand_opening(plan, echo=ECHO))
+        self.state_after()
+        self.assertEqual(self.calls("InitShowNext"), [["1"], ["0"], ["1"]], self.calls())
+
+        ordered = self.hall.post(HALL_FORCE_LEAVE)
+        self.wait(lambda: GAME_IDLE in self.hall.posted(after=ordered), 10, "the hall to hear 1024")
+        self.wait(lambda: self.calls("InitExit"), 10, "the shutdown")
+        self.assertEqual(self.calls("InitExit"), [["0"]])
+        self.assertEqual(len(self.calls("Initdll")), 1)
+        self.assertEqual(self.unknown_lines(), [], self.state())
+
+
+class PropsForbiddenAfterTheLoadTest(PluginTestCase):
+    def test_a_record_forbidding_props_shuts_the_loaded_plugin_down_for_good(self):
+        plan = HandPlan()
+        self.start_table([], plan)
+        record = PlayerRecord(account=plan.names[plan.local], username=plan.names[plan.local], props_off=PROPS_ON)
+        for props_off, _ in ((PROPS_ON, "loads"), (PROPS_OFF, "shuts down"), (PROPS_ON, "stays off")):
+            record.props_off = props_off
+            self.server.send(player_info(OWN_RECORD, record, ECHO))
+            self.state_after()
+        members = [call[0] for call in self.calls() if call[0] != "Rec_MSG"]
+        self.assertEqual(members, ["entry", "Initdll", "GetBaoInfo", "InitExit"], self.calls())
+        self.assertEqual(self.calls("InitExit"), [["0"]])
+        self.assertTrue(self.client.running(), self.state())
+
+
+if __name__ == "__main__":
+    unittest.main()

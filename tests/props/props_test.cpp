@@ -1,0 +1,248 @@
+// The props bridge with the scripted plug-in in the program folder of a
+// logged-in client: loading on the first player record, shutdown, the
+// per-hand reset, the hand-over of a hand's result, and the plug-in answers
+// the client refuses.
+#include "../dispatch/player_frames.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Calls = std::vector<std::vector<std::string>>;
+
+struct PluginTable {
+    ConnectedClient s;
+    Props& props = s.t.client->props;
+
+    explicit PluginTable(const std::string& script = "{}") {
+        const QString folder = s.t.folder.path();
+        EXPECT_TRUE(QDir(folder).mkpath("plugin"));
+        EXPECT_TRUE(QFile::copy(MJ_PROPS_PLUGIN, folder + "/plugin/props.so"));
+        std::ofstream(s.t.Path("script.json")) << script;
+        setenv("MJPROPS_SCRIPT", s.t.Path("script.json").c_str(), 1);
+        setenv("MJPROPS_LOG", s.t.Path("plugin.log").c_str(), 1);
+        EXPECT_TRUE(s.LogIn());
+    }
+    ~PluginTable() {
+        unsetenv("MJPROPS_SCRIPT");
+        unsetenv("MJPROPS_LOG");
+    }
+
+    void Arrive(uint8_t byte255 = 0, uint64_t coins = 0) {
+        Frame frame = PlayerFrame({.seat = 2, .account = "bob", .coins = coins});
+        frame[255] = byte255;
+        s.Receive(frame);
+    }
+    // The plug-in's log, each line split at its tabs.
+    Calls Logged() const {
+        Calls calls;
+        std::ifstream file(s.t.Path("plugin.log"));
+        for (std::string line; std::getline(file, line);) {
+            std::vector<std::string> fields;
+            std::stringstream split(line);
+            for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
+            calls.push_back(fields);
+        }
+        return calls;
+    }
+    // The logged calls of one member, each without its name.
+    Calls Of(const std::string& member) const {
+        Calls found;
+        for (const auto& call : Logged())
+            if (call[0] == member) found.emplace_back(call.begin() + 1, call.end());
+        return found;
+    }
+    Calls Unknown() const { return s.t.Logged("unknown"); }
+    // A won hand's result waits for the plug-in's scores.
+    void HandEnd() {
+        props.HandOverHandEnd(false);
+        props.MarkScoreDue();
+    }
+};
+
+TEST(Props, TheFirstRecordLoadsThePluginWithTheLoginAndItsBoxes) {
+    PluginTable t(R"({"GetBaoInfo": true, "boxes": {"box_timer": [80, 12], "box_pos": [[5, 6]]}})");
+    t.Arrive();
+    EXPECT_EQ(t.props.Prop_GameDllState, PROP_STATE_BOXES);
+    EXPECT_TRUE(t.props.g_prop_buffer_on);
+    EXPECT_TRUE(t.s.t.client->mainForm.KeyPreview);
+    const Calls calls = t.Logged();
+    ASSERT_EQ(calls.size(), 6u);
+    EXPECT_EQ(calls[0], (std::vector<std::string>{"entry", "1"}));
+    EXPECT_EQ(calls[1], (std::vector<std::string>{"Initdll", "alice", "KEY123", "DLL", "1", "newvrp", "1", "0"}));
+    EXPECT_EQ(calls[2], (std::vector<std::string>{"GetBaoInfo"}));
+    // Then the seated player's record: every other position is taken.
+    EXPECT_EQ(t.Of("rec_state"), (Calls{{"2", "1", "1"}, {"2", "1", "2"}, {"2", "1", "3"}}));
+    EXPECT_EQ(t.props.boxes.g_box_timer, (std::array<int16_t, 2>{80, 12}));
+    EXPECT_EQ(t.props.boxes.g_box_pos[0], (std::array<int32_t, 2>{5, 6}));
+    const auto& images = t.s.table.ImgProp;
+    ASSERT_EQ(images.size(), 15u);
+    for (const auto& image : images) EXPECT_FALSE(image->Visible() || image->Enabled()) << image->Name();
+    EXPECT_EQ(images[14]->Name(), "ImgProp(14)");
+
+    t.Arrive();
+    EXPECT_EQ(t.Of("Initdll").size(), 1u);
+    EXPECT_EQ(t.Unknown(), Calls{});
+}
+
+TEST(Props, InitdllFalseDropsThePluginAndTheNextRecordAsksAgain) {
+    PluginTable t(R"({"Initdll": false})");
+    t.Arrive();
+    EXPECT_EQ(t.props.Prop_GameDllState, PROP_STATE_NONE);
+    EXPECT_FALSE(t.props.PluginCreated());
+    EXPECT_FALSE(t.props.g_prop_buffer_on);
+    t.Arrive();
+    EXPECT_EQ(t.Of("entry").size(), 2u);
+    EXPECT_EQ(t.Of("Initdll").size(), 2u);
+    EXPECT_EQ(t.Of("GetBaoInfo").size(), 0u);
+}
+
+TEST(Props, ShutdownKeepsTheLibraryForTheNextRecord) {
+    PluginTable t;
+    t.Arrive();
+    ASSERT_EQ(t.props.Prop_GameDllState, PROP_STATE_READY);
+    t.props.ExitPropPlugin(1);
+    EXPECT_EQ(t.Of("InitExit"), (Calls{{"1"}}));
+    EXPECT_EQ(t.props.Prop_GameDllState, PROP_STATE_NONE);
+    EXPECT_FALSE(t.props.g_prop_buffer_on);
+    EXPECT_EQ(t.s.table.ImgProp.size(), 1u);
+    t.props.ExitPropPlugin(0);
+    EXPECT_EQ(t.Of("InitExit").size(), 1u) << "a plug-in not loaded is not shut down again";
+
+    t.Arrive();
+    EXPECT_EQ(t.props.Prop_GameDllState, PROP_STATE_READY);
+    EXPECT_EQ(t.Of("entry").size(), 1u);
+    EXPECT_EQ(t.Of("Initdll").size(), 2u);
+}
+
+// Closing the table window shuts the plug-in down with reason 1, a link that
+// stays silent with reason 0.
+TEST(Props, TheWindowsCloseAndALostLinkShutThePluginDown) {
+    {
+        PluginTable t;
+        t.Arrive();
+        EXPECT_THROW(t.s.c.MainForm_Unload(), ProcessEnded);
+        EXPECT_EQ(t.Of("InitExit"), (Calls{{"1"}}));
+    }
+    PluginTable t;
+    t.Arrive();
+    t.s.dispatch.g_in_session = -1;
+    t.s.c.g_no_frame_count = 1000000;
+    Tick(t.s.c, 5);
+    EXPECT_EQ(t.Of("InitExit"), (Calls{{"0"}}));
+    EXPECT_FALSE(t.props.Loaded());
+}
+
+// A table that forbids the plug-in, or a player the plug-in refuses, shuts a
+// loaded plug-in down before it is switched off for good; a result it held
+// goes to the board.
+TEST(Props, SwitchingALoadedPluginOffShutsItDownAndShowsAWaitingResult) {
+    struct Case {
+        const char* what;
+        const char* script;
+        uint8_t byte255;
+    };
+    const Case cases[] = {{"byte 255", R"({"scores": {"pending": 1000}})", 1},
+                          {"SetUserinfo false", R"({"SetUserinfo": false, "scores": {"pending": 1000}})", 0}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        PluginTable t(row.script);
+        t.Arrive();
+        ASSERT_EQ(t.props.Prop_GameDllState, PROP_STATE_READY);
+        t.HandEnd();
+        t.Arrive(row.byte255, 500);
+        EXPECT_EQ(t.Of("InitExit"), (Calls{{"0"}}));
+        EXPECT_EQ(t.props.Prop_GameDllState, PROP_STATE_OFF);
+        EXPECT_EQ(t.props.g_prop_result_on, 0);
+        EXPECT_EQ(t.props.g_prop_show_end, 2) << "the board was shown";
+        EXPECT_EQ(t.Of("InitShowNext"), Calls{});
+    }
+}
+
+TEST(Props, TheDisplayIsResetOncePerHand) {
+    PluginTable t;
+    t.Arrive();
+    t.s.table.ImgProp[3]->SetVisible(true);
+    t.props.g_prop_result_names[1] = "n";
+    t.props.g_prop_result_scores[1] = 4;
+    t.props.g_prop_result_texts[1][1] = "prize";
+    t.props.ResetPropShow();
+    t.props.ResetPropShow();
+    EXPECT_EQ(t.Of("InitShowNext"), (Calls{{"1"}}));
+    EXPECT_FALSE(t.s.table.ImgProp[3]->Visible());
+    EXPECT_EQ(t.props.g_prop_result_names[1], "");
+    EXPECT_EQ(t.props.g_prop_result_scores[1], 0);
+    EXPECT_EQ(t.props.g_prop_result_texts[1][1], "prize");
+    t.props.ClearPropShow();
+    t.props.ResetPropShow();
+    EXPECT_EQ(t.Of("InitShowNext").size(), 2u);
+}
+
+TEST(Props, TheResultWaitsForCompleteScoresThenGoesToTheBoard) {
+    PluginTable t(R"({"scores": {"pending": 2, "names": ["", "", "", ""], "scores": [0, 0, 0, 0]}})");
+    t.Arrive();
+    t.HandEnd();
+    EXPECT_EQ(t.Of("InitShowEnd").size(), 1u);
+    Tick(t.s.c, 2);
+    EXPECT_EQ(t.props.g_prop_result_on, -1);
+    EXPECT_EQ(t.Of("InitShowNext"), Calls{});
+    Tick(t.s.c);
+    EXPECT_EQ(t.Of("GetScoreInfo").size(), 3u);
+    EXPECT_EQ(t.props.g_prop_result_on, 0);
+    EXPECT_EQ(t.props.g_prop_score_due, 0);
+    EXPECT_EQ(t.props.g_prop_show_end, 2);
+    EXPECT_EQ(t.Of("InitShowNext"), (Calls{{"0"}}));
+}
+
+TEST(Props, ScoresThatNeverComeLeaveTheBoardToTheClientAfterTenSeconds) {
+    PluginTable t(R"({"scores": {"pending": 100000}})");
+    t.Arrive();
+    t.HandEnd();
+    Tick(t.s.c, 199);
+    EXPECT_EQ(t.props.g_prop_result_on, -1);
+    Tick(t.s.c);
+    EXPECT_EQ(t.props.g_prop_result_on, 0);
+    EXPECT_EQ(t.props.g_prop_show_end, 2);
+    EXPECT_EQ(t.Of("InitShowNext"), (Calls{{"0"}}));
+}
+
+// Numbers beyond 16 bits and texts without a proper end are ignored and
+// logged, never taken: 65537 is not the answer 1.
+TEST(Props, AnswersTheClientCannotKeepAreIgnoredAndLogged) {
+    struct Case {
+        const char* what;
+        const char* script;
+        bool loads;
+        const char* member;
+    };
+    const Case cases[] = {
+        {"box timer", R"({"GetBaoInfo": true, "boxes": {"box_timer": [40000, 1]}})", false, "GetBaoInfo"},
+        {"score answer", R"({"scores": {"answer": 65537}})", true, "GetScoreInfo"},
+        {"negative length", R"({"scores": {"names": [{"text": "a", "length": -1}]}})", true, "GetScoreInfo"},
+        {"no bytes", R"({"scores": {"texts": [[], [{"null": true, "length": 3}]]}})", true, "GetScoreInfo"},
+        {"too long", R"({"scores": {"names": [{"text": "a", "length": 70000}]}})", true, "GetScoreInfo"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        PluginTable t(row.script);
+        t.Arrive();
+        if (!row.loads) {
+            EXPECT_EQ(t.props.Prop_GameDllState, PROP_STATE_OFF);
+        } else {
+            ASSERT_TRUE(t.props.Loaded());
+            t.HandEnd();
+            Tick(t.s.c);
+            EXPECT_EQ(t.props.g_prop_result_on, -1);
+            EXPECT_EQ(t.Of("InitShowNext"), Calls{});
+        }
+        EXPECT_EQ(t.Unknown(), (Calls{{"plugin", row.member}}));
+    }
+}
+
+}  // namespace
