@@ -1,6 +1,7 @@
 #pragma once
 // Props plug-in bridge.
 #include "connection/frame.h"
+#include "props/goods_bag.h"
 
 #include <array>
 #include <cstdint>
@@ -106,6 +107,7 @@ public:
     }
 
     Client& client;
+    GoodsBag goods{client};
     int16_t Prop_GameDllState = 0;
     int16_t Prop_swicth = 0;
     bool g_prop_buffer_on = false;
