@@ -3,6 +3,7 @@
 
 #include "app/client.h"
 #include "media/item_picture.h"
+#include "panels/floating_windows.h"
 #include "platform/colors.h"
 #include "platform/mouse_events.h"
 #include "platform/window_design.h"
@@ -44,9 +45,7 @@ GoodsForm::GoodsForm(Client& client, GoodsBag& bag) : Form("FrmGoods"), drag_(*t
     SetFrameless(true);
     SetShowInTaskbar(false);
     Media& media = client.media;
-    const DesignPictures pictures = [&media](const std::string& picture) {
-        return media.pictures.FormPicture(kWindow.name, picture);
-    };
+    const DesignPictures pictures = PanelPictures(media, kWindow.name);
     ApplyWindowDesign(*this, kWindow, pictures);
     DesignedControls made(kRows, Widget(), pictures, {}, MakeItem);
     made.TakeArray(iPic1, "iPic1");
