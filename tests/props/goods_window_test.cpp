@@ -1,6 +1,6 @@
 // The props bag: the owned items split into stacks, the window's pages and
-// page buttons, its hover pictures, and its opening from the table's Bank
-// button.
+// page buttons, its hover pictures, its drag, and its opening from the
+// table's Bank button.
 #include "test_client.h"
 
 #include "media/item_picture.h"
@@ -23,6 +23,15 @@ void Click(Control& control) {
 void Enter(Control& control) {
     QEvent enter(QEvent::Enter);
     QCoreApplication::sendEvent(control.Widget(), &enter);
+}
+
+// A press, move or release of `button` at `at` (pixels of the control).
+void Mouse(Control& control, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton) {
+    QWidget* widget = control.Widget();
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    QMouseEvent event(type, at, widget->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
 }
 
 class GoodsWindow : public ::testing::Test {
@@ -186,8 +195,7 @@ TEST_F(GoodsWindow, HoverPictures) {
     t.client->panels.hover.Pic1_MouseMove(1, 1);
     EXPECT_EQ(bank.Picture(), 450);
     Enter(bank);
-    QMouseEvent move(QEvent::MouseMove, QPointF(2, 2), QPointF(2, 2), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(t.client->table.imgLocation->Widget(), &move);
+    Mouse(*t.client->table.imgLocation, QEvent::MouseMove, QPoint(2, 2));
     EXPECT_EQ(bank.Picture(), 450);
 
     Enter(*form().ImgPage[0]);
@@ -196,11 +204,24 @@ TEST_F(GoodsWindow, HoverPictures) {
     EXPECT_EQ(form().ImgPage[0]->Picture(), 641);
     EXPECT_EQ(form().ImgPage[1]->Picture(), 643);
     EXPECT_EQ(form().ImgClose->Picture(), 551);
-    bag().FrmGoods_MouseMove();
+    Mouse(form(), QEvent::MouseMove, QPoint(150, 40));
     EXPECT_EQ(form().ImgPage[0]->Picture(), 640);
     EXPECT_EQ(form().ImgPage[1]->Picture(), 642);
     EXPECT_EQ(form().ImgClose->Picture(), 550);
     EXPECT_EQ(form().ImgClose->Tag, "0");
+}
+
+// A left press on the background drags the window; the right button does not.
+TEST_F(GoodsWindow, LeftButtonDragsTheWindow) {
+    Click(*t.client->table.Bank);
+    const double left = form().Left(), top = form().Top();
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::LeftButton}) {
+        Mouse(form(), QEvent::MouseButtonPress, QPoint(150, 40), button);
+        Mouse(form(), QEvent::MouseMove, QPoint(190, 65), button);
+        Mouse(form(), QEvent::MouseButtonRelease, QPoint(190, 65), button);
+    }
+    EXPECT_NEAR(form().Left(), left + 40, 1);
+    EXPECT_NEAR(form().Top(), top + 25, 1);
 }
 
 }  // namespace
