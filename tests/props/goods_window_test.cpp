@@ -91,6 +91,10 @@ TEST_F(GoodsWindow, CountsSplitIntoStacksOfAtMost999999) {
         bag().splitGoodsInfo();
         EXPECT_EQ(StackCounts(), c.stacks);
     }
+    // A row read against an earlier, longer item table is not listed.
+    m().g_owned_items = {{}, {7, 4, 2}, {9, 6, 3}};
+    bag().splitGoodsInfo();
+    EXPECT_EQ(StackCounts(), std::vector<int32_t>{4});
 }
 
 TEST_F(GoodsWindow, FirstLoadIsHiddenOnPageOne) {
