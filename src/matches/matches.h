@@ -177,6 +177,14 @@ public:
     void ReceiveOwnCoins(const FrameReader& frame);
     void ReceiveOtherCoins(const FrameReader& frame);
 
+    // --- the prop bag (prop_bag.cpp) -----------------------------------------
+    // Command 85: the whole bag replaces the owned items; command 86: one
+    // item's new count (0 removes its row). Both refresh the props bag window.
+    void ReceivePropBag(const FrameReader& frame);
+    void ReceivePropChange(const FrameReader& frame);
+    // The row of g_item_table whose ItemCode is `code`; 0 for none.
+    int16_t FindItemRow(int32_t code) const;
+
     // --- the requests (match_requests.cpp) ---------------------------------
     // Queues a finished frame of the channel unchanged; a full send ring
     // drops it. The senders of the rewards use it too.

@@ -80,6 +80,7 @@ void HoverCaptions::imgLocation_MouseMove() {
     Table& table = client.table;
     RestoreChatButton(client.media, *table.imgword1, GIF_WORD1);
     RestoreChatButton(client.media, *table.imgword2, GIF_WORD2);
+    client.props.goods.RestoreBankPicture();
 }
 
 void HoverCaptions::Pic1_MouseMove(float X, float Y) {
@@ -87,6 +88,7 @@ void HoverCaptions::Pic1_MouseMove(float X, float Y) {
     client.panels.words.ResetPhraseTabs();
     RestorePicture(client.media, *table.ImgJadeExch, GIF_JADE_EXCHANGE);
     client.matches.RestoreTablePictures();
+    client.props.goods.RestoreBankPicture();
     RestorePicture(client.media, *table.ImgJadeTask, GIF_JADE_TASK);
     client.play.RestoreToolbarPictures();
     DropRaisedTile(X, Y);

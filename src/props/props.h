@@ -3,6 +3,7 @@
 // members the other subsystems call, and the hand-over of a hand's result.
 #include "connection/frame.h"
 #include "platform/plugin_host.h"
+#include "props/goods_bag.h"
 
 #include <QImage>
 
@@ -135,6 +136,7 @@ public:
     }
 
     Client& client;
+    GoodsBag goods{client};
     int16_t Prop_GameDllState = PROP_STATE_NONE;
     int16_t Prop_swicth = 0;
     bool g_prop_buffer_on = false;

@@ -99,6 +99,12 @@ void ShowBank(Table& t) {
 
 }  // namespace
 
+void Table::ShowBankButton() {
+    if (Bank->Visible() && Bank->Enabled()) return;
+    Bank->SetEnabled(true);
+    ShowBank(*this);
+}
+
 // Every row the layout fits (scaled, or placed at its scaled left and top).
 void Table::FitWindowDesign() {
     const Scale s = TableScale(client);

@@ -37,6 +37,9 @@ public:
     // The match notice emptied and hidden; shown with the text it has.
     void HideMatchNotice();
     void ShowMatchNotice();
+    // The props bag button enabled, shown and brought to the front, unless
+    // it is both shown and enabled already.
+    void ShowBankButton();
     // The window design's rule for every control: its design rectangle scaled.
     void FitWindowDesign();
 

@@ -42,9 +42,8 @@ protected:
 // switch the list off; each command finds it ready.
 TEST_F(MatchChannel, OnlyTheIdleCommandsReachTheUnknownLine) {
     ReadyList();
-    // The commands the client takes no action on, and the prop bag's 85 and 86
-    // that are not decoded yet: each says so in the log.
-    const std::vector<int> idle = {76, 84, 85, 86, 96, 97, 98, 99};
+    // The commands the client takes no action on: each says so in the log.
+    const std::vector<int> idle = {76, 84, 96, 97, 98, 99};
     for (int command = 72; command <= 99; ++command) {
         if (command == CMD_MATCH_LIST) continue;
         SCOPED_TRACE(command);
@@ -57,6 +56,7 @@ TEST_F(MatchChannel, OnlyTheIdleCommandsReachTheUnknownLine) {
     EXPECT_EQ(m().g_match_mine_received, -1) << "command 74 took the registrations";
     EXPECT_EQ(m().CurMatch[1].CId, 0x4100) << "command 82 took the schedule";
     EXPECT_TRUE(m().moveWord1) << "command 93 made the banner";
+    EXPECT_EQ(m().g_owned_items.size(), 7u) << "command 85 took five kinds, 86 added one";
 }
 
 TEST_F(MatchChannel, IdleCommandsChangeNothing) {

@@ -3,14 +3,15 @@
 // (mid_hand.cpp), the settlement board (settlement_board.cpp), a table in
 // conversation (chat_table.cpp) and a watched table rebuilt from its snapshot
 // (watched_table.cpp), the info card, the rules window, the rewards at the
-// end of a won hand, the match list and the ranking panel (match_list.cpp).
-// Built with the tests, never run by them:
+// end of a won hand, the match list and the ranking panel (match_list.cpp)
+// and the props bag (props_bag.cpp). Built with the tests, never run by them:
 //   mjscreenshots <folder>
 // Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "../table/table_client.h"
 #include "chat_table.h"
 #include "match_list.h"
 #include "mid_hand.h"
+#include "props_bag.h"
 #include "settlement_board.h"
 #include "watched_table.h"
 
@@ -166,6 +167,7 @@ int main(int argc, char** argv) {
                     ChatTableShot(folder + "/table_chat.png", SeatFourPlayers) &&
                     WatchedTableShot(folder + "/watched_table.png", Save) && InfoCardShot(folder) && RulesShot(folder) &&
                     HandRewardsShots(folder) && MatchListShot(folder + "/match_list.png", Save) &&
-                    RankingPanelShot(folder + "/ranking_panel.png", Save);
+                    RankingPanelShot(folder + "/ranking_panel.png", Save) &&
+                    PropsBagShot(folder + "/props_bag.png", Save);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,62 @@
+// Commands 85 and 86 of the match channel: the items (props) the player owns.
+//   85: 16 kinds n (0 to 42); kind k: 17+6k item code (2 bytes, unsigned),
+//       19+6k count owned
+//   86: 16-17 item code (unsigned), 18-21 the new count (0: none left)
+// The owned items keep the server's order of command 85; command 86 edits a
+// row in place, removes it at 0 or appends a new code at the end.
+#include "app/client.h"
+#include "matches/match_numbers.h"
+
+#include <algorithm>
+#include <ranges>
+
+namespace {
+constexpr int KINDS_AT = 16;
+constexpr int FIRST_KIND_AT = 17;
+constexpr int KIND_BYTES = 6;
+constexpr int COUNT_OFFSET = 2;
+// Forty-two kinds fill the frame to offset 268.
+constexpr int MAX_KINDS = 42;
+constexpr int CHANGE_CODE_AT = 16;
+constexpr int CHANGE_COUNT_AT = 18;
+
+int32_t ItemCode(const FrameReader& frame, int at) { return frame.Byte(at) | frame.Byte(at + 1) << 8; }
+}  // namespace
+
+int16_t Matches::FindItemRow(int32_t code) const {
+    for (int16_t row = 1; row <= g_item_count && row < static_cast<int>(g_item_table.size()); ++row)
+        if (g_item_table[row].ItemCode == code) return row;
+    return 0;
+}
+
+void Matches::ReceivePropBag(const FrameReader& frame) {
+    const int kinds = frame.Byte(KINDS_AT);
+    if (kinds > MAX_KINDS) throw RuntimeError("match frame: " + std::to_string(kinds) + " item kinds");
+    g_owned_items.assign(kinds + 1, OwnedItem{});
+    for (int k = 0; k < kinds; ++k) {
+        const int at = FIRST_KIND_AT + KIND_BYTES * k;
+        OwnedItem& row = g_owned_items[k + 1];
+        row.OwnCode = ItemCode(frame, at);
+        row.OwnCount = MatchLong(frame, at + COUNT_OFFSET);
+        row.OwnIdx = FindItemRow(row.OwnCode);
+    }
+    client.table.ShowBankButton();
+    client.props.goods.RefreshGoods();
+    client.rewards.ReceiveOwnedBag();
+}
+
+void Matches::ReceivePropChange(const FrameReader& frame) {
+    const int32_t code = ItemCode(frame, CHANGE_CODE_AT);
+    const int32_t count = MatchLong(frame, CHANGE_COUNT_AT);
+    const int64_t cigarettes_before = code == Rewards::SMOKE_ITEM ? client.rewards.GetOwnedItemCount(Rewards::SMOKE_ITEM) : 0;
+    // Row 0 is never used.
+    const auto held = std::ranges::find(g_owned_items | std::views::drop(1), code, &OwnedItem::OwnCode);
+    if (held != g_owned_items.end()) {
+        held->OwnCount = count;
+        if (count == 0) g_owned_items.erase(held);
+    } else if (count > 0) {
+        g_owned_items.push_back({code, count, FindItemRow(code)});
+    }
+    client.props.goods.RefreshGoods();
+    if (code == Rewards::SMOKE_ITEM) client.rewards.ReceiveCigaretteChange(cigarettes_before);
+}
