@@ -24,6 +24,13 @@ uint32_t RequestCount(int64_t count) {
     return static_cast<uint32_t>(std::clamp<int64_t>(count, 0, std::numeric_limits<int32_t>::max()));
 }
 
+// The bet's controls, made at the latest by the first routine that shows
+// something in them: the item bag may arrive before any reset.
+RewardControls& MadeControls(Rewards& rewards) {
+    if (!rewards.controls.Pic_prize) rewards.MakeBetControls();
+    return rewards.controls;
+}
+
 }  // namespace
 
 int64_t Rewards::RoomKind() const {
@@ -103,7 +110,7 @@ void Rewards::Img_chip_bt_Click() {
 }
 
 void Rewards::ResetBetButton() {
-    Image& button = *controls.Img_chip_bt;
+    Image& button = *MadeControls(*this).Img_chip_bt;
     button.SetEnabled(true);
     client.media.LoadResPicture(button, CHIP_PICTURES.normal);
     button.Tag = "0";
@@ -111,21 +118,23 @@ void Rewards::ResetBetButton() {
 
 // Never more than owned: a default above the stock applies 1.
 void Rewards::ApplyDefaultBet(int32_t force) {
+    TextBox& box = *MadeControls(*this).Txt_chip;
     const int32_t stored = LoadDefaultBet();
     const int64_t owned = GetOwnedItemCount(ITEM_CIGARETTE);
     const int64_t old = shop::WholeValue(Bet());
-    controls.Txt_chip->SetText(owned <= 0 ? "0" : stored > owned ? "1" : std::to_string(stored));
+    box.SetText(owned <= 0 ? "0" : stored > owned ? "1" : std::to_string(stored));
     const int64_t bet = shop::WholeValue(Bet());
     if (bet > 0 && (bet != old || force)) SendSmokeRequest(SMOKE_SET_BET, ITEM_CIGARETTE, bet);
 }
 
 void Rewards::ReceiveOwnedBag() {
-    controls.Lb_mysmoke->SetCaption(std::to_string(GetOwnedItemCount(ITEM_CIGARETTE)));
+    MadeControls(*this).Lb_mysmoke->SetCaption(std::to_string(GetOwnedItemCount(ITEM_CIGARETTE)));
     ApplyDefaultBet(0);
     SendJackpotQuery();
 }
 
 void Rewards::ReceiveCigaretteChange(int64_t before) {
+    MadeControls(*this);
     const int64_t now = GetOwnedItemCount(ITEM_CIGARETTE);
     const double stored = LoadDefaultBet();
     const double bet = Bet();

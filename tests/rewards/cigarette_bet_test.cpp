@@ -238,3 +238,16 @@ TEST_F(CigaretteBet, CigaretteCountChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// The item bag may come before the strip was ever reset.
+TEST(ItemBagFirst, MakesTheStripAndSetsTheBet) {
+    TestClient t;
+    t.client->matches.g_owned_items = {{}, {Rewards::ITEM_CIGARETTE, 4, 0}};
+    t.client->rewards.ReceiveOwnedBag();
+    EXPECT_EQ(t.client->rewards.controls.Lb_mysmoke->Caption(), "4");
+    EXPECT_EQ(t.client->rewards.controls.Txt_chip->Text(), "1");
+}
+
+}  // namespace
