@@ -40,11 +40,12 @@ std::unique_ptr<Label> MakeLabel(Control& parent, const std::string& name, uint3
     return label;
 }
 
-// A transparent area that only catches the pointer.
+// A transparent area that only catches the pointer. It shows no text: a
+// caption would only draw a stray mark on the strip.
 std::unique_ptr<Label> MakeHoverArea(Control& parent, const std::string& name) {
     auto area = std::make_unique<Label>(parent.Widget(), name);
     area->SetTransparent(true);
-    area->SetCaption(".");
+    area->SetForeColor(COLOR_WHITE);
     return area;
 }
 
