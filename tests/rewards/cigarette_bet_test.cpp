@@ -66,6 +66,17 @@ TEST_F(CigaretteBet, BoxKeepsAWholeBetWithinTheCapAndTheStock) {
     EXPECT_FALSE(c().Pic_buy->Visible());
 }
 
+// A cap or stock below 0 from the list or the server would have the box's
+// rule set "1" and the bound by turns without end.
+TEST_F(CigaretteBet, NegativeCapsAndStocksLeaveTheBoxAtRest) {
+    SetRoomKind(7);
+    RoomChips({{"7", -5}});
+    EXPECT_EQ(Typed("3"), "0");
+    RoomChips({});
+    Own(-4);
+    EXPECT_EQ(Typed("3"), "0");
+}
+
 TEST_F(CigaretteBet, BetReachingTheStockOpensTheBuyPrompt) {
     Own(5);
     EXPECT_EQ(Typed("4"), "4");
