@@ -193,3 +193,39 @@ TEST_F(Recharge, NoPageOpensWithoutAWebSite) {
 }
 
 }  // namespace
+
+#include "connected_client.h"
+
+namespace {
+
+// The orders as the game server receives them: command 93, the operation at
+// byte 16, item 3 and the count little-endian, every other byte 0.
+TEST(PurchaseOnTheWire, OrderAndBetReachTheServerByteForByte) {
+    ConnectedClient s;
+    ASSERT_TRUE(s.LogIn());
+    Client& client = *s.t.client;
+    s.c.link.g_echo_tag = {0xAB, 0xCD};
+    client.table.custom[0].name = "alice";
+    client.dispatch.Detail[0].ucoin = 200 + 2550;
+    client.rewards.SetNetDirectionAndRoomBase(1, 200);
+    client.matches.g_owned_items = {{}, {Rewards::ITEM_CIGARETTE, 300, 0}};
+    client.matches.g_room_chip = {{}, {"other", 499}};
+    client.matches.g_room_chip_count = 1;
+    RewardControls& c = client.rewards.controls;
+    c.Txt_buy_num->SetText("20");
+    client.rewards.Img_buy_buy_bt_Click();
+    c.Txt_chip->SetText("258");
+    client.rewards.Img_chip_bt_Click();
+    Tick(s.c, 6);
+
+    const std::vector<Frame> sent = s.Received(CMD_SMOKE);
+    ASSERT_EQ(sent.size(), 2u);
+    Frame order{}, bet{};
+    order[3] = bet[3] = CMD_SMOKE;
+    order[16] = Rewards::SMOKE_BUY, order[17] = 3, order[21] = 12;
+    bet[16] = Rewards::SMOKE_SET_BET, bet[17] = 3, bet[21] = 2, bet[22] = 1;
+    EXPECT_EQ(sent[0], order);
+    EXPECT_EQ(sent[1], bet);
+}
+
+}  // namespace
