@@ -12,7 +12,6 @@
 #include "settlement/board_text.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace {
 
@@ -23,11 +22,6 @@ constexpr int64_t COUNT_STEP = 100;
 constexpr const char* RECHARGE_PAGES[] = {"", "/netpay/netpaylog.php", "/alipay"};
 
 std::string MoneyCaption(double money) { return gbk::FromUtf8("可用金额：") + NumberText(money) + gbk::FromUtf8("金"); }
-
-int32_t ToInt32(int64_t value) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
 
 }  // namespace
 
@@ -122,7 +116,7 @@ void Rewards::Img_buy_buy_bt_Click() {
     CutBuyCount(limit);
     if (g_start_buy_flg) {
         const int64_t total = BuyCount() + g_buy_smoke_num;
-        g_buy_smoke_num = ToInt32(total);
+        g_buy_smoke_num = shop::ToInt32(total);
         if (BuyCount() > 0 && total > 0 && total <= limit && total <= MOST_PER_ORDER) {
             g_can_buy_flg = -1;
             client.media.ShowSysMsg(gbk::FromUtf8("您提交购买") + std::to_string(total) +

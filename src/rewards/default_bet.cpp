@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <limits>
 #include <optional>
 
 namespace {
@@ -33,11 +32,6 @@ std::optional<int64_t> AccountRow(const profile::File& file, const std::string& 
     return std::nullopt;
 }
 
-int32_t ToInt32(int64_t value) {
-    return static_cast<int32_t>(
-        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
 }  // namespace
 
 std::string Rewards::DefaultBetFile() const {
@@ -52,7 +46,7 @@ int32_t Rewards::LoadDefaultBet() {
     const auto row = AccountRow(file, client.table.custom[0].name);
     if (!row) return 1;
     const int64_t chip = shop::WholeValueOf(file.Get(SECTION, ChipKey(*row), ""));
-    return chip > 0 ? ToInt32(chip) : 1;
+    return chip > 0 ? shop::ToInt32(chip) : 1;
 }
 
 // A failed write is not reported: the default is then simply not kept.
@@ -60,10 +54,10 @@ int32_t Rewards::SaveDefaultBet(int64_t bet) {
     const std::string path = DefaultBetFile();
     const std::string& account = client.table.custom[0].name;
     const profile::File file(path);
-    const std::string chip = std::to_string(ToInt32(bet));
+    const std::string chip = std::to_string(shop::ToInt32(bet));
     if (const auto row = AccountRow(file, account)) {
         profile::Write(path, SECTION, ChipKey(*row), chip);
-        return ToInt32(bet);
+        return shop::ToInt32(bet);
     }
     const int64_t row = RowCount(file) + 1;
     profile::WriteKeys(path, SECTION, {{"num", std::to_string(row)}, {UserKey(row), account}, {ChipKey(row), chip}});

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace shop {
@@ -26,5 +27,11 @@ inline int64_t WholePart(double value) { return Bounded(std::trunc(value)); }
 
 // The whole value of a setting or box text: its leading number, 0 when none.
 inline int64_t WholeValueOf(const std::string& text) { return WholeValue(LeadingNumber(text)); }
+
+// A 32-bit field's value: the nearest bound past the range.
+inline int32_t ToInt32(int64_t value) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
 
 }  // namespace shop
