@@ -7,6 +7,7 @@
 #include "platform/notifier.h"
 #include "platform/process.h"
 #include "platform/save_file.h"
+#include "platform/shell.h"
 #include "platform/sound_out.h"
 #include "platform/web_engine.h"
 
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
     Notifier notifier(log);
     SystemSoundOut sound(process.ProgramFolder() + "/" + SystemSoundOut::LIBRARY_NAME);
     WebEngine web(process.ProgramFolder() + "/" + WebEngine::LIBRARY_NAME);
-    Platform platform{clock, process, hall, notifier, log, sound, web};
+    Shell shell(log);
+    Platform platform{clock, process, hall, notifier, log, sound, web, shell};
     const auto control_dump = ControlDump::InstallFromEnvironment();
 
     auto client = std::make_unique<Client>(platform);

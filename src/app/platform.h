@@ -5,6 +5,7 @@ class EventLog;
 class HallLink;
 class Notifier;
 class Process;
+class Shell;
 class SoundOut;
 class WebEngine;
 
@@ -16,4 +17,5 @@ struct Platform {
     const EventLog& log;
     SoundOut& sound;
     WebEngine& web;
+    Shell& shell;
 };

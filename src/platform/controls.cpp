@@ -466,6 +466,10 @@ void TextBox::SetMaxLength(int characters) {
     if (Widget()) edit_->setMaxLength(characters > 0 ? characters : 32767);
 }
 
+void TextBox::SetBorderStyle(int style) {
+    if (Widget()) edit_->setFrame(style != 0);
+}
+
 void TextBox::SetColors(uint32_t fore_bgr, uint32_t back_bgr) {
     if (!Widget()) return;
     SetPaletteColor(edit_, QPalette::Text, fore_bgr);

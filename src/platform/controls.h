@@ -200,6 +200,8 @@ public:
     std::function<void()> LostFocus;
     // &H00BBGGRR text and background colours.
     void SetColors(uint32_t fore_bgr, uint32_t back_bgr);
+    // 0 no border, 1 the sunken frame.
+    void SetBorderStyle(int style);
 
 private:
     QLineEdit* edit_;

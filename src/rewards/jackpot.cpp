@@ -2,7 +2,6 @@
 // changed amount rolls in digit by digit, the units digit settling first.
 #include "app/client.h"
 #include "matches/match_commands.h"
-#include "platform/colors.h"
 
 #include <algorithm>
 
@@ -27,22 +26,9 @@ void EmptyAndHide(Label& label) {
     label.SetVisible(false);
 }
 
-void MakeStrip(Client& client, RewardControls& c) {
-    c.Pic_prize = std::make_unique<PictureBox>(client.mainForm.Pic1.Widget(), "Pic_prize");
-    client.media.LoadFormPicture(*c.Pic_prize, "MainForm");
-    for (size_t i = 0; i < JACKPOT_PLACES; ++i) {
-        auto label = std::make_unique<Label>(c.Pic_prize->Widget(), ArrayName("Lb_prize", int(i)));
-        label->SetTransparent(true);
-        label->SetForeColor(COLOR_GREEN);
-        label->SetFontSize(12);
-        label->SetFontBold(true);
-        c.Lb_prize[i] = std::move(label);
-    }
-}
 }  // namespace
 
 void Rewards::ResetJackpotDisplay() {
-    if (!controls.Pic_prize) MakeStrip(client, controls);
     controls.Pic_prize->Move(104, 654, 528, 33);
     controls.Pic_prize->SetVisible(true);
     for (size_t i = 0; i < JACKPOT_PLACES; ++i) {

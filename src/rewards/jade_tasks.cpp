@@ -196,8 +196,6 @@ void Rewards::HideJadeTaskPanel() {
 void Rewards::ResetToIdle() {
     StopCigarettePurchase();
     InitSmokeBetPanel();
-    ResetLotteryDisplay();
-    ResetJackpotDisplay();
     try {
         InitJadeTask();
     } catch (const RuntimeError&) {

@@ -1,12 +1,13 @@
 #pragma once
-// The reward controls on the table picture: the jade reward, the lottery
-// banner with its digits, the jackpot labels of the betting strip and the
-// jade task panel. Each is made on its first reset and kept for the life of
-// the window.
+// The reward controls on the table picture: the betting strip with its
+// jackpot labels, the buy and rules panels, the prize ranking box, the jade
+// reward, the lottery banner with its digits and the jade task panel. Each is
+// made on its first reset and kept for the life of the window.
 #include "media/sprite_player.h"
 #include "platform/controls.h"
 
 #include <array>
+#include <QObject>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +19,36 @@ constexpr size_t PRIZE_PLACES = 11;
 constexpr size_t JACKPOT_PLACES = 12;
 
 struct RewardControls {
+    // The betting strip below the table.
     std::unique_ptr<PictureBox> Pic_prize;
     std::array<std::unique_ptr<Label>, 12> Lb_prize;
+    std::unique_ptr<Image> Img_yan;
+    std::unique_ptr<TextBox> Txt_chip;
+    std::unique_ptr<Image> Img_reduce_bt;
+    std::unique_ptr<Image> Img_add_bt;
+    std::unique_ptr<Image> Img_chip_bt;
+    std::unique_ptr<Label> Lb_mysmoke;
+    std::unique_ptr<Image> Img_buy_bt;
+    std::unique_ptr<Label> jc_numbj;
+    std::unique_ptr<Label> jc_num;
+    std::unique_ptr<Label> Label1;
+    // The buy panel; img_chzhi by index 1 and 2 (element 0 unused).
+    std::unique_ptr<PictureBox> Pic_buy;
+    std::unique_ptr<Image> Img_buy_reduce_bt;
+    std::unique_ptr<TextBox> Txt_buy_num;
+    std::unique_ptr<Image> Img_buy_add_bt;
+    std::unique_ptr<Image> Img_buy_close_bt;
+    std::unique_ptr<Label> Lb_buy_all;
+    std::unique_ptr<Label> Lb_buy_my;
+    std::unique_ptr<Image> Img_buy_buy_bt;
+    std::array<std::unique_ptr<Image>, 3> img_chzhi;
+    // The rules panel and the prize ranking box with its button.
+    std::unique_ptr<PictureBox> Pic_chipinfo;
+    std::unique_ptr<Label> lb_chipinfo;
+    std::unique_ptr<PictureBox> Pic_prizesort;
+    std::unique_ptr<Image> bt_prizesort;
+    // The handlers of the strip and the panels, released with them.
+    std::vector<std::unique_ptr<QObject>> shop_events;
     std::unique_ptr<APNG> APNG_prize;
     std::array<std::unique_ptr<APNG>, 11> APNG_prizenum;
     std::unique_ptr<PictureBox> Pic_Jadetask;

@@ -1,6 +1,9 @@
 #pragma once
 // Rewards and shop.
+#include "rewards/prize_rank.h"
 #include "rewards/reward_controls.h"
+
+#include <array>
 
 #include <cstdint>
 #include <string>
@@ -29,20 +32,86 @@ struct JadeTask {
 class Rewards {
 public:
     static constexpr int16_t SMOKE_BUY = 2;
+    static constexpr int16_t SMOKE_SET_BET = 3;
     static constexpr int32_t SMOKE_ITEM = 3;
+    static constexpr int32_t ITEM_CIGARETTE = 3;
     explicit Rewards(Client& client) : client(client) {}
-    void InitSmokeBetPanel() {}  // NOT BUILT: rewards
-    void ApplyDefaultBet(int32_t force) { (void)force; }  // NOT BUILT: rewards
+
+    // --- the bet and rules panels (bet_panels.cpp, bet_panel_hover.cpp) ----
+    // Places the betting strip, the buy, rules and prize ranking panels and
+    // the lottery banner (made on the first call), and puts them and the
+    // state behind them back to their first state.
+    void InitSmokeBetPanel();
+    void MakeBetControls();
+    void ConnectBetHandlers();
+    void PlaceBuyPanel();
+    void ResetBetButtonPictures();
+    void PlaceRulesPanel();
+    // The prize ranking box and button placed, its rows and query state
+    // back to the first opening.
+    void ResetPrizeRanking();
+    void Img_yan_Click();
+    void Pic_buy_KeyDown(int16_t key);
+    void Pic_chipinfo_KeyDown(int16_t key);
+
+    // --- the cigarette bet (cigarette_bet.cpp, default_bet.cpp) ------------
+    // The room's per-hand bet cap into g_bet_cap.
+    void CalcMaxBet();
+    // The own room kind; below 0 when the record gives a negative one.
+    int64_t RoomKind() const;
+    // The command-93 request: a purchase or the bet.
+    void SendSmokeRequest(int16_t operation, int32_t item, int64_t count);
+    // The own account's stored default bet, at least 1.
+    int32_t LoadDefaultBet();
+    // Stores the bet as the own account's default; the bet when the
+    // account's row existed, 0 when one was added.
+    int32_t SaveDefaultBet(int64_t bet);
+    std::string DefaultBetFile() const;
+    // The default bet into the bet box; the server told of a new bet, or of
+    // any bet when forced.
+    void ApplyDefaultBet(int32_t force);
+    // The bet box's number: the leading number of its text.
+    double Bet() const;
+    void Txt_chip_Change();
+    void Img_add_bt_Click();
+    void Img_reduce_bt_Click();
+    void Img_chip_bt_Click();
     // The owned count of the first row of the owned items with this item id;
     // 0 when none.
     int64_t GetOwnedItemCount(int32_t item) const;
     // A whole item bag arrived: the owned cigarettes shown, the default bet
     // applied (not forced) and the jackpot asked for.
-    void ReceiveOwnedBag() {}  // NOT BUILT: rewards
+    void ReceiveOwnedBag();
     // The cigarette count changed from `before` to what the owned items now
     // hold: the default bet applied again where the count calls for it, the
     // next forced application held back after a fall, the count shown.
-    void ReceiveCigaretteChange(int64_t before) { (void)before; }  // NOT BUILT: rewards
+    void ReceiveCigaretteChange(int64_t before);
+
+    // --- buying cigarettes (cigarette_purchase.cpp) ------------------------
+    // Coins for one item: the list's price, else the network side's
+    // cigarette price, else 0.
+    int64_t GetItemPrice(int32_t item) const;
+    // The total and the money available in the buy panel.
+    void RefreshBuyLabels();
+    // The count box back to 1 with its labels, as the buy prompt leaves it.
+    void StartBuyCount();
+    void ShowBuyPanel();
+    // The most cigarettes one order may hold, 1 to 1000.
+    int64_t BuyLimit() const;
+    // Coins above the room base; below 0 when the coins are fewer.
+    double SpareMoney() const;
+    // The count box's whole number, the fraction dropped.
+    int64_t BuyCount() const;
+    // The count cut to 1 and to the limit, the pending total counted in
+    // during a hand.
+    void CutBuyCount(int64_t limit);
+    void Img_buy_bt_Click();
+    void Txt_buy_num_Change();
+    void Img_buy_add_bt_Click();
+    void Img_buy_reduce_bt_Click();
+    void Img_buy_buy_bt_Click();
+    // Recharge image 1 (online bank) or 2 (Alipay).
+    void img_chzhi_Click(int index);
     // The prize ranking list of a command 94 frame.
     void ParsePrizeRankList(const FrameReader& frame) { (void)frame; }  // NOT BUILT: rewards
 
@@ -100,14 +169,12 @@ public:
 
     // The first shown of the buy, chip-info and prize-list panels (Pic_buy,
     // Pic_chipinfo, Pic_prizesort) is hidden; true when one was.
-    bool HideFirstShopPanel() { return false; }  // NOT BUILT: rewards
+    bool HideFirstShopPanel();
     // The chip-info and prize-list panels are hidden.
-    void HideChipPanels() {}  // NOT BUILT: rewards
+    void HideChipPanels();
     // The bet panels reset and no cigarette purchase under way.
     void StartUp() {
         InitSmokeBetPanel();
-        ResetLotteryDisplay();
-        ResetJackpotDisplay();
         StopCigarettePurchase();
     }
     void ResetToIdle();
@@ -127,11 +194,8 @@ public:
     // A player sat down, a hand started or the next hand is agreed: a
     // purchase order now accumulates until the settlement sends it.
     void OpenPurchaseWindow() { g_start_buy_flg = -1; }
-    void SendSmokeRequest(int16_t operation, int32_t item, int32_t count) {
-        (void)operation, (void)item, (void)count;
-    }  // NOT BUILT: rewards
     // Img_chip_bt enabled, showing GIF 652, its Tag "0".
-    void ResetBetButton() {}  // NOT BUILT: rewards
+    void ResetBetButton();
     // The hand settled: a purchase ordered during it goes out, the bet
     // button is free again and the coming hand's bet is set.
     void CloseHandBets() {
@@ -194,6 +258,22 @@ public:
     uint8_t g_pool_roll_digit = 0;
     int64_t g_pool_step_time = 0;
 
+    // The prize ranking's rows (1 to 9 and 1 to 3; row 0 unused), layout and
+    // query state.
+    std::array<PrizeRankRecord, 10> g_prize_rank_list{};
+    std::array<PrizeRankRecord, 4> g_prize_rank_top{};
+    int16_t g_prize_rank_top_count = 0;
+    int16_t g_prize_rank_refresh = 0;
+    int16_t g_prize_rank_first_query = -1;
+    // Pixels: the first column's centre, the distances to the next centres,
+    // the rows' top and height.
+    std::array<int16_t, 6> g_prize_rank_widths{};
+    float g_prize_rank_x0 = 0;
+    float g_prize_rank_y0 = 0;
+    int16_t g_prize_rank_row_h = 0;
+
+    // The bet cap of the room, 0 until worked out.
+    int64_t g_bet_cap = 0;
     int16_t g_bet_fixed = 0;
     int16_t g_start_buy_flg = 0;
     int16_t g_can_buy_flg = 0;

@@ -23,6 +23,8 @@ inline void LoadEveryWindow(Client& client) {
     client.connection.LoadExitForm();
     client.connection.LoadReconnectWindow();
     client.connection.ShowOtherExit(gbk::FromUtf8("玩家阿强退出了游戏！"));
+    client.rewards.ShowBuyPanel();
+    client.rewards.Img_yan_Click();
 }
 
 // The loaded windows but the table.

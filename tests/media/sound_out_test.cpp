@@ -79,7 +79,8 @@ TEST(SoundOut, SystemOutputWithoutADevicePlaysSilently) {
     Process process(program, {}, log);
     SystemSoundOut sound(MJ_SOUND_LIBRARY);
     WebEngine web(MJ_WEB_LIBRARY);
-    Platform platform{clock, process, hall, notifier, log, sound, web};
+    FakeShell shell(log);
+    Platform platform{clock, process, hall, notifier, log, sound, web, shell};
     Client client(platform);
     Media& media = client.media;
     PlayerDetail& detail = client.dispatch.Detail[0];

@@ -3,11 +3,13 @@
 // (mid_hand.cpp), the settlement board (settlement_board.cpp), a table in
 // conversation (chat_table.cpp) and a watched table rebuilt from its snapshot
 // (watched_table.cpp), the info card, the rules window, the rewards at the
-// end of a won hand, the match list and the ranking panel (match_list.cpp)
-// and the props bag (props_bag.cpp). Built with the tests, never run by them:
+// end of a won hand, the match list and the ranking panel (match_list.cpp),
+// the props bag (props_bag.cpp) and the betting strip with the buy panel open
+// (betting_strip.cpp). Built with the tests, never run by them:
 //   mjscreenshots <folder>
 // Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "../table/table_client.h"
+#include "betting_strip.h"
 #include "chat_table.h"
 #include "match_list.h"
 #include "mid_hand.h"
@@ -168,6 +170,7 @@ int main(int argc, char** argv) {
                     WatchedTableShot(folder + "/watched_table.png", Save) && InfoCardShot(folder) && RulesShot(folder) &&
                     HandRewardsShots(folder) && MatchListShot(folder + "/match_list.png", Save) &&
                     RankingPanelShot(folder + "/ranking_panel.png", Save) &&
-                    PropsBagShot(folder + "/props_bag.png", Save);
+                    PropsBagShot(folder + "/props_bag.png", Save) &&
+                    BettingStripShot(folder + "/betting_strip.png", Save);
     return ok ? 0 : 1;
 }

@@ -17,7 +17,7 @@ TestClient::TestClient(const QString& command_line) {
     notifier.onBox = [this](const std::string& text, const std::string& title) {
         boxes.push_back(gbk::ToUtf8(title) + "|" + gbk::ToUtf8(text));
     };
-    platform = std::make_unique<Platform>(Platform{clock, *process, hall, notifier, log, sound, web});
+    platform = std::make_unique<Platform>(Platform{clock, *process, hall, notifier, log, sound, web, shell});
     client = std::make_unique<Client>(*platform);
 }
 

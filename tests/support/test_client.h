@@ -3,6 +3,7 @@
 // routines and handlers directly. Ending the process throws ProcessEnded.
 #include "app/client.h"
 #include "fake_clock.h"
+#include "fake_shell.h"
 #include "fake_sound_out.h"
 #include "platform/event_log.h"
 #include "platform/hall_link.h"
@@ -28,6 +29,8 @@ struct TestClient {
     HallLink hall{HallLink::DefaultSocketFolder()};
     Notifier notifier{log};
     FakeSoundOut sound;
+    // Pages opened, recorded.
+    FakeShell shell{log};
     // The build's engine library.
     WebEngine web{MJ_WEB_LIBRARY};
     std::unique_ptr<Process> process;

@@ -31,7 +31,7 @@ inline QString AssetsFolder() { return QStringLiteral(MJ_ASSETS_DIR); }
 class TableClient {
 public:
     explicit TableClient(QSize screen = QSize(1024, 768)) : t(HallLine(1, {{6, "3"}})) {
-        platform_ = std::make_unique<Platform>(Platform{clock, *t.process, t.hall, t.notifier, t.log, t.sound, t.web});
+        platform_ = std::make_unique<Platform>(Platform{clock, *t.process, t.hall, t.notifier, t.log, t.sound, t.web, t.shell});
         t.client = std::make_unique<Client>(*platform_);
         client().media.pictures = PictureSource(AssetsFolder());
         table().LoadWindowDesignPictures();

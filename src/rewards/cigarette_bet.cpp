@@ -1,0 +1,145 @@
+// The cigarette bet: the room's cap, the bet box with its plus and minus
+// buttons, the bet button, the request that tells the server, and the bet's
+// answers to the item bag. The server keeps the real stake; the bet told
+// counts from the next hand on.
+#include "app/client.h"
+#include "matches/match_commands.h"
+#include "platform/little_endian.h"
+#include "rewards/bet_pictures.h"
+#include "rewards/shop_numbers.h"
+
+#include <algorithm>
+#include <limits>
+#include <ranges>
+
+namespace {
+
+constexpr int64_t CAP_WITHOUT_ROWS = 99;
+constexpr double ROOM_KIND_UNIT = 65536;
+constexpr int64_t ROOM_KINDS = 256;
+constexpr char OTHER_ROOMS[] = "other";
+
+// A count as the request carries it: never below 0, at most the 32-bit range.
+uint32_t RequestCount(int64_t count) {
+    return static_cast<uint32_t>(std::clamp<int64_t>(count, 0, std::numeric_limits<int32_t>::max()));
+}
+
+// The bet's controls, made at the latest by the first routine that shows
+// something in them: the item bag may arrive before any reset.
+RewardControls& MadeControls(Rewards& rewards) {
+    if (!rewards.controls.Pic_prize) rewards.MakeBetControls();
+    return rewards.controls;
+}
+
+}  // namespace
+
+int64_t Rewards::RoomKind() const {
+    return shop::WholeValue(client.dispatch.Detail[0].roominfo / ROOM_KIND_UNIT) % ROOM_KINDS;
+}
+
+// A negative kind (no room sends one) takes the "other" row. A cap below 0
+// counts as 0: a bet is never cut below nothing.
+void Rewards::CalcMaxBet() {
+    g_bet_cap = 0;
+    const int64_t kind = RoomKind();
+    const auto& table = client.matches.g_room_chip;
+    const auto rows = table | std::views::drop(1) |
+                      std::views::take(std::max<int64_t>(client.matches.g_room_chip_count, 0));
+    if (kind == 0 || rows.empty()) g_bet_cap = CAP_WITHOUT_ROWS;
+    if (kind >= 0) {
+        const auto row = std::ranges::find_if(rows, [&](const RoomChip& r) { return LeadingNumber(r.ChipRoom) == kind; });
+        if (row != rows.end()) g_bet_cap = row->ChipMax;
+    }
+    if (g_bet_cap <= 1) {
+        const auto other = std::ranges::find(rows, std::string(OTHER_ROOMS), &RoomChip::ChipRoom);
+        if (other != rows.end()) g_bet_cap = other->ChipMax;
+    }
+    g_bet_cap = std::max<int64_t>(g_bet_cap, 0);
+}
+
+void Rewards::SendSmokeRequest(int16_t operation, int32_t item, int64_t count) {
+    Frame frame{};
+    frame[3] = CMD_SMOKE;
+    frame[16] = static_cast<uint8_t>(operation);
+    WriteLittleEndian(&frame[17], RequestCount(item));
+    WriteLittleEndian(&frame[21], RequestCount(count));
+    client.matches.SendMatchCmd(frame);
+}
+
+double Rewards::Bet() const { return LeadingNumber(controls.Txt_chip->Text()); }
+
+// Each text set here runs this rule again at once, nested, before this run
+// goes on; every text it sets lies between 0 and the bound it is cut to, so
+// the nesting ends.
+void Rewards::Txt_chip_Change() {
+    TextBox& box = *controls.Txt_chip;
+    const int64_t owned = std::max<int64_t>(GetOwnedItemCount(ITEM_CIGARETTE), 0);
+    if (!box.Text().empty()) box.SetText(std::to_string(shop::WholePart(Bet())));
+    if (Bet() < 0) box.SetText("1");
+    if (g_bet_cap <= 1) CalcMaxBet();
+    if (Bet() > g_bet_cap) box.SetText(std::to_string(g_bet_cap));
+    if (Bet() >= owned) {
+        box.SetText(std::to_string(owned));
+        if (GetItemPrice(ITEM_CIGARETTE) > 0) ShowBuyPanel();
+        StartBuyCount();
+    }
+}
+
+// At the cap this writes cap + 1, which the box's rule puts back.
+void Rewards::Img_add_bt_Click() {
+    if (g_bet_cap <= 1) CalcMaxBet();
+    if (Bet() <= g_bet_cap) controls.Txt_chip->SetText(std::to_string(shop::WholePart(Bet()) + 1));
+}
+
+void Rewards::Img_reduce_bt_Click() {
+    if (Bet() > 1) controls.Txt_chip->SetText(std::to_string(shop::WholePart(Bet()) - 1));
+}
+
+// Once a hand: the bet goes to the server and becomes the account's default.
+void Rewards::Img_chip_bt_Click() {
+    if (g_bet_cap <= 1) CalcMaxBet();
+    const double owned = static_cast<double>(GetOwnedItemCount(ITEM_CIGARETTE));
+    const double bet = Bet();
+    if (bet <= 0 || bet > static_cast<double>(g_bet_cap) || bet > owned) return;
+    SendSmokeRequest(SMOKE_SET_BET, ITEM_CIGARETTE, shop::WholeValue(bet));
+    Image& button = *controls.Img_chip_bt;
+    button.SetEnabled(false);
+    client.media.LoadResPicture(button, GIF_CHIP_PRESSED);
+    button.Tag = "2";
+    SaveDefaultBet(shop::WholeValue(bet));
+}
+
+void Rewards::ResetBetButton() {
+    Image& button = *MadeControls(*this).Img_chip_bt;
+    button.SetEnabled(true);
+    client.media.LoadResPicture(button, CHIP_PICTURES.normal);
+    button.Tag = "0";
+}
+
+// Never more than owned: a default above the stock applies 1.
+void Rewards::ApplyDefaultBet(int32_t force) {
+    TextBox& box = *MadeControls(*this).Txt_chip;
+    const int32_t stored = LoadDefaultBet();
+    const int64_t owned = GetOwnedItemCount(ITEM_CIGARETTE);
+    const int64_t old = shop::WholeValue(Bet());
+    box.SetText(owned <= 0 ? "0" : stored > owned ? "1" : std::to_string(stored));
+    const int64_t bet = shop::WholeValue(Bet());
+    if (bet > 0 && (bet != old || force)) SendSmokeRequest(SMOKE_SET_BET, ITEM_CIGARETTE, bet);
+}
+
+void Rewards::ReceiveOwnedBag() {
+    MadeControls(*this).Lb_mysmoke->SetCaption(std::to_string(GetOwnedItemCount(ITEM_CIGARETTE)));
+    ApplyDefaultBet(0);
+    SendJackpotQuery();
+}
+
+void Rewards::ReceiveCigaretteChange(int64_t before) {
+    MadeControls(*this);
+    const int64_t now = GetOwnedItemCount(ITEM_CIGARETTE);
+    const double stored = LoadDefaultBet();
+    const double bet = Bet();
+    const bool fewer = now < before, more = now > before;
+    if ((bet > static_cast<double>(now) && fewer) || (bet != stored && more)) ApplyDefaultBet(0);
+    if (fewer) g_bet_fixed = -1;
+    controls.Lb_mysmoke->SetCaption(std::to_string(now));
+}

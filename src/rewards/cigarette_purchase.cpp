@@ -1,0 +1,143 @@
+// Buying cigarettes with coins in the buy panel, and the two recharge pages.
+// Outside a hand an order goes to the server at once; during a hand orders
+// add up and the settlement sends the total. Only coins above the room base
+// may be spent.
+#include "app/client.h"
+#include "platform/gbk.h"
+#include "platform/process.h"
+#include "platform/shell.h"
+#include "platform/site_settings.h"
+#include "rewards/bet_pictures.h"
+#include "rewards/shop_numbers.h"
+#include "settlement/board_text.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int16_t NORTH = 2, SOUTH = 1;
+constexpr int64_t NORTH_PRICE = 300, SOUTH_PRICE = 200;
+constexpr int64_t MOST_PER_ORDER = 1000;
+constexpr int64_t COUNT_STEP = 100;
+constexpr const char* RECHARGE_PAGES[] = {"", "/netpay/netpaylog.php", "/alipay"};
+
+std::string MoneyCaption(double money) { return gbk::FromUtf8("可用金额：") + NumberText(money) + gbk::FromUtf8("金"); }
+
+}  // namespace
+
+int64_t Rewards::GetItemPrice(int32_t item) const {
+    const Matches& m = client.matches;
+    const int64_t rows = std::min<int64_t>(m.g_item_count, static_cast<int64_t>(m.g_item_table.size()) - 1);
+    for (int64_t row = 1; row <= rows; ++row)
+        if (m.g_item_table[row].ItemCode == item) return m.g_item_table[row].ItemPrice;
+    if (item != ITEM_CIGARETTE) return 0;
+    return g_net_direction == NORTH ? NORTH_PRICE : g_net_direction == SOUTH ? SOUTH_PRICE : 0;
+}
+
+double Rewards::SpareMoney() const { return client.dispatch.Detail[0].ucoin - g_room_base; }
+
+// Without a price there is nothing to divide by: one cigarette at most.
+int64_t Rewards::BuyLimit() const {
+    const int64_t price = GetItemPrice(ITEM_CIGARETTE);
+    if (price <= 0) return 1;
+    const double spare = SpareMoney();
+    const double limit = spare > static_cast<double>(price) ? std::trunc(spare / static_cast<double>(price)) : 1;
+    return std::clamp<int64_t>(shop::WholePart(limit), 1, MOST_PER_ORDER);
+}
+
+int64_t Rewards::BuyCount() const { return shop::WholePart(LeadingNumber(controls.Txt_buy_num->Text())); }
+
+void Rewards::RefreshBuyLabels() {
+    const double ucoin = client.dispatch.Detail[0].ucoin;
+    const double total = LeadingNumber(controls.Txt_buy_num->Text()) * static_cast<double>(GetItemPrice(ITEM_CIGARETTE));
+    controls.Lb_buy_all->SetCaption(gbk::FromUtf8("合计：") + NumberText(total));
+    controls.Lb_buy_my->SetCaption(MoneyCaption(ucoin >= g_room_base ? SpareMoney() : ucoin));
+}
+
+void Rewards::ShowBuyPanel() {
+    controls.Pic_buy->SetLeft(408);
+    controls.Pic_buy->SetTop(376);
+    controls.Pic_buy->SetVisible(true);
+}
+
+void Rewards::StartBuyCount() {
+    controls.Lb_buy_all->SetCaption("");
+    controls.Txt_buy_num->SetText("1");
+    RefreshBuyLabels();
+}
+
+void Rewards::Img_buy_bt_Click() {
+    if (controls.Pic_buy->Visible()) {
+        controls.Pic_buy->SetVisible(false);
+        return;
+    }
+    if (GetItemPrice(ITEM_CIGARETTE) <= 0) return;
+    ShowBuyPanel();
+    StartBuyCount();
+}
+
+// During a hand the count is cut so that it and the pending total stay
+// within the limit; the count shown may then be 0 or below.
+void Rewards::CutBuyCount(int64_t limit) {
+    TextBox& box = *controls.Txt_buy_num;
+    const int64_t pending = g_start_buy_flg ? g_buy_smoke_num : 0;
+    if (BuyCount() + pending <= 0) box.SetText("1");
+    if (BuyCount() + pending > limit) box.SetText(std::to_string(limit - pending));
+}
+
+void Rewards::Txt_buy_num_Change() {
+    controls.Txt_buy_num->SetText(std::to_string(BuyCount()));
+    CutBuyCount(BuyLimit());
+    RefreshBuyLabels();
+}
+
+// To the next multiple of 100 above the count.
+void Rewards::Img_buy_add_bt_Click() {
+    const int64_t next = BuyCount() + COUNT_STEP;
+    controls.Txt_buy_num->SetText(std::to_string(next - next % COUNT_STEP));
+    RefreshBuyLabels();
+}
+
+void Rewards::Img_buy_reduce_bt_Click() {
+    if (BuyCount() >= COUNT_STEP) {
+        controls.Txt_buy_num->SetText(std::to_string(BuyCount() - COUNT_STEP));
+        if (BuyCount() <= 0) controls.Txt_buy_num->SetText("1");
+    }
+    RefreshBuyLabels();
+}
+
+void Rewards::Img_buy_buy_bt_Click() {
+    const int64_t price = GetItemPrice(ITEM_CIGARETTE);
+    if (SpareMoney() < static_cast<double>(price)) {
+        client.media.ShowSysMsg(gbk::FromUtf8("您的可用金额不足！"));
+        return;
+    }
+    const int64_t limit = BuyLimit();
+    CutBuyCount(limit);
+    if (g_start_buy_flg) {
+        const int64_t total = BuyCount() + g_buy_smoke_num;
+        g_buy_smoke_num = shop::ToInt32(total);
+        if (BuyCount() > 0 && total > 0 && total <= limit && total <= MOST_PER_ORDER) {
+            g_can_buy_flg = -1;
+            client.media.ShowSysMsg(gbk::FromUtf8("您提交购买") + std::to_string(total) +
+                                    gbk::FromUtf8("根香烟的订单，游戏结束时交易生效！"));
+        }
+        return;
+    }
+    const int64_t count = BuyCount();
+    if (count <= 0 || count > limit) return;
+    SendSmokeRequest(SMOKE_BUY, ITEM_CIGARETTE, count);
+    const double left = SpareMoney() - static_cast<double>(price) * static_cast<double>(count);
+    if (left > 0) controls.Lb_buy_my->SetCaption(MoneyCaption(left));
+}
+
+// Once pressed, the image opens nothing more until the pointer has left it.
+// The pages lie on the operator's site; with no site set nothing opens.
+void Rewards::img_chzhi_Click(int index) {
+    Image& image = *controls.img_chzhi.at(index);
+    if (image.Tag == "2") return;
+    image.Tag = "2";
+    client.media.LoadResPicture(image, RechargePressed(index));
+    const std::string page = SitePage(ReadSiteSettings(client.platform.process.ProgramFolder()), RECHARGE_PAGES[index]);
+    if (!page.empty()) client.platform.shell.Open(page);
+}

@@ -1,0 +1,149 @@
+// The betting strip and its panels: the reset's places and first state, the
+// rules panel, the pointer-over pictures and Esc.
+#include "shop_table.h"
+
+namespace {
+
+using BetPanels = ShopTable;
+
+TEST_F(BetPanels, ResetPlacesTheStripAndPanelsAtBothScales) {
+    for (double scale : {1.0, kSmall}) {
+        client().session.g_scale_x = client().session.g_scale_y = static_cast<float>(scale);
+        rewards().InitSmokeBetPanel();
+        const char* screen = scale < 1 ? "small" : "full";
+        ExpectBox(*c().Pic_prize, {104, 654, 528, 33}, screen);
+        ExpectBox(*c().Pic_buy, {408, 376, 276, 232}, screen);
+        ExpectBox(*c().Pic_chipinfo, {300 * scale, 170 * scale, 440 * scale, 370 * scale}, screen);
+        ExpectBox(*c().lb_chipinfo, {16 * scale, 80 * scale, 417 * scale, 265 * scale}, screen);
+        ExpectBox(*c().APNG_prize, {200 * scale, 280 * scale, 603, 115}, screen);
+        ExpectBox(*c().Pic_prizesort, {150 * scale, 200 * scale, 720 * scale, 297 * scale}, screen);
+        ExpectBox(*c().bt_prizesort, {930 * scale, 622 * scale, 97, 33}, screen);
+        ExpectBox(*c().Img_chip_bt, {312, 50 / 15.0, 47, 25}, screen);
+        ExpectBox(*c().img_chzhi[2], {160, 2200 / 15.0, 78, 49}, screen);
+        for (int i = 0; i < 11; ++i)
+            EXPECT_DOUBLE_EQ(c().APNG_prizenum[i]->Left(), (200 + 140 + 40 * i) * scale) << screen << i;
+    }
+    ExpectBox(*c().Pic_chipinfo, {234.375, 132.8125, 343.75, 289.0625}, "small");
+}
+
+TEST_F(BetPanels, ResetPutsEveryControlBackToItsFirstState) {
+    Own(5);
+    c().Txt_chip->SetText("3");
+    c().Img_chip_bt->SetEnabled(false);
+    c().Img_chip_bt->Tag = "2";
+    c().Pic_chipinfo->SetVisible(true);
+    c().Lb_mysmoke->SetCaption("5");
+    APNG* first_digit = c().APNG_prizenum[0].get();
+    rewards().g_bet_cap = 99;
+    rewards().g_bet_fixed = -1;
+    rewards().g_prize_rank_list[1].id = 7;
+    rewards().g_prize_rank_list[1].item_ids = {3};
+    rewards().g_prize_rank_first_query = 0;
+    rewards().InitSmokeBetPanel();
+    EXPECT_EQ(c().Txt_chip->Text(), "");
+    EXPECT_EQ(c().Txt_buy_num->Text(), "1");
+    EXPECT_EQ(Caption(*c().Lb_mysmoke), "");
+    EXPECT_TRUE(c().Img_chip_bt->Enabled());
+    EXPECT_EQ(c().Img_chip_bt->Picture(), 652);
+    EXPECT_EQ(c().Img_chip_bt->Tag, "0");
+    EXPECT_FALSE(c().Pic_chipinfo->Visible());
+    EXPECT_FALSE(c().Pic_buy->Visible());
+    EXPECT_TRUE(c().Pic_prize->Visible());
+    EXPECT_TRUE(c().bt_prizesort->Visible());
+    EXPECT_EQ(c().bt_prizesort->Picture(), 581);
+    EXPECT_EQ(rewards().g_bet_cap, 0);
+    EXPECT_FALSE(rewards().g_bet_fixed);
+    EXPECT_EQ(rewards().g_prize_rank_list[1].id, 0);
+    EXPECT_TRUE(rewards().g_prize_rank_list[1].item_ids.empty());
+    EXPECT_TRUE(rewards().g_prize_rank_first_query);
+    EXPECT_EQ(rewards().g_prize_rank_row_h, 20);
+    EXPECT_EQ(c().APNG_prizenum[0].get(), first_digit) << "the digits are made once";
+}
+
+TEST_F(BetPanels, ResetWithoutCigarettesLeavesNothingBetAndTheBuyPanelOpen) {
+    SetCigarettePrice(200);
+    Own(5);
+    c().Txt_chip->SetText("3");
+    Own(0);
+    rewards().InitSmokeBetPanel();
+    EXPECT_EQ(c().Txt_chip->Text(), "0");
+    EXPECT_TRUE(c().Pic_buy->Visible());
+    rewards().InitSmokeBetPanel();
+    EXPECT_EQ(c().Txt_chip->Text(), "0");
+}
+
+TEST_F(BetPanels, RulesPanelOpensByTheIconAndOverTheJackpotFigure) {
+    Click(*c().Img_yan);
+    EXPECT_TRUE(c().Pic_chipinfo->Visible());
+    const std::string rules = Caption(*c().lb_chipinfo);
+    EXPECT_EQ(std::count(rules.begin(), rules.end(), '\n'), 4);
+    EXPECT_EQ(rules.substr(0, rules.find('\r')), "1.系统默认下注为1支香烟，玩家可以更改默认下注数，下局生效；");
+    EXPECT_TRUE(rules.ends_with("北方网通300金币。"));
+    Click(*c().Img_yan);
+    EXPECT_FALSE(c().Pic_chipinfo->Visible());
+    MoveOver(*c().jc_num);
+    EXPECT_TRUE(c().Pic_chipinfo->Visible());
+    MoveOver(*c().jc_numbj);
+    EXPECT_FALSE(c().Pic_chipinfo->Visible());
+}
+
+TEST_F(BetPanels, PointerOverPicturesAndTheirReturn) {
+    MoveOver(*c().Img_chip_bt);
+    MoveOver(*c().Img_add_bt);
+    MoveOver(*c().Img_yan);
+    EXPECT_EQ(c().Img_chip_bt->Picture(), 653);
+    EXPECT_EQ(c().Img_add_bt->Picture(), 649);
+    EXPECT_EQ(c().Img_yan->Picture(), 580);
+    MoveOver(*c().Pic_prize, {450, 30});
+    EXPECT_EQ(c().Img_chip_bt->Picture(), 652);
+    EXPECT_EQ(c().Img_add_bt->Picture(), 648);
+    EXPECT_EQ(c().Img_yan->Picture(), 579);
+    MoveOver(*c().Img_yan);
+    MoveOver(*c().Label1);
+    EXPECT_EQ(c().Img_yan->Picture(), 579);
+
+    // Pressed for the hand, the bet button keeps its picture.
+    c().Img_chip_bt->SetEnabled(false);
+    c().Img_chip_bt->Tag = "2";
+    c().Img_chip_bt->SetPicture(654, {});
+    MoveOver(*c().Img_chip_bt);
+    MoveOver(*c().Pic_prize, {450, 30});
+    EXPECT_EQ(c().Img_chip_bt->Picture(), 654);
+
+    MoveOver(*c().Img_buy_buy_bt);
+    EXPECT_EQ(c().Img_buy_buy_bt->Picture(), 657);
+    MoveOver(*c().Pic_buy, {5, 5});
+    EXPECT_EQ(c().Img_buy_buy_bt->Picture(), 656);
+}
+
+TEST_F(BetPanels, EscHidesTheOpenPanel) {
+    PressKey(*c().Pic_chipinfo, Qt::Key_Escape);
+    EXPECT_FALSE(c().Pic_chipinfo->Visible());
+    rewards().ShowBuyPanel();
+    PressKey(*c().Pic_buy, Qt::Key_A);
+    EXPECT_TRUE(c().Pic_buy->Visible());
+    PressKey(*c().Pic_buy, Qt::Key_Escape);
+    EXPECT_FALSE(c().Pic_buy->Visible());
+    Click(*c().Img_yan);
+    PressKey(*c().Pic_chipinfo, Qt::Key_Escape);
+    EXPECT_FALSE(c().Pic_chipinfo->Visible());
+}
+
+TEST_F(BetPanels, TableEscapeClosesTheShopPanelsOneAtATime) {
+    rewards().ShowBuyPanel();
+    c().Pic_chipinfo->SetVisible(true);
+    EXPECT_TRUE(rewards().HideFirstShopPanel());
+    EXPECT_FALSE(c().Pic_buy->Visible());
+    EXPECT_TRUE(c().Pic_chipinfo->Visible());
+    EXPECT_TRUE(rewards().HideFirstShopPanel());
+    EXPECT_FALSE(rewards().HideFirstShopPanel());
+    c().Pic_prizesort->SetVisible(true);
+    c().Pic_chipinfo->SetVisible(true);
+    rewards().ShowBuyPanel();
+    rewards().HideChipPanels();
+    EXPECT_FALSE(c().Pic_prizesort->Visible());
+    EXPECT_FALSE(c().Pic_chipinfo->Visible());
+    EXPECT_TRUE(c().Pic_buy->Visible());
+}
+
+}  // namespace

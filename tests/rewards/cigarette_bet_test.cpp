@@ -1,0 +1,264 @@
+// The cigarette bet: the room's cap, the bet box's rule, plus and minus, the
+// bet button, the default bet in userinfo.ini and the bet's answers to the
+// item bag.
+#include "shop_table.h"
+
+#include <chrono>
+
+namespace {
+
+class CigaretteBet : public ShopTable {
+protected:
+    CigaretteBet() {
+        SetCigarettePrice(200);
+        Own(1000);
+    }
+    TextBox& box() { return *c().Txt_chip; }
+    // A text typed into the bet box, and what its rule left there.
+    std::string Typed(const std::string& text) {
+        box().SetText("");
+        box().SetText(text);
+        return box().Text();
+    }
+};
+
+struct CapCase {
+    const char* name;
+    double kind;
+    std::vector<std::pair<std::string, int32_t>> rows;
+    int64_t cap;
+};
+
+TEST_F(CigaretteBet, CapFollowsTheRoomKindTheOtherRowAndTheDefault) {
+    const CapCase cases[] = {
+        {"own kind", 7, {{"7", 499}, {"other", 99}}, 499},
+        {"kind without a row takes other", 5, {{"7", 499}, {"other", 99}}, 99},
+        {"kind 0 is other, not 99", 0, {{"3", 199}, {"other", 50}}, 50},
+        {"kind 0 without rows", 0, {}, 99},
+        {"any kind without rows", 9, {}, 99},
+        {"a cap of 1 gives way to other", 7, {{"7", 1}, {"other", 80}}, 80},
+        {"rows but neither kind nor other", 5, {{"3", 199}}, 0},
+        {"other is exact", 5, {{"Other", 70}}, 0},
+        {"kind is bits 16 to 23", 256 + 7, {{"7", 499}}, 499},
+        {"a negative kind is other", -7, {{"7", 499}, {"other", 60}}, 60},
+        {"a negative kind without other", -7, {{"7", 499}}, 0},
+        {"a negative kind without rows", -7, {}, 99},
+        {"a negative cap is none", 7, {{"7", -5}}, 0},
+        {"a record past every kind", 1e300, {{"other", 40}}, 40},
+    };
+    for (const CapCase& k : cases) {
+        SetRoomKind(k.kind);
+        RoomChips(k.rows);
+        rewards().CalcMaxBet();
+        EXPECT_EQ(rewards().g_bet_cap, k.cap) << k.name;
+    }
+}
+
+TEST_F(CigaretteBet, BoxKeepsAWholeBetWithinTheCapAndTheStock) {
+    SetRoomKind(7);
+    RoomChips({{"7", 499}});
+    const std::pair<const char*, const char*> cases[] = {
+        {"abc", "0"},  {"12.7", "12"}, {"-3", "1"},   {"600", "499"},
+        {"8x", "8"},   {" 42", "42"},  {"", ""},      {"99999999999999999999999", "499"},
+        {"4294967303", "499"},
+    };
+    for (const auto& [typed, kept] : cases) EXPECT_EQ(Typed(typed), kept) << typed;
+    EXPECT_FALSE(c().Pic_buy->Visible());
+}
+
+// A cap or stock below 0 from the list or the server would have the box's
+// rule set "1" and the bound by turns without end.
+TEST_F(CigaretteBet, NegativeCapsAndStocksLeaveTheBoxAtRest) {
+    SetRoomKind(7);
+    RoomChips({{"7", -5}});
+    EXPECT_EQ(Typed("3"), "0");
+    RoomChips({});
+    Own(-4);
+    EXPECT_EQ(Typed("3"), "0");
+}
+
+TEST_F(CigaretteBet, BetReachingTheStockOpensTheBuyPrompt) {
+    Own(5);
+    EXPECT_EQ(Typed("4"), "4");
+    EXPECT_FALSE(c().Pic_buy->Visible());
+    EXPECT_EQ(Typed("9"), "5");
+    EXPECT_TRUE(c().Pic_buy->Visible());
+    EXPECT_EQ(Text(*c().Txt_buy_num), "1");
+    EXPECT_EQ(Caption(*c().Lb_buy_all), "合计：200");
+    EXPECT_EQ(Caption(*c().Lb_buy_my), "可用金额：9800金");
+}
+
+TEST_F(CigaretteBet, WithoutAPriceTheBuyPromptOnlyResetsTheCount) {
+    client().matches.g_item_count = 0;
+    rewards().g_net_direction = 0;
+    Own(0);
+    EXPECT_EQ(Typed("3"), "0");
+    EXPECT_FALSE(c().Pic_buy->Visible());
+    EXPECT_EQ(Text(*c().Txt_buy_num), "1");
+}
+
+TEST_F(CigaretteBet, PlusStopsAtTheCapAndMinusAtOne) {
+    RoomChips({});
+    Typed("98");
+    Click(*c().Img_add_bt);
+    EXPECT_EQ(box().Text(), "99");
+    Click(*c().Img_add_bt);
+    EXPECT_EQ(box().Text(), "99");
+    Typed("2");
+    Click(*c().Img_reduce_bt);
+    EXPECT_EQ(box().Text(), "1");
+    Click(*c().Img_reduce_bt);
+    EXPECT_EQ(box().Text(), "1");
+    Typed("0");
+    Click(*c().Img_reduce_bt);
+    EXPECT_EQ(box().Text(), "0");
+    Click(*c().Img_add_bt);
+    EXPECT_EQ(box().Text(), "1");
+    EXPECT_TRUE(SmokeRequests().empty());
+}
+
+TEST_F(CigaretteBet, BetButtonSendsTheBetOnceAndKeepsItAsTheDefault) {
+    Typed("7");
+    Click(*c().Img_chip_bt);
+    EXPECT_EQ(SmokeRequests(), (Requests{{SET_BET, 7}}));
+    EXPECT_FALSE(c().Img_chip_bt->Enabled());
+    EXPECT_EQ(c().Img_chip_bt->Picture(), 654);
+    EXPECT_EQ(c().Img_chip_bt->Tag, "2");
+    EXPECT_EQ(ReadFile("userinfo.ini"), "[user]\r\nnum=1\r\nusername1=alice\r\nchip1=7\r\n");
+    Click(*c().Img_chip_bt);
+    EXPECT_TRUE(SmokeRequests().empty());
+    rewards().ResetBetButton();
+    EXPECT_TRUE(c().Img_chip_bt->Enabled());
+    EXPECT_EQ(c().Img_chip_bt->Picture(), 652);
+    EXPECT_EQ(rewards().LoadDefaultBet(), 7);
+}
+
+TEST_F(CigaretteBet, BetButtonIgnoresNoBetAndBetsBeyondCapOrStock) {
+    Own(20);
+    rewards().g_bet_cap = 20;
+    box().SetText("11");
+    rewards().g_bet_cap = 10;
+    Click(*c().Img_chip_bt);
+    box().SetText("0");
+    Click(*c().Img_chip_bt);
+    Own(3);
+    box().SetText("3");
+    Own(2);
+    Click(*c().Img_chip_bt);
+    EXPECT_TRUE(SmokeRequests().empty());
+    EXPECT_TRUE(c().Img_chip_bt->Enabled());
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(t.Path("userinfo.ini"))));
+}
+
+TEST_F(CigaretteBet, DefaultBetFileRows) {
+    EXPECT_EQ(rewards().LoadDefaultBet(), 1) << "no file";
+    WriteFile("userinfo.ini", "[user]\nnum=2\nusername1=bob\nchip1=9\nusername2=alice\nchip2=0\n");
+    EXPECT_EQ(rewards().LoadDefaultBet(), 1) << "a chip of 0";
+    WriteFile("userinfo.ini", "[user]\nnum=2\nusername1=Alice\nchip1=9\nusername2=alice\nchip2=12.5\n");
+    EXPECT_EQ(rewards().LoadDefaultBet(), 12) << "names by case, halves to even";
+    EXPECT_EQ(rewards().SaveDefaultBet(30), 30);
+    EXPECT_EQ(rewards().LoadDefaultBet(), 30);
+    client().table.custom[0].name = "carol";
+    EXPECT_EQ(rewards().SaveDefaultBet(4), 0);
+    EXPECT_EQ(ReadFile("userinfo.ini"),
+              "[user]\nnum=3\nusername1=Alice\nchip1=9\nusername2=alice\nchip2=30\nusername3=carol\r\nchip3=4\r\n");
+}
+
+TEST_F(CigaretteBet, HugeRowCountsAndChipsStayBounded) {
+    std::string rows = "[user]\nnum=2000000000\n";
+    for (int i = 1; i <= 1001; ++i) rows += "username" + std::to_string(i) + "=u" + std::to_string(i) + "\n";
+    rows += "chip1000=99999999999\n";
+    WriteFile("userinfo.ini", rows);
+    const auto start = std::chrono::steady_clock::now();
+    client().table.custom[0].name = "u1000";
+    EXPECT_EQ(rewards().LoadDefaultBet(), INT32_MAX);
+    client().table.custom[0].name = "u1001";
+    EXPECT_EQ(rewards().LoadDefaultBet(), 1) << "rows past 1000 are never read";
+    EXPECT_EQ(rewards().SaveDefaultBet(6), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    const std::string file = ReadFile("userinfo.ini");
+    EXPECT_NE(file.find("num=1001\n"), std::string::npos);
+    EXPECT_NE(file.find("chip1001=6"), std::string::npos);
+    EXPECT_EQ(rewards().LoadDefaultBet(), 1) << "row 1001 lies past the rows read";
+}
+
+TEST_F(CigaretteBet, ApplyingTheDefaultSendsOnlyANewBetUnlessForced) {
+    WriteFile("userinfo.ini", "[user]\nnum=1\nusername1=alice\nchip1=10\n");
+    rewards().ApplyDefaultBet(0);
+    EXPECT_EQ(box().Text(), "10");
+    EXPECT_EQ(SmokeRequests(), (Requests{{SET_BET, 10}}));
+    rewards().ApplyDefaultBet(0);
+    EXPECT_TRUE(SmokeRequests().empty());
+    rewards().ApplyDefaultBet(-1);
+    EXPECT_EQ(SmokeRequests(), (Requests{{SET_BET, 10}}));
+    Own(4);
+    rewards().ApplyDefaultBet(0);
+    EXPECT_EQ(box().Text(), "1") << "a default above the stock applies 1";
+    EXPECT_EQ(SmokeRequests(), (Requests{{SET_BET, 1}}));
+}
+
+TEST_F(CigaretteBet, WithoutCigarettesTheDefaultShowsNothingOwnedAndSendsNothing) {
+    Own(5);
+    box().SetText("3");
+    Own(0);
+    rewards().ApplyDefaultBet(-1);
+    EXPECT_EQ(box().Text(), "0");
+    EXPECT_TRUE(c().Pic_buy->Visible());
+    EXPECT_TRUE(SmokeRequests().empty());
+}
+
+TEST_F(CigaretteBet, ItemBagShowsTheStockThenSetsTheBetThenAsksForTheJackpot) {
+    Own(25);
+    rewards().ReceiveOwnedBag();
+    EXPECT_EQ(Caption(*c().Lb_mysmoke), "25");
+    const std::vector<Frame> frames = Drain();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(frames[0][3], CMD_SMOKE);
+    EXPECT_EQ(frames[0][21], 1);
+    Frame query{};
+    query[3] = CMD_ACTIVITY;
+    EXPECT_EQ(frames[1], query);
+    rewards().ReceiveOwnedBag();
+    EXPECT_EQ(Drain(), std::vector<Frame>{query}) << "a repeated bag sends no unchanged bet";
+}
+
+TEST_F(CigaretteBet, CigaretteCountChanges) {
+    WriteFile("userinfo.ini", "[user]\nnum=1\nusername1=alice\nchip1=6\n");
+    Own(10);
+    box().SetText("9");
+    Own(8);
+    rewards().ReceiveCigaretteChange(10);
+    EXPECT_EQ(box().Text(), "6") << "a bet above a fallen stock gives way to the default";
+    EXPECT_TRUE(rewards().g_bet_fixed);
+    EXPECT_EQ(Caption(*c().Lb_mysmoke), "8");
+    EXPECT_EQ(SmokeRequests(), (Requests{{SET_BET, 6}}));
+
+    rewards().g_bet_fixed = 0;
+    box().SetText("3");
+    Own(20);
+    rewards().ReceiveCigaretteChange(8);
+    EXPECT_EQ(box().Text(), "6") << "a rise brings the default back";
+    EXPECT_FALSE(rewards().g_bet_fixed);
+    EXPECT_EQ(SmokeRequests(), (Requests{{SET_BET, 6}}));
+
+    Own(0);
+    rewards().ReceiveCigaretteChange(20);
+    EXPECT_EQ(Caption(*c().Lb_mysmoke), "0");
+    EXPECT_EQ(box().Text(), "0");
+    EXPECT_TRUE(SmokeRequests().empty()) << "nothing to bet";
+}
+
+}  // namespace
+
+namespace {
+
+// The item bag may come before the strip was ever reset.
+TEST(ItemBagFirst, MakesTheStripAndSetsTheBet) {
+    TestClient t;
+    t.client->matches.g_owned_items = {{}, {Rewards::ITEM_CIGARETTE, 4, 0}};
+    t.client->rewards.ReceiveOwnedBag();
+    EXPECT_EQ(t.client->rewards.controls.Lb_mysmoke->Caption(), "4");
+    EXPECT_EQ(t.client->rewards.controls.Txt_chip->Text(), "1");
+}
+
+}  // namespace

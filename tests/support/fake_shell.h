@@ -1,0 +1,19 @@
+#pragma once
+// A shell that records the addresses it was asked to open and opens nothing.
+#include "platform/shell.h"
+
+#include <string>
+#include <vector>
+
+class FakeShell : public Shell {
+public:
+    using Shell::Shell;
+    // Every address that passed the checks, in order.
+    std::vector<std::string> opened;
+
+protected:
+    bool Launch(const std::string& address) override {
+        opened.push_back(address);
+        return true;
+    }
+};
