@@ -452,6 +452,34 @@ def other_coins(amount, account, echo=(0, 0)):
                                                  25: _text(account, 17)}, echo=echo)
 
 
+CMD_PROP_BAG, CMD_PROP_CHANGE, CMD_SMOKE = 85, 86, 93
+ITEM_CIGARETTE = 3
+SMOKE_SET_BET = 3
+
+
+def prop_bag(items, echo=(0, 0)):
+    """Command 85: the number of kinds in byte 16, then per (code, count) 6
+    bytes from byte 17: the code in 2, the count in 4."""
+    data = bytes([len(items)]) + b"".join(_u(code, 2) + _u(count, 4) for code, count in items)
+    return build_frame(CMD_PROP_BAG, payload={16: data}, echo=echo)
+
+
+def prop_change(code, count, echo=(0, 0)):
+    """Command 86: the item's code in bytes 16-17, its new count in 18-21."""
+    return build_frame(CMD_PROP_CHANGE, payload={16: _u(code, 2) + _u(count, 4)}, echo=echo)
+
+
+def smoke_request(operation, count):
+    """The client's command 93: the operation in byte 16, the item (always
+    the cigarettes) in 17-20, the count in 21-24; no echo tag."""
+    return build_frame(CMD_SMOKE, payload={16: bytes([operation]) + _u(ITEM_CIGARETTE, 4) + _u(count, 4)})
+
+
+def jackpot_query():
+    """The client's command 95 with nothing in it: the jackpot amount asked for."""
+    return build_frame(CMD_ACTIVITY)
+
+
 def is_ready(frame, seat):
     """The client's ready frame: command 16 of its seat with Value(3) 1."""
     return frame[3] == CMD_CONTINUE and frame[6] == seat and frame[15] == CONT_READY
