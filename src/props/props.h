@@ -14,6 +14,8 @@ public:
     void ExitPropPlugin(int16_t reason) { (void)reason; }  // NOT BUILT: props
     // Kind 1 sound, 2 seat (pos a screen position), 3 link.
     void rec_state(int16_t kind, bool flag, int16_t pos = 0) { (void)kind, (void)flag, (void)pos; }  // NOT BUILT: props
+    // Shows the plug-in's own video of a position; false when it shows none.
+    bool ShowVrVideo(int16_t position, bool show, int16_t kind) { return (void)position, (void)show, (void)kind, false; }  // NOT BUILT: props
     // Creates and initialises the plug-in when the table allows it.
     bool InitPropPlugin() { return false; }  // NOT BUILT: props
     // The plug-in object was created; it stays when the plug-in is switched off.
