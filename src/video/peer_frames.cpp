@@ -53,6 +53,8 @@ void Video::OpenRemoteDisplay(int n) {
 void Video::FrameCaptured(const VideoFrame& frame) {
     if (!IsVideoFrame(frame)) return ReportBadFrame("video-frame", static_cast<int64_t>(frame.size()));
     g_own_frame = frame;
+    // The camera control previews what it captures.
+    if (client.table.zara1->Visible()) ShowFrame(*client.table.zara1, frame);
     const int32_t slot_count = SlotCount();
     for (int32_t s = 1; s <= slot_count; ++s) SendOwnFrame(static_cast<int16_t>(s), frame);
     DrawOnPopOut(0, frame);

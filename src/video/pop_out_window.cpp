@@ -46,7 +46,7 @@ PopOutWindow::PopOutWindow(Client& client, int index, std::function<void(int)> b
         ImgCmd[i] = std::make_unique<Image>(Widget(), ArrayName("ImgCmd", i));
         Image& b = *ImgCmd[i];
         b.SetStretch(true);
-        client.media.LoadFormPicture(b, "frm_Video");
+        client.media.LoadFormPicture(b, Name());
         const double w = 225 * kTwip * s.g_scale_x;
         b.Move(Width() - Design(size_).display_left * kTwip * s.g_scale_x - (i + 1) * w - 0.5 * i * w, 0, w,
                240 * kTwip * s.g_scale_y);

@@ -99,6 +99,10 @@ void Video::ShowCaption(int k) {
     Tiplbl->ZOrder(0);
 }
 
+void Video::ShowToolbarPictures() {
+    for (int k = 0; k < 16; ++k) client.media.LoadResPicture(*client.table.ImCmd[k], RestPicture(client.media, k));
+}
+
 void Video::PicLocal_MouseMove() {
     if (Tiplbl->Visible()) Tiplbl->SetVisible(false);
     for (int k = 0; k < 16; ++k) {

@@ -3,7 +3,8 @@
 // (mid_hand.cpp), the settlement board (settlement_board.cpp), a table in
 // conversation (chat_table.cpp) and a watched table rebuilt from its snapshot
 // (watched_table.cpp), the info card, the rules window, the rewards at the
-// end of a won hand and the match list (match_list.cpp). Built with the tests,
+// end of a won hand, the match list (match_list.cpp) and video chat
+// (video_table.cpp). Built with the tests,
 // never run by them:
 //   mjscreenshots <folder>
 // Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
@@ -12,6 +13,7 @@
 #include "match_list.h"
 #include "mid_hand.h"
 #include "settlement_board.h"
+#include "video_table.h"
 #include "watched_table.h"
 
 #include "panels/info_card.h"
@@ -165,6 +167,7 @@ int main(int argc, char** argv) {
                     SettlementBoardShot(folder + "/settlement_board.png", Save) &&
                     ChatTableShot(folder + "/table_chat.png", SeatFourPlayers) &&
                     WatchedTableShot(folder + "/watched_table.png", Save) && InfoCardShot(folder) && RulesShot(folder) &&
-                    HandRewardsShots(folder) && MatchListShot(folder + "/match_list.png", Save);
+                    HandRewardsShots(folder) && MatchListShot(folder + "/match_list.png", Save) &&
+                    VideoTableShot(folder + "/video_table.png", SeatFourPlayers);
     return ok ? 0 : 1;
 }

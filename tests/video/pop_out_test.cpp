@@ -28,6 +28,7 @@ TEST(PopOut, StepsBetweenThreeSizesAndPlacesEach) {
     ExpectNear(Of(w), {t.left + (t.width - 276) / 2, t.top + (t.height - 215) / 2 - 0.2 * t.height, 276, 215},
                "opened");
     ExpectNear(Of(w.vshow), {10, 16, 256, 192}, "normal display");
+    EXPECT_FALSE(w.ImgCmd[0]->PictureImage().isNull()) << "the window's own button pictures";
     ExpectNear(Of(*w.ImgCmd[0]), {276 - 10 - 15, 0, 15, 16}, "close button as created");
     ExpectNear(Of(*w.ImgCmd[2]), {276 - 10 - 45 - 15, 0, 15, 16}, "shrink button as created");
 

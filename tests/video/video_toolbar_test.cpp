@@ -188,3 +188,11 @@ TEST(VideoPhotos, TheAlbumOpensThePhotoFolder) {
 }
 
 }  // namespace
+
+namespace {
+TEST(VideoToolbar, ButtonsStartInTheirRestPictures) {
+    TableClient tc;
+    const int expected[] = {863, 851, 852, 853, 850, 851, 852, 858};
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(tc.table().ImCmd[k]->Picture(), expected[k]) << k;
+}
+}  // namespace
