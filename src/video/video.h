@@ -76,7 +76,7 @@ public:
     void ImCmd_Click(int k);
     void ImCmd_MouseMove(int k);
     void PicLocal_MouseMove();
-    // Each button in its rest picture, as the layout leaves them.
+    // The buttons after the first in their rest pictures, as the layout leaves them.
     void ShowToolbarPictures();
     void ShowPhotoSavedMessage();
     // The photo folder handed to the user's file browser.

@@ -99,8 +99,9 @@ void Video::ShowCaption(int k) {
     Tiplbl->ZOrder(0);
 }
 
+// The photo folder button keeps its design picture, at its design size.
 void Video::ShowToolbarPictures() {
-    for (int k = 0; k < 16; ++k) client.media.LoadResPicture(*client.table.ImCmd[k], RestPicture(client.media, k));
+    for (int k = 1; k < 16; ++k) client.media.LoadResPicture(*client.table.ImCmd[k], RestPicture(client.media, k));
 }
 
 void Video::PicLocal_MouseMove() {

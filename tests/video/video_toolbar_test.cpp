@@ -192,7 +192,7 @@ TEST(VideoPhotos, TheAlbumOpensThePhotoFolder) {
 namespace {
 TEST(VideoToolbar, ButtonsStartInTheirRestPictures) {
     TableClient tc;
-    const int expected[] = {863, 851, 852, 853, 850, 851, 852, 858};
+    const int expected[] = {-1, 851, 852, 853, 850, 851, 852, 858};
     for (int k = 0; k < 8; ++k) EXPECT_EQ(tc.table().ImCmd[k]->Picture(), expected[k]) << k;
 }
 }  // namespace

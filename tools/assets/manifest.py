@@ -401,7 +401,7 @@ def form_pictures():
         _fp("MainForm_PicLocal_0", (87, 17), "own video tool bar", lambda: f.wood_strip(87, 17)),
         _fp("MainForm_PicLocal", (145, 17), "video tool bar of a seat (elements 1-3)", lambda: f.wood_strip(145, 17)),
         _fp("MainForm_ImgShow", (16, 14), "open-video button", lambda: icon((16, 14), c.icon_camera, (40, 120, 60))),
-        _fp("MainForm_ImCmd", (16, 14), "video tool button as designed", lambda: icon((16, 14), c.icon_block)),
+        _fp("MainForm_ImCmd", (16, 14), "video tool button as designed: the photo album", lambda: icon((16, 14), c.icon_album)),
         _fp("MainForm_OK", (41, 41), "ready mark", _ready_mark),
         _fp("MainForm_Bank", (54, 31), "props bag button as designed", lambda: button(54, 31, "道具", (120, 70, 160))),
         _fp("MainForm_Time_Img", (81, 38), "turn countdown clock", _clock),
