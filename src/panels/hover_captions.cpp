@@ -89,6 +89,7 @@ void HoverCaptions::Pic1_MouseMove(float X, float Y) {
     client.matches.RestoreTablePictures();
     RestorePicture(client.media, *table.ImgJadeTask, GIF_JADE_TASK);
     client.play.RestoreToolbarPictures();
+    client.video.EndPluginVideoVisit();
     DropRaisedTile(X, Y);
     HideInformation();
 }

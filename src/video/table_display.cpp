@@ -44,3 +44,11 @@ void Video::vshow_VideoMouseMove(int n, float X, float Y) {
     g_video_prop_x = -1;
     if (client.props.ShowVrVideo(static_cast<int16_t>(n), true, 0)) g_video_prop_y = static_cast<int16_t>(n + 1);
 }
+
+void Video::EndPluginVideoVisit() {
+    const int16_t shown = g_video_prop_y;
+    g_video_prop_x = 0;
+    if (shown < 1 || shown > 4) return;
+    client.props.ShowVrVideo(static_cast<int16_t>(shown - 1), false, 0);
+    g_video_prop_y = 0;
+}

@@ -71,6 +71,9 @@ public:
     void Timer_Vshow_Timer(int n);
     // X and Y in twips of the display.
     void vshow_VideoMouseMove(int n, float X, float Y);
+    // The pointer over the bare table ends the visit: the plug-in's video
+    // shown for it is closed.
+    void EndPluginVideoVisit();
 
     // The tool bars (video_toolbar.cpp).
     void ImCmd_Click(int k);

@@ -196,3 +196,20 @@ TEST(VideoToolbar, ButtonsStartInTheirRestPictures) {
     for (int k = 0; k < 8; ++k) EXPECT_EQ(tc.table().ImCmd[k]->Picture(), expected[k]) << k;
 }
 }  // namespace
+
+namespace {
+// The plug-in is not loaded as the client is built: the pointer over a
+// display asks nothing, and the table's own pointer move ends the visit.
+TEST(VideoDisplay, ThePointerAsksNothingWithoutThePlugInAndTheTableEndsTheVisit) {
+    VideoTable v(true);
+    v.tc.client().dispatch.Detail[1].username = "bob";
+    v.table.vshow[1]->Move(0, 0, 116, 95);
+    v.video.vshow_VideoMouseMove(1, 150, 150);
+    EXPECT_EQ(v.video.g_video_prop_x, 0);
+    v.video.g_video_prop_x = -1;
+    v.video.g_video_prop_y = 2;
+    v.tc.client().panels.hover.Pic1_MouseMove(500, 300);
+    EXPECT_EQ(v.video.g_video_prop_x, 0);
+    EXPECT_EQ(v.video.g_video_prop_y, 0);
+}
+}  // namespace
