@@ -91,6 +91,7 @@ void HoverCaptions::Pic1_MouseMove(float X, float Y) {
     client.props.goods.RestoreBankPicture();
     RestorePicture(client.media, *table.ImgJadeTask, GIF_JADE_TASK);
     client.play.RestoreToolbarPictures();
+    client.video.EndPluginVideoVisit();
     DropRaisedTile(X, Y);
     HideInformation();
 }

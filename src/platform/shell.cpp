@@ -4,6 +4,8 @@
 #include "platform/web_address.h"
 
 #include <QDesktopServices>
+#include <QString>
+#include <QUrl>
 #include <algorithm>
 
 bool Shell::Open(const std::string& address) {
@@ -12,7 +14,16 @@ bool Shell::Open(const std::string& address) {
     return Launch(address);
 }
 
+bool Shell::OpenFolder(const std::string& folder) {
+    log_.Write({"open", folder});
+    return LaunchFolder(folder);
+}
+
 bool Shell::Launch(const std::string& address) { return QDesktopServices::openUrl(WebUrl(address)); }
+
+bool Shell::LaunchFolder(const std::string& folder) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(folder)));
+}
 
 std::string MaskedAddress(const std::string& address) {
     const size_t query = address.find('?');

@@ -1,7 +1,8 @@
 #pragma once
-// Pages handed to the user's web browser. Only http and https addresses with
-// a host are opened; any other address opens nothing. With the event log on,
-// each opening is logged with the login key (the value of z=) masked.
+// Pages handed to the user's web browser, and folders to the file browser.
+// Only http and https addresses with a host are opened; any other address
+// opens nothing. With the event log on, each opening is logged, an address
+// with the login key (the value of z=) masked.
 #include <string>
 
 class EventLog;
@@ -15,10 +16,13 @@ public:
 
     // True when the address was handed to the browser.
     bool Open(const std::string& address);
+    // True when the local folder was handed to the file browser.
+    bool OpenFolder(const std::string& folder);
 
 protected:
     // Hands a checked address to the browser.
     virtual bool Launch(const std::string& address);
+    virtual bool LaunchFolder(const std::string& folder);
 
 private:
     const EventLog& log_;

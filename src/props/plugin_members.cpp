@@ -14,6 +14,10 @@ bool Props::SetUserinfo(const std::string& nickname, const std::string& account,
     return Prop_GameDll->SetUserinfo(&user) != 0;
 }
 
+bool Props::ShowVrVideo(int16_t position, bool show, int16_t kind) {
+    return Prop_GameDll && Prop_GameDll->ShowVrVideo(position, show ? 1 : 0, kind) != 0;
+}
+
 void Props::SetKeyDown(int16_t key) {
     if (Prop_GameDll) Prop_GameDll->SetKeyDown(key);
 }

@@ -48,6 +48,9 @@ public:
     // The plug-in's members. Callers test the state first.
     // Kind 1 sound, 2 seat (pos a screen position), 3 link.
     void rec_state(int16_t kind, bool flag, int16_t pos = 0);
+    // Shows the plug-in's own video at a position, or stops it; true when
+    // the plug-in's video shows.
+    bool ShowVrVideo(int16_t position, bool show, int16_t kind);
     // A player's record for the plug-in; false when the plug-in refuses it.
     bool SetUserinfo(const std::string& nickname, const std::string& account, uint8_t seat, int16_t position,
                      bool member, uint8_t sex, const std::string& title, const std::string& avatar);

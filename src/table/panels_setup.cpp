@@ -71,6 +71,7 @@ void StartOwnCamera(Client& client) {
     t.Proponeself->Move(camera.Left() - 10, camera.Top() - 10, camera.Width() + 15, camera.Height() + 35);
     t.Proponeself->SetEnabled(true);
     t.Proponeself->ZOrder(0);
+    video.SetCaptureOptions();
     camera.SetVisible(false);
     if (video.g_video_on != 0) {
         if (video.StartCapture() == 0) {
@@ -114,6 +115,7 @@ void Table::InitTablePanels() {
     client.panels.chat.CreateChatLine();
     LayOutChatLine(*client.panels.chat.Chat, s);
     WebBrowser1->SetVisible(false);
+    client.video.ShowToolbarPictures();
     StartOwnCamera(client);
     HideRulesPanel(*this);
     client.dispatch.ClearWealthMultipliers();

@@ -1,5 +1,6 @@
 #pragma once
-// A shell that records the addresses it was asked to open and opens nothing.
+// A shell that records the addresses and folders it was asked to open and
+// opens nothing.
 #include "platform/shell.h"
 
 #include <string>
@@ -10,10 +11,15 @@ public:
     using Shell::Shell;
     // Every address that passed the checks, in order.
     std::vector<std::string> opened;
+    std::vector<std::string> folders;
 
 protected:
     bool Launch(const std::string& address) override {
         opened.push_back(address);
+        return true;
+    }
+    bool LaunchFolder(const std::string& folder) override {
+        folders.push_back(folder);
         return true;
     }
 };

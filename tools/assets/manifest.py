@@ -287,10 +287,15 @@ def _video_buttons():
 VIDEO_SIZES = [(175, 138), (276, 215), (434, 341), (137, 108), (216, 168), (339, 266)]
 
 
+# The window's display starts this far down each size (230, 240 and 480 of
+# 2070, 3225 and 5115 twips): the caption strip ends above it.
+VIDEO_DISPLAY_TOPS = [230 / 2070, 240 / 3225, 480 / 5115]
+
+
 def _video_frames():
     names = ["small", "normal", "large"]
     return [_still(870 + i, VIDEO_SIZES[i], "video window background, %s%s" % (names[i % 3], ", small screen" if i > 2 else ""),
-                   lambda i=i: panels.video_background(VIDEO_SIZES[i])) for i in range(6)]
+                   lambda i=i: panels.video_background(VIDEO_SIZES[i], VIDEO_DISPLAY_TOPS[i % 3])) for i in range(6)]
 
 
 ITEM_ICONS = [(567, 3), (568, 1), (569, 2), (576, 4), (577, 5), (578, 6), (570, 7), (571, 8)] + \
@@ -396,7 +401,7 @@ def form_pictures():
         _fp("MainForm_PicLocal_0", (87, 17), "own video tool bar", lambda: f.wood_strip(87, 17)),
         _fp("MainForm_PicLocal", (145, 17), "video tool bar of a seat (elements 1-3)", lambda: f.wood_strip(145, 17)),
         _fp("MainForm_ImgShow", (16, 14), "open-video button", lambda: icon((16, 14), c.icon_camera, (40, 120, 60))),
-        _fp("MainForm_ImCmd", (16, 14), "video tool button as designed", lambda: icon((16, 14), c.icon_block)),
+        _fp("MainForm_ImCmd", (16, 14), "video tool button as designed: the photo album", lambda: icon((16, 14), c.icon_album)),
         _fp("MainForm_OK", (41, 41), "ready mark", _ready_mark),
         _fp("MainForm_Bank", (54, 31), "props bag button as designed", lambda: button(54, 31, "道具", (120, 70, 160))),
         _fp("MainForm_Time_Img", (81, 38), "turn countdown clock", _clock),

@@ -55,15 +55,16 @@ def small_table(big):
     return big.resize((800, 600), Image.LANCZOS)
 
 
-def video_background(size):
-    """Background of a pop-out video window: a frame with a caption strip."""
+def video_background(size, display_top):
+    """Background of a pop-out video window: a frame with a caption strip
+    that ends above the display (`display_top`, a share of the height)."""
     w, h = size
     img = vgradient(w, h, (70, 80, 100), (30, 34, 46))
     d = ImageDraw.Draw(img)
     d.rectangle((0, 0, w - 1, h - 1), outline=(150, 160, 190), width=2)
-    strip = max(10, round(15 * h / 138))
+    strip = int(display_top * h) - 1
     d.rectangle((2, 2, w - 3, strip), fill=(40, 60, 110))
-    text(img, "视频", (6, 2, w // 2, strip), strip - 2, (220, 230, 255), anchor="lm")
+    text(img, "视频", (6, 2, w // 2, strip), min(strip - 2, 16), (220, 230, 255), anchor="lm")
     inset = max(4, round(7 * w / 175))
     d.rectangle((inset - 1, strip + 1, w - inset, h - inset), fill=(10, 10, 16), outline=(120, 130, 160))
     return img
