@@ -6,8 +6,8 @@
 #include "video/photos.h"
 
 #include "app/client.h"
-#include "platform/event_log.h"
 #include "platform/process.h"
+#include "platform/shell.h"
 #include "platform/save_file.h"
 
 #include <QDateTime>

@@ -6,6 +6,7 @@ void Video::WireControls() {
     Tiplbl = std::make_unique<Label>(client.mainForm.Pic1.Widget(), "Tiplbl");
     Tiplbl->SetForeColor(0x000000);
     Tiplbl->SetBackColor(0xC0E0FF);
+    Tiplbl->SetTransparent(false);
     Tiplbl->SetAlignment(2);
     Tiplbl->SetFontSize(9);
     Tiplbl->Move(0, 0, 28 * client.session.g_scale_x, 16 * client.session.g_scale_y);
