@@ -24,6 +24,7 @@ void Props::ShowPropLabel(const std::string& text, const std::vector<int32_t>& g
     label.SetForeColor(static_cast<uint32_t>(style[3]));
     label.SetAlignment(style[4]);
     label.SetCaption(text);
+    label.SetTransparent(true);
     label.SetVisible(true);
     label.ZOrder(0);
     // Without both an interval and a count the label stays until the next

@@ -4,6 +4,7 @@
 #include "connection/utilities.h"
 #include "platform/clock.h"
 #include "platform/gbk.h"
+#include "props/box_plate.h"
 #include "settlement/board_text.h"
 
 #include <algorithm>
@@ -107,7 +108,7 @@ void Props::LayOutPrizeLabel() {
     label.Move(boxes.g_box_label_pos[0] - width / 2, boxes.g_box_label_pos[1], width, lines > 2 ? lines * 30 : 50);
     label.SetAlignment(2);
     label.SetForeColor(PRIZE_YELLOW);
-    label.SetVisible(true);
+    ShowOnPlate(label);
 }
 
 std::string Props::PrizeLine(int position, const std::string& amount) const {

@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "platform/clock.h"
 #include "platform/gbk.h"
+#include "props/box_plate.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -81,7 +82,7 @@ void Props::PlaceBoxLabel(const char* prompt) {
     label.Move(boxes.g_box_label_pos[0] - width / 2, boxes.g_box_label_pos[1], width, 50);
     label.SetCaption(Prompt(prompt, PICK_SECONDS));
     label.SetForeColor(PROMPT_RED);
-    label.SetVisible(true);
+    ShowOnPlate(label);
     label.ZOrder(0);
 }
 
