@@ -4,8 +4,9 @@
 // conversation (chat_table.cpp) and a watched table rebuilt from its snapshot
 // (watched_table.cpp), the info card, the rules window, the rewards at the
 // end of a won hand, the match list and the ranking panel (match_list.cpp),
-// the props bag (props_bag.cpp) and the betting strip with the buy panel open
-// (betting_strip.cpp). Built with the tests, never run by them:
+// the props bag (props_bag.cpp), the betting strip with the buy panel open
+// (betting_strip.cpp) and the treasure boxes (treasure_boxes.cpp). Built with
+// the tests, never run by them:
 //   mjscreenshots <folder>
 // Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "../table/table_client.h"
@@ -14,6 +15,7 @@
 #include "match_list.h"
 #include "mid_hand.h"
 #include "props_bag.h"
+#include "treasure_boxes.h"
 #include "settlement_board.h"
 #include "watched_table.h"
 
@@ -171,6 +173,7 @@ int main(int argc, char** argv) {
                     HandRewardsShots(folder) && MatchListShot(folder + "/match_list.png", Save) &&
                     RankingPanelShot(folder + "/ranking_panel.png", Save) &&
                     PropsBagShot(folder + "/props_bag.png", Save) &&
-                    BettingStripShot(folder + "/betting_strip.png", Save);
+                    BettingStripShot(folder + "/betting_strip.png", Save) &&
+                    TreasureBoxesShot(folder + "/treasure_boxes.png", Save);
     return ok ? 0 : 1;
 }
