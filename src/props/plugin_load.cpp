@@ -1,6 +1,7 @@
 // Loading, shutting down and the per-hand reset of the props plug-in.
 #include "app/client.h"
 #include "platform/clock.h"
+#include "platform/mouse_events.h"
 #include "platform/process.h"
 #include "props/plugin_values.h"
 
@@ -35,6 +36,7 @@ bool Props::InitPropPlugin() {
     client.mainForm.KeyPreview = true;
     Clock& clock = client.platform.clock;
     clock.Randomize(static_cast<uint32_t>(clock.SecondsSinceMidnight()));
+    g_prize_names.fill({});
     const bool active = client.connection.g_table_active != 0;
     if (!Prop_GameDll && Prop_GameDllState == PROP_STATE_NONE && active && !CreatePlugin()) {
         Prop_GameDllState = PROP_STATE_OFF;
@@ -109,9 +111,21 @@ void Props::LoadBoxImages() {
         image->SetEnabled(false);
         images.push_back(std::move(image));
     }
+    WireBoxClicks();
 }
 
-void Props::UnloadBoxImages() { client.table.ImgProp.resize(1); }
+void Props::WireBoxClicks() {
+    box_clicks_.clear();
+    auto& images = client.table.ImgProp;
+    for (size_t k = 0; k < images.size(); ++k)
+        box_clicks_.push_back(std::make_unique<MouseEvents>(
+            *images[k], nullptr, [this, k] { ImgProp_Click(static_cast<int16_t>(k)); }));
+}
+
+void Props::UnloadBoxImages() {
+    box_clicks_.clear();
+    client.table.ImgProp.resize(1);
+}
 
 void Props::HideBoxImages() {
     for (auto& image : client.table.ImgProp) {
@@ -125,16 +139,21 @@ void Props::ExitPropPlugin(int16_t reason) {
     if (Prop_GameDll) Prop_GameDll->InitExit(reason);
     Prop_GameDllState = PROP_STATE_NONE;
     g_prop_buffer_on = false;
+    TimerProp.SetEnabled(false);
+    g_box_state = 0;
+    g_prize_running = 0;
     UnloadBoxImages();
     Image& first = *client.table.ImgProp[0];
     first.SetVisible(false);
     first.SetEnabled(false);
+    HidePropLabel();
 }
 
 void Props::ResetPropShow() {
     if (g_prop_flag) return;
     g_prop_flag = -1;
     HideBoxImages();
+    if (client.table.LbProp->Visible()) HidePropLabel();
     if (Loaded()) InitShowNext(true);
     g_prop_result_names.fill({});
     g_prop_result_scores.fill(0);

@@ -50,6 +50,10 @@ void Props::InitShowNext(bool first_deal) {
     if (Prop_GameDll) Prop_GameDll->InitShowNext(first_deal ? 1 : 0);
 }
 
+void Props::ShowGif(bool shown) {
+    if (Prop_GameDll) Prop_GameDll->ShowGif(1, shown ? 1 : 0);
+}
+
 bool Props::Ainit(const std::string& file) {
     return Prop_GameDll && Prop_GameDll->Ainit(PluginText(file)) != 0;
 }

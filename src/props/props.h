@@ -2,16 +2,23 @@
 // Props plug-in bridge: the plug-in's state, its load and shutdown, the
 // members the other subsystems call, and the hand-over of a hand's result.
 #include "connection/frame.h"
+#include "mjtable/props_plugin.h"
 #include "platform/plugin_host.h"
+#include "platform/timer.h"
 #include "props/goods_bag.h"
 
 #include <QImage>
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 class Client;
+class Image;
+class MouseEvents;
 
 constexpr int16_t PROP_STATE_OFF = -1;
 constexpr int16_t PROP_STATE_NONE = 0;
@@ -33,7 +40,8 @@ struct PropBoxes {
 
 class Props {
 public:
-    explicit Props(Client& client) : client(client) {}
+    explicit Props(Client& client);
+    ~Props();
 
     // Loads and initialises the plug-in when the table allows it; true when
     // it is ready.
@@ -160,7 +168,86 @@ public:
     std::array<std::array<std::string, 4>, 2> g_prop_result_texts;
     PropBoxes boxes;
 
+    // The last message the plug-in handed out; each stays until the next
+    // message overwrites it.
+    std::string g_prop_send_text;
+    std::vector<uint8_t> g_prop_send_buf;
+    int32_t g_prop_send_type = -1;
+    std::vector<int32_t> g_prop_recv;
+    std::vector<int32_t> g_prop_send_style;
+
+    // The plug-in's system line: the chat history and the two-line box.
+    void ShowPropSysMsg(std::string& text);
+    // The plug-in's label over the table: geometry width, height, left, top;
+    // style interval, events before hiding, font size, colour, alignment.
+    void ShowPropLabel(const std::string& text, const std::vector<int32_t>& geometry,
+                       const std::vector<int32_t>& style);
+    // Half-width columns of a GBK text.
+    static int GetTextWidthUnits(const std::string& gbk);
+    // The label's timed hiding and the prize count.
+    void TimerProp_Timer();
+    Timer TimerProp{[this] { TimerProp_Timer(); }, 50};
+    int16_t g_label_running = 0;
+    int32_t g_label_tick = 0;
+    int32_t g_label_ticks = 0;
+
+    // The treasure boxes: the box chosen per screen position (-1 none), the
+    // pick countdown (ticks in the second, seconds left) and the prize count.
+    std::array<int16_t, 4> Prop_BaoChs{-1, -1, -1, -1};
+    int16_t g_box_state = 0;
+    int16_t g_box_subticks = 0;
+    int16_t g_box_ticks = 0;
+    int16_t g_prize_running = 0;
+    int16_t g_prize_step = 0;
+    int16_t g_prize_steps = 0;
+    std::array<std::string, 4> g_prize_names;
+    std::vector<std::string> g_prop_result_items;
+    // The box stage after the plug-in's scores: the boxes, the pick countdown.
+    void PlayBaoXiang();
+    // A click on a box image.
+    void ImgProp_Click(int16_t index);
+    void OpenBaoXiang(int16_t box);
+
 private:
+    // The plug-in's queued messages; true when the plug-in went away meanwhile.
+    bool DrainMessages();
+    // The hand's result to the plug-in or the board; true when the plug-in
+    // went away and the tick ends.
+    bool HandOverResult();
+    bool TakeMessage(const mjtable_props_message& message);
+    void ActOnMessage();
+    // The number a message's text begins with, when it fits in 16 bits.
+    std::optional<int16_t> MessageNumber();
+    void RejectMessage();
+    void HidePropLabel();
+    void BoxCountdown();
+    bool HasBox(int position) const;
+    void ShowBoxes(int first, bool enabled);
+    void PlaceBoxLabel(const char* prompt);
+    void FailBoxes();
+    // A box of the five the pick makes at random: a rounded random 0 to 4.
+    int16_t RandomBox();
+    // The pick is over: every box not chosen is hidden and disabled.
+    void EndPick();
+    void StartPrizeCount();
+    void MoveBao(int16_t box, bool opening, int16_t target);
+    bool SlideImage(double fromLeft, double fromTop, double toLeft, double toTop, int16_t image);
+    void DelayMs(int ms);
+    Image* BoxImage(int16_t index);
+    void ShowBaoPrize(int16_t step);
+    void LayOutPrizeLabel();
+    std::string PrizeLine(int position, const std::string& amount) const;
+    void FinishPrizeCount();
+    void ShowGif(bool shown);
+    void WireBoxClicks();
+    // The prize count between its calls: per position the step and the
+    // running amount, the widest name, the characters of the largest prize.
+    std::array<float, 4> prize_increment_{};
+    std::array<double, 4> prize_amount_{};
+    int prize_name_width_ = 0;
+    int prize_length_ = 0;
+    std::vector<std::unique_ptr<MouseEvents>> box_clicks_;
+
     bool CreatePlugin();
     bool CallInitdll();
     bool ReadBoxes();
@@ -173,7 +260,6 @@ private:
     // The hand's result, as the client shows it, followed by InitShowNext(False).
     void ShowResult();
     void ShowResultAndGoOn();
-    void PlayBaoXiang();
     void InitShowNext(bool first_deal);
     // A plug-in answer the client ignores: logged as unknown.
     void Reject(const std::string& member);

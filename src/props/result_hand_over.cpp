@@ -14,10 +14,13 @@ constexpr int SCORE_POLLS = 200;
 }  // namespace
 
 bool Props::FeedStep() {
-    // NOT BUILT: props, the plug-in's queued messages (CheckSendBuff,
-    // GetSendBuff) and the treasure-box countdown come with the labels and the
-    // boxes.
-    if (!g_prop_result_on) return false;
+    if (Loaded() && DrainMessages()) return true;
+    if (g_prop_result_on && HandOverResult()) return true;
+    if (g_box_state) BoxCountdown();
+    return false;
+}
+
+bool Props::HandOverResult() {
     if (!Loaded()) {
         g_prop_result_on = 0;
         ShowResult();
@@ -85,7 +88,3 @@ void Props::ShowResultAndGoOn() {
     ShowResult();
     if (Loaded()) InitShowNext(false);
 }
-
-// NOT BUILT: props, the treasure boxes: until they come the result follows at
-// once, as when nobody wins a box.
-void Props::PlayBaoXiang() { ShowResultAndGoOn(); }

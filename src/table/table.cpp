@@ -61,6 +61,7 @@ void Table::CreateWindowDesign() {
     MJ_Image.resize(136);
     for (int i = 0; i < 136; ++i) MJ_Image[i] = made.Take<Image>(ArrayName("MJ_Image", i));
     ImgProp.push_back(made.Take<Image>("ImgProp(0)"));
+    LbProp = made.Take<Label>("LbProp");
     made.TakeArray(Sai_Image, "Sai_Image");
     made.TakeArray(Operation, "Operation");
     made.TakeArray(Chi, "Chi");

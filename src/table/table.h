@@ -162,6 +162,8 @@ public:
     std::array<std::unique_ptr<Image>, 6> Gang;
     // The props pictures: element 0 of the design, the plug-in adds the others.
     std::vector<std::unique_ptr<Image>> ImgProp;
+    // The props plug-in's texts and the treasure-box prompts.
+    std::unique_ptr<Label> LbProp;
     std::unique_ptr<Image> ZhiNan;
     std::array<std::unique_ptr<Image>, 2> Sai_Image;
     std::unique_ptr<Image> imgBeishu;

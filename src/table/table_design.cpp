@@ -138,6 +138,9 @@ void AddTiles(std::vector<DesignRow>& rows) {
     DesignRow prop = Picture("ImgProp(0)", {0, 0, 32, 32}, Fit::Kept, "", true, false);
     prop.cursor = true;
     rows.push_back(prop);
+    DesignRow prop_label = Text("LbProp", {0, 0, 100, 50}, Fit::Kept, 15, 0xC00000, false);
+    prop_label.bold = true;
+    rows.push_back(prop_label);
     for (int i = 0; i < 2; ++i)
         rows.push_back(Picture(Element("Sai_Image", i), {400.0 + 160 * i, 284, 50, 56}, Fit::Kept, "", false, false));
     for (int i = 0; i < 5; ++i) {

@@ -20,8 +20,10 @@ short), and on the client's ready frame the next hand is dealt, for
 With --props the client runs from a copy of its program folder in a
 temporary folder, with the scripted props plug-in (build/tests/props/props.so)
 in its plugin/ folder, and the table lets it run: the plug-in loads on the
-first player record, hears each hand and is shut down when the client
-leaves. Its calls are printed as they come. The build's own program folder
+first player record, hears each hand, gives the local player a treasure
+box at each hand's end (five boxes to pick from within five seconds, then
+the prize count and the board) and is shut down when the client leaves.
+Its calls are printed as they come. The build's own program folder
 stays without a plug-in.
 
 Once logged in, the server also names the match list in command 80: a list
@@ -45,12 +47,15 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import struct
 import time
+import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from fake_hall import GAME_CONNECTED, POSTED, FakeHall  # noqa: E402
-from game_server import AwaitReady, GameServer, LoginReply, TableScript  # noqa: E402
-from frame_layouts import ACT_CHI, ACT_EXPOSED_KONG, ACT_PENG, hand_end_question, seat_bit
+from game_server import AwaitReady, GameServer, LoginReply, TableScript, build_frame  # noqa: E402
+from frame_layouts import (ACT_CHI, ACT_EXPOSED_KONG, ACT_PENG, CMD_SCORE_DETAIL, CMD_SETTLE,  # noqa: E402
+                           hand_end_question, seat_bit)
 from hand_scripts import (LocalClaim, WatchPlan, claims_plan, claims_script, hand_rewards, props_allowed, seating,
                           settlement,
                           watch_snapshot_script)
@@ -133,7 +138,7 @@ def run(args, scratch):
         line = hall_line(user=plan.names[plan.local], key=args.key, port=server.port, room="新手房")
         steps = table_steps(plan, args.hands)
     if args.props:
-        steps = props_allowed(steps)
+        steps = with_prop_scores(props_allowed(steps))
     say("game server on 127.0.0.1:%d, hall %r; starting the client with %s" % (server.port, HALL_TITLE, line))
     client = subprocess.Popen([client_path, line], env=env)
     script = TableScript(server, steps, pace=args.pace, turn_timeout=timeout, log=say)
@@ -222,13 +227,57 @@ def local_seconds():
 DEMO_PROPS = {
     "GetBaoInfo": True,
     "boxes": {
-        "box_pos": [[200 + 60 * (k % 5), 250 + 70 * (k // 5)] for k in range(15)],
-        "box_centre": [400, 300], "prize_target": [[380, 520], [700, 300], [380, 80], [60, 300]],
-        "box_label_pos": [400, 200], "box_timer": [80, 12], "box_size": [48, 48], "prize_size": [40, 40],
+        "box_pos": [[322 + 80 * (k % 5), 330 + 70 * (k // 5)] for k in range(15)],
+        "box_centre": [512, 300], "prize_target": [[490, 560], [900, 300], [490, 90], [90, 300]],
+        "box_label_pos": [512, 250], "box_timer": [80, 12], "box_size": [64, 56], "prize_size": [40, 40],
     },
     "scores": {"names": ["", "", "", ""], "scores": [100, 0, 0, 0],
                "texts": [["道具奖励", "", "", ""], ["宝箱|100金币", "", "", ""]]},
 }
+
+
+CMD_PROP_SCORE = 46
+SETTLING = (CMD_SETTLE, CMD_SCORE_DETAIL)
+
+
+def with_prop_scores(steps):
+    """The script with command 46 before each hand's settlement frames: the
+    plug-in's scores for the hand are announced before its end."""
+    out = []
+    for k, step in enumerate(steps):
+        if is_settling(step) and not is_settling(steps[k - 1] if k else None):
+            out.append(build_frame(CMD_PROP_SCORE, echo=ECHO))
+        out.append(step)
+    return out
+
+
+def is_settling(step):
+    return isinstance(step, bytes) and step[3] in SETTLING
+
+
+def write_png(path, width, height, colour):
+    """An RGB picture whose pixel (x, y) has colour(x, y)."""
+    rows = b"".join(b"\0" + b"".join(bytes(colour(x, y)) for x in range(width)) for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+def chest(x, y):
+    """A closed chest of 64 x 56: brown lid and body, a gold band and lock."""
+    if 18 <= y < 24 or (27 <= x < 37 and 16 <= y < 34):
+        return (230, 180, 40)
+    return (165, 85, 30) if y < 20 else (120, 60, 20)
+
+
+def coin(x, y):
+    """A gold coin of 40 x 40 on the felt's green."""
+    d = (x - 19.5) ** 2 + (y - 19.5) ** 2
+    return (250, 210, 60) if d < 12 ** 2 else (200, 150, 30) if d < 19 ** 2 else (20, 90, 50)
 
 
 def props_program_folder(client, scratch, env):
@@ -248,8 +297,13 @@ def props_program_folder(client, scratch, env):
     os.mkdir(os.path.join(app, "plugin"))
     shutil.copy2(plugin, os.path.join(app, "plugin", "props.so"))
     script = os.path.join(scratch, "props.json")
+    pictures = {"box_picture": (chest, 64, 56), "prize_picture": (coin, 40, 40)}
+    props = json.loads(json.dumps(DEMO_PROPS))
+    for name, (colour, width, height) in pictures.items():
+        props["boxes"][name] = os.path.join(scratch, name + ".png")
+        write_png(props["boxes"][name], width, height, colour)
     with open(script, "w", encoding="utf-8") as f:
-        json.dump(DEMO_PROPS, f, ensure_ascii=False)
+        json.dump(props, f, ensure_ascii=False)
     props_log = os.path.join(scratch, "props.log")
     env.update(MJPROPS_SCRIPT=script, MJPROPS_LOG=props_log)
     say("program folder %s with the scripted props plug-in" % app)

@@ -1,7 +1,9 @@
 """The props plug-in in the program folder: the scripted plug-in loads on the
 table's first player record, is fed the marked chat frames and each hand,
 and is shut down on leaving; a table that forbids props after the load shuts
-it down first."""
+it down first; the plug-in's queued frame reaches the server; a box for the
+local player comes before the hand's board."""
+import json
 import os
 import shutil
 import struct
@@ -9,13 +11,15 @@ import unittest
 from unittest import mock
 
 from fake_hall import GAME_IDLE, HALL_FORCE_LEAVE
-from frame_layouts import (CMD_CONTINUE, CMD_PLAYER_INFO, CMD_SETTLE, OWN_RECORD, PlayerRecord, chat,
-                           hand_end_question, is_ready, player_info, seat_bit)
-from game_server import HandScript, LoginReply
+from frame_layouts import (CMD_CONTINUE, CMD_PLAYER_INFO, CMD_SCORE_DETAIL, CMD_SETTLE, OWN_RECORD, PlayerRecord,
+                           chat, hand_end_question, is_ready, player_info, seat_bit)
+from game_server import HandScript, LoginReply, build_frame
 from hand_scripts import HandPlan, hand_script, next_hand_opening, props_allowed, settlement
 from hand_table import ECHO, MARKER, HandTestCase
 
 PLUGIN_ENV = "MJPROPS_PLUGIN"
+CMD_PROP_USE = 45
+CMD_PROP_SCORE = 46
 FIELD15 = 7
 PROPS_ON = 0  # byte 255 of command 20
 PROPS_OFF = 1
@@ -46,6 +50,15 @@ class PluginTestCase(HandTestCase):
         shutil.copy2(plugin, os.path.join(folder, "props.so"))
         self.plugin_log = os.path.join(self.sandbox.root, "plugin.log")
         patch = mock.patch.dict(os.environ, {"MJPROPS_LOG": self.plugin_log})
+        patch.start()
+        self.addCleanup(patch.stop)
+
+    def use_script(self, script):
+        """The plug-in's answers for its next load."""
+        path = os.path.join(self.sandbox.root, "plugin.json")
+        with open(path, "w", encoding="utf-8") as f:
+            json.dump(script, f, ensure_ascii=False)
+        patch = mock.patch.dict(os.environ, {"MJPROPS_SCRIPT": path})
         patch.start()
         self.addCleanup(patch.stop)
 
@@ -127,10 +140,60 @@ class PropsForbiddenAfterTheLoadTest(PluginTestCase):
             record.props_off = props_off
             self.server.send(player_info(OWN_RECORD, record, ECHO))
             self.state_after()
-        members = [call[0] for call in self.calls() if call[0] != "Rec_MSG"]
+        members = [call[0] for call in self.calls() if call[0] not in ("Rec_MSG", "CheckSendBuff")]
         self.assertEqual(members, ["entry", "Initdll", "GetBaoInfo", "InitExit"], self.calls())
         self.assertEqual(self.calls("InitExit"), [["0"]])
         self.assertTrue(self.client.running(), self.state())
+
+
+class PluginFeedTest(PluginTestCase):
+    def test_a_queued_frame_reaches_the_server_with_the_echo_tag(self):
+        frame = bytearray(272)
+        frame[3] = CMD_PROP_USE
+        frame[8:10] = b"\x04\x08"
+        frame[100] = 0xAB
+        self.use_script({"queue": [{"type": 2, "bytes": frame.hex()}]})
+        plan = HandPlan()
+        self.start_table([], plan)
+        record = PlayerRecord(account=plan.names[plan.local], username=plan.names[plan.local], props_off=PROPS_ON)
+        self.server.send(player_info(OWN_RECORD, record, ECHO))
+        sent = self.wait(lambda: self.server.frames_with(CMD_PROP_USE), 10, "the plug-in's frame")
+        frame[260:262] = bytes(ECHO)
+        self.assertEqual([r.frame for r in sent], [bytes(frame)])
+        self.assertEqual(self.unknown_lines(), [], self.state())
+
+
+# Boxes in a row across the table; the local player's prize flies down.
+BOXES = {
+    "box_pos": [[330 + 75 * (k % 5), 330] for k in range(15)], "box_centre": [512, 300],
+    "prize_target": [[500, 600], [900, 300], [500, 80], [100, 300]], "box_label_pos": [512, 250],
+    "box_timer": [50, 4], "box_size": [60, 50], "prize_size": [40, 40],
+}
+
+
+class TreasureBoxTest(PluginTestCase):
+    def test_a_box_for_the_local_player_comes_before_the_board_and_the_start_countdown(self):
+        self.use_script({"GetBaoInfo": True, "boxes": BOXES,
+                         "scores": {"names": ["", "", "", ""], "scores": [100, 0, 0, 0],
+                                    "texts": [["道具奖励", "", "", ""], ["宝箱", "", "", ""]]}})
+        plan = HandPlan(turns=2, countdown=3)
+        # The plug-in's scores are announced before the hand's end.
+        won = [build_frame(CMD_PROP_SCORE, echo=ECHO)] + settlement(plan, winner=plan.local, echo=ECHO)
+        self.start_table(hand_script(plan, ECHO) + won + [hand_end_question(echo=ECHO)], plan)
+        self.state_after(self.step_of(CMD_SCORE_DETAIL, 3))
+        boxes = self.wait(lambda: [self.control(d, "ImgProp(%d)" % k) for d in [self.client.inspect()]
+                                   for k in range(5) if self.control(d, "ImgProp(%d)" % k)["visible"]],
+                          10, "the boxes: %s" % [c for c in self.calls() if c[0] not in ("Rec_MSG", "CheckSendBuff")])
+        self.assertEqual(len(boxes), 5, self.state())
+        self.assertEqual(self.calls("InitShowNext"), [["1"]])
+        self.assertFalse(self.control(self.client.inspect(), "Number")["visible"])
+        self.assertEqual(self.control(self.client.inspect(), "LbProp")["text"].splitlines()[0], "请选择一个宝箱打开")
+
+        self.wait(lambda: ["0"] in self.calls("InitShowNext"), 20, "the board")
+        members = [call[0] for call in self.calls() if call[0] in ("ShowGif", "InitShowNext")]
+        self.assertEqual(members, ["InitShowNext", "ShowGif", "ShowGif", "InitShowNext"], self.calls())
+        self.wait(lambda: self.control(self.client.inspect(), "Number")["visible"], 10, "the start countdown")
+        self.assertEqual(self.unknown_lines(), [], self.state())
 
 
 if __name__ == "__main__":

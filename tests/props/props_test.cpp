@@ -2,69 +2,11 @@
 // logged-in client: loading on the first player record, shutdown, the
 // per-hand reset, the hand-over of a hand's result, and the plug-in answers
 // the client refuses.
-#include "../dispatch/player_frames.h"
+#include "plugin_table.h"
 
-#include <QDir>
-#include <QFile>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
-
 namespace {
-
-using Calls = std::vector<std::vector<std::string>>;
-
-struct PluginTable {
-    ConnectedClient s;
-    Props& props = s.t.client->props;
-
-    explicit PluginTable(const std::string& script = "{}") {
-        const QString folder = s.t.folder.path();
-        EXPECT_TRUE(QDir(folder).mkpath("plugin"));
-        EXPECT_TRUE(QFile::copy(MJ_PROPS_PLUGIN, folder + "/plugin/props.so"));
-        std::ofstream(s.t.Path("script.json")) << script;
-        setenv("MJPROPS_SCRIPT", s.t.Path("script.json").c_str(), 1);
-        setenv("MJPROPS_LOG", s.t.Path("plugin.log").c_str(), 1);
-        EXPECT_TRUE(s.LogIn());
-    }
-    ~PluginTable() {
-        unsetenv("MJPROPS_SCRIPT");
-        unsetenv("MJPROPS_LOG");
-    }
-
-    void Arrive(uint8_t byte255 = 0, uint64_t coins = 0) {
-        Frame frame = PlayerFrame({.seat = 2, .account = "bob", .coins = coins});
-        frame[255] = byte255;
-        s.Receive(frame);
-    }
-    // The plug-in's log, each line split at its tabs.
-    Calls Logged() const {
-        Calls calls;
-        std::ifstream file(s.t.Path("plugin.log"));
-        for (std::string line; std::getline(file, line);) {
-            std::vector<std::string> fields;
-            std::stringstream split(line);
-            for (std::string field; std::getline(split, field, '\t');) fields.push_back(field);
-            calls.push_back(fields);
-        }
-        return calls;
-    }
-    // The logged calls of one member, each without its name.
-    Calls Of(const std::string& member) const {
-        Calls found;
-        for (const auto& call : Logged())
-            if (call[0] == member) found.emplace_back(call.begin() + 1, call.end());
-        return found;
-    }
-    Calls Unknown() const { return s.t.Logged("unknown"); }
-    // A won hand's result waits for the plug-in's scores.
-    void HandEnd() {
-        props.HandOverHandEnd(false);
-        props.MarkScoreDue();
-    }
-};
 
 TEST(Props, TheFirstRecordLoadsThePluginWithTheLoginAndItsBoxes) {
     PluginTable t(R"({"GetBaoInfo": true, "boxes": {"box_timer": [80, 12], "box_pos": [[5, 6]]}})");
@@ -72,7 +14,8 @@ TEST(Props, TheFirstRecordLoadsThePluginWithTheLoginAndItsBoxes) {
     EXPECT_EQ(t.props.Prop_GameDllState, PROP_STATE_BOXES);
     EXPECT_TRUE(t.props.g_prop_buffer_on);
     EXPECT_TRUE(t.s.t.client->mainForm.KeyPreview);
-    const Calls calls = t.Logged();
+    Calls calls = t.Logged();
+    std::erase_if(calls, [](const auto& call) { return call[0] == "CheckSendBuff"; });
     ASSERT_EQ(calls.size(), 6u);
     EXPECT_EQ(calls[0], (std::vector<std::string>{"entry", "1"}));
     EXPECT_EQ(calls[1], (std::vector<std::string>{"Initdll", "alice", "KEY123", "DLL", "1", "newvrp", "1", "0"}));

@@ -5,8 +5,8 @@
 // (watched_table.cpp), the info card, the rules window, the rewards at the
 // end of a won hand, the match list and the ranking panel (match_list.cpp),
 // the props bag (props_bag.cpp), the betting strip with the buy panel open
-// (betting_strip.cpp) and video chat (video_table.cpp). Built with the tests,
-// never run by them:
+// (betting_strip.cpp), video chat (video_table.cpp) and the treasure boxes
+// (treasure_boxes.cpp). Built with the tests, never run by them:
 //   mjscreenshots <folder>
 // Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "../table/table_client.h"
@@ -16,6 +16,7 @@
 #include "mid_hand.h"
 #include "props_bag.h"
 #include "settlement_board.h"
+#include "treasure_boxes.h"
 #include "video_table.h"
 #include "watched_table.h"
 
@@ -174,6 +175,7 @@ int main(int argc, char** argv) {
                     RankingPanelShot(folder + "/ranking_panel.png", Save) &&
                     PropsBagShot(folder + "/props_bag.png", Save) &&
                     BettingStripShot(folder + "/betting_strip.png", Save) &&
-                    VideoTableShot(folder + "/video_table.png", SeatFourPlayers);
+                    VideoTableShot(folder + "/video_table.png", SeatFourPlayers) &&
+                    TreasureBoxesShot(folder + "/treasure_boxes.png", Save);
     return ok ? 0 : 1;
 }
