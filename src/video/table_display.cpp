@@ -40,9 +40,18 @@ void Video::vshow_VideoMouseMove(int n, float X, float Y) {
     if ((card && card->Visible()) || client.dispatch.Detail[n].username.empty()) return;
     const PictureBox& display = *client.table.vshow[n];
     if (!(X > 0 && X / 15 < display.Width() && Y > 0 && Y / 15 < display.Height())) return;
+    AskPluginVideo(static_cast<int16_t>(n));
+}
+
+// The frame around the player's own camera stands for position 0.
+void Video::Proponeself_MouseMove(float X, float Y) {
+    if (X > 0 && Y > 0) AskPluginVideo(0);
+}
+
+void Video::AskPluginVideo(int16_t position) {
     if (!client.props.Loaded() || g_video_prop_x) return;
     g_video_prop_x = -1;
-    if (client.props.ShowVrVideo(static_cast<int16_t>(n), true, 0)) g_video_prop_y = static_cast<int16_t>(n + 1);
+    if (client.props.ShowVrVideo(position, true, 0)) g_video_prop_y = static_cast<int16_t>(position + 1);
 }
 
 void Video::EndPluginVideoVisit() {

@@ -71,6 +71,10 @@ public:
     void Timer_Vshow_Timer(int n);
     // X and Y in twips of the display.
     void vshow_VideoMouseMove(int n, float X, float Y);
+    // The pointer over the frame of the player's own camera (pixels).
+    void Proponeself_MouseMove(float X, float Y);
+    // The plug-in asked once per visit to show its video at a position.
+    void AskPluginVideo(int16_t position);
     // The pointer over the bare table ends the visit: the plug-in's video
     // shown for it is closed.
     void EndPluginVideoVisit();

@@ -24,6 +24,7 @@ void Video::WireControls() {
         wire(*t.PicLocal[i]).MouseMove = [this](int16_t, int16_t, float, float) { PicLocal_MouseMove(); };
         wire(*t.ImgShow[i]).Click = [this, i] { ImgShow_Click(i); };
     }
+    wire(*t.Proponeself).MouseMove = [this](int16_t, int16_t, float X, float Y) { Proponeself_MouseMove(X, Y); };
     // The component reports the pointer in twips.
     for (int n = 1; n <= 3; ++n)
         wire(*t.vshow[n]).MouseMove = [this, n](int16_t, int16_t, float X, float Y) {

@@ -189,3 +189,26 @@ TEST(Props, AnswersTheClientCannotKeepAreIgnoredAndLogged) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pointer over the frame of the player's own camera asks the plug-in for
+// its video at position 0, once per visit; the bare table ends the visit and
+// closes the video the plug-in showed.
+TEST(Props, TheOwnCameraFrameAsksThePluginOncePerVisit) {
+    PluginTable t(R"({"ShowVrVideo": true})");
+    t.Arrive();
+    ASSERT_GT(t.props.Prop_GameDllState, 0);
+    Video& video = t.s.t.client->video;
+    video.Proponeself_MouseMove(0, 12);
+    EXPECT_EQ(t.Of("ShowVrVideo"), Calls{}) << "the frame's edge is no visit";
+    video.Proponeself_MouseMove(5, 12);
+    video.Proponeself_MouseMove(6, 12);
+    EXPECT_EQ(t.Of("ShowVrVideo"), (Calls{{"0", "1", "0"}}));
+    t.s.t.client->panels.hover.Pic1_MouseMove(500, 300);
+    EXPECT_EQ(t.Of("ShowVrVideo"), (Calls{{"0", "1", "0"}, {"0", "0", "0"}}));
+    video.Proponeself_MouseMove(5, 12);
+    EXPECT_EQ(t.Of("ShowVrVideo").size(), 3u);
+}
+
+}  // namespace
