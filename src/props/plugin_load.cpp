@@ -161,8 +161,11 @@ void Props::ResetPropShow() {
 
 void Props::SwitchOff() {
     if (Loaded()) {
+        // The boxes and their prize count end in the hand's board: stopped
+        // here, they still owe it.
+        const bool board_due = g_prop_result_on || g_box_state || g_prize_running;
         ExitPropPlugin(0);
-        if (g_prop_result_on) {
+        if (board_due) {
             g_prop_result_on = g_prop_score_due = 0;
             ShowResult();
         }

@@ -234,4 +234,19 @@ TEST(TreasureBoxes, TheNextHandClearsTheBoxesAndTheLabel) {
     EXPECT_FALSE(t.s.table.LbProp->Visible());
 }
 
+// A table that forbids props while the boxes or their prize count run shuts
+// the plug-in down, and the hand's board still shows.
+TEST(TreasureBoxes, SwitchedOffDuringTheBoxesTheBoardStillShows) {
+    for (const bool counting : {false, true}) {
+        SCOPED_TRACE(counting ? "prize count" : "pick");
+        BoxTable t;
+        if (counting) t.props.ImgProp_Click(1);
+        ASSERT_NE(t.props.g_prop_show_end, 2);
+        t.Arrive(1, 500);
+        EXPECT_EQ(t.props.Prop_GameDllState, PROP_STATE_OFF);
+        EXPECT_EQ(t.props.g_prop_show_end, 2) << "the board was shown";
+        EXPECT_EQ(t.Shown(), std::vector<int>{});
+    }
+}
+
 }  // namespace
