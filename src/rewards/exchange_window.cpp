@@ -18,6 +18,7 @@ constexpr int COLUMNS = 4;
 constexpr double STRIP_W = 150, STRIP_H = 45, ARROW = 45;
 constexpr double BUTTON_W = 100, BUTTON_H = 30;
 constexpr uint32_t COLOR_ORANGE = 0x0080FF;
+constexpr double HELP_SPARE = 8;
 constexpr int GIF_EXCHANGE = 830, GIF_EXCHANGE_PRESSED = 831;
 constexpr int GIF_BUY_MEMBER = 421, GIF_BUY_MEMBER_PRESSED = 422;
 constexpr int FIRST_PRIZE_PICTURE = 888;
@@ -103,8 +104,12 @@ void ExchangeForm::LayoutExchangeForm() {
     help.SetFontBold(true);
     help.SetForeColor(COLOR_ORANGE);
     help.SetCaption(gbk::FromUtf8("还有更多奖品,请浏览官网兑换页面!"));
-    help.SetLeft(exchange.Left() - help.Width());
-    help.SetTop(exchange.Top() + exchange.Height() - help.Height());
+    // Bold text can measure a little narrow; the spare pixels keep its end
+    // whole, right-aligned against the button.
+    help.SetAutoSize(false);
+    help.SetAlignment(1);
+    help.Move(exchange.Left() - help.Width() - HELP_SPARE, exchange.Top() + exchange.Height() - help.Height(),
+              help.Width() + HELP_SPARE, help.Height());
     img_buyvip.SetStretch(true);
     img_buyvip.Move(30, exchange.Top(), BUTTON_W, BUTTON_H);
     client.media.LoadResPicture(img_buyvip, GIF_BUY_MEMBER);
@@ -116,7 +121,7 @@ void ExchangeForm::LayoutExchangeForm() {
 }
 
 // Slot k's frame, picture inside it and two captions below it. The captions
-// are as wide as the frame and centre their text.
+// reach into the gaps beside the frame and centre their text on it.
 void ExchangeForm::LayoutSlot(int k) {
     const int i = k - 1;
     const double left = (FRAME + SLOT_GAP_X) * (i % COLUMNS) + GRID_LEFT;
@@ -128,8 +133,9 @@ void ExchangeForm::LayoutSlot(int k) {
     const double inner = FRAME - 2 * PICTURE_INSET;
     exchangelist[k]->Move(left + PICTURE_INSET, top + PICTURE_INSET, inner, inner);
     exchangelist[k]->ZOrder(0);
-    title1[k]->Move(left, top + FRAME, FRAME, 16);
-    title2[k]->Move(left, title1[k]->Top() + title1[k]->Height() + 2, FRAME, 30);
+    const double caption_left = left - SLOT_GAP_X / 2, caption_width = FRAME + SLOT_GAP_X;
+    title1[k]->Move(caption_left, top + FRAME, caption_width, 16);
+    title2[k]->Move(caption_left, title1[k]->Top() + title1[k]->Height() + 2, caption_width, 30);
     for (Label* label : {title1[k].get(), title2[k].get()}) label->ZOrder(0);
 }
 

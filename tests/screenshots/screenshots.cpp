@@ -5,7 +5,8 @@
 // (watched_table.cpp), the info card, the rules window, the rewards at the
 // end of a won hand, the match list and the ranking panel (match_list.cpp),
 // the props bag (props_bag.cpp) and the betting strip with the buy panel open
-// (betting_strip.cpp). Built with the tests, never run by them:
+// (betting_strip.cpp), the membership panel and the prize exchange window
+// (prize_shots.cpp). Built with the tests, never run by them:
 //   mjscreenshots <folder>
 // Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "../table/table_client.h"
@@ -13,6 +14,7 @@
 #include "chat_table.h"
 #include "match_list.h"
 #include "mid_hand.h"
+#include "prize_shots.h"
 #include "props_bag.h"
 #include "settlement_board.h"
 #include "watched_table.h"
@@ -171,6 +173,8 @@ int main(int argc, char** argv) {
                     HandRewardsShots(folder) && MatchListShot(folder + "/match_list.png", Save) &&
                     RankingPanelShot(folder + "/ranking_panel.png", Save) &&
                     PropsBagShot(folder + "/props_bag.png", Save) &&
-                    BettingStripShot(folder + "/betting_strip.png", Save);
+                    BettingStripShot(folder + "/betting_strip.png", Save) &&
+                    MembershipPanelShot(folder + "/membership_panel.png", Save) &&
+                    PrizeCatalogueShot(folder + "/prize_catalogue.png", Save);
     return ok ? 0 : 1;
 }
