@@ -88,6 +88,7 @@ void HoverCaptions::Pic1_MouseMove(float X, float Y) {
     client.panels.words.ResetPhraseTabs();
     RestorePicture(client.media, *table.ImgJadeExch, GIF_JADE_EXCHANGE);
     client.matches.RestoreTablePictures();
+    client.rewards.RestoreTablePictures();
     client.props.goods.RestoreBankPicture();
     RestorePicture(client.media, *table.ImgJadeTask, GIF_JADE_TASK);
     client.play.RestoreToolbarPictures();

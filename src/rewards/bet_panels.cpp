@@ -125,6 +125,7 @@ void Rewards::MakeBetControls() {
     c.Pic_prizesort = MakePanel(client, table, "Pic_prizesort");
     c.bt_prizesort = MakeButton(table, "bt_prizesort");
     ConnectBetHandlers();
+    ConnectMemberPanel();
 }
 
 void Rewards::PlaceBuyPanel() {
@@ -209,7 +210,7 @@ void Rewards::ResetPrizeRanking() {
     g_prize_rank_row_h = 20;
     Image& button = *controls.bt_prizesort;
     button.Tag = "0";
-    client.media.LoadResPicture(button, GIF_PRIZE_SORT);
+    client.media.LoadResPicture(button, PRIZE_SORT_PICTURES.normal);
     controls.Pic_prizesort->Move(150 * sx, 200 * sy, 720 * sx, 297 * sy);
     controls.Pic_prizesort->SetVisible(false);
     button.SetLeft(930 * sx);

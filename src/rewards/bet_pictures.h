@@ -13,7 +13,7 @@ constexpr BetButtonPictures CHIP_PICTURES{652, 653};
 constexpr BetButtonPictures BUY_PICTURES{644, 645};
 constexpr BetButtonPictures BUY_BUY_PICTURES{656, 657};
 constexpr int GIF_CHIP_PRESSED = 654;
-constexpr int GIF_PRIZE_SORT = 581;
+constexpr BetButtonPictures PRIZE_SORT_PICTURES{581, 582};
 
 // Recharge image 1 or 2.
 constexpr BetButtonPictures RechargePictures(int index) { return {777 + 3 * index, 778 + 3 * index}; }

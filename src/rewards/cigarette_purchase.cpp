@@ -4,9 +4,6 @@
 // may be spent.
 #include "app/client.h"
 #include "platform/gbk.h"
-#include "platform/process.h"
-#include "platform/shell.h"
-#include "platform/site_settings.h"
 #include "rewards/bet_pictures.h"
 #include "rewards/shop_numbers.h"
 #include "settlement/board_text.h"
@@ -138,6 +135,5 @@ void Rewards::img_chzhi_Click(int index) {
     if (image.Tag == "2") return;
     image.Tag = "2";
     client.media.LoadResPicture(image, RechargePressed(index));
-    const std::string page = SitePage(ReadSiteSettings(client.platform.process.ProgramFolder()), RECHARGE_PAGES[index]);
-    if (!page.empty()) client.platform.shell.Open(page);
+    OpenSitePage(RECHARGE_PAGES[index]);
 }

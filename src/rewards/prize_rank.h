@@ -1,20 +1,21 @@
 #pragma once
 // The prize ranking's rows: the recent prize winners the server lists, and
-// the pinned rows that keep notable ones on show.
+// the pinned rows that keep notable ones on show. The server's numbers are
+// unsigned, and kept so.
 #include <cstdint>
 #include <string>
 #include <vector>
 
 struct PrizeRankRecord {
-    int32_t id = 0;  // 0 marks an empty row
+    uint32_t id = 0;  // 0 marks an empty row
     std::string name;
-    int32_t time = 0;
+    uint32_t time = 0;
     std::string award;
-    int16_t cigarettes = 0;
-    int32_t coins = 0;
+    uint16_t cigarettes = 0;
+    uint32_t coins = 0;
     uint8_t item_count = 0;
-    std::vector<int32_t> item_ids;
-    std::vector<int32_t> item_counts;
+    std::vector<uint16_t> item_ids;
+    std::vector<uint32_t> item_counts;
     uint8_t category = 0;
 };
 
@@ -25,3 +26,6 @@ inline void EmptyPrizeRankRow(PrizeRankRecord& row) {
     row.item_ids.clear();
     row.item_counts.clear();
 }
+
+// Category of a record that is never pinned.
+constexpr uint8_t NEVER_PINNED = 255;

@@ -47,6 +47,8 @@ struct RewardControls {
     std::unique_ptr<Label> lb_chipinfo;
     std::unique_ptr<PictureBox> Pic_prizesort;
     std::unique_ptr<Image> bt_prizesort;
+    // The ranking's texts, six a row, made on the first drawing.
+    std::vector<std::unique_ptr<Label>> lb_prizerank;
     // The handlers of the strip and the panels, released with them.
     std::vector<std::unique_ptr<QObject>> shop_events;
     std::unique_ptr<APNG> APNG_prize;

@@ -1,5 +1,6 @@
 #pragma once
 // Rewards and shop.
+#include "rewards/exchange_window.h"
 #include "rewards/prize_rank.h"
 #include "rewards/reward_controls.h"
 
@@ -51,6 +52,9 @@ public:
     // back to the first opening.
     void ResetPrizeRanking();
     void Img_yan_Click();
+    // The pointer over the table's surface: its buttons in their normal
+    // pictures.
+    void RestoreTablePictures();
     void Pic_buy_KeyDown(int16_t key);
     void Pic_chipinfo_KeyDown(int16_t key);
 
@@ -112,8 +116,42 @@ public:
     void Img_buy_buy_bt_Click();
     // Recharge image 1 (online bank) or 2 (Alipay).
     void img_chzhi_Click(int index);
-    // The prize ranking list of a command 94 frame.
-    void ParsePrizeRankList(const FrameReader& frame) { (void)frame; }  // NOT BUILT: rewards
+
+    // --- the prize ranking (prize_rank_list.cpp, prize_rank_panel.cpp) ------
+    // A command 94 list frame merged into the rows; the open box redrawn.
+    void ParsePrizeRankList(const FrameReader& frame);
+    void InsertPrizeRankRecord(const PrizeRankRecord& rec);
+    void OfferPinnedRow(const PrizeRankRecord& rec);
+    void SendPrizeRankQuery(uint32_t value);
+    void bt_prizesort_Click();
+    void Pic_prizesort_KeyDown(int16_t key);
+    void DrawPrizeRankList();
+    // The record display row r (1 to 9) shows.
+    const PrizeRankRecord& PrizeRankRowShown(int r) const;
+    // The items of a record as "name count unit " for each item the item
+    // table knows.
+    std::string FormatPrizeItems(const PrizeRankRecord& rec) const;
+    // The position of an item id in the item table; -1 when absent.
+    int FindItemIndex(uint32_t id) const;
+
+    // --- the membership panel and the site's pages (member_panel.cpp,
+    // site_links.cpp) -------------------------------------------------------
+    void ConnectMemberPanel();
+    // The panel for the player at screen position 0 to 3, when a member.
+    void img_vip_Click(int position);
+    void HideMemberPanel();
+    void img_buyvip_Click();
+    // The own account's signed membership purchase page; nothing for a
+    // blank name or without the site's settings.
+    void OpenMemberLink();
+    bool OwnNameIsBlank() const;
+    // A page of the operator's site; nothing without a site address.
+    void OpenSitePage(const std::string& path);
+
+    // --- the prize exchange window (exchange_window.cpp, member_panel.cpp) --
+    // The window hidden when shown; else made on the first use, centred
+    // over the table window and shown.
+    void ImgJadeExch_MouseUp();
 
     // --- jade tasks (jade_tasks.cpp) ---------------------------------------
     // Reads "jadetask.xml", lays out the task panel and the jade reward
@@ -229,6 +267,7 @@ public:
 
     Client& client;
     RewardControls controls;
+    std::unique_ptr<ExchangeForm> exchangeFrm;
 
     // The jade tasks file, rows from 1 (row 0 stays empty).
     std::vector<JadeLevel> g_jade_levels{1};

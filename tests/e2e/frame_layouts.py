@@ -523,3 +523,28 @@ def snapshot_seat(seat, open_tiles, concealed, discards, head_count, tail_mark, 
         raise ValueError("a seat snapshot carries 24 tiles at most")
     return build_frame(CMD_SNAPSHOT_SEAT, seat=seat, tag=discards, values=(0, head_count, 0, tail_mark),
                        payload={16: bytes(b for pair in pairs for b in pair)}, echo=echo)
+
+
+# --- the prize ranking -------------------------------------------------------
+
+CMD_PRIZE_RANK = 94
+PRIZE_RANK_LIST = 4
+
+
+def prize_rank_record(rank_id, name="", time=0, award="", cigarettes=0, coins=0, items=(), category=0):
+    """One record of a ranking list: id (4), name (16), time (4), award (24),
+    cigarettes (2), coins (4), the pair count (1), per item its id (2) and
+    count (4), the category (1); 56 bytes and 6 per item."""
+    return (_u(rank_id, 4) + _text(name, 16).ljust(16, b"\0") + _u(time, 4) + _text(award, 24).ljust(24, b"\0")
+            + _u(cigarettes, 2) + _u(coins, 4) + bytes([len(items)])
+            + b"".join(_u(code, 2) + _u(count, 4) for code, count in items) + bytes([category]))
+
+
+def prize_rank_list(records, count=None, refresh=False, kind=PRIZE_RANK_LIST):
+    """Command 94 from the server: the kind in byte 16, 255 in byte 17 for a
+    changed list, the record count in byte 18 (the records' own number
+    unless given), the records from byte 19; what runs past the frame is
+    cut off there."""
+    data = b"".join(records)[:256 - 19]
+    header = bytes([kind, 255 if refresh else 0, len(records) if count is None else count])
+    return build_frame(CMD_PRIZE_RANK, payload={16: header + data})

@@ -5,8 +5,9 @@
 // (watched_table.cpp), the info card, the rules window, the rewards at the
 // end of a won hand, the match list and the ranking panel (match_list.cpp),
 // the props bag (props_bag.cpp), the betting strip with the buy panel open
-// (betting_strip.cpp), video chat (video_table.cpp) and the treasure boxes
-// (treasure_boxes.cpp). Built with the tests, never run by them:
+// (betting_strip.cpp), video chat (video_table.cpp), the treasure boxes
+// (treasure_boxes.cpp), the membership panel and the prize exchange window
+// (prize_shots.cpp). Built with the tests, never run by them:
 //   mjscreenshots <folder>
 // Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "../table/table_client.h"
@@ -14,6 +15,7 @@
 #include "chat_table.h"
 #include "match_list.h"
 #include "mid_hand.h"
+#include "prize_shots.h"
 #include "props_bag.h"
 #include "settlement_board.h"
 #include "treasure_boxes.h"
@@ -176,6 +178,8 @@ int main(int argc, char** argv) {
                     PropsBagShot(folder + "/props_bag.png", Save) &&
                     BettingStripShot(folder + "/betting_strip.png", Save) &&
                     VideoTableShot(folder + "/video_table.png", SeatFourPlayers) &&
-                    TreasureBoxesShot(folder + "/treasure_boxes.png", Save);
+                    TreasureBoxesShot(folder + "/treasure_boxes.png", Save) &&
+                    MembershipPanelShot(folder + "/membership_panel.png", Save) &&
+                    PrizeCatalogueShot(folder + "/prize_catalogue.png", Save);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,21 @@
+#include "prize_shots.h"
+
+#include "../table/table_client.h"
+
+bool MembershipPanelShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save) {
+    TableClient tc;
+    Client& client = tc.client();
+    client.connection.TimerBong.SetEnabled(false);
+    client.table.custom[0].name = "alice";
+    client.dispatch.Detail[1].vip = 3;
+    client.rewards.img_vip_Click(1);
+    return save(client.mainForm.Pic1.Widget(), path);
+}
+
+bool PrizeCatalogueShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save) {
+    TableClient tc;
+    Client& client = tc.client();
+    client.connection.TimerBong.SetEnabled(false);
+    client.rewards.ImgJadeExch_MouseUp();
+    return save(client.rewards.exchangeFrm->Widget(), path);
+}
