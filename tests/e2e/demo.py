@@ -60,7 +60,8 @@ from hand_scripts import (LocalClaim, WatchPlan, claims_plan, claims_script, han
                           settlement,
                           watch_snapshot_script)
 from harness import HALL_TITLE, hall_line  # noqa: E402
-from frame_layouts import match_list_location, match_registrations, match_schedule, match_server_time  # noqa: E402
+from frame_layouts import (match_list_location, match_registrations, match_schedule, match_server_time,  # noqa: E402
+                           prop_bag)
 from match_list_file import match_list, md5_text  # noqa: E402
 from page_server import PageServer  # noqa: E402
 
@@ -194,6 +195,10 @@ class MatchListServer:
         server.send(match_server_time(now))
         server.send(match_schedule(schedule))
         server.send(match_registrations([(101, now + 5 * 60, 0)]))
+        # The prop bag: the cigarettes set the bet below the table, and the
+        # 道具 button opens the bag.
+        say("command 85 sends the prop bag: 50 cigarettes, 20 jade, 2 phone cards")
+        server.send(prop_bag([(3, 50), (1, 20), (9, 2)]))
 
     def report(self):
         for path in self.pages.requested[self.asked:]:
