@@ -245,7 +245,7 @@ TEST(TreasureBoxes, SwitchedOffDuringTheBoxesTheBoardStillShows) {
         t.Arrive(1, 500);
         EXPECT_EQ(t.props.Prop_GameDllState, PROP_STATE_OFF);
         EXPECT_EQ(t.props.g_prop_show_end, 2) << "the board was shown";
-        EXPECT_EQ(t.Shown(), std::vector<int>{});
+        for (const auto& image : t.s.table.ImgProp) EXPECT_FALSE(image->Visible()) << image->Name();
     }
 }
 
