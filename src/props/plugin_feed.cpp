@@ -23,6 +23,7 @@ std::vector<T> Values(const T* from, int32_t count, int32_t most) {
 }  // namespace
 
 bool Props::DrainMessages() {
+    if (!Prop_GameDll) return false;
     const int32_t waiting = std::min<int32_t>(Prop_GameDll->CheckSendBuff(), INT16_MAX);
     for (int32_t k = 0; k < waiting; ++k) {
         g_prop_send_type = -1;

@@ -138,7 +138,8 @@ void AddTiles(std::vector<DesignRow>& rows) {
     DesignRow prop = Picture("ImgProp(0)", {0, 0, 32, 32}, Fit::Kept, "", true, false);
     prop.cursor = true;
     rows.push_back(prop);
-    DesignRow prop_label = Text("LbProp", {0, 0, 100, 50}, Fit::Kept, 15, 0xC00000, false);
+    // The plug-in gives the label its colour; until then it is white.
+    DesignRow prop_label = Text("LbProp", {0, 0, 100, 50}, Fit::Kept, 15, 0xFFFFFF, false);
     prop_label.bold = true;
     rows.push_back(prop_label);
     for (int i = 0; i < 2; ++i)
