@@ -8,7 +8,6 @@
 #include "matches/match_numbers.h"
 
 #include <algorithm>
-#include <ranges>
 
 namespace {
 constexpr int KINDS_AT = 16;
@@ -50,7 +49,8 @@ void Matches::ReceivePropChange(const FrameReader& frame) {
     const int32_t count = MatchLong(frame, CHANGE_COUNT_AT);
     const int64_t cigarettes_before = code == Rewards::SMOKE_ITEM ? client.rewards.GetOwnedItemCount(Rewards::SMOKE_ITEM) : 0;
     // Row 0 is never used.
-    const auto held = std::ranges::find(g_owned_items | std::views::drop(1), code, &OwnedItem::OwnCode);
+    const auto held = std::find_if(g_owned_items.begin() + std::min<size_t>(1, g_owned_items.size()), g_owned_items.end(),
+                                   [code](const OwnedItem& own) { return own.OwnCode == code; });
     if (held != g_owned_items.end()) {
         held->OwnCount = count;
         if (count == 0) g_owned_items.erase(held);

@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <ranges>
 
 namespace {
 
@@ -42,17 +41,18 @@ int64_t Rewards::RoomKind() const {
 void Rewards::CalcMaxBet() {
     g_bet_cap = 0;
     const int64_t kind = RoomKind();
+    // Rows 1 to the row count (row 0 is never used).
     const auto& table = client.matches.g_room_chip;
-    const auto rows = table | std::views::drop(1) |
-                      std::views::take(std::max<int64_t>(client.matches.g_room_chip_count, 0));
-    if (kind == 0 || rows.empty()) g_bet_cap = CAP_WITHOUT_ROWS;
+    const auto first = table.begin() + std::min<size_t>(1, table.size());
+    const auto last = first + std::clamp<int64_t>(client.matches.g_room_chip_count, 0, table.end() - first);
+    if (kind == 0 || first == last) g_bet_cap = CAP_WITHOUT_ROWS;
     if (kind >= 0) {
-        const auto row = std::ranges::find_if(rows, [&](const RoomChip& r) { return LeadingNumber(r.ChipRoom) == kind; });
-        if (row != rows.end()) g_bet_cap = row->ChipMax;
+        const auto row = std::find_if(first, last, [&](const RoomChip& r) { return LeadingNumber(r.ChipRoom) == kind; });
+        if (row != last) g_bet_cap = row->ChipMax;
     }
     if (g_bet_cap <= 1) {
-        const auto other = std::ranges::find(rows, std::string(OTHER_ROOMS), &RoomChip::ChipRoom);
-        if (other != rows.end()) g_bet_cap = other->ChipMax;
+        const auto other = std::find_if(first, last, [](const RoomChip& r) { return r.ChipRoom == OTHER_ROOMS; });
+        if (other != last) g_bet_cap = other->ChipMax;
     }
     g_bet_cap = std::max<int64_t>(g_bet_cap, 0);
 }
