@@ -15,7 +15,7 @@ struct SizeDesign {
 constexpr SizeDesign kSizes[] = {{2625, 2070, 2400, 1800, 110, 230},
                                  {4140, 3225, 3840, 2880, 150, 240},
                                  {6510, 5115, 6000, 4500, 240, 480}};
-// Parts of the table window's width and height added to the centred place:
+// Fractions of the table window's width and height added to the centred place:
 // at an opening, and after a change to small or normal, by window.
 constexpr double kOpening[4][2] = {{-0.2, 0.2}, {-0.25, -0.2}, {0, -0.2}, {0.25, -0.2}};
 constexpr double kChanged[4][2] = {{-0.2, 0.2}, {-0.2, -0.2}, {0.2, -0.2}, {-0.2, -0.2}};
