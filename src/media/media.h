@@ -33,6 +33,8 @@ public:
     QImage LoadResPictureObject(int id);
     // The stored bytes of a resource, empty when there is none.
     QByteArray ReadGifResource(int id);
+    // A resource opened for reading, null when there is none.
+    std::unique_ptr<QIODevice> OpenResource(int id);
     // The window-design picture of a control, which has no resource id.
     bool LoadFormPicture(Control& control, const std::string& form);
 

@@ -35,13 +35,25 @@ std::shared_ptr<PictureSource::Decoded> PictureSource::BuiltInDecoded() {
     return built_in;
 }
 
-QByteArray PictureSource::Bytes(int id) const {
+QString PictureSource::Path(int id) const {
     if (id < kFirstId || id > kLastId) return {};
     for (const char* extension : {"gif", "jpg", "png"}) {
         const QString path = QStringLiteral("%1/pictures/%2.%3").arg(root_).arg(id).arg(extension);
-        if (QFile::exists(path)) return ReadAll(path);
+        if (QFile::exists(path)) return path;
     }
     return {};
+}
+
+QByteArray PictureSource::Bytes(int id) const {
+    const QString path = Path(id);
+    return path.isEmpty() ? QByteArray() : ReadAll(path);
+}
+
+std::unique_ptr<QIODevice> PictureSource::Open(int id) const {
+    const QString path = Path(id);
+    if (path.isEmpty()) return nullptr;
+    auto file = std::make_unique<QFile>(path);
+    return file->open(QIODevice::ReadOnly) ? std::move(file) : nullptr;
 }
 
 QImage PictureSource::Picture(int id) {
@@ -77,6 +89,8 @@ bool Media::LoadResPictureTo(Control& control, int id) { return LoadResPicture(c
 QImage Media::LoadResPictureObject(int id) { return pictures.Picture(id); }
 
 QByteArray Media::ReadGifResource(int id) { return pictures.Bytes(id); }
+
+std::unique_ptr<QIODevice> Media::OpenResource(int id) { return pictures.Open(id); }
 
 bool Media::LoadFormPicture(Control& control, const std::string& form) {
     const QImage image = pictures.FormPicture(form, control.Name());

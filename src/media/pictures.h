@@ -7,6 +7,7 @@
 // window-design picture down to its pixmaps. The built-in resources are
 // decoded once per process, whatever the number of sources on them.
 #include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 #include <memory>
@@ -19,6 +20,9 @@ public:
 
     // The stored bytes of resource `id`, empty when there is none.
     QByteArray Bytes(int id) const;
+    // Resource `id` opened for reading, null when there is none: a reader
+    // that needs only the picture's header reads no more.
+    std::unique_ptr<QIODevice> Open(int id) const;
     // The picture of a resource holding GIF or JPEG data, recognised by its
     // content; a null picture for anything else.
     QImage Picture(int id);
@@ -26,6 +30,7 @@ public:
     QImage FormPicture(const std::string& form, const std::string& control);
 
 private:
+    QString Path(int id) const;
     struct Decoded {
         std::unordered_map<int, QImage> pictures;
         std::unordered_map<std::string, QImage> form_pictures;

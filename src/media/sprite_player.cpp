@@ -2,10 +2,10 @@
 
 #include "platform/painted_surface.h"
 
-#include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
 #include <limits>
+#include <utility>
 
 APNG::APNG(QWidget* parent, std::string name, ResourceReader read_resource)
     : Control(new PaintedSurface(parent), std::move(name)), read_resource_(std::move(read_resource)) {
@@ -15,11 +15,10 @@ APNG::APNG(QWidget* parent, std::string name, ResourceReader read_resource)
 namespace {
 
 // The size a picture's header gives, the format taken from the data; empty
-// when the data is no picture.
-QSize SheetSize(const QByteArray& bytes) {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    QImageReader reader(&buffer);
+// when there is no picture.
+QSize SheetSize(QIODevice* device) {
+    if (!device) return {};
+    QImageReader reader(device);
     return reader.canRead() ? reader.size() : QSize();
 }
 
@@ -27,11 +26,10 @@ QSize SheetSize(const QByteArray& bytes) {
 
 int32_t APNG::LoadAnimation(int32_t resource, int32_t left, int32_t top, int32_t columns, int32_t rows) {
     if (columns <= 0 || rows <= 0 || !read_resource_) return 0;
-    const QByteArray bytes = read_resource_(resource);
-    const QSize size = SheetSize(bytes);
+    const QSize size = SheetSize(read_resource_(resource).get());
     if (size.isEmpty()) return 0;
     m_Sheet = {size.width(), size.height(), columns, rows, left, top, size.width() / columns, size.height() / rows};
-    m_SheetBytes = bytes;
+    m_SheetResource = resource;
     m_FrameBitmap = QImage();
     Repaint();
     return 0;
@@ -39,9 +37,9 @@ int32_t APNG::LoadAnimation(int32_t resource, int32_t left, int32_t top, int32_t
 
 // Null when the surface cannot be had: the cells then draw empty.
 const QImage& APNG::FrameBitmap() {
-    if (!m_SheetBytes.isEmpty()) {
-        m_FrameBitmap = QImage::fromData(m_SheetBytes).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        m_SheetBytes.clear();
+    if (m_SheetResource) {
+        const std::unique_ptr<QIODevice> device = read_resource_(*std::exchange(m_SheetResource, std::nullopt));
+        if (device) m_FrameBitmap = QImageReader(device.get()).read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     return m_FrameBitmap;
 }

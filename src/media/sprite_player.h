@@ -9,16 +9,18 @@
 #include "platform/controls.h"
 #include "platform/timer.h"
 
-#include <QByteArray>
+#include <QIODevice>
 #include <QImage>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 
 class QPainter;
 
-// The stored bytes of a picture resource, empty when there is none.
-using ResourceReader = std::function<QByteArray(int id)>;
+// A picture resource opened for reading, null when there is none.
+using ResourceReader = std::function<std::unique_ptr<QIODevice>(int id)>;
 
 struct SheetInfo {
     int32_t SheetWidth = 0;
@@ -51,8 +53,8 @@ public:
     Timer Timer1{[this] { Timer1_Timer(); }, 0};
 
     SheetInfo m_Sheet;
-    // The sheet as premultiplied ARGB, rendered at this first call after a
-    // load; null while none is loaded.
+    // The sheet as premultiplied ARGB, read and rendered at this first call
+    // after a load; null while none is loaded.
     const QImage& FrameBitmap();
     // Counted row by row from 0; a paint brings it back within the cells.
     int32_t m_FrameIndex = 0;
@@ -62,7 +64,8 @@ private:
     void Repaint();
 
     ResourceReader read_resource_;
-    // The loaded sheet's stored bytes, until they are rendered.
-    QByteArray m_SheetBytes;
+    // The loaded sheet's resource, until it is rendered: a load reads only
+    // the header, for the sizes.
+    std::optional<int32_t> m_SheetResource;
     QImage m_FrameBitmap;
 };

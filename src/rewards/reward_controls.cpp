@@ -5,7 +5,7 @@
 
 std::unique_ptr<APNG> MakeSheetControl(Client& client, const std::string& name, int sheet, int columns, int rows) {
     auto control = std::make_unique<APNG>(client.mainForm.Pic1.Widget(), name,
-                                          [&client](int id) { return client.media.ReadGifResource(id); });
+                                          [&client](int id) { return client.media.OpenResource(id); });
     control->LoadAnimation(sheet, 0, 0, columns, rows);
     control->Pause();
     control->SetVisible(false);

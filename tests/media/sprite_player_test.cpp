@@ -62,7 +62,11 @@ protected:
     QWidget host;
     APNG player{&host, "APNG_JadeNum(0)", [this](int id) {
                     const auto fake = fakes.find(id);
-                    return fake != fakes.end() ? fake->second : resources.Bytes(id);
+                    if (fake == fakes.end()) return resources.Open(id);
+                    auto buffer = std::make_unique<QBuffer>();
+                    buffer->setData(fake->second);
+                    buffer->open(QIODevice::ReadOnly);
+                    return std::unique_ptr<QIODevice>(std::move(buffer));
                 }};
 };
 
@@ -76,6 +80,43 @@ TEST_F(SpritePlayerTest, TheSheetsOfTheGameCutIntoTheirCells) {
         EXPECT_EQ(player.m_Sheet.CellHeight, c.height) << c.id;
         EXPECT_EQ(player.FrameBitmap().format(), QImage::Format_ARGB32_Premultiplied) << c.id;
     }
+}
+
+// Adds the bytes read from it to a count that outlives it.
+class CountingBuffer : public QBuffer {
+public:
+    explicit CountingBuffer(qint64& count) : count_(count) {}
+
+protected:
+    qint64 readData(char* data, qint64 most) override {
+        const qint64 got = QBuffer::readData(data, most);
+        count_ += std::max<qint64>(got, 0);
+        return got;
+    }
+
+private:
+    qint64& count_;
+};
+
+TEST(SpritePlayer, ALoadReadsOnlyTheHeaderAndTheFirstPaintTheSheetOnce) {
+    const QByteArray stored = PictureSource().Bytes(803);
+    ASSERT_GT(stored.size(), 100000);
+    qint64 read = 0;
+    QWidget host;
+    APNG player{&host, "APNG_Jade", [&](int) {
+                    auto buffer = std::make_unique<CountingBuffer>(read);
+                    buffer->setData(stored);
+                    buffer->open(QIODevice::ReadOnly);
+                    return std::unique_ptr<QIODevice>(std::move(buffer));
+                }};
+    player.LoadAnimation(803, 0, 0, 4, 4);
+    EXPECT_EQ(player.m_Sheet.CellWidth, 350);
+    EXPECT_LT(read, stored.size() / 10);
+    read = 0;
+    EXPECT_FALSE(player.FrameBitmap().isNull());
+    EXPECT_FALSE(player.FrameBitmap().isNull());
+    EXPECT_GE(read, stored.size());
+    EXPECT_LT(read, 2 * stored.size());
 }
 
 TEST_F(SpritePlayerTest, PauseOnADigitShowsItsCellUnscaled) {
