@@ -122,10 +122,13 @@ void Control::ZOrder(int position) {
 }
 
 void Control::SetPicture(int id, const QImage& image) {
+    // A property's lookup is dear and most pictures come again under the
+    // same id; with none set the dump reads -1.
+    const bool renamed = id != picture_;
     picture_ = id;
     image_ = image;
     if (!widget_) return;
-    widget_->setProperty("mjPicture", id);
+    if (renamed) widget_->setProperty("mjPicture", id);
     widget_->update();
 }
 

@@ -32,7 +32,11 @@ ScoreForm& Settlement::Score() {
 }
 
 HeroForm& Settlement::Hero() {
-    if (!hero_) hero_ = std::make_unique<HeroForm>(*this);
+    if (hero_) return *hero_;
+    hero_ = std::make_unique<HeroForm>(*this);
+    for (int p = 0; p < 4; ++p)
+        if (auto& column = hero_columns_[p]) ShowHeroColumn(p, column->name, column->avatar_index);
+    hero_columns_.fill(std::nullopt);
     return *hero_;
 }
 
@@ -83,12 +87,20 @@ void Settlement::ShowHero() {
     hero.Show();
 }
 
+// Hero, unseen until a hand ends or the player opens it, is built then and
+// takes the columns shown meanwhile.
 void Settlement::ShowPlayerInResults(int position, const std::string& name, int avatar_index) {
-    HeroForm& hero = Hero();
-    hero.ID.at(position)->SetCaption(name);
-    if (avatar_index >= 0 && avatar_index < AVATARS)
-        client.media.LoadResPicture(*hero.Tou[position], client.media.g_avatar_gifs[avatar_index]);
+    if (hero_)
+        ShowHeroColumn(position, name, avatar_index);
+    else
+        hero_columns_.at(position) = HeroColumn{name, avatar_index};
     g_score_players[position] = {name, std::to_string(avatar_index)};
+}
+
+void Settlement::ShowHeroColumn(int position, const std::string& name, int avatar_index) {
+    hero_->ID.at(position)->SetCaption(name);
+    if (avatar_index >= 0 && avatar_index < AVATARS)
+        client.media.LoadResPicture(*hero_->Tou[position], client.media.g_avatar_gifs[avatar_index]);
 }
 
 void Settlement::MarkWinnerName(int position) {
@@ -113,6 +125,7 @@ void Settlement::ShowScorePlayers() {
 
 void Settlement::ResetToIdle() {
     g_result_received.fill(false);
+    hero_columns_.fill(std::nullopt);
     if (hero_) {
         hero_->Num->Clear();
         for (int p = 0; p < 4; ++p) {

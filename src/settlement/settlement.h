@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 class Client;
@@ -110,6 +111,14 @@ private:
     // The first position whose hand score is below 0, 4 when none.
     int FirstLoser() const;
 
+    // A Hero column shown before Hero was built.
+    struct HeroColumn {
+        std::string name;
+        int avatar_index;
+    };
+    void ShowHeroColumn(int position, const std::string& name, int avatar_index);
+
     std::unique_ptr<ScoreForm> score_;
     std::unique_ptr<HeroForm> hero_;
+    std::array<std::optional<HeroColumn>, 4> hero_columns_;
 };

@@ -113,6 +113,27 @@ TEST_F(ResultBoards, HeroOpensOnTheLastRows) {
     EXPECT_TRUE(hero().Visible());
 }
 
+// Hero is built at its first use; the columns shown before then are on it,
+// those a return to idle cleared are not.
+TEST_F(ResultBoards, HeroBuiltLaterShowsTheColumnsShownSinceIdle) {
+    Settlement later(client());
+    later.ShowPlayerInResults(0, "gone", 5);
+    later.ResetToIdle();
+    later.ShowPlayerInResults(2, "carol", 7);
+    later.ShowPlayerInResults(2, "erin", 3);
+    later.ShowPlayerInResults(3, "frank", -1);
+    HeroForm& built = later.Hero();
+    const std::array<std::string, 4> names = {"", "", "erin", "frank"};
+    const std::array<int, 4> avatars = {-1, -1, client().media.g_avatar_gifs[3], -1};
+    for (int p = 0; p < 4; ++p) {
+        EXPECT_EQ(built.ID[p]->Caption(), names[p]) << p;
+        EXPECT_EQ(built.Tou[p]->Picture(), avatars[p]) << p;
+    }
+    later.ShowPlayerInResults(1, "bob", 1);
+    EXPECT_EQ(built.ID[1]->Caption(), "bob");
+    EXPECT_EQ(built.Tou[1]->Picture(), client().media.g_avatar_gifs[1]);
+}
+
 TEST_F(ResultBoards, ClosePictureHidesAndAPressDragsTheWindow) {
     score().Show();
     const double left = score().Left(), top = score().Top();
