@@ -89,16 +89,22 @@ TEST_F(PicturesTest, FormPictureIsFoundByWindowAndControlName) {
 }
 
 // A window's background and an image share the decoded design picture's
-// pixels, shown or not: the picture is held once.
+// pixels, shown or not and at any window size: the picture is held once, and
+// a window of another size shows it stretched to its own.
 TEST(DesignPictures, ShownPictureIsHeldOnce) {
     PictureSource source;
     const QImage picture = source.FormPicture("VosSet", "Form");
     ASSERT_FALSE(picture.isNull());
     Form window("VosSet");
-    window.Move(0, 0, picture.width(), picture.height());
-    ShowWindowPicture(window, picture);
-    const QImage background = window.Widget()->palette().brush(QPalette::Window).texture().toImage();
-    EXPECT_EQ(background.constBits(), picture.constBits());
+    for (const QSize size : {picture.size() - QSize(37, 11), picture.size() + QSize(50, 9), picture.size()}) {
+        window.Move(0, 0, size.width(), size.height());
+        ShowWindowPicture(window, picture);
+        const QImage background = window.Widget()->palette().brush(QPalette::Window).texture().toImage();
+        EXPECT_EQ(background.constBits(), window.PictureImage().constBits()) << size.width();
+        const QImage shown = window.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, picture.scaled(size).convertToFormat(QImage::Format_RGB32)) << size.width();
+    }
+    EXPECT_EQ(window.PictureImage().constBits(), picture.constBits());
     Image image(window.Widget(), "Probe");
     image.SetPicture(-1, picture);
     image.Widget()->grab();
