@@ -88,6 +88,16 @@ TEST_F(PicturesTest, FormPictureIsFoundByWindowAndControlName) {
     EXPECT_EQ(row.PictureImage().size(), QSize(5, 7));
 }
 
+// A panel's form picture is looked up as it is first drawn, not before.
+TEST_F(PicturesTest, PanelFormPictureIsDecodedWhenFirstDrawn) {
+    PictureBox panel(t.client->mainForm.Pic1.Widget(), "Probe");
+    media().LoadFormPictureWhenShown(panel, "VosSet");
+    fixture::Write(root() + "/forms/VosSet_Probe.png", fixture::Encoded(12, 8, "PNG"));
+    panel.Widget()->grab();
+    EXPECT_EQ(panel.PictureImage().size(), QSize(12, 8));
+    EXPECT_EQ(panel.Picture(), -1);
+}
+
 // A window's background and an image share the decoded design picture's
 // pixels, shown or not and at any window size: the picture is held once, and
 // a window of another size shows it stretched to its own.
