@@ -14,6 +14,7 @@
 
 class Client;
 class Control;
+class PictureBox;
 class VosSetForm;
 
 class Media : public SoundBoard {
@@ -37,6 +38,8 @@ public:
     std::unique_ptr<QIODevice> OpenResource(int id);
     // The window-design picture of a control, which has no resource id.
     bool LoadFormPicture(Control& control, const std::string& form);
+    // The same for a panel that may never be shown: decoded when first drawn.
+    void LoadFormPictureWhenShown(PictureBox& panel, const std::string& form);
 
     // Voices. A voice file is the player's voice prefix and a suffix; a
     // position outside 0..3 or voice texts that may not name a file give none.

@@ -98,3 +98,7 @@ bool Media::LoadFormPicture(Control& control, const std::string& form) {
     control.SetPicture(-1, image);
     return true;
 }
+
+void Media::LoadFormPictureWhenShown(PictureBox& panel, const std::string& form) {
+    panel.SetDuePicture([this, form, control = panel.Name()] { return pictures.FormPicture(form, control); });
+}

@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -121,10 +122,21 @@ void Control::ZOrder(int position) {
         widget_->lower();
 }
 
+const QImage& Control::PictureImage() const {
+    if (due_picture_) image_ = std::exchange(due_picture_, nullptr)();
+    return image_;
+}
+
+void Control::SetDuePicture(std::function<QImage()> picture) {
+    SetPicture(-1, QImage());
+    due_picture_ = std::move(picture);
+}
+
 void Control::SetPicture(int id, const QImage& image) {
     // A property's lookup is dear and most pictures come again under the
     // same id; with none set the dump reads -1.
     const bool renamed = id != picture_;
+    due_picture_ = nullptr;
     picture_ = id;
     image_ = image;
     if (!widget_) return;
@@ -174,11 +186,12 @@ PictureBox::PictureBox(QWidget* parent, std::string name) : Control(new PaintedS
 }
 
 void PictureBox::Paint(QPainter& painter) {
-    if (image_.isNull() || !Widget()) return;
+    const QImage& image = PictureImage();
+    if (image.isNull() || !Widget()) return;
     if (stretch_)
-        painter.drawImage(Widget()->rect(), image_);
+        painter.drawImage(Widget()->rect(), image);
     else
-        painter.drawImage(0, 0, image_);
+        painter.drawImage(0, 0, image);
 }
 
 void PictureBox::SetStretch(bool on) {

@@ -48,7 +48,9 @@ public:
 
     // Resource id of the picture shown, -1 none.
     int Picture() const { return picture_; }
-    const QImage& PictureImage() const { return image_; }
+    // A picture still due is decoded now.
+    const QImage& PictureImage() const;
+    // Any picture set drops one still due.
     virtual void SetPicture(int id, const QImage& image);
     void ClearPicture() { SetPicture(-1, QImage()); }
 
@@ -72,13 +74,17 @@ public:
 
 protected:
     virtual void Place();
-    QImage image_;
+    // The picture comes from `picture` when it is first drawn or asked for.
+    void SetDuePicture(std::function<QImage()> picture);
+    // Written when a picture still due is decoded.
+    mutable QImage image_;
 
 private:
     QPointer<QWidget> widget_;
     std::string name_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int picture_ = -1;
+    mutable std::function<QImage()> due_picture_;
     int mouse_pointer_ = 0;
     std::optional<QCursor> cursor_picture_;
 };
@@ -91,6 +97,9 @@ class PictureBox : public Control {
 public:
     PictureBox(QWidget* parent, std::string name);
     void SetStretch(bool on);
+    // For a panel that may stay hidden: its picture is decoded when first
+    // drawn, so one never shown holds none.
+    using Control::SetDuePicture;
 
 private:
     void Paint(QPainter& painter);

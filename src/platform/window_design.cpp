@@ -141,9 +141,12 @@ QImage ScreenReady(QImage picture) {
 
 namespace {
 
+// The window holds its picture once, as it shows it: stretched to its size.
+// A picture of the window's size is the caller's, shared, not copied.
 void ShowPictureAt(Form& window, const QImage& picture, QSize size) {
     QWidget* widget = window.Widget();
-    const QImage shown = ScreenReady(picture);
+    const QImage ready = ScreenReady(picture);
+    const QImage shown = ready.isNull() || size.isEmpty() ? ready : ready.scaled(size);
     window.SetPicture(-1, shown);
     if (!widget) return;
     DuePicture::Cancel(*widget);
@@ -152,7 +155,7 @@ void ShowPictureAt(Form& window, const QImage& picture, QSize size) {
         palette.setBrush(QPalette::Window, QWidget().palette().brush(QPalette::Window));
         widget->setAutoFillBackground(false);
     } else {
-        palette.setBrush(QPalette::Window, QPixmap::fromImage(shown.scaled(size)));
+        palette.setBrush(QPalette::Window, QPixmap::fromImage(shown));
         widget->setAutoFillBackground(true);
     }
     widget->setPalette(palette);

@@ -97,7 +97,8 @@ inline constexpr const char* kCursorPicture = "Cursor";
 // The window's custom mouse cursor, for a row that shows it.
 void LoadDesignCursor(Control& control, const DesignRow& row, const DesignPictures& pictures);
 // A window shows its design picture as its background, stretched to the
-// window; a null picture removes the background.
+// window, and keeps it as shown (its PictureImage is the stretched picture);
+// a null picture removes the background.
 void ShowWindowPicture(Form& window, const QImage& picture);
 // A decoded picture in the pixel format of the pixmaps that show it, so that
 // a window's background or an image's pixmap shares its pixels instead of

@@ -62,7 +62,7 @@ std::unique_ptr<TextBox> MakeBox(Control& parent, const std::string& name, uint3
 
 std::unique_ptr<PictureBox> MakePanel(Client& client, Control& parent, const std::string& name) {
     auto panel = std::make_unique<PictureBox>(parent.Widget(), name);
-    client.media.LoadFormPicture(*panel, "MainForm");
+    client.media.LoadFormPictureWhenShown(*panel, "MainForm");
     return panel;
 }
 

@@ -88,17 +88,33 @@ TEST_F(PicturesTest, FormPictureIsFoundByWindowAndControlName) {
     EXPECT_EQ(row.PictureImage().size(), QSize(5, 7));
 }
 
+// A panel's form picture is looked up as it is first drawn, not before.
+TEST_F(PicturesTest, PanelFormPictureIsDecodedWhenFirstDrawn) {
+    PictureBox panel(t.client->mainForm.Pic1.Widget(), "Probe");
+    media().LoadFormPictureWhenShown(panel, "VosSet");
+    fixture::Write(root() + "/forms/VosSet_Probe.png", fixture::Encoded(12, 8, "PNG"));
+    panel.Widget()->grab();
+    EXPECT_EQ(panel.PictureImage().size(), QSize(12, 8));
+    EXPECT_EQ(panel.Picture(), -1);
+}
+
 // A window's background and an image share the decoded design picture's
-// pixels, shown or not: the picture is held once.
+// pixels, shown or not and at any window size: the picture is held once, and
+// a window of another size shows it stretched to its own.
 TEST(DesignPictures, ShownPictureIsHeldOnce) {
     PictureSource source;
     const QImage picture = source.FormPicture("VosSet", "Form");
     ASSERT_FALSE(picture.isNull());
     Form window("VosSet");
-    window.Move(0, 0, picture.width(), picture.height());
-    ShowWindowPicture(window, picture);
-    const QImage background = window.Widget()->palette().brush(QPalette::Window).texture().toImage();
-    EXPECT_EQ(background.constBits(), picture.constBits());
+    for (const QSize size : {picture.size() - QSize(37, 11), picture.size() + QSize(50, 9), picture.size()}) {
+        window.Move(0, 0, size.width(), size.height());
+        ShowWindowPicture(window, picture);
+        const QImage background = window.Widget()->palette().brush(QPalette::Window).texture().toImage();
+        EXPECT_EQ(background.constBits(), window.PictureImage().constBits()) << size.width();
+        const QImage shown = window.Widget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(shown, picture.scaled(size).convertToFormat(QImage::Format_RGB32)) << size.width();
+    }
+    EXPECT_EQ(window.PictureImage().constBits(), picture.constBits());
     Image image(window.Widget(), "Probe");
     image.SetPicture(-1, picture);
     image.Widget()->grab();

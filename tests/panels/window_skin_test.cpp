@@ -71,13 +71,16 @@ TEST(WindowFrame, LargeScreenFramesTheTable) {
     EXPECT_FALSE(skin.ImgIcon->PictureImage().isNull());
 }
 
-// Painted once, for the design width, before the window takes the screen's.
+// Painted once, for the design width, before the window takes the screen's;
+// the window keeps only that picture squeezed to its width.
 TEST(WindowFrame, TallNarrowScreenFramesOnceAtTheDesignWidth) {
     TableClient tc(QSize(1000, 900));
     const MainForm& form = tc.client().mainForm;
     ExpectBox(form, {0, 0, 1000, 796}, "1000x900");
     ExpectBox(form.Pic1, {0, 20, 1000, 768}, "1000x900");
-    EXPECT_EQ(form.PictureImage().size(), QSize(1024, 796));
+    EXPECT_EQ(form.PictureImage().size(), QSize(1000, 796));
+    const QImage background = form.Widget()->palette().brush(QPalette::Window).texture().toImage();
+    EXPECT_EQ(background.constBits(), form.PictureImage().constBits());
     EXPECT_NEAR(tc.client().panels.frame.skin_->ImgClose[0]->Left(), 1024 - 310 * kTwip, 1e-9);
 }
 

@@ -151,6 +151,36 @@ TEST_F(ControlsTest, PictureBoxDrawsItsPictureStretchedWhenAsked) {
     EXPECT_EQ(pic.Widget()->grab().toImage().pixelColor(200, 200), QColor(Qt::red));
 }
 
+// A panel's due picture is decoded once, at its first drawing or when asked
+// for; hidden it holds none, and a picture set first takes its place.
+TEST_F(ControlsTest, PictureBoxDecodesItsDuePictureWhenFirstDrawn) {
+    int decoded = 0;
+    const auto red = [&decoded] {
+        ++decoded;
+        return Filled(2, 2, Qt::red);
+    };
+    PictureBox panel(pic.Widget(), "Panel");
+    panel.Move(0, 0, 10, 10);
+    panel.SetVisible(false);
+    panel.SetDuePicture(red);
+    pic.Widget()->grab();
+    EXPECT_EQ(decoded, 0);
+    panel.SetVisible(true);
+    EXPECT_EQ(pic.Widget()->grab().toImage().pixelColor(1, 1), QColor(Qt::red));
+    EXPECT_EQ(panel.PictureImage().size(), QSize(2, 2));
+    EXPECT_EQ(decoded, 1);
+
+    PictureBox asked(pic.Widget(), "Asked");
+    asked.SetDuePicture(red);
+    EXPECT_EQ(asked.PictureImage().size(), QSize(2, 2));
+    EXPECT_EQ(decoded, 2);
+    PictureBox replaced(pic.Widget(), "Replaced");
+    replaced.SetDuePicture(red);
+    replaced.SetPicture(3, Filled(4, 4, Qt::blue));
+    EXPECT_EQ(replaced.PictureImage().size(), QSize(4, 4));
+    EXPECT_EQ(decoded, 2);
+}
+
 TEST_F(ControlsTest, VisibleIsTheControlsOwnFlag) {
     Image image(pic.Widget(), "Img");
     EXPECT_TRUE(image.Visible());  // though its window is not shown
