@@ -12,7 +12,8 @@
 //          automatic play).
 // Bytes 1 and 2 give the two sizes that the arriving chunks take in turn (1
 // to 256 and 2 to 512 bytes); the rest is what the server sent. After each
-// chunk the main tick runs until no whole frame is left.
+// chunk the main tick runs until no whole frame is left; after each tick
+// what it posted is handled, as the event loop handles it.
 //
 // One client of each kind is reused from input to input, returned to idle
 // between them; an input that ends the process (the error path, or a full
@@ -21,6 +22,7 @@
 // `dispatch_fuzz <file>...` replays files in the order given.
 #include "fuzz_client.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -39,15 +41,20 @@ constexpr int kMostSeconds = 255;
 // The clients by the kind bits of byte 0.
 std::array<ReusedClient*, 4> g_clients{};
 
+// The main tick after `seconds`, then what it posted, as the event loop
+// would handle it before the next tick.
+void TickAfter(TestClient& t, double seconds) {
+    t.clock.Advance(seconds);
+    Tick(t.connection());
+    QCoreApplication::sendPostedEvents();
+}
+
 // True when a tick ran.
 bool TickUntilNoWholeFrame(TestClient& t, size_t bytes) {
     Connection& c = t.connection();
     const int most = static_cast<int>(bytes / FRAME_SIZE + 2) * kTicksPerFrame;
     int i = 0;
-    for (; i < most && c.link.HasFrame(); ++i) {
-        t.clock.Advance(kTickSeconds);
-        Tick(c);
-    }
+    for (; i < most && c.link.HasFrame(); ++i) TickAfter(t, kTickSeconds);
     return i > 0;
 }
 
@@ -56,10 +63,8 @@ bool TickUntilNoWholeFrame(TestClient& t, size_t bytes) {
 void LetTimePass(TestClient& t) {
     Connection& c = t.connection();
     const auto counting = [&c] { return c.g_table_active && (c.g_turn_countdown_on || c.g_start_countdown_on); };
-    for (int s = std::min<int>(t.client->session.g_countdown_left, kMostSeconds); s >= 0 && counting(); --s) {
-        t.clock.Advance(1);
-        Tick(c);
-    }
+    for (int s = std::min<int>(t.client->session.g_countdown_left, kMostSeconds); s >= 0 && counting(); --s)
+        TickAfter(t, 1);
 }
 
 void Feed(TestClient& t, const uint8_t* data, size_t size) {

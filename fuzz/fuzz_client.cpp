@@ -8,6 +8,10 @@
 
 void StartFuzzApplication(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's own event dispatcher wakes itself once until its events are
+    // handled; the GLib one writes to its wake-up descriptor at every posted
+    // event, a system call for each of the hundred or so an input posts.
+    qputenv("QT_NO_GLIB", "1");
     static QApplication* app = new QApplication(*argc, *argv);
     // Made before any client: it points the runtime folder at its own.
     static FakeHall* hall = new FakeHall;
@@ -36,6 +40,14 @@ void ReusedClient::ReturnToIdle(TestClient& t) {
     Connection& c = t.connection();
     c.ResetToIdle();
     c.link.ResetNetBuffers();
+}
+
+// No event loop runs between inputs, so what the clients posted (repaints,
+// layout requests, deferred deletes) is handled here, as the loop would have
+// handled it; left to pile up, every new post walks the whole queue.
+void ReusedClient::HandlePostedEvents() {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 ReusedClient& OnePlayingClient() {

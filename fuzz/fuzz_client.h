@@ -44,19 +44,23 @@ bool EndsProcess(Step&& step) {
 class ReusedClient {
 public:
     explicit ReusedClient(QString line) : line_(std::move(line)) {}
-    // Runs `input` on the client, then returns it to idle.
+    // Runs `input` on the client, then returns it to idle and handles what
+    // it posted.
     template <class Input>
     void Run(Input&& input) {
         if (!client_) Load();
         event_guard::SetErrorPath(error_path_);
         TestClient& t = *client_;
-        if (EndsProcess([&] { input(t); }) || EndsProcess([&] { ReturnToIdle(t); })) Drop();
+        if (EndsProcess([&] { input(t); }) || EndsProcess([&] { ReturnToIdle(t); }) ||
+            EndsProcess(HandlePostedEvents))
+            Drop();
     }
 
 private:
     void Load();
     void Drop();
     static void ReturnToIdle(TestClient& t);
+    static void HandlePostedEvents();
     QString line_;
     std::unique_ptr<TestClient> client_;
     event_guard::ErrorPath error_path_;
