@@ -47,7 +47,7 @@ void Matches::ReceivePropBag(const FrameReader& frame) {
 void Matches::ReceivePropChange(const FrameReader& frame) {
     const int32_t code = ItemCode(frame, CHANGE_CODE_AT);
     const int32_t count = MatchLong(frame, CHANGE_COUNT_AT);
-    const int64_t cigarettes_before = code == Rewards::SMOKE_ITEM ? client.rewards.GetOwnedItemCount(Rewards::SMOKE_ITEM) : 0;
+    const int64_t cigarettes_before = code == Rewards::ITEM_CIGARETTE ? client.rewards.GetOwnedItemCount(Rewards::ITEM_CIGARETTE) : 0;
     // Row 0 is never used.
     const auto held = std::find_if(g_owned_items.begin() + std::min<size_t>(1, g_owned_items.size()), g_owned_items.end(),
                                    [code](const OwnedItem& own) { return own.OwnCode == code; });
@@ -58,5 +58,5 @@ void Matches::ReceivePropChange(const FrameReader& frame) {
         g_owned_items.push_back({code, count, FindItemRow(code)});
     }
     client.props.goods.RefreshGoods();
-    if (code == Rewards::SMOKE_ITEM) client.rewards.ReceiveCigaretteChange(cigarettes_before);
+    if (code == Rewards::ITEM_CIGARETTE) client.rewards.ReceiveCigaretteChange(cigarettes_before);
 }

@@ -34,7 +34,6 @@ class Rewards {
 public:
     static constexpr int16_t SMOKE_BUY = 2;
     static constexpr int16_t SMOKE_SET_BET = 3;
-    static constexpr int32_t SMOKE_ITEM = 3;
     static constexpr int32_t ITEM_CIGARETTE = 3;
     explicit Rewards(Client& client) : client(client) {}
 
@@ -238,7 +237,7 @@ public:
     // button is free again and the coming hand's bet is set.
     void CloseHandBets() {
         if (g_can_buy_flg) {
-            SendSmokeRequest(SMOKE_BUY, SMOKE_ITEM, g_buy_smoke_num);
+            SendSmokeRequest(SMOKE_BUY, ITEM_CIGARETTE, g_buy_smoke_num);
             g_can_buy_flg = 0;
             g_buy_smoke_num = 0;
         }
