@@ -22,7 +22,6 @@
 // `dispatch_fuzz <file>...` replays files in the order given.
 #include "fuzz_client.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -46,7 +45,7 @@ std::array<ReusedClient*, 4> g_clients{};
 void TickAfter(TestClient& t, double seconds) {
     t.clock.Advance(seconds);
     Tick(t.connection());
-    QCoreApplication::sendPostedEvents();
+    HandlePostedEvents();
 }
 
 // True when a tick ran.

@@ -42,10 +42,7 @@ void ReusedClient::ReturnToIdle(TestClient& t) {
     c.link.ResetNetBuffers();
 }
 
-// No event loop runs between inputs, so what the clients posted (repaints,
-// layout requests, deferred deletes) is handled here, as the loop would have
-// handled it; left to pile up, every new post walks the whole queue.
-void ReusedClient::HandlePostedEvents() {
+void HandlePostedEvents() {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -21,6 +21,12 @@ void StartFuzzApplication(int* argc, char*** argv);
 // (fast) mode; `watched` adds the watched player's id, for a watching client.
 QString FuzzHallLine(bool fast = false, const QString& watched = {});
 
+// Handles what the clients posted (repaints, layout requests, queued calls,
+// deferred deletes) as the event loop would: no loop runs while a target
+// drives the ticks by hand, and left to pile up, every new post walks the
+// whole queue.
+void HandlePostedEvents();
+
 // Runs `step` as the event loop runs a handler: a run-time error takes the
 // client's error path, which ends the process. True when the process ended.
 template <class Step>
@@ -60,7 +66,6 @@ private:
     void Load();
     void Drop();
     static void ReturnToIdle(TestClient& t);
-    static void HandlePostedEvents();
     QString line_;
     std::unique_ptr<TestClient> client_;
     event_guard::ErrorPath error_path_;
