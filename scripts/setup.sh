@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-multimedia-dev qt6-webengine-dev libpugixml-dev
   libgtest-dev libbenchmark-dev libssl-dev fonts-wqy-microhei microsocks xvfb python3
-  clang libclang-rt-14-dev libgif-dev openbox x11-utils)
+  clang libclang-rt-14-dev libgif-dev openbox x11-utils xdotool)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -47,6 +47,8 @@ QJsonObject Describe(const QWidget* widget) {
     const QVariant picture = widget->property("mjPicture");
     // A window's geometry is on the screen, any other control's in its container.
     const QRect box = widget->geometry();
+    // Where the control lies in its window, for a pointer driven from outside.
+    const QPoint in_window = widget->isWindow() ? QPoint() : widget->mapTo(widget->window(), QPoint());
     QJsonObject described{
         {"name", widget->objectName()},
         {"window", widget->window()->objectName()},
@@ -54,6 +56,8 @@ QJsonObject Describe(const QWidget* widget) {
         {"y", box.y()},
         {"w", box.width()},
         {"h", box.height()},
+        {"wx", in_window.x()},
+        {"wy", in_window.y()},
         {"visible", !widget->isHidden()},
         {"picture", picture.isValid() ? picture.toInt() : -1},
         {"text", TextOf(widget)},

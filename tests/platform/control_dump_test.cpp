@@ -27,6 +27,8 @@ protected:
         form.SetCaption(gbk::FromUtf8("麻将"));
         label.Move(5.4, 6.6, 50, 20);
         label.SetCaption(gbk::FromUtf8("正在连接服务器..."));
+        panel.Move(30, 40, 100, 100);
+        inner.Move(3, 4, 10, 10);
         image.SetPicture(301, QImage(4, 3, QImage::Format_ARGB32));
         image.SetVisible(false);
         list.AddItem("a");
@@ -37,6 +39,8 @@ protected:
     Image image{form.Widget(), "ImgFace"};
     ListBox list{form.Widget(), "Sysmsg"};
     QWidget plain{form.Widget()};
+    PictureBox panel{form.Widget(), "PicPanel"};
+    Label inner{panel.Widget(), "LblInner"};
 };
 
 }  // namespace
@@ -60,6 +64,12 @@ TEST_F(ControlDumpTest, JsonListsEveryControlWithItsFields) {
 
     EXPECT_EQ(Find(json, "Sysmsg")["text"], QString::fromUtf8("a\n二"));
 
+    // A nested control's place in its window adds its containers' places.
+    const QJsonObject n = Find(json, "LblInner");
+    EXPECT_EQ(n["x"], 3);
+    EXPECT_EQ(n["wx"], 33);
+    EXPECT_EQ(n["wy"], 44);
+
     const QJsonObject f = Find(json, "frmInspect");
     EXPECT_EQ(f["window"], "frmInspect");
     EXPECT_EQ(f["x"], 10);
@@ -67,7 +77,7 @@ TEST_F(ControlDumpTest, JsonListsEveryControlWithItsFields) {
     EXPECT_EQ(f["visible"], false);
 
     // Widgets that are not controls are left out.
-    EXPECT_EQ(QJsonDocument::fromJson(json).array().size(), 4);
+    EXPECT_EQ(QJsonDocument::fromJson(json).array().size(), 6);
 }
 
 TEST_F(ControlDumpTest, SignalWritesTheFileOnTheEventLoop) {

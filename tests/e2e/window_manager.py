@@ -1,0 +1,80 @@
+"""A real X server with a window manager, for the end-to-end tests that see
+what a player sees: whether the table window is shown or iconic, and a click
+of the pointer at a control's place, driven from outside the client."""
+import os
+import shutil
+import subprocess
+import time
+
+from harness import poll
+
+TOOLS = ("Xvfb", "openbox", "xprop", "xdotool")
+
+
+class Display:
+    """Xvfb at 1024 x 768 with openbox on it; `env` starts a client there."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.server = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            self.name = ":" + pipe.readline().strip()
+        self.env = {"DISPLAY": self.name, "QT_QPA_PLATFORM": "xcb"}
+        self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=self._env(),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        if not poll(lambda: "window id" in self._run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), 10):
+            self.stop()
+            raise RuntimeError("the window manager did not start")
+
+    def _env(self):
+        return dict(os.environ, **self.env)
+
+    def _run(self, *args):
+        return subprocess.run(args, env=self._env(), capture_output=True, text=True).stdout
+
+    def stop(self):
+        for process in (self.manager, self.server):
+            process.terminate()
+            process.wait()
+
+    def windows(self, pid):
+        """The top-level windows of a process that the manager handles."""
+        found = self._run("xdotool", "search", "--pid", str(pid)).split()
+        return [w for w in found if "WM_STATE" in self._run("xprop", "-id", w, "WM_STATE")
+                and "window state" in self._run("xprop", "-id", w, "WM_STATE")]
+
+    def window_named(self, pid, title):
+        """The window of the process whose title is `title`, or None."""
+        for window in self.windows(pid):
+            if self._run("xdotool", "getwindowname", window).strip() == title:
+                return window
+        return None
+
+    def state(self, window):
+        """"Normal", "Iconic" or "Withdrawn", as the manager keeps it."""
+        for line in self._run("xprop", "-id", window, "WM_STATE").splitlines():
+            if "window state:" in line:
+                return line.split(":", 1)[1].strip()
+        return None
+
+    def click(self, window, x, y):
+        """A left click at (x, y) of the window's client area."""
+        self._run("xdotool", "mousemove", "--window", window, str(x), str(y))
+        time.sleep(0.2)
+        self._run("xdotool", "click", "1")
+
+
+class WindowManagerCase:
+    """Mixin for a ClientTestCase: `start_display` gives a display under a
+    window manager, or skips the test when the tools are missing."""
+
+    def start_display(self):
+        missing = [tool for tool in TOOLS if not shutil.which(tool)]
+        if missing:
+            self.skipTest("missing: %s" % ", ".join(missing))
+        display = Display()
+        self.addCleanup(display.stop)
+        return display
