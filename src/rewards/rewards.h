@@ -288,6 +288,8 @@ public:
     int64_t g_jade_stamp = 0;
     bool g_jade_tick3_on = false;
     int64_t g_reward_step_stamp = 0;
+    // The own seat bit at the start button's press, for its ready frame.
+    uint8_t g_ready_seat = 0;
 
     // The lottery draw.
     double g_lottery_prize = 0;
