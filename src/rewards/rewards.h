@@ -223,6 +223,9 @@ public:
     }
     void ResetToIdle();
     void StopCigarettePurchase() { g_start_buy_flg = g_can_buy_flg = 0, g_buy_smoke_num = 0; }
+    // No cigarette purchase under way; an order placed during the hand and
+    // never sent is said to be cancelled.
+    void CancelPendingPurchase();
     // The room's base before the server sends one, no net direction.
     void ResetRoomBase() {
         g_room_base = 200;
