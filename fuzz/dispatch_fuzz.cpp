@@ -22,7 +22,6 @@
 // `dispatch_fuzz <file>...` replays files in the order given.
 #include "fuzz_client.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -30,54 +29,9 @@ namespace {
 
 constexpr size_t kHeaderBytes = 3;
 constexpr uint8_t kWatch = 1, kFast = 2, kTimePasses = 4;
-// A frame held at the head of the ring stays there: the ticks for one chunk
-// are bounded, the held frame waits for the next chunk.
-constexpr int kTicksPerFrame = 4;
-constexpr double kTickSeconds = 0.05;
-// A countdown takes its seconds from one byte.
-constexpr int kMostSeconds = 255;
 
 // The clients by the kind bits of byte 0.
 std::array<ReusedClient*, 4> g_clients{};
-
-// The main tick after `seconds`, then what it posted, as the event loop
-// would handle it before the next tick.
-void TickAfter(TestClient& t, double seconds) {
-    t.clock.Advance(seconds);
-    Tick(t.connection());
-    HandlePostedEvents();
-}
-
-// True when a tick ran.
-bool TickUntilNoWholeFrame(TestClient& t, size_t bytes) {
-    Connection& c = t.connection();
-    const int most = static_cast<int>(bytes / FRAME_SIZE + 2) * kTicksPerFrame;
-    int i = 0;
-    for (; i < most && c.link.HasFrame(); ++i) TickAfter(t, kTickSeconds);
-    return i > 0;
-}
-
-// The seconds left on the countdown, and one more for it to run out; the
-// countdowns count only at an active table.
-void LetTimePass(TestClient& t) {
-    Connection& c = t.connection();
-    const auto counting = [&c] { return c.g_table_active && (c.g_turn_countdown_on || c.g_start_countdown_on); };
-    for (int s = std::min<int>(t.client->session.g_countdown_left, kMostSeconds); s >= 0 && counting(); --s)
-        TickAfter(t, 1);
-}
-
-void Feed(TestClient& t, const uint8_t* data, size_t size) {
-    const bool time_passes = data[0] & kTimePasses;
-    const size_t sizes[2] = {size_t(data[1]) + 1, 2 * size_t(data[2]) + 2};
-    data += kHeaderBytes;
-    size -= kHeaderBytes;
-    for (size_t at = 0, k = 0; at < size; ++k) {
-        const size_t chunk = std::min(sizes[k % 2], size - at);
-        t.connection().StoreReceivedBytes(data + at, chunk);
-        at += chunk;
-        if (TickUntilNoWholeFrame(t, t.connection().link.RecvWaiting()) && time_passes) LetTimePass(t);
-    }
-}
 
 }  // namespace
 
@@ -90,6 +44,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < kHeaderBytes) return 0;
-    g_clients[data[0] & (kWatch | kFast)]->Run([data, size](TestClient& t) { Feed(t, data, size); });
+    g_clients[data[0] & (kWatch | kFast)]->Run([data, size](TestClient& t) {
+        ServerFeed(t).Feed(data + kHeaderBytes, size - kHeaderBytes, {size_t(data[1]) + 1, 2 * size_t(data[2]) + 2},
+                           data[0] & kTimePasses);
+    });
     return 0;
 }

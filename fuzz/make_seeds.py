@@ -15,6 +15,14 @@ The small targets get a few seeds each: score lists (corpus_score_list),
 phrase files (corpus_chat_ini, beside the program's own chat.ini),
 command lines (corpus_watch_line) and chat frames (corpus_chat_frame).
 
+The targets of the match list, the match channel, the props plug-in and the
+video get seeds that play what their tests play: the published match list
+kept and downloaded, then shown (corpus_match_list); a season of match runs
+with the list loaded, the player pointing at the panels (corpus_match_channel,
+and fuzz/match_list.xml, the list that target loads); hands with the props
+plug-in answering, boxes, messages and scores (corpus_props); peers' and the
+camera's frames with the video controls used (corpus_video).
+
     python3 fuzz/make_seeds.py            # writes the seeds
     python3 fuzz/make_seeds.py --check    # fails when a seed folder differs
 """
@@ -25,7 +33,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 import frame_layouts as f  # noqa: E402
 import hand_scripts as h  # noqa: E402
-from game_server import LoginReply  # noqa: E402
+from game_server import LoginReply, build_frame  # noqa: E402
+from match_list_file import MatchList, match_list  # noqa: E402
 from tile_notation import tile  # noqa: E402
 
 ECHO = (0x12, 0x34)
@@ -143,6 +152,201 @@ def chat_frame_seeds():
     yield "props_plugin", bytes([1]) + bytes(plugin)
 
 
+# --- the match list and the match channel ------------------------------------
+
+# The server's time in the seeds: a Tuesday, 20:00 UTC.
+NOW = 1_700_000_000 - 1_700_000_000 % 86400 + 20 * 3600
+QUICK, POINTS, GRAND = 101, 102, 103  # the published list's match types
+
+
+def schedule():
+    return f.match_schedule([(QUICK, NOW + 120, 1800, 5), (POINTS, NOW + 600, 3600, 10),
+                             (GRAND, NOW + 86400, 7200, 20)], echo=ECHO)
+
+
+def list_opening():
+    """What the server sends after the list's location: its time, the
+    schedule, the player's registrations."""
+    return [f.match_server_time(NOW, echo=ECHO), schedule(), f.match_registrations([(QUICK, NOW + 120, 0)], echo=ECHO)]
+
+
+def match_list_seeds():
+    """Byte 0 (download, open the panel, north prices), the frame count, the
+    frames, the list (match_list_fuzz.cpp)."""
+    download, open_panel, north = 1, 2, 4
+    frames = list_opening()
+
+    def seed(flags, data, with_frames=True):
+        chosen = frames if with_frames else []
+        return bytes([flags, len(chosen)]) + b"".join(chosen) + data
+
+    published = match_list()
+    yield "kept_shown", seed(open_panel, published)
+    yield "downloaded_shown", seed(download | open_panel, published)
+    yield "north_prices", seed(north, published, with_frames=False)
+    odd = MatchList(room_chips=(("1", 50), ("other", -5), ("2", 99999999999)))
+    yield "odd_bet_caps", seed(0, odd.xml(), with_frames=False)
+    broken = published.replace(b' pz="1;g:1000;1:2|2;g:500|3;3:5"', b' pz=""').replace(b'<g2 ', b'<gx ')
+    yield "broken_rows", seed(download, broken)
+
+
+def match_list_fixture():
+    return match_list()
+
+
+def channel_record(frame, seconds=0, pointer=None):
+    """A record of match_channel_fuzz.cpp: the pointer (none, or a control
+    and a kind), the seconds after the frame, the frame."""
+    byte = 0 if pointer is None else 0x80 | (pointer[0] & 0x1F) << 2 | pointer[1] & 3
+    return bytes([byte, seconds]) + frame
+
+
+def match_channel_seeds():
+    """Byte 0 (the north side), then the records."""
+    start = NOW + 120
+    ranking = [("east1", 3000), ("alice", 2500), ("west3", 2000), ("north4", 1500)]
+    season = [
+        channel_record(f.match_server_time(NOW, echo=ECHO)),
+        channel_record(schedule()),
+        channel_record(f.match_registrations([(QUICK, start, 0)], echo=ECHO), pointer=(0, 0)),
+        channel_record(f.match_auto_signup(300, echo=ECHO), 5, pointer=(1, 0)),
+        channel_record(f.match_signup_reply(POINTS, NOW + 600, True, "报名成功", entrants=5, jade_base=10, echo=ECHO),
+                       pointer=(4, 0)),
+        channel_record(f.match_cancel_reply(POINTS, True, "已取消报名", echo=ECHO), pointer=(6, 0)),
+        channel_record(f.match_state(QUICK, start, f.RUN_STARTED, "比赛开始了", echo=ECHO), 120),
+        channel_record(f.match_place(QUICK, start, 2, 2500, echo=ECHO)),
+        channel_record(f.match_ranking(QUICK, start, 1, ranking, echo=ECHO), pointer=(2, 0)),
+        channel_record(f.match_ranking(QUICK, start, 11, ranking, echo=ECHO), 30, pointer=(3, 0)),
+        channel_record(f.match_place(QUICK, start, 2, 5000, final=True, echo=ECHO)),
+        channel_record(f.match_champion(QUICK, start, "east1", "1000金币", echo=ECHO)),
+        channel_record(f.match_state(QUICK, start, f.RUN_ENDED, "比赛结束", echo=ECHO), 10),
+        channel_record(f.match_next_run(QUICK, NOW + 7200, 1800, echo=ECHO), pointer=(0, 2)),
+        channel_record(f.match_state(POINTS, NOW + 600, f.RUN_CANCELLED, "人数不足", echo=ECHO), 60),
+    ]
+    yield "season", bytes([0]) + b"".join(season)
+    purse = [
+        channel_record(f.coins_change(500, "您获得了%d金币", echo=ECHO)),
+        channel_record(f.other_coins(-200, "south2", echo=ECHO)),
+        channel_record(f.prop_bag([(f.ITEM_CIGARETTE, 50), (1, 12), (9, 1)], echo=ECHO)),
+        channel_record(f.prop_change(f.ITEM_CIGARETTE, 49, echo=ECHO)),
+        channel_record(f.prop_change(1, 0, echo=ECHO)),
+        channel_record(f.activity(f.ACTIVITY_JACKPOT, "1286400", echo=ECHO)),
+        channel_record(f.prize_rank_list([f.prize_rank_record(1, "east1", NOW, "一等奖", 10, 500, ((1, 2),))])),
+    ]
+    yield "purse_north", bytes([1]) + b"".join(purse)
+
+
+# --- the props plug-in -----------------------------------------------------------
+
+def plugin_number(n):
+    """A number as the input plug-in reads it."""
+    if 0 <= n < 0xF0 * 4 and n % 4 == 0:
+        return bytes([n // 4])
+    return b"\xf3" + (n & 0xFFFFFFFF).to_bytes(4, "big")
+
+
+def plugin_text(text):
+    data = text.encode("gbk") if isinstance(text, str) else text
+    return bytes([len(data)]) + data
+
+
+def plugin_answers(initdll=b"", boxes=b"", counts=b"", messages=b"", scores=b"", userinfo=b"", video=b""):
+    """The plug-in's streams, in its members' order (input_plugin.cpp)."""
+    streams = (initdll, boxes, counts, messages, scores, userinfo, video, b"", b"")
+    return b"".join(len(s).to_bytes(2, "little") + s for s in streams)
+
+
+SMALL_PICTURE = 1
+
+
+def plugin_boxes(on=True, timer=(50, 4)):
+    box_pos = [(330 + 75 * (k % 5), 330) for k in range(15)]
+    targets = [(500, 600), (900, 300), (500, 80), (100, 300)]
+    numbers = [n for pos in box_pos for n in pos] + [512, 300] + [n for t in targets for n in t] + [512, 250]
+    data = bytes([1 if on else 0]) + b"".join(plugin_number(n) for n in numbers)
+    data += b"".join(plugin_number(n) for n in timer) + bytes([SMALL_PICTURE])
+    data += plugin_number(60) + plugin_number(48) + bytes([SMALL_PICTURE]) + plugin_number(40) + plugin_number(40)
+    return data
+
+
+def plugin_scores(scores, names=("", "", "", ""), shown=("道具奖励", "", "", ""), lines=("宝箱", "", "", ""),
+                  pending=0):
+    # Each score: its kind byte (0, a plain number), then the number.
+    answer = bytes([1]) + b"".join(plugin_text(n) + b"\0" + plugin_number(s) for n, s in zip(names, scores))
+    answer += b"".join(plugin_text(t) for t in shown + lines)
+    return bytes([0]) * pending + answer
+
+
+def plugin_message(kind, text="", frame=b"", geometry=(), style=()):
+    data = bytes([kind + 1]) + plugin_text(text)
+    data += bytes([1]) + frame if frame else bytes([0])
+    data += bytes([len(geometry)]) + b"".join(plugin_number(n) for n in geometry)
+    data += bytes([len(style)]) + b"".join(plugin_number(n) for n in style)
+    return data
+
+
+def props_seeds():
+    """Byte 0 (time passes, box clicks, the pointer over the own picture),
+    the two chunk sizes, the plug-in's answers, the server's frames
+    (props_fuzz.cpp)."""
+    time_passes, click_box, point_at_seat = 1, 2, 0x40
+    plan = h.HandPlan(turns=2, countdown=3)
+    hand = [login()] + h.props_allowed(h.server_frames(plan, echo=ECHO))
+    won = [build_frame(46, echo=ECHO)] + h.settlement(plan, winner=plan.local, echo=ECHO)
+    question = [f.hand_end_question(echo=ECHO)]
+    frames = SPLITS["frames"]
+    boxes = plugin_answers(initdll=b"\x01", boxes=plugin_boxes(), scores=plugin_scores((100, 0, 0, 0)))
+    yield "boxes_won_hand", bytes([time_passes | click_box]) + frames + boxes + b"".join(hand + won + question)
+    drawn = plugin_answers(boxes=plugin_boxes(on=False), scores=plugin_scores((0, 20, 0, 0), pending=3))
+    yield "drawn_hand_pending_scores", (bytes([time_passes | point_at_seat]) + frames + drawn
+                                        + b"".join(hand + h.settlement(plan, echo=ECHO) + question))
+    server_frame = bytearray(build_frame(45, echo=ECHO))
+    messages = b"".join([
+        plugin_message(0, "道具系统已开启"),
+        plugin_message(1, "飞来一朵花", geometry=(120, 24, 400, 300), style=(100, 40, 12, 0x0000FF, 2)),
+        plugin_message(2, frame=bytes(server_frame)),
+        plugin_message(3, "2"), plugin_message(4, "112"), plugin_message(5, "0"), plugin_message(6, "?"),
+    ])
+    queued = plugin_answers(counts=plugin_number(7), messages=messages)
+    yield "queued_messages", bytes([0]) + SPLITS["straddle"] + queued + b"".join(hand[:24])
+    refused = plugin_answers(userinfo=b"\x01\x01\x00", video=b"\x01")
+    yield "user_refused", bytes([point_at_seat]) + frames + refused + b"".join(hand[:20])
+    throws = plugin_answers(boxes=plugin_boxes(), scores=b"\xee")
+    yield "scores_throw", bytes([time_passes]) + frames + throws + b"".join(hand + won)
+
+
+# --- the video ---------------------------------------------------------------------
+
+def video_frame(kind, *operands):
+    return bytes([kind]) + bytes(operands)
+
+
+def video_seeds():
+    """Operations of video_fuzz.cpp."""
+    peer, camera, linked, login_state, link_state, peer_name, pointer, timers, leave, record = range(10)
+    own, seats = 5, (1, 2, 3, 4)  # record seat choices: the own record, seat bits 1, 2, 4, 8
+    picture = video_frame(1, 3, 0x20, 0x80, 0xE0)
+    play = [bytes([record, own, 0]), bytes([login_state, 2])]
+    play += [bytes([record, seat, name]) for seat, name in zip(seats, (0, 1, 2, 3))]
+    play += [bytes([linked, 1, 15])]
+    play += [bytes([peer, slot]) + picture for slot in (1, 2, 3)]
+    play += [bytes([timers]), bytes([camera]) + picture, bytes([camera]) + picture]
+    play += [bytes([pointer, choice, kind]) for choice, kind in ((0, 0), (3, 0), (5, 1), (7, 0), (9, 2), (2, 3))]
+    play += [bytes([timers]), bytes([peer, 2]) + picture, bytes([link_state, 2, 9]), bytes([peer, 2]) + picture]
+    play += [bytes([peer_name, 1, 4]), bytes([peer, 1]) + picture, bytes([leave])]
+    yield "peers_and_toolbars", b"".join(play)
+    # Every control shown, hovered then clicked, a frame from each side between.
+    every = play[:10]
+    for choice in range(24):
+        every += [bytes([pointer, choice, 1]), bytes([pointer, choice, 0]), bytes([camera]) + picture,
+                  bytes([peer, 1 + choice % 3]) + picture, bytes([timers])]
+    yield "every_control", b"".join(every)
+    odd = [bytes([peer, 0]) + picture, bytes([peer, 4]) + picture, bytes([peer, 1]) + video_frame(0)]
+    odd += [bytes([peer, 2]) + video_frame(2, place, 0xFF) for place in (0, 10, 18, 22, 28, 30, 34)]
+    odd += [bytes([camera]) + video_frame(3, 16, 0) + b"BM" + bytes(14), bytes([linked, 2, 14])]
+    yield "odd_frames", b"".join(odd)
+
+
 def all_seeds():
     """Every target's seeds, by target: {name: bytes}."""
     return {
@@ -152,7 +356,16 @@ def all_seeds():
         "chat_ini": dict(chat_ini_seeds()),
         "watch_line": dict(watch_line_seeds()),
         "chat_frame": dict(chat_frame_seeds()),
+        "match_list": dict(match_list_seeds()),
+        "match_channel": dict(match_channel_seeds()),
+        "props": dict(props_seeds()),
+        "video": dict(video_seeds()),
     }
+
+
+# Files the targets read besides their inputs, in fuzz/.
+def fixtures():
+    return {"match_list.xml": match_list_fixture()}
 
 
 def folder_of(target):
@@ -160,6 +373,9 @@ def folder_of(target):
 
 
 def write(targets):
+    for name, data in fixtures().items():
+        with open(os.path.join(HERE, name), "wb") as out:
+            out.write(data)
     for target, seeds in targets.items():
         os.makedirs(folder_of(target), exist_ok=True)
         for name, data in seeds.items():
@@ -170,6 +386,14 @@ def write(targets):
 def differences(targets):
     """What the seed folders hold that the generator would not write now."""
     found = []
+    for name, data in fixtures().items():
+        path = os.path.join(HERE, name)
+        if not os.path.isfile(path):
+            found.append("%s: missing" % name)
+        else:
+            with open(path, "rb") as kept_file:
+                if kept_file.read() != data:
+                    found.append("%s: differs" % name)
     for target, seeds in targets.items():
         folder = folder_of(target)
         kept = set(os.listdir(folder)) if os.path.isdir(folder) else set()

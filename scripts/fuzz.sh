@@ -9,12 +9,17 @@
 #   chat_ini_fuzz    fuzz/corpus_chat_ini, chat.ini     MJ_CHAT_INI_FUZZ_RUNS (2000)
 #   watch_line_fuzz  fuzz/corpus_watch_line             MJ_WATCH_LINE_FUZZ_RUNS (300)
 #   chat_frame_fuzz  fuzz/corpus_chat_frame             MJ_CHAT_FRAME_FUZZ_RUNS (20000)
+#   match_list_fuzz  fuzz/corpus_match_list             MJ_MATCH_LIST_FUZZ_RUNS (500)
+#   match_channel_fuzz fuzz/corpus_match_channel        MJ_MATCH_CHANNEL_FUZZ_RUNS (300)
+#   props_fuzz       fuzz/corpus_props                  MJ_PROPS_FUZZ_RUNS (600)
+#   video_fuzz       fuzz/corpus_video                  MJ_VIDEO_FUZZ_RUNS (800)
 # A crash, a hang, a leak or a sanitizer report fails the run; the finding is
 # saved in build-fuzz/ as crash-*, timeout-* or leak-*.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
-targets=(gif_fuzz dispatch_fuzz score_list_fuzz chat_ini_fuzz watch_line_fuzz chat_frame_fuzz)
+targets=(gif_fuzz dispatch_fuzz score_list_fuzz chat_ini_fuzz watch_line_fuzz chat_frame_fuzz match_list_fuzz
+  match_channel_fuzz props_fuzz video_fuzz)
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz --target "${targets[@]}"
 export QT_QPA_PLATFORM=offscreen
@@ -47,3 +52,7 @@ fuzz chat_ini_fuzz "${MJ_CHAT_INI_FUZZ_RUNS:-2000}" 4096 -detect_leaks=0 -- fuzz
   build-fuzz/seeds_chat_ini
 fuzz watch_line_fuzz "${MJ_WATCH_LINE_FUZZ_RUNS:-300}" 512 -- fuzz/corpus_watch_line
 fuzz chat_frame_fuzz "${MJ_CHAT_FRAME_FUZZ_RUNS:-20000}" 273 -detect_leaks=0 -- fuzz/corpus_chat_frame
+fuzz match_list_fuzz "${MJ_MATCH_LIST_FUZZ_RUNS:-500}" 65536 -detect_leaks=0 -- fuzz/corpus_match_list
+fuzz match_channel_fuzz "${MJ_MATCH_CHANNEL_FUZZ_RUNS:-300}" 16384 -detect_leaks=0 -- fuzz/corpus_match_channel
+fuzz props_fuzz "${MJ_PROPS_FUZZ_RUNS:-600}" 16384 -detect_leaks=0 -- fuzz/corpus_props
+fuzz video_fuzz "${MJ_VIDEO_FUZZ_RUNS:-800}" 1024 -detect_leaks=0 -- fuzz/corpus_video

@@ -11,7 +11,7 @@ import unittest
 
 import frame_layouts as layouts
 import hand_scripts as h
-from fake_hall import GAME_CONNECTED, POSTED, SYS_COMMAND
+from fake_hall import GAME_CONNECTED, POSTED
 from game_server import HandScript, LoginReply
 from hand_table import ECHO, OWN_HAND_VIEW, HandTestCase, back_picture, screen_pos, tile_picture
 from harness import hall_line
@@ -107,10 +107,13 @@ class WatchTest(HandTestCase):
 
     def test_a_player_leaving_ends_the_watch_after_its_message(self):
         self.snapshot()
+        left = time.monotonic()
         self.server.send(layouts.player_left(self.plan.names[0], echo=ECHO))
         self.assert_exits(self.client)
         self.assertEqual(self.client.log_events("box")[-1][-1], "有用户退出，旁观结束！")
-        self.assertNotIn(SYS_COMMAND, [r.kind for r in self.hall.records])
+        # The end asks nothing of the hall's window (the table's coming up
+        # minimised it before).
+        self.assertEqual(self.hall.sys_commands(after=left), [])
 
     def test_snapshot_lays_the_pi_tile_and_the_discards_face_down(self):
         dump = self.snapshot()
