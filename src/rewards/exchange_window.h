@@ -56,6 +56,7 @@ public:
 private:
     void LayoutExchangeForm();
     void LayoutSlot(int k);
+    void PlaceCaptions(int k);
     void LayoutPaging();
     void LoadPrizeCatalogue();
     void ConnectHandlers();

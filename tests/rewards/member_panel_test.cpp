@@ -6,6 +6,8 @@
 #include "rewards/site_links.h"
 
 #include <QCryptographicHash>
+#include <QFontMetrics>
+#include <QRegularExpression>
 
 namespace {
 
@@ -187,6 +189,33 @@ TEST_F(MemberPanel, TheExchangeWindowPagesThroughTheCatalogue) {
     EXPECT_NEAR(form.Left(), 40 + (client().mainForm.Width() - 524) / 2, 1);
     OpenExchange();
     EXPECT_FALSE(form.Visible());
+}
+
+// Every caption shows whole: each of its lines fits its width and height,
+// its centre stays on the frame, and two captions of a row stay apart.
+TEST_F(MemberPanel, TheExchangeWindowShowsEveryPrizeNameWhole) {
+    ExchangeForm& form = OpenExchange();
+    for (int page = 1; page <= form.m_page_count; ++page) {
+        for (const auto* titles : {&form.title1, &form.title2}) {
+            double right_of_last = 0;
+            for (int k = 1; k <= ExchangeForm::SLOTS; ++k) {
+                const Label& caption = *(*titles)[k];
+                if (caption.Caption().empty()) continue;
+                const QFontMetrics metrics(caption.Widget()->font());
+                const QStringList lines =
+                    DisplayText(caption.Caption()).split(QRegularExpression("[\r\n]"), Qt::SkipEmptyParts);
+                for (const QString& line : lines)
+                    EXPECT_GE(caption.Width(), metrics.horizontalAdvance(line)) << line.toStdString();
+                EXPECT_GE(caption.Height(), metrics.height() * lines.size()) << Caption(caption);
+                EXPECT_NEAR(caption.Left() + caption.Width() / 2, form.imglist[k]->Left() + 50, 1) << Caption(caption);
+                if (k % 4 == 1) right_of_last = 0;
+                EXPECT_GE(caption.Left(), right_of_last + (k % 4 == 1 ? 0 : 4)) << Caption(caption);
+                right_of_last = caption.Left() + caption.Width();
+                EXPECT_LE(right_of_last, form.Width());
+            }
+        }
+        Click(form.pageUp);
+    }
 }
 
 TEST_F(MemberPanel, TheExchangeButtonOpensTheSitePageWhateverTheName) {
