@@ -92,8 +92,10 @@ ExchangeForm::ExchangeForm(Client& client)
 
 ExchangeForm::~ExchangeForm() = default;
 
+// The window is not kept above others: as a window the table owns it stays
+// in front of the table, and the table's windows opened or clicked after it
+// (the result boards, the settings) come in front of it.
 void ExchangeForm::LayoutExchangeForm() {
-    SetTopmost(true);
     for (auto* images : {&imglist, &exchangelist})
         for (int k = 0; k <= SLOTS; ++k) {
             (*images)[k] = std::make_unique<Image>(Widget(), ArrayName(images == &imglist ? "imglist" : "exchangelist", k));

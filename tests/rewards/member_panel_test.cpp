@@ -2,7 +2,9 @@
 // window with its catalogue pages and web buttons.
 #include "shop_table.h"
 
+#include "media/vos_set_form.h"
 #include "platform/profile.h"
+#include "settlement/result_boards.h"
 #include "rewards/site_links.h"
 
 #include <QCryptographicHash>
@@ -216,6 +218,23 @@ TEST_F(MemberPanel, TheExchangeWindowShowsEveryPrizeNameWhole) {
         }
         Click(form.pageUp);
     }
+}
+
+// The table owns the window, which keeps it in front of the table; it is not
+// kept above other windows, so the table's windows opened or clicked after it
+// (the boards 战绩 and 历史, the settings 设置) come in front of it.
+TEST_F(MemberPanel, TheExchangeWindowStandsInFrontOfTheTableOnly) {
+    ExchangeForm& form = OpenExchange();
+    QWidget* table = client().mainForm.Widget();
+    const std::array<Form*, 3> later_windows{&client().settlement.Score(), &client().settlement.Hero(),
+                                             &client().media.VosSet()};
+    for (Form* later : later_windows) {
+        EXPECT_EQ(later->Widget()->parentWidget(), table);
+        EXPECT_EQ(later->Widget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint), false);
+    }
+    EXPECT_EQ(form.Widget()->parentWidget(), table);
+    EXPECT_FALSE(form.Topmost());
+    EXPECT_FALSE(form.Widget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(MemberPanel, TheExchangeButtonOpensTheSitePageWhateverTheName) {
