@@ -2,7 +2,9 @@
 opened after it (the hand result 战绩, the results of all hands 历史 and the
 sound settings 设置) stand in front of it, and come back in front when the
 player clicks them after the exchange window; the exchange window stays in
-front of the table."""
+front of the table. Its membership button on a desktop without a browser
+launcher opens nothing and shows the login key nowhere."""
+import os
 import subprocess
 import unittest
 
@@ -11,6 +13,7 @@ from game_server import LoginReply
 from harness import ClientTestCase, find_control, hall_line
 from window_manager import WindowManagerCase
 
+KEY = "K3y-0123456789"
 TABLE_SIZE = (1024, 768)
 EXCHANGE_SIZE = (524, 492)
 # Toolbar buttons and the windows they open and close, by their titles.
@@ -59,13 +62,13 @@ class ExchangeWindowTest(WindowManagerCase, ClientTestCase):
         self.assertIsNotNone(control, name)
         self.click(self.table, control["wx"] + control["w"] // 2, control["wy"] + control["h"] // 2)
 
-    def start_table(self):
+    def start_table(self, env=None):
         """A logged-in client whose table window the player restored."""
         self.display = self.start_display()
         self.display_env = dict(self.display._env())
         self.start_server(LoginReply())
         self.start_hall()
-        self.start_client([hall_line(port=self.server.port)], env=self.display.env)
+        self.start_client([hall_line(port=self.server.port, key=KEY)], env=dict(self.display.env, **(env or {})))
         self.wait(lambda: self.hall.first(POSTED, GAME_CONNECTED), 30, "the hall to hear 771 (logged in)")
         minimised = self.wait(lambda: self.window_sized(TABLE_SIZE, "Iconic"), 20, "the table window")
         self.run_x("xdotool", "windowactivate", str(minimised))
@@ -92,6 +95,24 @@ class ExchangeWindowTest(WindowManagerCase, ClientTestCase):
                 self.click_control(button)
                 self.wait(lambda: not self.window_titled(title), 10, "the %s window closed" % word)
         self.assertTrue(self.in_front(exchange, self.table), "the exchange window stays in front of the table")
+
+    def test_without_a_launcher_the_membership_link_opens_nothing_and_shows_no_key(self):
+        with open(os.path.join(self.sandbox.app, "site.ini"), "w") as f:
+            f.write("[site]\naddress=https://shop.example.org\nsalt=pepper\n")
+        no_programs = os.path.join(self.sandbox.root, "bin")
+        os.makedirs(no_programs)
+        self.start_table(env={"PATH": no_programs, "BROWSER": ""})
+        self.click_control("ImgJadeExch")
+        exchange = self.wait(lambda: self.window_sized(EXCHANGE_SIZE), 10, "the exchange window")
+        button = find_control(self.client.inspect(), "exchangeFrm", "img_buyvip")
+        self.click(exchange, button["wx"] + button["w"] // 2, button["wy"] + button["h"] // 2)
+        opened = self.wait(lambda: self.client.log_events("open"), 10, "the open line")
+        self.assertEqual(len(opened), 1)
+        link, why = opened[0]
+        self.assertTrue(link.startswith("https://shop.example.org/chongzhi/member.php?l=alice&z=*&m="), link)
+        self.assertEqual(why, "no launcher")
+        self.assertTrue(self.client.running())
+        self.assertNotIn(KEY, self.client.output(lines=10000))
 
 
 if __name__ == "__main__":
