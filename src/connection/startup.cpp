@@ -98,12 +98,13 @@ void Connection::ShowConnecting() {
 }
 
 // The window is created minimised and stays so until the player or the next
-// hand restores it. Its design pictures are decoded and its frame painted
-// now, as it is first shown, so that the connection has started before that
-// work.
+// hand restores it. Its design pictures are decoded, its frame painted and
+// its betting strip made now, as it is first shown, so that the connection
+// has started before that work.
 void Connection::ShowTableWindow() {
     client.table.LoadWindowDesignPictures();
     client.panels.frame.ShowWindowSkin();
+    client.rewards.InitSmokeBetPanel();
     client.mainForm.SetState(Form::Minimized);
     client.mainForm.Show();
     if (g_alt_mode) {

@@ -14,6 +14,9 @@ constexpr const char* FORM = "exchangeFrm";
 constexpr double WIDTH = 524, HEIGHT = 492;
 constexpr double FRAME = 100, PICTURE_INSET = 8, SLOT_GAP_X = 10, SLOT_GAP_Y = 55;
 constexpr double GRID_LEFT = 45, GRID_TOP = 70;
+// Points of the prize names; a name wider than a slot's share of the row is
+// set a point smaller, so that it does not run into its neighbour's.
+constexpr double NAME_POINTS = 10;
 constexpr int COLUMNS = 4;
 constexpr double STRIP_W = 150, STRIP_H = 45, ARROW = 45;
 constexpr double BUTTON_W = 100, BUTTON_H = 30;
@@ -37,13 +40,21 @@ const std::vector<std::vector<std::string>> CATALOGUE_TEXTS = {
     {"朗科朗盛系列闪存盘", "翡翠118000个"}, {"朗科高速优盘", "翡翠138000个"},
 };
 
+// Sized to its text, so that no name loses its end to the slot's width.
 std::unique_ptr<Label> CaptionLabel(QWidget* parent, const std::string& name, double points, uint32_t color) {
     auto label = std::make_unique<Label>(parent, name);
     label->SetTransparent(true);
+    label->SetAutoSize(true);
     label->SetFontSize(points);
     label->SetForeColor(color);
     label->SetAlignment(2);
     return label;
+}
+
+void ShowName(Label& name, const std::string& text) {
+    name.SetFontSize(NAME_POINTS);
+    name.SetCaption(text);
+    if (name.Width() > FRAME + SLOT_GAP_X) name.SetFontSize(NAME_POINTS - 1);
 }
 
 }  // namespace
@@ -81,15 +92,17 @@ ExchangeForm::ExchangeForm(Client& client)
 
 ExchangeForm::~ExchangeForm() = default;
 
+// The window is not kept above others: as a window the table owns it stays
+// in front of the table, and the table's windows opened or clicked after it
+// (the result boards, the settings) come in front of it.
 void ExchangeForm::LayoutExchangeForm() {
-    SetTopmost(true);
     for (auto* images : {&imglist, &exchangelist})
         for (int k = 0; k <= SLOTS; ++k) {
             (*images)[k] = std::make_unique<Image>(Widget(), ArrayName(images == &imglist ? "imglist" : "exchangelist", k));
             (*images)[k]->SetStretch(true);
         }
     for (int k = 0; k <= SLOTS; ++k) {
-        title1[k] = CaptionLabel(Widget(), ArrayName("title1", k), 10, COLOR_WHITE);
+        title1[k] = CaptionLabel(Widget(), ArrayName("title1", k), NAME_POINTS, COLOR_WHITE);
         title2[k] = CaptionLabel(Widget(), ArrayName("title2", k), 9, COLOR_GREEN);
     }
     imglist[0]->SetVisible(false);
@@ -120,8 +133,8 @@ void ExchangeForm::LayoutExchangeForm() {
     ShowPrizePage(1);
 }
 
-// Slot k's frame, picture inside it and two captions below it. The captions
-// reach into the gaps beside the frame and centre their text on it.
+// Slot k's frame and the picture inside it; its captions are placed as
+// their texts are shown.
 void ExchangeForm::LayoutSlot(int k) {
     const int i = k - 1;
     const double left = (FRAME + SLOT_GAP_X) * (i % COLUMNS) + GRID_LEFT;
@@ -133,10 +146,19 @@ void ExchangeForm::LayoutSlot(int k) {
     const double inner = FRAME - 2 * PICTURE_INSET;
     exchangelist[k]->Move(left + PICTURE_INSET, top + PICTURE_INSET, inner, inner);
     exchangelist[k]->ZOrder(0);
-    const double caption_left = left - SLOT_GAP_X / 2, caption_width = FRAME + SLOT_GAP_X;
-    title1[k]->Move(caption_left, top + FRAME, caption_width, 16);
-    title2[k]->Move(caption_left, title1[k]->Top() + title1[k]->Height() + 2, caption_width, 30);
     for (Label* label : {title1[k].get(), title2[k].get()}) label->ZOrder(0);
+    PlaceCaptions(k);
+}
+
+// The captions keep their centre on the frame whatever their width: a long
+// name reaches into the gaps beside it. The price lines follow the name.
+void ExchangeForm::PlaceCaptions(int k) {
+    const double centre = imglist[k]->Left() + FRAME / 2;
+    Label& name = *title1[k];
+    name.SetLeft(centre - name.Width() / 2);
+    name.SetTop(imglist[k]->Top() + FRAME);
+    title2[k]->SetLeft(centre - title2[k]->Width() / 2);
+    title2[k]->SetTop(name.Top() + name.Height() + 2);
 }
 
 void ExchangeForm::LayoutPaging() {
@@ -177,10 +199,11 @@ void ExchangeForm::ShowPrizePage(int p) {
     for (int k = 1; k <= n; ++k) {
         const PrizeItem& row = m_catalogue[start + k - 1];
         client.media.LoadResPicture(*exchangelist[k], row.picture);
-        title1[k]->SetCaption(gbk::FromUtf8(row.texts[0]));
+        ShowName(*title1[k], gbk::FromUtf8(row.texts[0]));
         std::string lines;
         for (size_t t = 1; t < row.texts.size(); ++t) lines += gbk::FromUtf8(row.texts[t]) + "\r\n";
         title2[k]->SetCaption(lines);
+        PlaceCaptions(k);
     }
     page.SetCaption(std::to_string(m_page) + "/" + std::to_string(m_page_count));
 }

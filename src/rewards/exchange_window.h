@@ -1,8 +1,8 @@
 #pragma once
 // The prize exchange window: the built-in catalogue of prizes with their
 // jade prices, eight to a page, and the buttons to the site's exchange page
-// and to the membership purchase page. Borderless, topmost, without a
-// taskbar button; dragged by its background.
+// and to the membership purchase page. Borderless, in front of the table
+// window, without a taskbar button; dragged by its background.
 #include "platform/controls.h"
 
 #include <array>
@@ -56,6 +56,7 @@ public:
 private:
     void LayoutExchangeForm();
     void LayoutSlot(int k);
+    void PlaceCaptions(int k);
     void LayoutPaging();
     void LoadPrizeCatalogue();
     void ConnectHandlers();

@@ -216,11 +216,9 @@ public:
     bool HideFirstShopPanel();
     // The chip-info and prize-list panels are hidden.
     void HideChipPanels();
-    // The bet panels reset and no cigarette purchase under way.
-    void StartUp() {
-        InitSmokeBetPanel();
-        StopCigarettePurchase();
-    }
+    // No cigarette purchase under way. The bet panels are made and reset
+    // as the table window is first shown.
+    void StartUp() { StopCigarettePurchase(); }
     void ResetToIdle();
     void StopCigarettePurchase() { g_start_buy_flg = g_can_buy_flg = 0, g_buy_smoke_num = 0; }
     // No cigarette purchase under way; an order placed during the hand and

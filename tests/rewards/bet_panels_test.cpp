@@ -6,6 +6,25 @@ namespace {
 
 using BetPanels = ShopTable;
 
+// The strip and its panels cost more to make than the rest of the start-up
+// before the connect: the start-up's reset makes none of them; they are made
+// and reset as the table window is first shown, once the connect started.
+TEST(BetPanelsAtStartUp, AreMadeAsTheTableWindowIsFirstShown) {
+    TestClient t(HallLine(1));
+    Rewards& rewards = t.client->rewards;
+    rewards.StartUp();
+    EXPECT_FALSE(rewards.controls.Pic_prize);
+    EXPECT_FALSE(rewards.controls.Pic_buy);
+    ASSERT_FALSE(Load(t));
+    const RewardControls& c = rewards.controls;
+    ASSERT_TRUE(c.Pic_prize && c.Pic_buy && c.Pic_chipinfo && c.Pic_prizesort);
+    EXPECT_EQ(c.Pic_prize->Left(), 104);
+    EXPECT_EQ(c.Pic_prize->Top(), 654);
+    EXPECT_TRUE(c.Pic_prize->Widget()->isVisibleTo(t.client->mainForm.Widget()));
+    EXPECT_FALSE(c.Pic_buy->Widget()->isVisibleTo(t.client->mainForm.Widget()));
+    EXPECT_EQ(c.Img_chip_bt->Picture(), 652);
+}
+
 TEST_F(BetPanels, ResetPlacesTheStripAndPanelsAtBothScales) {
     for (double scale : {1.0, kSmall}) {
         client().session.g_scale_x = client().session.g_scale_y = static_cast<float>(scale);

@@ -2,10 +2,14 @@
 // window with its catalogue pages and web buttons.
 #include "shop_table.h"
 
+#include "media/vos_set_form.h"
 #include "platform/profile.h"
+#include "settlement/result_boards.h"
 #include "rewards/site_links.h"
 
 #include <QCryptographicHash>
+#include <QFontMetrics>
+#include <QRegularExpression>
 
 namespace {
 
@@ -187,6 +191,50 @@ TEST_F(MemberPanel, TheExchangeWindowPagesThroughTheCatalogue) {
     EXPECT_NEAR(form.Left(), 40 + (client().mainForm.Width() - 524) / 2, 1);
     OpenExchange();
     EXPECT_FALSE(form.Visible());
+}
+
+// Every caption shows whole: each of its lines fits its width and height,
+// its centre stays on the frame, and two captions of a row stay apart.
+TEST_F(MemberPanel, TheExchangeWindowShowsEveryPrizeNameWhole) {
+    ExchangeForm& form = OpenExchange();
+    for (int page = 1; page <= form.m_page_count; ++page) {
+        for (const auto* titles : {&form.title1, &form.title2}) {
+            double right_of_last = 0;
+            for (int k = 1; k <= ExchangeForm::SLOTS; ++k) {
+                const Label& caption = *(*titles)[k];
+                if (caption.Caption().empty()) continue;
+                const QFontMetrics metrics(caption.Widget()->font());
+                const QStringList lines =
+                    DisplayText(caption.Caption()).split(QRegularExpression("[\r\n]"), Qt::SkipEmptyParts);
+                for (const QString& line : lines)
+                    EXPECT_GE(caption.Width(), metrics.horizontalAdvance(line)) << line.toStdString();
+                EXPECT_GE(caption.Height(), metrics.height() * lines.size()) << Caption(caption);
+                EXPECT_NEAR(caption.Left() + caption.Width() / 2, form.imglist[k]->Left() + 50, 1) << Caption(caption);
+                if (k % 4 == 1) right_of_last = 0;
+                EXPECT_GE(caption.Left(), right_of_last + (k % 4 == 1 ? 0 : 4)) << Caption(caption);
+                right_of_last = caption.Left() + caption.Width();
+                EXPECT_LE(right_of_last, form.Width());
+            }
+        }
+        Click(form.pageUp);
+    }
+}
+
+// The table owns the window, which keeps it in front of the table; it is not
+// kept above other windows, so the table's windows opened or clicked after it
+// (the boards 战绩 and 历史, the settings 设置) come in front of it.
+TEST_F(MemberPanel, TheExchangeWindowStandsInFrontOfTheTableOnly) {
+    ExchangeForm& form = OpenExchange();
+    QWidget* table = client().mainForm.Widget();
+    const std::array<Form*, 3> later_windows{&client().settlement.Score(), &client().settlement.Hero(),
+                                             &client().media.VosSet()};
+    for (Form* later : later_windows) {
+        EXPECT_EQ(later->Widget()->parentWidget(), table);
+        EXPECT_EQ(later->Widget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint), false);
+    }
+    EXPECT_EQ(form.Widget()->parentWidget(), table);
+    EXPECT_FALSE(form.Topmost());
+    EXPECT_FALSE(form.Widget()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 TEST_F(MemberPanel, TheExchangeButtonOpensTheSitePageWhateverTheName) {

@@ -2,6 +2,11 @@
 // their merge into the recent and pinned rows, and the rows as drawn.
 #include "shop_table.h"
 
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+
 namespace {
 
 struct RankRecord {
@@ -201,6 +206,62 @@ TEST_F(PrizeRank, EscClosesAndThePointerSwapsTheButtonPicture) {
     MoveOver(client().mainForm.Pic1, {500, 300});
     EXPECT_EQ(c().bt_prizesort->Picture(), 581);
     EXPECT_EQ(c().bt_prizesort->Tag, "0");
+}
+
+// The text-coloured pixels of a heading cell: the box's headings are light
+// on a dark ground.
+std::vector<bool> Ink(const QImage& image, const QRect& cell) {
+    std::vector<bool> ink;
+    for (int y = cell.top(); y <= cell.bottom(); ++y)
+        for (int x = cell.left(); x <= cell.right(); ++x) ink.push_back(image.pixelColor(x, y).red() > 128);
+    return ink;
+}
+
+// The share of ink two cells have in common, at the best shift of up to 3
+// pixels each way: two drawings of one text meet almost whole, two texts do
+// not.
+double Overlap(const std::vector<bool>& a, const std::vector<bool>& b, int width) {
+    const int height = static_cast<int>(a.size()) / width;
+    double best = 0;
+    for (int dy = -3; dy <= 3; ++dy)
+        for (int dx = -3; dx <= 3; ++dx) {
+            int both = 0, either = 0;
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    const int sx = x + dx, sy = y + dy;
+                    const bool in_b = sx >= 0 && sx < width && sy >= 0 && sy < height && b[sy * width + sx];
+                    both += a[y * width + x] && in_b;
+                    either += a[y * width + x] || in_b;
+                }
+            if (either > 0) best = std::max(best, double(both) / either);
+        }
+    return best;
+}
+
+// The box's picture heads the first column, whose rows show each prize's
+// time, with 时间: drawn in the heading font, it matches that text and not
+// the 名次 of a ranking.
+TEST_F(PrizeRank, TheTimeColumnIsHeadedTime) {
+    const QImage art = client().media.pictures.FormPicture("MainForm", "Pic_prizesort");
+    ASSERT_FALSE(art.isNull());
+    const QRect cell(20, 32, 81, 23);  // about the first column's centre, 60
+    const auto drawn = [&](const char* text) {
+        QImage image(art.size(), QImage::Format_RGB32);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        QFont font("WenQuanYi Micro Hei");
+        font.setPixelSize(15);
+        painter.setFont(font);
+        painter.setPen(QColor(255, 220, 140));
+        painter.drawText(cell, Qt::AlignCenter, QString::fromUtf8(text));
+        painter.end();
+        return Ink(image, cell);
+    };
+    const std::vector<bool> heading = Ink(art, cell);
+    const double time = Overlap(heading, drawn("时间"), cell.width());
+    const double place = Overlap(heading, drawn("名次"), cell.width());
+    EXPECT_GT(time, 0.6);
+    EXPECT_GT(time, place + 0.2) << "时间 " << time << ", 名次 " << place;
 }
 
 }  // namespace

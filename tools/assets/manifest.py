@@ -545,7 +545,7 @@ def _minimise(hover):
 
 def _prize_ranking_panel():
     img = panels.form_background(720, 297, "奖池排行")
-    heads = ["名次", "昵称", "奖项", "金币", "道具", "香烟"]
+    heads = ["时间", "昵称", "奖项", "金币", "道具", "香烟"]
     x = 60
     widths = [120, 130, 105, 140, 120, 90]
     for i, h in enumerate(heads):
