@@ -120,7 +120,7 @@ void Props::FinishPrizeCount() {
     g_prize_running = 0;
     g_prize_step = 0;
     ShowBaoPrize(g_prize_steps);
-    if (Loaded()) ShowGif(false);
+    ShowGif(false);
     if (Prop_BaoChs[0] != -1) {
         MoveBao(Prop_BaoChs[0], false, 0);
     } else {

@@ -151,6 +151,9 @@ void Props::OpenBaoXiang(int16_t box) {
         }
     }
     if (Prop_GameDllState == PROP_STATE_BOXES) ShowGif(true);
+    // Shut down during a slide or by ShowGif: the board is shown or dropped
+    // already, and no count starts.
+    if (!Loaded()) return;
     StartPrizeCount();
 }
 

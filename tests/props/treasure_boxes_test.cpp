@@ -249,4 +249,29 @@ TEST(TreasureBoxes, SwitchedOffDuringTheBoxesTheBoardStillShows) {
     }
 }
 
+// A switch-off while a box or the prize slides shows the hand's board once:
+// the hand enters the totals once.
+TEST(TreasureBoxes, ASwitchOffDuringASlideShowsTheBoardOnce) {
+    for (const bool prize : {false, true}) {
+        SCOPED_TRACE(prize ? "the prize's slide" : "the opened box's slide");
+        BoxTable t;
+        Settlement& settlement = t.s.t.client->settlement;
+        settlement.g_round_result[0][13] = 5;
+        const auto switch_off = [&t] { t.Arrive(1, 500); };
+        if (!prize) t.s.t.clock.next_wait = switch_off;
+        t.props.ImgProp_Click(2);
+        if (prize) {
+            while (t.props.g_prize_step < t.props.g_prize_steps - 1) t.props.TimerProp.Fire();
+            t.s.t.clock.next_wait = switch_off;
+            t.props.TimerProp.Fire();
+        }
+        ASSERT_EQ(t.props.Prop_GameDllState, PROP_STATE_OFF);
+        t.CountToTheEnd();
+        Tick(t.s.c, 100);
+        EXPECT_EQ(settlement.g_running_total[0], 5);
+        EXPECT_EQ(t.props.g_prop_show_end, 2);
+        for (const auto& image : t.s.table.ImgProp) EXPECT_FALSE(image->Visible()) << image->Name();
+    }
+}
+
 }  // namespace
