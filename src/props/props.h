@@ -269,7 +269,8 @@ private:
     void WireBoxClicks();
     // The prize count between its calls: per position the step and the
     // running amount, the widest name, the characters of the largest prize.
-    std::array<float, 4> prize_increment_{};
+    // The step is a double: a prize may lie past a float's range.
+    std::array<double, 4> prize_increment_{};
     std::array<double, 4> prize_amount_{};
     int prize_name_width_ = 0;
     int prize_length_ = 0;

@@ -137,6 +137,17 @@ TEST(TreasureBoxes, ThePrizeCountsUpInTheLabel) {
     EXPECT_EQ(t.s.table.LbProp->ForeColor(), 0x00FFFFu);
 }
 
+// A prize past a single-precision number's range counts up as a number.
+TEST(TreasureBoxes, AHugePrizeCountsUpAsANumber) {
+    BoxTable t(R"({"names": ["", "", "", ""], "scores": [1e300, 0, 0, 0], "texts": [["道具奖励", "", "", ""], []]})");
+    t.props.ImgProp_Click(0);
+    while (t.props.g_prize_running) {
+        t.props.TimerProp.Fire();
+        EXPECT_EQ(t.Caption().find("inf"), std::string::npos) << t.Caption();
+    }
+    EXPECT_EQ(t.Caption(), "道具奖励1e+300金币");
+}
+
 // A click counts once and only while the pick runs; once it ends every box
 // not chosen is gone and a late click shows nothing again.
 TEST(TreasureBoxes, AClickOpensTheBoxAndLateClicksDoNothing) {
@@ -199,14 +210,27 @@ TEST(TreasureBoxes, ANameWithoutAPrizeEndsWithNoBoxLeft) {
     EXPECT_EQ(t.BoardsShown(), 1u);
 }
 
-// Timer values of 0 would stop the count: one step of 50 ms instead.
-TEST(TreasureBoxes, ZeroTimerValuesStillEndInTheBoard) {
-    BoxTable t(LOCAL_PRIZE, "[0, 0]");
-    t.props.ImgProp_Click(0);
-    EXPECT_EQ(t.props.TimerProp.Interval(), 50);
-    EXPECT_EQ(t.CountToTheEnd(), 1);
-    EXPECT_EQ(t.Caption(), "道具奖励100金币\r\n宝箱\r\n双倍卡");
-    EXPECT_EQ(t.BoardsShown(), 1u);
+// The count lasts 5 s at the most (a timer runs no faster than every 16 ms):
+// fewer steps of the plug-in's interval, or one step of 5 s. Timer values of
+// 0 would stop it: one step of 50 ms instead. The board always follows.
+TEST(TreasureBoxes, ThePrizeCountEndsInTheBoardWithinFiveSeconds) {
+    struct Case {
+        const char* timer;
+        int interval;
+        int steps;
+    };
+    const Case cases[] = {{"[80, 12]", 80, 12},     {"[1000, 1000]", 1000, 5}, {"[1, 32767]", 1, 312},
+                          {"[32767, 32767]", 5000, 1}, {"[5000, 2]", 5000, 1}, {"[0, 0]", 50, 1}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.timer);
+        BoxTable t(LOCAL_PRIZE, row.timer);
+        t.props.ImgProp_Click(0);
+        EXPECT_EQ(t.props.TimerProp.Interval(), row.interval);
+        EXPECT_EQ(t.CountToTheEnd(), row.steps);
+        EXPECT_LE(std::max(row.interval, 16) * row.steps, 5000);
+        EXPECT_EQ(t.Caption(), "道具奖励100金币\r\n宝箱\r\n双倍卡");
+        EXPECT_EQ(t.BoardsShown(), 1u);
+    }
 }
 
 TEST(TreasureBoxes, AStageThatCannotRunHidesItselfAndShowsTheBoard) {
