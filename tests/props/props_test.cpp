@@ -39,6 +39,17 @@ TEST(Props, TheFirstRecordLoadsThePluginWithTheLoginAndItsBoxes) {
     EXPECT_EQ(t.Unknown(), Calls{});
 }
 
+// A library the client cannot take leaves the plug-in off, and the log says
+// why: here the first member its table leaves unset.
+TEST(Props, ALibraryThatCannotBeTakenIsLoggedWithItsReason) {
+    PluginTable t;
+    const QString library = QString::fromStdString(t.s.t.Path("plugin/props.so"));
+    ASSERT_TRUE(QFile::remove(library) && QFile::copy(MJ_PROPS_WITHOUT_MEMBER, library));
+    t.Arrive();
+    EXPECT_EQ(t.props.Prop_GameDllState, PROP_STATE_OFF);
+    EXPECT_EQ(t.Unknown(), (Calls{{"plugin", "load member missing: Initdll"}}));
+}
+
 TEST(Props, InitdllFalseDropsThePluginAndTheNextRecordAsksAgain) {
     PluginTable t(R"({"Initdll": false})");
     t.Arrive();
