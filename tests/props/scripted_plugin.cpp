@@ -4,6 +4,7 @@
 // line to the file named by MJPROPS_LOG. The script format is in
 // include/mjtable/README.md.
 #include "mjtable/props_plugin.h"
+#include "portraits.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -82,6 +83,7 @@ struct Script {
 };
 
 Script g_script;
+Portraits g_portraits;
 // What was handed out last: valid until the next call.
 ScriptText g_texts[12];
 Message g_message;
@@ -177,6 +179,7 @@ mjtable_props_picture Picture(int slot, const QJsonValue& path) {
 int32_t Initdll(const mjtable_props_init* init) {
     Enter({"Initdll", Text(init->user), Text(init->key), Text(init->kind), Num(init->window != 0), Text(init->name),
          Num(init->screen_class), Num(init->launch_parameter)});
+    g_portraits.Start(g_script.root["portraits"].toObject(), init->window, init->screen_class);
     return Answer("Initdll", 1);
 }
 
@@ -197,8 +200,15 @@ int32_t GetBaoInfo(mjtable_props_boxes* boxes) {
     return Answer("GetBaoInfo", 0);
 }
 
+// The seat pictures' clicks and hovers join the queue first.
 int32_t CheckSendBuff() {
     Enter({"CheckSendBuff"});
+    for (const SeatMessage& seat : g_portraits.Messages()) {
+        Message m;
+        m.type = seat.type;
+        m.text = ScriptText::From(QString::number(seat.position));
+        g_script.queue.push_back(std::move(m));
+    }
     return Answer("CheckSendBuff", static_cast<int32_t>(g_script.queue.size()));
 }
 
@@ -250,16 +260,22 @@ void Rec_MSG(const uint8_t* frame, int32_t length) { Enter({"Rec_MSG", Hex(frame
 int32_t SetUserinfo(const mjtable_props_user* u) {
     Enter({"SetUserinfo", Text(u->nickname), Text(u->account), Num(u->seat), Num(u->position), Num(u->flag),
          Num(u->sex), Text(u->title), Text(u->avatar)});
+    // The client has hidden the player's picture: the plug-in draws it.
+    const QRect drawn = g_portraits.Show(u->position, Text(u->avatar));
+    if (!drawn.isEmpty())
+        Log({"portrait", Num(u->position), Num(drawn.x()), Num(drawn.y()), Num(drawn.width()), Num(drawn.height())});
     return Answer("SetUserinfo", 1);
 }
 
 int32_t ClearUser(int32_t position) {
     Enter({"ClearUser", Num(position)});
+    g_portraits.Remove(position);
     return 1;
 }
 
 void rec_state(int32_t kind, int32_t flag, int32_t position) {
     Enter({"rec_state", Num(kind), Num(flag), Num(position)});
+    if (kind == MJTABLE_PROPS_STATE_SEAT && !flag) g_portraits.Remove(position);
 }
 
 int32_t Ainit(mjtable_props_text file) {
@@ -277,7 +293,10 @@ int32_t ShowVrVideo(int32_t position, int32_t shown, int32_t reserved) {
 }
 
 void UpdataMyProp(int32_t flag) { Enter({"UpdataMyProp", Num(flag)}); }
-void InitExit(int32_t reason) { Enter({"InitExit", Num(reason)}); }
+void InitExit(int32_t reason) {
+    Enter({"InitExit", Num(reason)});
+    g_portraits.Stop();
+}
 
 mjtable_props_api g_table = {MJTABLE_PROPS_VERSION, Initdll, GetBaoInfo, CheckSendBuff, GetSendBuff, GetScoreInfo,
                              InitShowEnd, InitShowNext, ShowGif, Rec_MSG, SetUserinfo, ClearUser, rec_state, Ainit,
