@@ -15,15 +15,18 @@ The small targets get a few seeds each: score lists (corpus_score_list),
 phrase files (corpus_chat_ini, beside the program's own chat.ini),
 command lines (corpus_watch_line) and chat frames (corpus_chat_frame).
 
-    python3 fuzz/make_seeds.py
+    python3 fuzz/make_seeds.py            # writes the seeds
+    python3 fuzz/make_seeds.py --check    # fails when a seed folder differs
 """
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
-import hand_frames as h  # noqa: E402
+import frame_layouts as f  # noqa: E402
+import hand_scripts as h  # noqa: E402
 from game_server import LoginReply  # noqa: E402
+from tile_notation import tile  # noqa: E402
 
 ECHO = (0x12, 0x34)
 # Byte 0 of a dispatcher seed: the client and the time (dispatch_fuzz.cpp).
@@ -45,8 +48,8 @@ def hand():
     """The recorded hand, with a claim and the countdown animation after
     the last discard: every command the dispatcher's branches take."""
     frames = [login()] + h.server_frames(echo=ECHO)
-    frames.append(h.claim(h.seat_bit(2), 8, (h.tile(1, 5),) * 3, echo=ECHO))
-    frames.append(h.countdown_animation(echo=ECHO))
+    frames.append(f.claim(f.seat_bit(2), f.ACT_PENG, (tile("Rd"),) * 3, echo=ECHO))
+    frames.append(f.countdown_animation(echo=ECHO))
     return frames
 
 
@@ -127,11 +130,11 @@ def watch_line_seeds():
 def chat_frame_seeds():
     """Byte 0 seats the client (chat_frame_fuzz.cpp), then the frame."""
     frames = {
-        "line_seated": (1, h.chat(h.seat_bit(1), text="你好 alice，来了", sender="south2", echo=ECHO)),
-        "line_unseated": (0, h.chat(h.seat_bit(2), text="系统提示：欢迎", sender="west3", echo=ECHO)),
-        "phrase": (2, h.chat(h.seat_bit(3), kind=h.CHAT_PHRASE1, number=2, sender="north4", echo=ECHO)),
-        "emoticon_own": (1, h.chat(h.seat_bit(0), kind=h.CHAT_EMOTICON, number=5, sender="alice", echo=ECHO)),
-        "emoticon_by_name": (0, h.chat(0, kind=h.CHAT_EMOTICON, number=3, sender="south2", echo=ECHO)),
+        "line_seated": (1, f.chat(f.seat_bit(1), text="你好 alice，来了", sender="south2", echo=ECHO)),
+        "line_unseated": (0, f.chat(f.seat_bit(2), text="系统提示：欢迎", sender="west3", echo=ECHO)),
+        "phrase": (2, f.chat(f.seat_bit(3), kind=f.CHAT_PHRASE1, number=2, sender="north4", echo=ECHO)),
+        "emoticon_own": (1, f.chat(f.seat_bit(0), kind=f.CHAT_EMOTICON, number=5, sender="alice", echo=ECHO)),
+        "emoticon_by_name": (0, f.chat(0, kind=f.CHAT_EMOTICON, number=3, sender="south2", echo=ECHO)),
     }
     for name, (seat, frame) in frames.items():
         yield name, bytes([seat]) + frame
@@ -140,22 +143,59 @@ def chat_frame_seeds():
     yield "props_plugin", bytes([1]) + bytes(plugin)
 
 
-def write(target, seeds):
-    folder = os.path.join(HERE, "corpus_" + target)
-    os.makedirs(folder, exist_ok=True)
-    for name, data in seeds:
-        with open(os.path.join(folder, name), "wb") as f:
-            f.write(data)
+def all_seeds():
+    """Every target's seeds, by target: {name: bytes}."""
+    return {
+        "dispatch": {name: bytes([mode]) + split + b"".join(frames)
+                     for name, mode, split, frames in dispatch_seeds()},
+        "score_list": dict(score_list_seeds()),
+        "chat_ini": dict(chat_ini_seeds()),
+        "watch_line": dict(watch_line_seeds()),
+        "chat_frame": dict(chat_frame_seeds()),
+    }
+
+
+def folder_of(target):
+    return os.path.join(HERE, "corpus_" + target)
+
+
+def write(targets):
+    for target, seeds in targets.items():
+        os.makedirs(folder_of(target), exist_ok=True)
+        for name, data in seeds.items():
+            with open(os.path.join(folder_of(target), name), "wb") as out:
+                out.write(data)
+
+
+def differences(targets):
+    """What the seed folders hold that the generator would not write now."""
+    found = []
+    for target, seeds in targets.items():
+        folder = folder_of(target)
+        kept = set(os.listdir(folder)) if os.path.isdir(folder) else set()
+        for name in sorted(kept - set(seeds)):
+            found.append("%s/%s: not written by the generator" % (target, name))
+        for name, data in sorted(seeds.items()):
+            path = os.path.join(folder, name)
+            if name not in kept:
+                found.append("%s/%s: missing" % (target, name))
+            else:
+                with open(path, "rb") as kept_file:
+                    if kept_file.read() != data:
+                        found.append("%s/%s: differs" % (target, name))
+    return found
 
 
 def main():
-    write("dispatch", ((name, bytes([mode]) + split + b"".join(frames))
-                       for name, mode, split, frames in dispatch_seeds()))
-    write("score_list", score_list_seeds())
-    write("chat_ini", chat_ini_seeds())
-    write("watch_line", watch_line_seeds())
-    write("chat_frame", chat_frame_seeds())
+    targets = all_seeds()
+    if sys.argv[1:] == ["--check"]:
+        found = differences(targets)
+        for line in found:
+            print(line)
+        return 1 if found else 0
+    write(targets)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -36,9 +36,7 @@ Client::Client(Platform& platform)
       windowEvents(*this) {
     // A run-time error that reaches the event loop ends as one in a routine's
     // error handler does: the hall comes back, then the process ends.
-    event_guard::SetErrorPath([this](const std::exception&) {
-        connection.hall.RestoreHallAndEnd(1);
-    });
+    event_guard::SetErrorPath([this](const std::exception& error) { connection.hall.EndOnError(error); });
 }
 
 // The hall link outlives the client in tests; its orders, and errors from

@@ -60,8 +60,9 @@ public:
 
     // --- frames -----------------------------------------------------------
     void SendGameMessage(MsgInfo& msg);
-    // Command 16 with Value(3) = 1: the player is ready for the coming hand.
-    void SendReadyFrame();
+    // Command 16 with Value(3) = 1 from the own seat bit `seat`: the player is
+    // ready for the coming hand.
+    void SendReadyFrame(uint8_t seat);
     void QueueRawPacket(Frame& frame);
     // The match channel's frames go out as their builder left them: no echo
     // tag is stamped. A full ring drops the frame, as for every other.

@@ -32,6 +32,11 @@ void HallChannel::RestoreHallAndEnd(int code) {
     client_.platform.process.End(code);
 }
 
+void HallChannel::EndOnError(const std::exception& error) {
+    client_.platform.process.ReportError(error.what());
+    RestoreHallAndEnd(1);
+}
+
 void HallChannel::SendHallCommand(uint32_t command) {
     if (HallLink::IsBlankTitle(g_hall_title)) return;
     if (!client_.platform.hall.Exists(g_hall_title)) client_.platform.process.End(0);

@@ -3,6 +3,7 @@
 // posts its notices to it, asks it to restore or minimise its window, and
 // takes its orders in WindowProc.
 #include <cstdint>
+#include <exception>
 #include <string>
 
 class Client;
@@ -20,6 +21,9 @@ public:
     // Gives the screen back to the hall and ends the process: the way out of
     // every fatal error once the hall's title may be known.
     [[noreturn]] void RestoreHallAndEnd(int code);
+    // The way out of a routine's error handler: the error's reason is told
+    // first, then the hall gets its window back and the process ends (1).
+    [[noreturn]] void EndOnError(const std::exception& error);
 
     // The hall's orders reach WindowProc from TakeOrders until StopOrders.
     void TakeOrders();

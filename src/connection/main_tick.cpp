@@ -249,15 +249,15 @@ void Connection::StartCountdownEnded() {
     HideCountdown();
     if (!client.dispatch.g_table_prepared) client.dispatch.PrepareTableForNextHand();
     client.rewards.ApplyBetForComingHand();
-    SendReadyFrame();
+    SendReadyFrame(client.table.custom[0].seat);
     if (g_shuffle_on && g_continue_flags[0]) StartSeatShuffle();
     g_start_countdown_on = false;
 }
 
-void Connection::SendReadyFrame() {
+void Connection::SendReadyFrame(uint8_t seat) {
     MsgInfo ready;
     ready.cmd = CMD_CONTINUE;
-    ready.seat = client.table.custom[0].seat;
+    ready.seat = seat;
     ready.Value[3] = CONT_READY;
     SendGameMessage(ready);
 }

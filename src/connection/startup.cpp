@@ -16,8 +16,8 @@ constexpr int TWIPS = 15;
 void Connection::MainForm_Load() {
     try {
         RunStartUp();
-    } catch (const RuntimeError&) {
-        hall.RestoreHallAndEnd(1);
+    } catch (const RuntimeError& error) {
+        hall.EndOnError(error);
     }
 }
 

@@ -29,7 +29,7 @@ void Dispatch::ReceiveNextHand(MsgInfo& info, const FrameReader& frame) {
     ShowDealerWind(info.seat);
     table.MarkDealerSeat(info.seat);
     Connection& connection = client.connection;
-    if (client.mainForm.State() != Form::Normal && !client.session.IsAutoPlay()) BringTableWindowUp();
+    BringTableUpForHand();
     for (int p = 1; p <= 3; ++p) connection.SetLastTableName(p, table.custom[p].name);
     g_user_id = static_cast<int32_t>(frame.U32LittleEndian(268));
     table.ImgShuffle->SetVisible(false);

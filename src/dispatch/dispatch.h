@@ -224,6 +224,9 @@ private:
     void HandOutVoiceSets();
     // The table window back from minimised, in front of the hall.
     void BringTableWindowUp();
+    // The same before a hand is followed (the next hand, a watched table
+    // rebuilt), unless the automatic play minimised the window.
+    void BringTableUpForHand();
     // Video of command 20, behind the video switch but the first.
     void ResetRemoteVideo();
     // The video pictures of position k (1 to 3) hidden.

@@ -114,6 +114,12 @@ void Dispatch::NoticePluginOfPlayer(int position) {
     props.HideSeatPicture(position);
 }
 
+// A hand to follow: the table comes up over the hall, unless F1's automatic
+// play sent it down.
+void Dispatch::BringTableUpForHand() {
+    if (client.mainForm.State() != Form::Normal && !client.session.IsAutoPlay()) BringTableWindowUp();
+}
+
 void Dispatch::BringTableWindowUp() {
     MainForm& form = client.mainForm;
     form.SetState(Form::Normal);

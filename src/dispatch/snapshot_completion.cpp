@@ -1,6 +1,7 @@
 // The fourth seat snapshot completes the watched table: the seats took their
 // images from the head on, the pi tile and the discards take the next ones,
-// and only then does the head move past the tiles gone.
+// and only then does the head move past the tiles gone. The table then comes
+// up over the hall.
 #include "app/client.h"
 #include "table/tile_code.h"
 
@@ -40,6 +41,9 @@ void Dispatch::CompleteSnapshot() {
     client.seats.LaySnapshotDiscards();
     g_wall_start = head;
     g_watch_seat_bit = -1;
+    // The window was created minimised, and a watcher who joins mid-hand gets
+    // no next-hand notice to restore it.
+    BringTableUpForHand();
 }
 
 // From the new head to the tail, round the end of the wall when it must.

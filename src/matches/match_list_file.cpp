@@ -142,6 +142,7 @@ bool Matches::GetAllMatch() {
         if (const XmlElement chips = root.Child("room_chip")) {
             g_room_chip = ReadRoomChips(chips);
             g_room_chip_count = static_cast<int16_t>(g_room_chip.size() - 1);
+            client.rewards.ForgetBetCap();
         }
         const XmlElement info = root.Child("matchinfo");
         if (!info) return false;

@@ -59,6 +59,12 @@ QSize Process::ScreenSize() const {
     return screen ? screen->size() : QSize(1024, 768);
 }
 
+void Process::ReportError(const std::string& text) const {
+    log_.Write({"error", text});
+    std::fprintf(stderr, "mjtable: error: %s\n", text.c_str());
+    std::fflush(stderr);
+}
+
 void Process::End(int code) {
     log_.Write({"exit", std::to_string(code)});
     if (onEnd) onEnd(code);

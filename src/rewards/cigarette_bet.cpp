@@ -41,6 +41,7 @@ int64_t Rewards::RoomKind() const {
 void Rewards::CalcMaxBet() {
     g_bet_cap = 0;
     const int64_t kind = RoomKind();
+    g_bet_cap_kind = kind;
     // Rows 1 to the row count (row 0 is never used).
     const auto& table = client.matches.g_room_chip;
     const auto first = table.begin() + std::min<size_t>(1, table.size());
@@ -55,6 +56,14 @@ void Rewards::CalcMaxBet() {
         if (other != last) g_bet_cap = other->ChipMax;
     }
     g_bet_cap = std::max<int64_t>(g_bet_cap, 0);
+}
+
+// The item bag may come before the own record: a cap worked out for no room
+// kind must not stay once the record names the room.
+int64_t Rewards::BetCap() {
+    if (RoomKind() != g_bet_cap_kind) g_bet_cap = 0;
+    if (g_bet_cap <= 1) CalcMaxBet();
+    return g_bet_cap;
 }
 
 void Rewards::SendSmokeRequest(int16_t operation, int32_t item, int64_t count) {
@@ -76,8 +85,7 @@ void Rewards::Txt_chip_Change() {
     const int64_t owned = std::max<int64_t>(GetOwnedItemCount(ITEM_CIGARETTE), 0);
     if (!box.Text().empty()) box.SetText(std::to_string(shop::WholePart(Bet())));
     if (Bet() < 0) box.SetText("1");
-    if (g_bet_cap <= 1) CalcMaxBet();
-    if (Bet() > g_bet_cap) box.SetText(std::to_string(g_bet_cap));
+    if (Bet() > BetCap()) box.SetText(std::to_string(g_bet_cap));
     if (Bet() >= owned) {
         box.SetText(std::to_string(owned));
         if (GetItemPrice(ITEM_CIGARETTE) > 0) ShowBuyPanel();
@@ -87,8 +95,7 @@ void Rewards::Txt_chip_Change() {
 
 // At the cap this writes cap + 1, which the box's rule puts back.
 void Rewards::Img_add_bt_Click() {
-    if (g_bet_cap <= 1) CalcMaxBet();
-    if (Bet() <= g_bet_cap) controls.Txt_chip->SetText(std::to_string(shop::WholePart(Bet()) + 1));
+    if (Bet() <= BetCap()) controls.Txt_chip->SetText(std::to_string(shop::WholePart(Bet()) + 1));
 }
 
 void Rewards::Img_reduce_bt_Click() {
@@ -97,10 +104,10 @@ void Rewards::Img_reduce_bt_Click() {
 
 // Once a hand: the bet goes to the server and becomes the account's default.
 void Rewards::Img_chip_bt_Click() {
-    if (g_bet_cap <= 1) CalcMaxBet();
+    const double cap = static_cast<double>(BetCap());
     const double owned = static_cast<double>(GetOwnedItemCount(ITEM_CIGARETTE));
     const double bet = Bet();
-    if (bet <= 0 || bet > static_cast<double>(g_bet_cap) || bet > owned) return;
+    if (bet <= 0 || bet > cap || bet > owned) return;
     SendSmokeRequest(SMOKE_SET_BET, ITEM_CIGARETTE, shop::WholeValue(bet));
     Image& button = *controls.Img_chip_bt;
     button.SetEnabled(false);

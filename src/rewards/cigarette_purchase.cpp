@@ -128,6 +128,14 @@ void Rewards::Img_buy_buy_bt_Click() {
     if (left > 0) controls.Lb_buy_my->SetCaption(MoneyCaption(left));
 }
 
+// The player was told the order takes effect at the hand's end.
+void Rewards::CancelPendingPurchase() {
+    if (g_can_buy_flg && g_buy_smoke_num > 0)
+        client.media.ShowSysMsg(gbk::FromUtf8("您购买") + std::to_string(g_buy_smoke_num) +
+                                gbk::FromUtf8("根香烟的订单已取消！"));
+    StopCigarettePurchase();
+}
+
 // Once pressed, the image opens nothing more until the pointer has left it.
 // The pages lie on the operator's site; with no site set nothing opens.
 void Rewards::img_chzhi_Click(int index) {

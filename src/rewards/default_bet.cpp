@@ -2,6 +2,7 @@
 // program folder: section "user", `num` rows of `username<i>` and `chip<i>`.
 // Rows are only added at the end.
 #include "app/client.h"
+#include "media/ini_file.h"
 #include "platform/process.h"
 #include "platform/profile.h"
 #include "rewards/shop_numbers.h"
@@ -49,17 +50,21 @@ int32_t Rewards::LoadDefaultBet() {
     return chip > 0 ? shop::ToInt32(chip) : 1;
 }
 
-// A failed write is not reported: the default is then simply not kept.
+// A failed write is not shown to the player, who simply keeps no default;
+// the event log names the file, as for the client's other files.
 int32_t Rewards::SaveDefaultBet(int64_t bet) {
     const std::string path = DefaultBetFile();
+    classIniFile ini;
+    ini.INIFileName = path;
+    ini.log = &client.platform.log;
     const std::string& account = client.table.custom[0].name;
     const profile::File file(path);
     const std::string chip = std::to_string(shop::ToInt32(bet));
     if (const auto row = AccountRow(file, account)) {
-        profile::Write(path, SECTION, ChipKey(*row), chip);
+        ini.WriteIniKey(SECTION, ChipKey(*row), chip);
         return shop::ToInt32(bet);
     }
     const int64_t row = RowCount(file) + 1;
-    profile::WriteKeys(path, SECTION, {{"num", std::to_string(row)}, {UserKey(row), account}, {ChipKey(row), chip}});
+    ini.WriteIniKeys(SECTION, {{"num", std::to_string(row)}, {UserKey(row), account}, {ChipKey(row), chip}});
     return 0;
 }

@@ -13,9 +13,12 @@ constexpr size_t JADE_PLACES = 16;
 }  // namespace
 
 // The sequence starts even when the jade digits cannot be shown again, so
-// the press always ends in one ready frame.
+// the press always ends in one ready frame. Its seat is taken now: a seat
+// shuffle the press starts forgets the seat numbers until the server seats
+// the player again.
 void Rewards::ShowRewardsNow() {
     const int64_t now = Now();
+    g_ready_seat = client.table.custom[0].seat;
     if (g_jade_on_show)
         ReshowJadeDigits();
     else if (g_jade_state)
@@ -38,7 +41,7 @@ void Rewards::AdvanceRewardSequence() {
         HideJadeReward();
         HideLotteryDisplay();
         g_jade_tick3_on = false;
-        client.connection.SendReadyFrame();
+        client.connection.SendReadyFrame(g_ready_seat);
     }
 }
 

@@ -58,8 +58,15 @@ public:
     void Pic_chipinfo_KeyDown(int16_t key);
 
     // --- the cigarette bet (cigarette_bet.cpp, default_bet.cpp) ------------
-    // The room's per-hand bet cap into g_bet_cap.
+    // The room's per-hand bet cap into g_bet_cap, for the room kind the own
+    // record now gives.
     void CalcMaxBet();
+    // The bet cap, worked out again first when it is not known or the own
+    // record's room kind is no longer the one it was worked out for.
+    int64_t BetCap();
+    // The room-chip table was read: the cap is worked out again at its next
+    // use.
+    void ForgetBetCap() { g_bet_cap = 0; }
     // The own room kind; below 0 when the record gives a negative one.
     int64_t RoomKind() const;
     // The command-93 request: a purchase or the bet.
@@ -216,6 +223,9 @@ public:
     }
     void ResetToIdle();
     void StopCigarettePurchase() { g_start_buy_flg = g_can_buy_flg = 0, g_buy_smoke_num = 0; }
+    // No cigarette purchase under way; an order placed during the hand and
+    // never sent is said to be cancelled.
+    void CancelPendingPurchase();
     // The room's base before the server sends one, no net direction.
     void ResetRoomBase() {
         g_room_base = 200;
@@ -281,6 +291,8 @@ public:
     int64_t g_jade_stamp = 0;
     bool g_jade_tick3_on = false;
     int64_t g_reward_step_stamp = 0;
+    // The own seat bit at the start button's press, for its ready frame.
+    uint8_t g_ready_seat = 0;
 
     // The lottery draw.
     double g_lottery_prize = 0;
@@ -310,8 +322,10 @@ public:
     float g_prize_rank_y0 = 0;
     int16_t g_prize_rank_row_h = 0;
 
-    // The bet cap of the room, 0 until worked out.
+    // The bet cap of the room, 0 until worked out, and the room kind it was
+    // worked out for.
     int64_t g_bet_cap = 0;
+    int64_t g_bet_cap_kind = 0;
     int16_t g_bet_fixed = 0;
     int16_t g_start_buy_flg = 0;
     int16_t g_can_buy_flg = 0;

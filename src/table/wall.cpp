@@ -180,8 +180,8 @@ void Table::ShowWall() {
         client.play.ClearConcealedKongs();
         client.dispatch.ClearTailTiles();
         ImgJadeExch->ZOrder(0);
-    } catch (const RuntimeError&) {
-        client.connection.hall.RestoreHallAndEnd(1);
+    } catch (const RuntimeError& error) {
+        client.connection.hall.EndOnError(error);
     }
 }
 

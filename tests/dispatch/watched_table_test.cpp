@@ -362,6 +362,27 @@ TEST(SnapshotCompletion, ShowsTheRestOfTheWallAndMovesHeadAndTail) {
     }
 }
 
+// The window starts minimised and a watcher gets no next-hand notice until
+// the hand after the one watched: the completed table brings it up over the
+// hall, as that notice does; an incomplete one leaves it where it is.
+TEST(SnapshotCompletion, BringsTheMinimisedTableWindowUpOverTheHall) {
+    Watching w;
+    Form& window = w.s.t.client->mainForm;
+    ASSERT_EQ(window.State(), Form::Minimized);
+    w.SeatAtHead(40);
+    for (uint8_t seat : {1, 2, 4}) w.s.Receive(SnapshotFrame(seat, Concealed(13)));
+    EXPECT_EQ(window.State(), Form::Minimized);
+    const size_t earlier = w.s.hall.Commands().size();
+    w.s.Receive(SnapshotFrame(8, Concealed(13)));
+    EXPECT_EQ(window.State(), Form::Normal);
+    // The hall is minimised (by the restore and again by the window's own
+    // resize handling), never restored.
+    const std::vector<uint32_t> all = w.s.hall.Commands();
+    const std::vector<uint32_t> commands(all.begin() + static_cast<long>(earlier), all.end());
+    ASSERT_FALSE(commands.empty());
+    EXPECT_EQ(std::ranges::count(commands, 0xF020u), static_cast<long>(commands.size()));
+}
+
 // Frames the snapshot does not expect change nothing and are logged: one
 // before any header, a seat that is no seat, and a fifth.
 TEST(SeatSnapshot, StrayFramesLeaveTheTableAsItIs) {

@@ -3,6 +3,7 @@
 // item bag.
 #include "shop_table.h"
 
+#include <QDir>
 #include <chrono>
 
 namespace {
@@ -52,6 +53,43 @@ TEST_F(CigaretteBet, CapFollowsTheRoomKindTheOtherRowAndTheDefault) {
         rewards().CalcMaxBet();
         EXPECT_EQ(rewards().g_bet_cap, k.cap) << k.name;
     }
+}
+
+// The item bag may come before the room is known (the demo sends it first):
+// the cap it works out stands only until the list's room-chip table is read
+// or the own record names another room kind.
+class BagBeforeTheRoom : public CigaretteBet {
+protected:
+    void ReadRoomChipTable() {
+        QDir(t.folder.path()).mkpath("matchlist");
+        WriteFile("matchlist/m.xml", R"(<matchlist><room_chip n="2"><roomchipnum1 id="7" num="499"/>)"
+                                     R"(<roomchipnum2 id="other" num="30"/></room_chip></matchlist>)");
+        client().matches.MatchFileName = "m.xml";
+        client().matches.GetAllMatch();
+    }
+};
+
+TEST_F(BagBeforeTheRoom, ListReadAfterTheBagSetsTheCap) {
+    SetRoomKind(7);
+    rewards().ReceiveOwnedBag();
+    EXPECT_EQ(Typed("600"), "99") << "no rows yet";
+    ReadRoomChipTable();
+    EXPECT_EQ(Typed("600"), "499");
+}
+
+TEST_F(BagBeforeTheRoom, OwnRecordAfterTheBagSetsTheCap) {
+    ReadRoomChipTable();
+    rewards().ReceiveOwnedBag();
+    EXPECT_EQ(Typed("600"), "30") << "no room kind yet";
+    SetRoomKind(7);
+    EXPECT_EQ(Typed("600"), "499");
+    Click(*c().Img_add_bt);
+    EXPECT_EQ(box().Text(), "499");
+    SetRoomKind(5);
+    Drain();
+    Click(*c().Img_chip_bt);
+    EXPECT_TRUE(SmokeRequests().empty()) << "499 is above the new room's cap";
+    EXPECT_EQ(Typed("600"), "30");
 }
 
 TEST_F(CigaretteBet, BoxKeepsAWholeBetWithinTheCapAndTheStock) {

@@ -153,6 +153,23 @@ TEST_F(Purchase, LimitFallenUnderThePendingTotalLowersIt) {
     EXPECT_EQ(SysMessages(), messages);
 }
 
+// The order was confirmed as taking effect at the hand's end; leaving before
+// it drops the order, and the player is told so once.
+TEST_F(Purchase, OrderDroppedByLeavingIsSaidToBeCancelled) {
+    InHand(0);
+    EXPECT_EQ(Typed("7"), "7");
+    Click(*c().Img_buy_buy_bt);
+    client().connection.ResetToIdle();
+    EXPECT_EQ(SysMessages(), std::vector<std::string>{"您购买7根香烟的订单已取消！"});
+    EXPECT_FALSE(rewards().g_can_buy_flg);
+    EXPECT_EQ(rewards().g_buy_smoke_num, 0);
+    EXPECT_TRUE(SmokeRequests().empty());
+
+    InHand(0);
+    client().connection.ResetToIdle();
+    EXPECT_TRUE(SysMessages().empty()) << "no order, nothing to cancel";
+}
+
 class Recharge : public Purchase {
 protected:
     void SetSite(const std::string& address) {

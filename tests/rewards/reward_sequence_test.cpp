@@ -79,6 +79,33 @@ TEST_F(RewardSequence, StartButtonWithTooFewJadeDigitsStillReadiesThePlayer) {
     EXPECT_EQ(ReadyFrames(), 1);
 }
 
+// The hand asked for a seat shuffle, which the press starts: the seat
+// numbers are forgotten until the server seats the player again, and the
+// ready frame carries the seat the player had at the press.
+TEST_F(RewardSequence, ReadyFrameAfterASeatShuffleCarriesTheOwnSeat) {
+    WinHand();
+    TickUntil([&] { return BoardOnShow(); });
+    client().dispatch.g_waiting_continue = -1;  // as the hand's next-hand notice left it
+    Frame question{};
+    question[3] = CMD_CONTINUE;
+    question[11] = 1;
+    question[15] = CONT_ASK;
+    Dispatch(question);
+    const uint8_t own = client().table.custom[0].seat;
+    ASSERT_NE(own, 0);
+    client().play.UnblockStartButton();
+    client().play.AnNiu_Click(TOOL_START);
+    EXPECT_TRUE(client().table.ImgShuffle->Visible());
+    EXPECT_EQ(client().table.custom[0].seat, 0);
+    TickFor(2000);
+    std::vector<uint8_t> ready_seats;
+    for (FrameLink& link = client().connection.link; link.HasFrameToSend();) {
+        const Frame f = link.TakeFrameToSend();
+        if (f[3] == CMD_CONTINUE && f[15] == CONT_READY) ready_seats.push_back(f[6]);
+    }
+    EXPECT_EQ(ready_seats, std::vector<uint8_t>{own});
+}
+
 enum class Cut { Leaving, BreakUp, NewHand };
 
 class CutShort : public RewardTable, public ::testing::WithParamInterface<Cut> {};

@@ -14,6 +14,7 @@ public:
     std::vector<std::string> folders;
 
 protected:
+    bool HasLauncher() const override { return true; }
     bool Launch(const std::string& address) override {
         opened.push_back(address);
         return true;
