@@ -168,7 +168,7 @@ void Props::ShutDown(int16_t reason) {
 void Props::DropWaitingResult() {
     g_prop_result_on = g_prop_score_due = g_prop_timer_flag = 0;
     g_score_polls = 0;
-    board_due_ = false;
+    board_due_ = boxes_due_ = false;
     ClearResults();
 }
 

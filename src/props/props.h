@@ -247,6 +247,7 @@ private:
     std::optional<int16_t> MessageNumber();
     void RejectMessage();
     void HidePropLabel();
+    void BoxStage();
     void BoxCountdown();
     bool HasBox(int position) const;
     void ShowBoxes(int first, bool enabled);
@@ -300,6 +301,8 @@ private:
     bool off_for_table_ = false;
     // The hand's board has not been shown since its result was handed over.
     bool board_due_ = false;
+    // The scores are in and the box stage waits to begin.
+    bool boxes_due_ = false;
     // The seat pictures hidden for the plug-in, by screen position.
     std::array<bool, 4> seat_hidden_{};
 };

@@ -16,7 +16,7 @@ constexpr int SCORE_POLLS = 200;
 bool Props::FeedStep() {
     if (Loaded() && DrainMessages()) return true;
     if (g_prop_result_on && HandOverResult()) return true;
-    if (g_box_state) BoxCountdown();
+    if (g_box_state || boxes_due_) BoxStage();
     return false;
 }
 
@@ -33,7 +33,7 @@ bool Props::HandOverResult() {
         g_prop_score_due = g_prop_result_on = g_prop_timer_flag = 0;
         g_score_polls = 0;
         if (Prop_GameDllState == PROP_STATE_BOXES)
-            PlayBaoXiang();
+            boxes_due_ = true;
         else
             ShowResultAndGoOn();
     } else if (!Loaded()) {

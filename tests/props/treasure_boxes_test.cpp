@@ -40,11 +40,15 @@ std::string Script(const std::string& scores, const std::string& timer, const st
 const char* const LOCAL_PRIZE =
     R"({"names": ["", "", "", ""], "scores": [100, 0, 0, 0], "texts": [["道具奖励", "", "", ""], ["宝箱|双倍卡", "", "", ""]]})";
 
+// The plug-in loaded with its boxes; unless told otherwise, a hand has ended
+// and the box stage begun.
 struct BoxTable : PluginTable {
-    explicit BoxTable(const std::string& scores = LOCAL_PRIZE, const std::string& timer = "[80, 5]")
+    explicit BoxTable(const std::string& scores = LOCAL_PRIZE, const std::string& timer = "[80, 5]",
+                      bool hand_end = true)
         : PluginTable(Script(scores, timer, PictureFolder())) {
         Arrive();
         EXPECT_EQ(props.Prop_GameDllState, PROP_STATE_BOXES);
+        if (!hand_end) return;
         HandEnd();
         Tick(s.c);
     }
@@ -270,6 +274,44 @@ TEST(TreasureBoxes, SwitchedOffDuringTheBoxesTheBoardStillShows) {
         EXPECT_EQ(t.props.Prop_GameDllState, PROP_STATE_OFF);
         EXPECT_EQ(t.props.g_prop_show_end, 2) << "the board was shown";
         for (const auto& image : t.s.table.ImgProp) EXPECT_FALSE(image->Visible()) << image->Name();
+    }
+}
+
+// The jade reward and the lottery draw of the hand's end stand over the
+// table's middle: the boxes wait until both are over, also when the jade
+// comes after the boxes were put out, and the pick then has its five seconds.
+TEST(TreasureBoxes, TheBoxesWaitForTheHandsRewardDisplays) {
+    for (const bool jade_after : {false, true}) {
+        SCOPED_TRACE(jade_after ? "the jade after the boxes" : "the jade first");
+        BoxTable t(LOCAL_PRIZE, "[80, 5]", false);
+        Rewards& rewards = t.s.t.client->rewards;
+        const auto run = [&t](int ticks) {
+            for (int k = 0; k < ticks; ++k) {
+                t.s.t.clock.Advance(0.05);
+                Tick(t.s.c);
+            }
+        };
+        if (!jade_after) rewards.ReceiveHandRewards(5000, "12");
+        t.HandEnd();
+        run(1);
+        if (jade_after) {
+            ASSERT_EQ(t.Shown(), (std::vector<int>{0, 1, 2, 3, 4}));
+            rewards.ReceiveHandRewards(5000, "12");
+            run(1);
+        }
+        int covered = 0;
+        for (; rewards.HandEndDisplayOnShow() && covered < 1000; ++covered) {
+            EXPECT_EQ(t.Shown(), std::vector<int>{});
+            EXPECT_FALSE(t.s.table.LbProp->Visible());
+            run(1);
+        }
+        EXPECT_GT(covered, 5 * 20) << "the jade's five seconds and the lottery draw";
+        EXPECT_EQ(t.Shown(), (std::vector<int>{0, 1, 2, 3, 4}));
+        EXPECT_EQ(t.Caption(), "请选择一个宝箱打开\r\n5");
+        run(5 * 20);
+        EXPECT_EQ(t.Of("ShowGif"), (Calls{{"1", "1"}}));
+        t.CountToTheEnd();
+        EXPECT_EQ(t.BoardsShown(), 1u);
     }
 }
 
