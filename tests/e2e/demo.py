@@ -229,16 +229,18 @@ def local_seconds():
 
 
 # The scripted plug-in's answers in the demo: treasure boxes on, a box and a
-# prize for the local player at each hand's end, and the players' pictures,
-# which the client leaves to the plug-in, at the client's own places.
+# prize for the local player at each hand's end (its line on the board adds
+# the 100 coins; the prize picture flies beside the player's name, clear of
+# the tiles), and the players' pictures, which the client leaves to the
+# plug-in, at the client's own places.
 DEMO_PROPS = {
     "GetBaoInfo": True,
     "boxes": {
         "box_pos": [[322 + 80 * (k % 5), 330 + 70 * (k // 5)] for k in range(15)],
-        "box_centre": [512, 300], "prize_target": [[490, 560], [900, 300], [490, 90], [90, 300]],
+        "box_centre": [512, 300], "prize_target": [[128, 706], [900, 300], [490, 90], [90, 300]],
         "box_label_pos": [512, 250], "box_timer": [80, 12], "box_size": [64, 56], "prize_size": [40, 40],
     },
-    "scores": {"names": ["", "", "", ""], "scores": [100, 0, 0, 0],
+    "scores": {"names": ["道具奖励100金币", "", "", ""], "scores": [100, 0, 0, 0],
                "texts": [["道具奖励", "", "", ""], ["宝箱|100金币", "", "", ""]]},
     "portraits": {"places": [[10, 668, 85, 90], [7, 15, 70, 62], [350, 15, 70, 62], [693, 15, 70, 62]]},
 }
