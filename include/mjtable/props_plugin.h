@@ -11,6 +11,10 @@
  * Rules for every member:
  *   - One thread: the client calls the members from its window thread, one at
  *     a time. A member never blocks for long; the game waits while it runs.
+ *   - Members must not throw. A C++ exception that leaves a member is caught
+ *     by the client, logged with the member's name, and the plug-in is shut
+ *     down for the rest of the table; a crash inside a member ends the
+ *     client.
  *   - Texts are GBK bytes with a length, not terminated; a length of 0 is the
  *     empty text. A text handed to the client longer than
  *     MJTABLE_PROPS_TEXT_MAX bytes, with a negative length, or with a NULL
@@ -25,9 +29,15 @@
  *   - Numbers the client keeps in 16 bits (counts, answers, box timer values)
  *     must lie in -32768..32767; the client ignores an answer beyond that
  *     (and logs it).
+ *   - Positions and sizes are table-window pixels: x right, y down from the
+ *     top-left corner of the table window's inside; on the reduced table
+ *     (screen class 2) every place is 0.78125 of its full-size value.
+ *   - The players' pictures are the plug-in's: while it is loaded the client
+ *     hides the seat picture of every player it hands to SetUserinfo, and
+ *     shows them again once the plug-in is shut down.
  *
- * See README.md beside this header for building a plug-in and the version
- * rule.
+ * See README.md beside this header for building a plug-in, the version
+ * rule, where the seat pictures stand, the treasure boxes and the key codes.
  */
 #ifndef MJTABLE_PROPS_PLUGIN_H
 #define MJTABLE_PROPS_PLUGIN_H
@@ -68,7 +78,8 @@ typedef struct mjtable_props_init {
     mjtable_props_text user;     /* the login name (command-line field 1) */
     mjtable_props_text key;      /* the login key (command-line field 2) */
     mjtable_props_text kind;     /* always "DLL" */
-    uint64_t window;             /* native handle of the table window (X11 window id) */
+    uint64_t window;             /* the table window's X11 window id: draw the seat pictures in child
+                                    windows of it */
     mjtable_props_text name;     /* always "newvrp" */
     int32_t screen_class;        /* 1 the full-size table, 2 the reduced one */
     int32_t launch_parameter;    /* command-line field 15 */
@@ -81,7 +92,8 @@ typedef struct mjtable_props_boxes {
     int32_t box_centre[2];                                 /* x, y where an opened box is centred */
     int32_t prize_target[MJTABLE_PROPS_POSITIONS][2];      /* left, top a prize picture slides to */
     int32_t box_label_pos[2];                              /* centre x, top y of the box label */
-    int32_t box_timer[2];                                  /* prize count: interval in ms, steps (16 bits) */
+    int32_t box_timer[2];                                  /* prize count: interval in ms, steps (16 bits);
+                                                              5 s at the most in all */
     mjtable_props_picture box_picture;                     /* a closed box */
     int32_t box_size[2];                                   /* width, height of a box */
     mjtable_props_picture prize_picture;
@@ -114,14 +126,18 @@ typedef struct mjtable_props_message {
 } mjtable_props_message;
 
 /* GetScoreInfo's outputs, by screen position. The client zeroes the
- * structure before the call. */
+ * structure before the call. A position with either text has a treasure
+ * box. */
 typedef struct mjtable_props_scores {
-    mjtable_props_text names[MJTABLE_PROPS_POSITIONS];     /* result lines for the result window */
-    double scores[MJTABLE_PROPS_POSITIONS];                /* coin prizes */
+    mjtable_props_text names[MJTABLE_PROPS_POSITIONS];     /* lines for the board, joined by "|"; a line may end in
+                                                              8 digits, a colour 0x00BBGGRR */
+    double scores[MJTABLE_PROPS_POSITIONS];                /* coins added to the player's on the board when names[p]
+                                                              holds a line */
     mjtable_props_text texts[2][MJTABLE_PROPS_POSITIONS];  /* [0] the name shown, [1] prize lines joined by "|" */
 } mjtable_props_scores;
 
-/* SetUserinfo's arguments: one player of the table. */
+/* SetUserinfo's arguments: one player of the table, whose seat picture the
+ * plug-in draws. */
 typedef struct mjtable_props_user {
     mjtable_props_text nickname;
     mjtable_props_text account;
@@ -130,7 +146,7 @@ typedef struct mjtable_props_user {
     int32_t flag;                   /* the player record's bytes 88-95 are not all zero */
     uint8_t sex;
     mjtable_props_text title;
-    mjtable_props_text avatar;
+    mjtable_props_text avatar;      /* avatar code: m1..m10, w1..w10 */
 } mjtable_props_user;
 
 /* Kinds of rec_state. */
@@ -159,7 +175,8 @@ typedef struct mjtable_props_api {
     /* Fills the next waiting message. */
     void (*GetSendBuff)(mjtable_props_message *message);
     /* Fills the hand's results; 1 when they are complete, anything else when
-     * the client is to ask again on the next tick. */
+     * the client is to ask again on the next tick (for 10 s at the most).
+     * Asked only for a hand during which the server sent command 46. */
     int32_t (*GetScoreInfo)(mjtable_props_scores *scores);
     /* The hand is over. */
     void (*InitShowEnd)(void);
@@ -181,7 +198,8 @@ typedef struct mjtable_props_api {
     /* Set the seats up again from the named file ("newvrp.xml") after a
      * player left. The answer is not used. */
     int32_t (*Ainit)(mjtable_props_text file);
-    /* A key F1..F6 (codes 112..117) pressed on the table or in the chat box. */
+    /* A key F1..F6 (codes 112..117, Windows virtual-key codes as every key
+     * code here) pressed on the table or in the chat box. */
     void (*SetKeyDown)(int32_t key);
     /* 2: Esc, or a settings, score, records or exit window opened. */
     void (*setbankstate)(int32_t state);

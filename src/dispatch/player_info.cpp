@@ -67,7 +67,7 @@ void Dispatch::ReceivePlayerInfo(MsgInfo& info, const FrameReader& frame) {
     } else if (info.seat == NO_SEAT) {
         player_pos = PlaceUnseatedPlayer(account_name);
     } else {
-        if (props.PluginCreated())
+        if (props.Loaded())
             for (int16_t k = 1; k <= 3; ++k) props.rec_state(2, true, k);
         ResetRemoteVideo();
         if (info.seat == table.custom[0].seat) {
@@ -99,7 +99,7 @@ int Dispatch::PlaceUnseatedPlayer(const std::string& account_name) {
 // the own frame left, and the wealth multiplier is read; the record itself is
 // not parsed again.
 void Dispatch::ReceiveOwnSeatRecord(const FrameReader& frame) {
-    if (client.props.PluginCreated() && Detail[0].ucoin > 0) NoticePluginOfPlayer(0);
+    if (client.props.Loaded() && Detail[0].ucoin > 0) NoticePluginOfPlayer(0);
     ReadWealthMultiplier(frame, 0);
 }
 
@@ -111,9 +111,7 @@ void Dispatch::NoticePluginOfPlayer(int position) {
     if (!props.SetUserinfo(detail.username, seat.name, seat_bit, static_cast<int16_t>(position), detail.member != 0,
                            detail.sex, detail.title, detail.avatar))
         props.SwitchOff();
-    Image& avatar = *client.table.Tou[position];
-    avatar.SetVisible(false);
-    avatar.SetEnabled(false);
+    props.HideSeatPicture(position);
 }
 
 // A hand to follow: the table comes up over the hall, unless F1's automatic

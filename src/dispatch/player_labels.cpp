@@ -54,7 +54,7 @@ void Dispatch::ShowPlayerRecord(int position, const FrameReader& frame) {
     }
     ParsePlayerDetail(Detail[position], frame);
     // A player with coins is the plug-in's.
-    if (client.props.PluginCreated() && Detail[position].ucoin > 0) {
+    if (client.props.Loaded() && Detail[position].ucoin > 0) {
         NoticePluginOfPlayer(position);
         ServePlugin(client, position);
     }

@@ -19,7 +19,8 @@ public:
     // version or a table with a member missing. A loaded library stays loaded
     // for the rest of the process.
     const mjtable_props_api* Load(const std::string& program_folder);
-    // Why the last Load answered nullptr, for the log; empty after a success.
+    // Why the last Load answered nullptr, for the log, with the loader's own
+    // reason or the missing member's name; empty after a success.
     const std::string& Failure() const { return failure_; }
 
 private:

@@ -23,14 +23,15 @@ std::vector<T> Values(const T* from, int32_t count, int32_t most) {
 }  // namespace
 
 bool Props::DrainMessages() {
-    if (!Prop_GameDll) return false;
-    const int32_t waiting = std::min<int32_t>(Prop_GameDll->CheckSendBuff(), INT16_MAX);
+    const int32_t waiting = std::min<int32_t>(
+        Call("CheckSendBuff", 0, [](const mjtable_props_api& api) { return api.CheckSendBuff(); }), INT16_MAX);
     for (int32_t k = 0; k < waiting; ++k) {
         g_prop_send_type = -1;
         if (!Loaded()) return true;
         mjtable_props_message message{};
         message.type = -1;
-        Prop_GameDll->GetSendBuff(&message);
+        Tell("GetSendBuff", [&](const mjtable_props_api& api) { api.GetSendBuff(&message); });
+        if (!Loaded()) return true;
         if (TakeMessage(message))
             ActOnMessage();
         else

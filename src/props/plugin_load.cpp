@@ -48,13 +48,17 @@ bool Props::InitPropPlugin() {
     }
     // Off while the plug-in initialises: a plug-in that fails inside stays off.
     Prop_GameDllState = PROP_STATE_OFF;
-    if (!CallInitdll()) {
+    loading_ = true;
+    const bool ready = CallInitdll();
+    const bool taken = ready && ReadBoxes();
+    loading_ = false;
+    if (!ready && !off_for_table_) {
         g_prop_buffer_on = false;
         Prop_GameDllState = PROP_STATE_NONE;
         Prop_GameDll = nullptr;
         return false;
     }
-    if (!ReadBoxes()) return false;
+    if (!taken) return false;
     table.ImgProp[0]->SetVisible(false);
     table.ImgProp[0]->SetEnabled(false);
     LoadBoxImages();
@@ -77,13 +81,14 @@ bool Props::CallInitdll() {
                                   PluginText(kind), static_cast<uint64_t>(client.mainForm.Widget()->winId()),
                                   PluginText(name), client.session.g_scale_y == 1.0f ? 1 : 2,
                                   connection.g_launch_field15};
-    return Prop_GameDll->Initdll(&init) != 0;
+    return Call("Initdll", 0, [&](const mjtable_props_api& api) { return api.Initdll(&init); }) != 0;
 }
 
 // The box layout; an answer the client cannot keep leaves the plug-in off.
 bool Props::ReadBoxes() {
     mjtable_props_boxes out{};
-    const bool on = Prop_GameDll->GetBaoInfo(&out) != 0;
+    const bool on = Call("GetBaoInfo", 0, [&](const mjtable_props_api& api) { return api.GetBaoInfo(&out); }) != 0;
+    if (off_for_table_) return false;
     if (!FitsInt16(out.box_timer[0]) || !FitsInt16(out.box_timer[1]) || !PictureFits(out.box_picture) ||
         !PictureFits(out.prize_picture)) {
         Reject("GetBaoInfo");
@@ -136,7 +141,11 @@ void Props::HideBoxImages() {
 
 void Props::ExitPropPlugin(int16_t reason) {
     if (!Loaded()) return;
-    if (Prop_GameDll) Prop_GameDll->InitExit(reason);
+    ShutDown(reason);
+    DropWaitingResult();
+}
+
+void Props::ShutDown(int16_t reason) {
     Prop_GameDllState = PROP_STATE_NONE;
     g_prop_buffer_on = false;
     TimerProp.SetEnabled(false);
@@ -147,6 +156,38 @@ void Props::ExitPropPlugin(int16_t reason) {
     first.SetVisible(false);
     first.SetEnabled(false);
     HidePropLabel();
+    ShowSeatPictures();
+    // Last, with the state already 0: a plug-in that throws here is not
+    // called again.
+    Guarded("InitExit", 0, [&](const mjtable_props_api& api) {
+        api.InitExit(reason);
+        return 0;
+    });
+}
+
+void Props::DropWaitingResult() {
+    g_prop_result_on = g_prop_score_due = g_prop_timer_flag = 0;
+    g_score_polls = 0;
+    board_due_ = boxes_due_ = false;
+    ClearResults();
+}
+
+void Props::HideSeatPicture(int position) {
+    if (!Loaded()) return;
+    Image& picture = *client.table.Tou.at(position);
+    picture.SetVisible(false);
+    picture.SetEnabled(false);
+    seat_hidden_.at(position) = true;
+}
+
+void Props::ShowSeatPictures() {
+    for (int position = 0; position < 4; ++position) {
+        if (!seat_hidden_[position]) continue;
+        Image& picture = *client.table.Tou[position];
+        picture.SetVisible(true);
+        picture.SetEnabled(true);
+        seat_hidden_[position] = false;
+    }
 }
 
 void Props::ResetPropShow() {
@@ -154,21 +195,26 @@ void Props::ResetPropShow() {
     g_prop_flag = -1;
     HideBoxImages();
     if (client.table.LbProp->Visible()) HidePropLabel();
-    if (Loaded()) InitShowNext(true);
+    InitShowNext(true);
     g_prop_result_names.fill({});
     g_prop_result_scores.fill(0);
 }
 
-void Props::SwitchOff() {
+// The hand-over, the boxes and their prize count end in the hand's board:
+// stopped here, they still owe it.
+void Props::TurnOff(bool for_table) {
     if (Loaded()) {
-        // The boxes and their prize count end in the hand's board: stopped
-        // here, they still owe it.
-        const bool board_due = g_prop_result_on || g_box_state || g_prize_running;
-        ExitPropPlugin(0);
-        if (board_due) {
-            g_prop_result_on = g_prop_score_due = 0;
-            ShowResult();
-        }
+        ShutDown(0);
+        ShowResult();
+        DropWaitingResult();
     }
     Prop_GameDllState = PROP_STATE_OFF;
+    off_for_table_ = for_table;
+}
+
+void Props::ResetToIdle() {
+    ExitPropPlugin(0);
+    DropWaitingResult();
+    if (off_for_table_) Prop_GameDllState = PROP_STATE_NONE;
+    off_for_table_ = false;
 }

@@ -1,61 +1,97 @@
-// The plug-in's members as the other subsystems call them.
+// The plug-in's members as the other subsystems call them, all through one
+// gate: a plug-in that is not loaded hears nothing, and an exception out of
+// a member stops at this boundary.
 #include "app/client.h"
 #include "props/plugin_values.h"
 
+#include <exception>
+
+int32_t Props::Call(const char* member, int32_t fallback, const PluginCall& call) {
+    if (!Loaded() && !loading_) return fallback;
+    return Guarded(member, fallback, call);
+}
+
+int32_t Props::Guarded(const char* member, int32_t fallback, const PluginCall& call) {
+    if (!Prop_GameDll) return fallback;
+    try {
+        return call(*Prop_GameDll);
+    } catch (const std::exception& error) {
+        PluginThrew(member, error.what());
+    } catch (...) {
+        PluginThrew(member, "");
+    }
+    return fallback;
+}
+
+void Props::Tell(const char* member, const std::function<void(const mjtable_props_api&)>& call) {
+    Call(member, 0, [&](const mjtable_props_api& api) {
+        call(api);
+        return 0;
+    });
+}
+
+// The table plays on without the plug-in; the next table may load it again.
+void Props::PluginThrew(const char* member, const std::string& what) {
+    Reject(std::string(member) + " threw" + (what.empty() ? "" : ": " + what));
+    TurnOff(true);
+}
+
 void Props::rec_state(int16_t kind, bool flag, int16_t pos) {
-    if (Prop_GameDll) Prop_GameDll->rec_state(kind, flag, pos);
+    Tell("rec_state", [&](const mjtable_props_api& api) { api.rec_state(kind, flag, pos); });
 }
 
 bool Props::SetUserinfo(const std::string& nickname, const std::string& account, uint8_t seat, int16_t position,
                         bool member, uint8_t sex, const std::string& title, const std::string& avatar) {
-    if (!Prop_GameDll) return true;
     const mjtable_props_user user{PluginText(nickname), PluginText(account), seat, position, member ? 1 : 0,
                                   sex, PluginText(title), PluginText(avatar)};
-    return Prop_GameDll->SetUserinfo(&user) != 0;
+    // Only the plug-in's own false refuses the player.
+    return Call("SetUserinfo", 1, [&](const mjtable_props_api& api) { return api.SetUserinfo(&user); }) != 0;
 }
 
 bool Props::ShowVrVideo(int16_t position, bool show, int16_t kind) {
-    return Prop_GameDll && Prop_GameDll->ShowVrVideo(position, show ? 1 : 0, kind) != 0;
+    return Call("ShowVrVideo", 0, [&](const mjtable_props_api& api) {
+               return api.ShowVrVideo(position, show ? 1 : 0, kind);
+           }) != 0;
 }
 
 void Props::SetKeyDown(int16_t key) {
-    if (Prop_GameDll) Prop_GameDll->SetKeyDown(key);
+    Tell("SetKeyDown", [&](const mjtable_props_api& api) { api.SetKeyDown(key); });
 }
 
 void Props::setbankstate(int16_t state) {
-    if (Prop_GameDll) Prop_GameDll->setbankstate(state);
+    Tell("setbankstate", [&](const mjtable_props_api& api) { api.setbankstate(state); });
 }
 
 void Props::UpdataMyProp(bool flag) {
-    if (Prop_GameDll) Prop_GameDll->UpdataMyProp(flag ? 1 : 0);
+    Tell("UpdataMyProp", [&](const mjtable_props_api& api) { api.UpdataMyProp(flag ? 1 : 0); });
 }
 
 void Props::FixBuffPos() {
-    if (Prop_GameDll) Prop_GameDll->FixBuffPos();
+    Tell("FixBuffPos", [](const mjtable_props_api& api) { api.FixBuffPos(); });
 }
 
 void Props::Rec_MSG(const FrameReader& frame) {
-    if (Prop_GameDll) Prop_GameDll->Rec_MSG(frame.Bytes().data(), FRAME_SIZE);
+    Tell("Rec_MSG", [&](const mjtable_props_api& api) { api.Rec_MSG(frame.Bytes().data(), FRAME_SIZE); });
 }
 
 void Props::ClearUser(int16_t position) {
-    if (Prop_GameDll) Prop_GameDll->ClearUser(position);
+    Call("ClearUser", 0, [&](const mjtable_props_api& api) { return api.ClearUser(position); });
 }
 
 void Props::InitShowEnd() {
-    if (Prop_GameDll) Prop_GameDll->InitShowEnd();
+    Tell("InitShowEnd", [](const mjtable_props_api& api) { api.InitShowEnd(); });
 }
 
 void Props::InitShowNext(bool first_deal) {
-    if (Prop_GameDll) Prop_GameDll->InitShowNext(first_deal ? 1 : 0);
+    Tell("InitShowNext", [&](const mjtable_props_api& api) { api.InitShowNext(first_deal ? 1 : 0); });
 }
 
 void Props::ShowGif(bool shown) {
-    if (Prop_GameDll) Prop_GameDll->ShowGif(1, shown ? 1 : 0);
+    Tell("ShowGif", [&](const mjtable_props_api& api) { api.ShowGif(1, shown ? 1 : 0); });
 }
 
 bool Props::Ainit(const std::string& file) {
-    return Prop_GameDll && Prop_GameDll->Ainit(PluginText(file)) != 0;
+    return Call("Ainit", 0, [&](const mjtable_props_api& api) { return api.Ainit(PluginText(file)); }) != 0;
 }
 
 void Props::Reject(const std::string& member) { client.LogUnknown("plugin", member); }

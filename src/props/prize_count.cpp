@@ -15,6 +15,10 @@ namespace {
 constexpr uint32_t PRIZE_YELLOW = 0x00FFFF;
 // The prize count's defaults for timer values that would stop it.
 constexpr int DEFAULT_INTERVAL_MS = 50;
+// The board waits for the count: it lasts this long at the most. A timer runs
+// no faster than every 16 ms.
+constexpr int PRIZE_COUNT_MS = 5000;
+constexpr int FASTEST_TIMER_MS = 16;
 
 // The pieces between the separators; a double-byte character is never cut.
 std::vector<std::string> Pieces(const std::string& gbk) {
@@ -38,12 +42,17 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 }  // namespace
 
+// Within its time the count keeps the plug-in's interval and drops steps; an
+// interval longer than the whole time becomes one step of that time.
 void Props::StartPrizeCount() {
-    TimerProp.SetInterval(boxes.g_box_timer[0] < 1 ? DEFAULT_INTERVAL_MS : boxes.g_box_timer[0]);
+    const int interval =
+        boxes.g_box_timer[0] < 1 ? DEFAULT_INTERVAL_MS : std::min<int>(boxes.g_box_timer[0], PRIZE_COUNT_MS);
+    TimerProp.SetInterval(interval);
     g_prize_step = 0;
     g_prize_running = -1;
     g_label_running = 0;
-    g_prize_steps = std::max<int16_t>(boxes.g_box_timer[1], 1);
+    g_prize_steps = static_cast<int16_t>(
+        std::clamp<int>(boxes.g_box_timer[1], 1, PRIZE_COUNT_MS / std::max(interval, FASTEST_TIMER_MS)));
     ShowBaoPrize(-1);
     TimerProp.SetEnabled(true);
 }
@@ -92,7 +101,7 @@ void Props::LayOutPrizeLabel() {
     for (int i = 0; i < 4; ++i) {
         if (g_prop_result_scores[i] <= 0) continue;
         largest = std::max(largest, g_prop_result_scores[i]);
-        prize_increment_[i] = static_cast<float>(g_prop_result_scores[i] / g_prize_steps);
+        prize_increment_[i] = g_prop_result_scores[i] / g_prize_steps;
         lines += 2;
     }
     for (int i = 0; i < 4; ++i) {
@@ -120,7 +129,7 @@ void Props::FinishPrizeCount() {
     g_prize_running = 0;
     g_prize_step = 0;
     ShowBaoPrize(g_prize_steps);
-    if (Loaded()) ShowGif(false);
+    ShowGif(false);
     if (Prop_BaoChs[0] != -1) {
         MoveBao(Prop_BaoChs[0], false, 0);
     } else {

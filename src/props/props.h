@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,13 +48,16 @@ public:
     // it is ready.
     bool InitPropPlugin();
     // Shuts a loaded plug-in down: 1 when the table window closes, else 0.
+    // A hand's result still waiting for it goes with it.
     void ExitPropPlugin(int16_t reason);
     // A new hand: the props display is cleared and the plug-in told, once.
     void ResetPropShow();
     // The plug-in object was created; it stays when the plug-in is shut down.
     bool PluginCreated() const { return Prop_GameDll != nullptr; }
 
-    // The plug-in's members. Callers test the state first.
+    // The plug-in's members. None reaches a plug-in that is not loaded (after
+    // InitExit nothing is called until Initdll again), and an exception out of
+    // one switches the plug-in off for the rest of the table.
     // Kind 1 sound, 2 seat (pos a screen position), 3 link.
     void rec_state(int16_t kind, bool flag, int16_t pos = 0);
     // Shows the plug-in's own video at a position, or stops it; true when
@@ -74,6 +78,9 @@ public:
     void InitShowEnd();
     // The plug-in's seats set up again from the named file.
     bool Ainit(const std::string& file);
+    // The plug-in took the player at a screen position and draws his
+    // picture: the client's own is hidden while the plug-in is loaded.
+    void HideSeatPicture(int position);
 
     // The end of the hand goes to the plug-in; `drawn` marks a drawn hand,
     // whose board the plug-in asks for afterwards.
@@ -102,7 +109,7 @@ public:
     void SetPropSwitch(int16_t value) { Prop_swicth = value; }
     // The plug-in stays off for the rest of the process. A loaded plug-in is
     // shut down first, and a result it was to hand over is shown.
-    void SwitchOff();
+    void SwitchOff() { TurnOff(false); }
     // No props show is ending.
     void EndPropShow() { g_prop_end_pending = g_prop_show_end = 0; }
     // A new hand: no props show is ending, next or flagged.
@@ -139,12 +146,14 @@ public:
         for (auto& row : g_prop_result_texts) row.fill({});
     }
     // Set when a hand's result is handed to the plug-in; the main tick's
-    // hand-over acts on it.
-    void MarkResultDue() { g_prop_result_on = -1; }
-    // Leaving the table shuts the plug-in when it is loaded.
-    void ResetToIdle() {
-        if (Loaded()) ExitPropPlugin(0);
+    // hand-over acts on it, and its board is owed until it is shown.
+    void MarkResultDue() {
+        g_prop_result_on = -1;
+        board_due_ = true;
     }
+    // Leaving the table shuts the plug-in when it is loaded and forgets the
+    // hand it was handed; one switched off for that table may load again.
+    void ResetToIdle();
 
     Client& client;
     GoodsBag goods{client};
@@ -209,6 +218,24 @@ public:
     void OpenBaoXiang(int16_t box);
 
 private:
+    // Every call into the plug-in: only while it is loaded (or initialising),
+    // and an exception out of it is caught here. `fallback` is the answer when
+    // there was none.
+    using PluginCall = std::function<int32_t(const mjtable_props_api&)>;
+    int32_t Call(const char* member, int32_t fallback, const PluginCall& call);
+    int32_t Guarded(const char* member, int32_t fallback, const PluginCall& call);
+    // A member without an answer.
+    void Tell(const char* member, const std::function<void(const mjtable_props_api&)>& call);
+    void PluginThrew(const char* member, const std::string& what);
+    // Shuts a loaded plug-in down and shows the hand's board it still owed;
+    // it stays off for the rest of the table or of the process.
+    void TurnOff(bool for_table);
+    // InitExit and every display of the plug-in cleared; the seat pictures
+    // are the client's again.
+    void ShutDown(int16_t reason);
+    // No result waits for the plug-in, no poll asks for it, no board is owed.
+    void DropWaitingResult();
+    void ShowSeatPictures();
     // The plug-in's queued messages; true when the plug-in went away meanwhile.
     bool DrainMessages();
     // The hand's result to the plug-in or the board; true when the plug-in
@@ -220,6 +247,7 @@ private:
     std::optional<int16_t> MessageNumber();
     void RejectMessage();
     void HidePropLabel();
+    void BoxStage();
     void BoxCountdown();
     bool HasBox(int position) const;
     void ShowBoxes(int first, bool enabled);
@@ -242,7 +270,8 @@ private:
     void WireBoxClicks();
     // The prize count between its calls: per position the step and the
     // running amount, the widest name, the characters of the largest prize.
-    std::array<float, 4> prize_increment_{};
+    // The step is a double: a prize may lie past a float's range.
+    std::array<double, 4> prize_increment_{};
     std::array<double, 4> prize_amount_{};
     int prize_name_width_ = 0;
     int prize_length_ = 0;
@@ -266,4 +295,14 @@ private:
 
     PluginHost host;
     const mjtable_props_api* Prop_GameDll = nullptr;
+    // Initdll and GetBaoInfo run while the state is still off.
+    bool loading_ = false;
+    // Switched off by an exception: off until the return to idle.
+    bool off_for_table_ = false;
+    // The hand's board has not been shown since its result was handed over.
+    bool board_due_ = false;
+    // The scores are in and the box stage waits to begin.
+    bool boxes_due_ = false;
+    // The seat pictures hidden for the plug-in, by screen position.
+    std::array<bool, 4> seat_hidden_{};
 };

@@ -16,7 +16,7 @@ constexpr int SCORE_POLLS = 200;
 bool Props::FeedStep() {
     if (Loaded() && DrainMessages()) return true;
     if (g_prop_result_on && HandOverResult()) return true;
-    if (g_box_state) BoxCountdown();
+    if (g_box_state || boxes_due_) BoxStage();
     return false;
 }
 
@@ -33,9 +33,11 @@ bool Props::HandOverResult() {
         g_prop_score_due = g_prop_result_on = g_prop_timer_flag = 0;
         g_score_polls = 0;
         if (Prop_GameDllState == PROP_STATE_BOXES)
-            PlayBaoXiang();
+            boxes_due_ = true;
         else
             ShowResultAndGoOn();
+    } else if (!Loaded()) {
+        return true;
     } else if (++g_score_polls >= SCORE_POLLS) {
         GiveUpScores();
     }
@@ -45,9 +47,9 @@ bool Props::HandOverResult() {
 // Taken only when complete and whole: every text with a proper end, every
 // amount a finite number, an answer within 16 bits.
 bool Props::ReadScores() {
-    if (!Prop_GameDll) return false;
     mjtable_props_scores out{};
-    const int32_t answer = Prop_GameDll->GetScoreInfo(&out);
+    const int32_t answer =
+        Call("GetScoreInfo", 0, [&](const mjtable_props_api& api) { return api.GetScoreInfo(&out); });
     if (!FitsInt16(answer)) {
         Reject("GetScoreInfo");
         return false;
@@ -77,7 +79,11 @@ void Props::GiveUpScores() {
     ShowResultAndGoOn();
 }
 
+// Once per hand, whichever of the hand-over, the boxes and a switch-off comes
+// to it first.
 void Props::ShowResult() {
+    if (!board_due_) return;
+    board_due_ = false;
     if (g_prop_show_next)
         client.settlement.ShowDrawHandResult();
     else
@@ -86,5 +92,5 @@ void Props::ShowResult() {
 
 void Props::ShowResultAndGoOn() {
     ShowResult();
-    if (Loaded()) InitShowNext(false);
+    InitShowNext(false);
 }

@@ -92,6 +92,26 @@ void Props::FailBoxes() {
     ShowResultAndGoOn();
 }
 
+// The reward displays of the hand's end (the jade finish animation, then
+// the lottery draw) stand over the table's middle, where the boxes, their
+// prompt and their prize plate are: the box stage waits for them, and a pick
+// they come over before a click starts again after them.
+void Props::BoxStage() {
+    const bool covered = client.rewards.HandEndDisplayOnShow();
+    if (g_box_state && covered && !g_prop_timer_flag) {
+        g_box_state = 0;
+        HideBoxImages();
+        HidePropLabel();
+        boxes_due_ = true;
+    }
+    if (boxes_due_ && !covered) {
+        boxes_due_ = false;
+        PlayBaoXiang();
+    } else if (g_box_state) {
+        BoxCountdown();
+    }
+}
+
 int16_t Props::RandomBox() {
     return static_cast<int16_t>(std::nearbyint(client.platform.clock.Rnd() * 4));
 }
@@ -151,6 +171,9 @@ void Props::OpenBaoXiang(int16_t box) {
         }
     }
     if (Prop_GameDllState == PROP_STATE_BOXES) ShowGif(true);
+    // Shut down during a slide or by ShowGif: the board is shown or dropped
+    // already, and no count starts.
+    if (!Loaded()) return;
     StartPrizeCount();
 }
 

@@ -194,6 +194,9 @@ public:
     void UpdateJadeRewardDisplay();
     void HideJadeReward();
     bool ReshowJadeDigits();
+    // The jade finish animation or the lottery draw stands over the table's
+    // middle.
+    bool HandEndDisplayOnShow() const { return g_jade_tick_on || g_draw_running; }
 
     // --- the hand-end sequence (hand_end_display.cpp, reward_sequence.cpp) --
     // A main-tick step while a board is pending: more than 2 s after it was

@@ -2,13 +2,11 @@
 // are held and seated around the watched player, and the snapshot's four
 // seats rebuild the table of the running hand.
 #include "connection/commands.h"
-#include "connection/hall_messages.h"
 #include "../media/picture_manifest.h"
 #include "player_frames.h"
 #include "received_frames.h"
 #include "tile_notation.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -80,18 +78,6 @@ struct Watching {
         Header(1, 1, static_cast<uint8_t>(head / 2 - 1), wild);
         Players(1, {1, 2, 4, 8});
     }
-    // The hall takes the client back to idle and, by its reconnect order, to
-    // the same table server, where it logs in to watch again.
-    void WatchAgain() {
-        s.c.hall.WindowProc(WM_HALL_FORCE_LEAVE);
-        QTcpSocket* const first = s.server.Socket();
-        s.c.hall.WindowProc(WM_HALL_RECONNECT);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return s.server.Socket() != first; }));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return s.c.Winsock1.State() == TcpLink::StateConnected; }));
-        Tick(s.c, LOGIN_PERIOD);
-        s.Receive(MakeFrame(CMD_LOGIN, {{15, 1}}));
-        s.c.TimerKeepAlive.SetEnabled(false);
-    }
     int VisibleTiles() const {
         int n = 0;
         for (const auto& tile : table.MJ_Image) n += tile->Visible();
@@ -160,7 +146,7 @@ TEST(WatchedSeating, ASecondWatchAfterTheReturnToIdleIsSeated) {
     w.SeatAtHead(40);
     for (uint8_t seat : {1, 2, 4, 8}) w.s.Receive(SnapshotFrame(seat));
     ASSERT_EQ(w.d.g_watch_seat_bit, -1);
-    w.WatchAgain();
+    w.s.LogInAgain();
     EXPECT_EQ(w.d.g_watch_seat_bit, 0);
     w.Header(2, 1, 2);
     w.Players(2, {1, 2, 4, 8});

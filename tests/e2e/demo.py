@@ -20,9 +20,10 @@ short), and on the client's ready frame the next hand is dealt, for
 With --props the client runs from a copy of its program folder in a
 temporary folder, with the scripted props plug-in (build/tests/props/props.so)
 in its plugin/ folder, and the table lets it run: the plug-in loads on the
-first player record, hears each hand, gives the local player a treasure
-box at each hand's end (five boxes to pick from within five seconds, then
-the prize count and the board) and is shut down when the client leaves.
+first player record, draws the players' pictures (the client leaves them
+to the plug-in), hears each hand, gives the local player a treasure box at
+each hand's end (five boxes to pick from within five seconds, then the
+prize count and the board) and is shut down when the client leaves.
 Its calls are printed as they come. The build's own program folder
 stays without a plug-in.
 
@@ -228,17 +229,28 @@ def local_seconds():
 
 
 # The scripted plug-in's answers in the demo: treasure boxes on, a box and a
-# prize for the local player at each hand's end.
+# prize for the local player at each hand's end (its line on the board adds
+# the 100 coins; the prize picture flies beside the player's name, clear of
+# the tiles), and the players' pictures, which the client leaves to the
+# plug-in, at the client's own places.
 DEMO_PROPS = {
     "GetBaoInfo": True,
     "boxes": {
         "box_pos": [[322 + 80 * (k % 5), 330 + 70 * (k // 5)] for k in range(15)],
-        "box_centre": [512, 300], "prize_target": [[490, 560], [900, 300], [490, 90], [90, 300]],
+        "box_centre": [512, 300], "prize_target": [[128, 706], [900, 300], [490, 90], [90, 300]],
         "box_label_pos": [512, 250], "box_timer": [80, 12], "box_size": [64, 56], "prize_size": [40, 40],
     },
-    "scores": {"names": ["", "", "", ""], "scores": [100, 0, 0, 0],
+    "scores": {"names": ["道具奖励100金币", "", "", ""], "scores": [100, 0, 0, 0],
                "texts": [["道具奖励", "", "", ""], ["宝箱|100金币", "", "", ""]]},
+    "portraits": {"places": [[10, 668, 85, 90], [7, 15, 70, 62], [350, 15, 70, 62], [693, 15, 70, 62]]},
 }
+PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pictures")
+
+
+def avatar_pictures():
+    """The client's own avatar pictures by avatar code: m1..m10 and w1..w10."""
+    return {"%s%d" % (kind, k): os.path.normpath(os.path.join(PICTURES, "%d.gif" % (first + k)))
+            for kind, first in (("m", 190), ("w", 400)) for k in range(1, 11)}
 
 
 CMD_PROP_SCORE = 46
@@ -304,6 +316,7 @@ def props_program_folder(client, scratch, env):
     script = os.path.join(scratch, "props.json")
     pictures = {"box_picture": (chest, 64, 56), "prize_picture": (coin, 40, 40)}
     props = json.loads(json.dumps(DEMO_PROPS))
+    props["portraits"]["pictures"] = avatar_pictures()
     for name, (colour, width, height) in pictures.items():
         props["boxes"][name] = os.path.join(scratch, name + ".png")
         write_png(props["boxes"][name], width, height, colour)

@@ -2,7 +2,9 @@
 table's first player record, is fed the marked chat frames and each hand,
 and is shut down on leaving; a table that forbids props after the load shuts
 it down first; the plug-in's queued frame reaches the server; a box for the
-local player comes before the hand's board."""
+local player comes before the hand's board; under a window manager the
+plug-in draws the seat pictures the client hides, and a click on one acts as
+a click on the client's own."""
 import json
 import os
 import shutil
@@ -13,9 +15,12 @@ from unittest import mock
 from fake_hall import GAME_IDLE, HALL_FORCE_LEAVE
 from frame_layouts import (CMD_CONTINUE, CMD_PLAYER_INFO, CMD_SCORE_DETAIL, CMD_SETTLE, OWN_RECORD, PlayerRecord,
                            chat, hand_end_question, is_ready, player_info, seat_bit)
+from fake_hall import GAME_CONNECTED, POSTED
 from game_server import HandScript, LoginReply, build_frame
-from hand_scripts import HandPlan, hand_script, next_hand_opening, props_allowed, settlement
+from hand_scripts import HandPlan, hand_script, next_hand_opening, props_allowed, seating, settlement
 from hand_table import ECHO, MARKER, HandTestCase
+from harness import hall_line
+from window_manager import WindowManagerCase
 
 PLUGIN_ENV = "MJPROPS_PLUGIN"
 CMD_PROP_USE = 45
@@ -193,6 +198,41 @@ class TreasureBoxTest(PluginTestCase):
         members = [call[0] for call in self.calls() if call[0] in ("ShowGif", "InitShowNext")]
         self.assertEqual(members, ["InitShowNext", "ShowGif", "ShowGif", "InitShowNext"], self.calls())
         self.wait(lambda: self.control(self.client.inspect(), "Number")["visible"], 10, "the start countdown")
+        self.assertEqual(self.unknown_lines(), [], self.state())
+
+
+# The client's seat pictures on the full-size table by screen position: left,
+# top, width, height.
+SEAT_PICTURES = [[10, 668, 85, 90], [7, 15, 70, 62], [350, 15, 70, 62], [693, 15, 70, 62]]
+# The table window's title: the program's name.
+TITLE = "mjtable"
+
+
+class SeatPictureTest(WindowManagerCase, PluginTestCase):
+    def test_the_plugin_draws_the_seat_pictures_the_client_hides_and_takes_their_clicks(self):
+        display = self.start_display()
+        self.use_script({"portraits": {"places": SEAT_PICTURES}})
+        plan = HandPlan()
+        self.start_server(LoginReply(echo=ECHO))
+        self.start_hall()
+        self.start_client([hall_line(port=self.server.port, user=plan.names[plan.local], prop_param=FIELD15)],
+                          env=display.env)
+        self.wait(lambda: self.hall.first(POSTED, GAME_CONNECTED), 30, "the hall to hear 771 (logged in)")
+        self.script = HandScript(self.server, props_allowed(seating(plan, ECHO)), turn_timeout=5)
+        dump = self.state_after()
+        drawn = {int(call[0]): [int(n) for n in call[1:]] for call in self.calls("portrait")}
+        self.assertEqual(drawn, dict(enumerate(SEAT_PICTURES)), self.calls())
+        for position in range(4):
+            self.assertFalse(self.control(dump, "Tou(%d)" % position)["visible"])
+
+        # A click on the plug-in's picture of position 1 names that player in
+        # the chat box, as a click on the client's own picture does.
+        window = self.wait(lambda: display.window_named(self.client.pid, TITLE), 10, "the table window")
+        left, top, width, height = SEAT_PICTURES[1]
+        display.click(window, left + width // 2, top + height // 2)
+        name = self.control(dump, "Nid(1)")["text"].split("] ")[-1]
+        self.wait(lambda: self.control(self.client.inspect(), "Chat")["text"] == "你对%s说: " % name, 10,
+                  "the chat box to name %s: %s" % (name, self.calls("GetSendBuff")))
         self.assertEqual(self.unknown_lines(), [], self.state())
 
 

@@ -31,6 +31,7 @@ struct ProgramFolder {
     }
 };
 
+// A refused library's reason names what the loader said or what is missing.
 TEST(PluginHost, TakesOnlyALibraryThatAnswersThisVersionWithAWholeTable) {
     struct Case {
         const char* what;
@@ -41,9 +42,10 @@ TEST(PluginHost, TakesOnlyALibraryThatAnswersThisVersionWithAWholeTable) {
     const char* plugin = MJ_PROPS_PLUGIN;
     const Case cases[] = {
         {"missing", nullptr, "{}", "missing"},
-        {"no entry", MJ_PROPS_WITHOUT_ENTRY, "{}", "no entry"},
+        {"no entry", MJ_PROPS_WITHOUT_ENTRY, "{}", "no entry: "},
         {"another version", plugin, R"({"version": 2})", "version 2"},
         {"no table", plugin, R"({"entry": false})", "no table"},
+        {"a member unset", MJ_PROPS_WITHOUT_MEMBER, "{}", "member missing: Initdll"},
         {"good", plugin, "{}", nullptr},
     };
     for (const Case& row : cases) {
@@ -55,7 +57,7 @@ TEST(PluginHost, TakesOnlyALibraryThatAnswersThisVersionWithAWholeTable) {
         const mjtable_props_api* table = host.Load(folder.path);
         if (row.failure) {
             EXPECT_EQ(table, nullptr);
-            EXPECT_EQ(host.Failure(), row.failure);
+            EXPECT_TRUE(host.Failure().starts_with(row.failure)) << host.Failure();
             continue;
         }
         ASSERT_NE(table, nullptr);
@@ -67,7 +69,14 @@ TEST(PluginHost, TakesOnlyALibraryThatAnswersThisVersionWithAWholeTable) {
     unsetenv("MJPROPS_SCRIPT");
 }
 
-TEST(PluginHost, AFileThatIsNoLibraryDoesNotLoad) {
+TEST(PluginHost, TheLoadersReasonComesWithAFailure) {
+    {
+        ProgramFolder folder;
+        folder.Place(MJ_PROPS_WITHOUT_ENTRY);
+        PluginHost host;
+        EXPECT_EQ(host.Load(folder.path), nullptr);
+        EXPECT_NE(host.Failure().find("mjtable_props_entry"), std::string::npos) << host.Failure();
+    }
     ProgramFolder folder;
     ASSERT_TRUE(QDir(folder.dir.path()).mkpath("plugin"));
     QFile file(folder.dir.path() + "/plugin/props.so");
@@ -76,7 +85,8 @@ TEST(PluginHost, AFileThatIsNoLibraryDoesNotLoad) {
     file.close();
     PluginHost host;
     EXPECT_EQ(host.Load(folder.path), nullptr);
-    EXPECT_EQ(host.Failure(), "not loaded");
+    EXPECT_TRUE(host.Failure().starts_with("not loaded: ")) << host.Failure();
+    EXPECT_NE(host.Failure().find(folder.path + "/plugin/props.so"), std::string::npos) << host.Failure();
 }
 
 }  // namespace

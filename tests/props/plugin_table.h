@@ -61,4 +61,6 @@ struct PluginTable {
         props.HandOverHandEnd(false);
         props.MarkScoreDue();
     }
+    // Back to idle and to a table of the same server.
+    void NextTable() { s.LogInAgain(); }
 };

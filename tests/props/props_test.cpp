@@ -4,7 +4,12 @@
 // the client refuses.
 #include "plugin_table.h"
 
+#include "platform/key_codes.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -32,6 +37,17 @@ TEST(Props, TheFirstRecordLoadsThePluginWithTheLoginAndItsBoxes) {
     t.Arrive();
     EXPECT_EQ(t.Of("Initdll").size(), 1u);
     EXPECT_EQ(t.Unknown(), Calls{});
+}
+
+// A library the client cannot take leaves the plug-in off, and the log says
+// why: here the first member its table leaves unset.
+TEST(Props, ALibraryThatCannotBeTakenIsLoggedWithItsReason) {
+    PluginTable t;
+    const QString library = QString::fromStdString(t.s.t.Path("plugin/props.so"));
+    ASSERT_TRUE(QFile::remove(library) && QFile::copy(MJ_PROPS_WITHOUT_MEMBER, library));
+    t.Arrive();
+    EXPECT_EQ(t.props.Prop_GameDllState, PROP_STATE_OFF);
+    EXPECT_EQ(t.Unknown(), (Calls{{"plugin", "load member missing: Initdll"}}));
 }
 
 TEST(Props, InitdllFalseDropsThePluginAndTheNextRecordAsksAgain) {
@@ -153,6 +169,110 @@ TEST(Props, ScoresThatNeverComeLeaveTheBoardToTheClientAfterTenSeconds) {
     EXPECT_EQ(t.props.g_prop_result_on, 0);
     EXPECT_EQ(t.props.g_prop_show_end, 2);
     EXPECT_EQ(t.Of("InitShowNext"), (Calls{{"0"}}));
+}
+
+// Leaving the table while a hand's result waits for the plug-in leaves
+// nothing of it behind, whether the plug-in is shut down before the return to
+// idle (a silent link) or by it (the hall's order): at the next table no old
+// board, no old amounts in the totals and no ready frame before any hand.
+TEST(Props, AResultWaitingForThePluginStaysWithTheTableItCameFrom) {
+    for (const bool silent_link : {false, true}) {
+        SCOPED_TRACE(silent_link ? "silent link" : "hall's order");
+        PluginTable t(R"({"scores": {"pending": 2, "names": ["", "", "", ""], "scores": [500, 0, 0, 0]}})");
+        t.Arrive();
+        t.HandEnd();
+        Tick(t.s.c);
+        if (silent_link) {
+            t.s.dispatch.g_in_session = -1;
+            t.s.c.g_no_frame_count = 1000000;
+            Tick(t.s.c);
+            ASSERT_FALSE(t.props.Loaded());
+        }
+        t.NextTable();
+        t.Arrive();
+        ASSERT_TRUE(t.props.Loaded());
+        Tick(t.s.c, 400);
+        EXPECT_EQ(t.Of("GetScoreInfo").size(), 1u);
+        EXPECT_EQ(t.props.g_prop_result_on, 0);
+        EXPECT_NE(t.props.g_prop_show_end, 2) << "no board";
+        EXPECT_EQ(t.s.t.client->settlement.g_running_total, (std::array<double, 4>{}));
+        EXPECT_TRUE(t.s.Received(CMD_CONTINUE).empty()) << "no ready frame";
+    }
+}
+
+// After InitExit the plug-in hears nothing until Initdll again, neither a
+// player's record nor the pointer leaving the own camera's frame, and the
+// seat pictures it drew are the client's again.
+TEST(Props, AfterInitExitNothingReachesThePluginAndTheSeatPicturesComeBack) {
+    for (const bool for_good : {true, false}) {
+        SCOPED_TRACE(for_good ? "switched off by the table" : "shut down");
+        PluginTable t(R"({"ShowVrVideo": true})");
+        t.Arrive(0, 500);
+        const auto hidden = [&t] {
+            std::vector<int> positions;
+            for (int k = 0; k < 4; ++k)
+                if (!t.s.table.Tou[k]->Visible() || !t.s.table.Tou[k]->Enabled()) positions.push_back(k);
+            return positions;
+        };
+        ASSERT_EQ(hidden().size(), 1u) << "the plug-in draws the player's picture";
+        t.s.t.client->video.Proponeself_MouseMove(5, 12);
+        if (for_good)
+            t.Arrive(1, 500);
+        else
+            t.props.ExitPropPlugin(0);
+        EXPECT_EQ(hidden(), std::vector<int>{});
+        t.s.t.client->panels.hover.Pic1_MouseMove(500, 300);
+        Tick(t.s.c, 5);
+        if (!for_good) t.Arrive(0, 500);
+        Calls calls = t.Logged();
+        const auto exit = std::find_if(calls.begin(), calls.end(), [](const auto& call) { return call[0] == "InitExit"; });
+        ASSERT_NE(exit, calls.end());
+        const Calls after(exit + 1, calls.end());
+        if (for_good) {
+            EXPECT_EQ(after, Calls{});
+        } else {
+            ASSERT_FALSE(after.empty());
+            EXPECT_EQ(after[0][0], "Initdll");
+        }
+    }
+}
+
+// An exception out of a member stops at the client's boundary: it is logged
+// with the member's name, the plug-in is shut down for the rest of the table
+// (a hand's result it held goes to the board) and the next table loads it
+// again.
+TEST(Props, AMemberThatThrowsIsSwitchedOffForTheRestOfTheTable) {
+    struct Case {
+        const char* member;
+        bool initialised;  // InitExit is due
+        std::function<void(PluginTable&)> trigger;
+    };
+    const Case cases[] = {
+        {"Initdll", false, [](PluginTable&) {}},
+        {"CheckSendBuff", true, [](PluginTable& t) { Tick(t.s.c); }},
+        {"SetKeyDown", true, [](PluginTable& t) { t.s.t.client->play.Pic1_KeyDown(KEY_F1, 0); }},
+        {"GetScoreInfo", true,
+         [](PluginTable& t) {
+             t.HandEnd();
+             Tick(t.s.c);
+             EXPECT_EQ(t.props.g_prop_show_end, 2) << "the board was shown";
+         }},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.member);
+        PluginTable t(std::string(R"({"throw": [")") + row.member + R"("]})");
+        t.Arrive();
+        row.trigger(t);
+        EXPECT_EQ(t.Unknown(), (Calls{{"plugin", std::string(row.member) + " threw: scripted failure"}}));
+        EXPECT_EQ(t.props.Prop_GameDllState, PROP_STATE_OFF);
+        EXPECT_EQ(t.Of("InitExit"), row.initialised ? Calls{{"0"}} : Calls{});
+        t.Arrive();
+        Tick(t.s.c, 5);
+        EXPECT_EQ(t.Of("Initdll").size(), 1u) << "off for the rest of the table";
+        t.NextTable();
+        t.Arrive();
+        EXPECT_EQ(t.Of("Initdll").size(), 2u) << "the next table loads it again";
+    }
 }
 
 // Numbers beyond 16 bits and texts without a proper end are ignored and

@@ -4,6 +4,7 @@
 // line to the file named by MJPROPS_LOG. The script format is in
 // include/mjtable/README.md.
 #include "mjtable/props_plugin.h"
+#include "portraits.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <stdexcept>
 #include <iconv.h>
 #include <string>
 #include <vector>
@@ -81,6 +83,7 @@ struct Script {
 };
 
 Script g_script;
+Portraits g_portraits;
 // What was handed out last: valid until the next call.
 ScriptText g_texts[12];
 Message g_message;
@@ -95,6 +98,14 @@ void Log(std::initializer_list<std::string> fields) {
         std::fprintf(f, "%s\n", line.c_str());
         std::fclose(f);
     }
+}
+
+// A call logged; a member the script's "throw" lists throws, as a faulty
+// plug-in would.
+void Enter(std::initializer_list<std::string> fields) {
+    Log(fields);
+    for (const QJsonValue& member : g_script.root["throw"].toArray())
+        if (member.toString().toStdString() == *fields.begin()) throw std::runtime_error("scripted failure");
 }
 
 std::string Text(const mjtable_props_text& text) { return ToUtf8(text.bytes, text.length); }
@@ -166,13 +177,14 @@ mjtable_props_picture Picture(int slot, const QJsonValue& path) {
 }
 
 int32_t Initdll(const mjtable_props_init* init) {
-    Log({"Initdll", Text(init->user), Text(init->key), Text(init->kind), Num(init->window != 0), Text(init->name),
+    Enter({"Initdll", Text(init->user), Text(init->key), Text(init->kind), Num(init->window != 0), Text(init->name),
          Num(init->screen_class), Num(init->launch_parameter)});
+    g_portraits.Start(g_script.root["portraits"].toObject(), init->window, init->screen_class);
     return Answer("Initdll", 1);
 }
 
 int32_t GetBaoInfo(mjtable_props_boxes* boxes) {
-    Log({"GetBaoInfo"});
+    Enter({"GetBaoInfo"});
     const QJsonObject o = g_script.root["boxes"].toObject();
     const QJsonArray pos = o["box_pos"].toArray();
     for (int k = 0; k < MJTABLE_PROPS_BOXES && k < pos.size(); ++k) Pair(boxes->box_pos[k], pos[k]);
@@ -188,13 +200,20 @@ int32_t GetBaoInfo(mjtable_props_boxes* boxes) {
     return Answer("GetBaoInfo", 0);
 }
 
+// The seat pictures' clicks and hovers join the queue first.
 int32_t CheckSendBuff() {
-    Log({"CheckSendBuff"});
+    Enter({"CheckSendBuff"});
+    for (const SeatMessage& seat : g_portraits.Messages()) {
+        Message m;
+        m.type = seat.type;
+        m.text = ScriptText::From(QString::number(seat.position));
+        g_script.queue.push_back(std::move(m));
+    }
     return Answer("CheckSendBuff", static_cast<int32_t>(g_script.queue.size()));
 }
 
 void GetSendBuff(mjtable_props_message* out) {
-    Log({"GetSendBuff", Num(out->type)});
+    Enter({"GetSendBuff", Num(out->type)});
     if (g_script.queue.empty()) return;
     g_message = std::move(g_script.queue.front());
     g_script.queue.pop_front();
@@ -213,7 +232,7 @@ void GetSendBuff(mjtable_props_message* out) {
 // Answers 0 for the script's "pending" polls, then its "answer" (1 unless
 // set) with the names, scores and texts.
 int32_t GetScoreInfo(mjtable_props_scores* out) {
-    Log({"GetScoreInfo"});
+    Enter({"GetScoreInfo"});
     const QJsonObject o = g_script.root["scores"].toObject();
     if (g_script.score_polls++ < o["pending"].toInt()) return 0;
     const QJsonArray names = o["names"].toArray();
@@ -233,42 +252,51 @@ int32_t GetScoreInfo(mjtable_props_scores* out) {
     return o.contains("answer") ? static_cast<int32_t>(o["answer"].toDouble()) : 1;
 }
 
-void InitShowEnd() { Log({"InitShowEnd"}); }
-void InitShowNext(int32_t first_deal) { Log({"InitShowNext", Num(first_deal)}); }
-void ShowGif(int32_t kind, int32_t shown) { Log({"ShowGif", Num(kind), Num(shown)}); }
-void Rec_MSG(const uint8_t* frame, int32_t length) { Log({"Rec_MSG", Hex(frame, length)}); }
+void InitShowEnd() { Enter({"InitShowEnd"}); }
+void InitShowNext(int32_t first_deal) { Enter({"InitShowNext", Num(first_deal)}); }
+void ShowGif(int32_t kind, int32_t shown) { Enter({"ShowGif", Num(kind), Num(shown)}); }
+void Rec_MSG(const uint8_t* frame, int32_t length) { Enter({"Rec_MSG", Hex(frame, length)}); }
 
 int32_t SetUserinfo(const mjtable_props_user* u) {
-    Log({"SetUserinfo", Text(u->nickname), Text(u->account), Num(u->seat), Num(u->position), Num(u->flag),
+    Enter({"SetUserinfo", Text(u->nickname), Text(u->account), Num(u->seat), Num(u->position), Num(u->flag),
          Num(u->sex), Text(u->title), Text(u->avatar)});
+    // The client has hidden the player's picture: the plug-in draws it.
+    const QRect drawn = g_portraits.Show(u->position, Text(u->avatar));
+    if (!drawn.isEmpty())
+        Log({"portrait", Num(u->position), Num(drawn.x()), Num(drawn.y()), Num(drawn.width()), Num(drawn.height())});
     return Answer("SetUserinfo", 1);
 }
 
 int32_t ClearUser(int32_t position) {
-    Log({"ClearUser", Num(position)});
+    Enter({"ClearUser", Num(position)});
+    g_portraits.Remove(position);
     return 1;
 }
 
 void rec_state(int32_t kind, int32_t flag, int32_t position) {
-    Log({"rec_state", Num(kind), Num(flag), Num(position)});
+    Enter({"rec_state", Num(kind), Num(flag), Num(position)});
+    if (kind == MJTABLE_PROPS_STATE_SEAT && !flag) g_portraits.Remove(position);
 }
 
 int32_t Ainit(mjtable_props_text file) {
-    Log({"Ainit", Text(file)});
+    Enter({"Ainit", Text(file)});
     return 1;
 }
 
-void SetKeyDown(int32_t key) { Log({"SetKeyDown", Num(key)}); }
-void setbankstate(int32_t state) { Log({"setbankstate", Num(state)}); }
-void FixBuffPos() { Log({"FixBuffPos"}); }
+void SetKeyDown(int32_t key) { Enter({"SetKeyDown", Num(key)}); }
+void setbankstate(int32_t state) { Enter({"setbankstate", Num(state)}); }
+void FixBuffPos() { Enter({"FixBuffPos"}); }
 
 int32_t ShowVrVideo(int32_t position, int32_t shown, int32_t reserved) {
-    Log({"ShowVrVideo", Num(position), Num(shown), Num(reserved)});
+    Enter({"ShowVrVideo", Num(position), Num(shown), Num(reserved)});
     return Answer("ShowVrVideo", 0);
 }
 
-void UpdataMyProp(int32_t flag) { Log({"UpdataMyProp", Num(flag)}); }
-void InitExit(int32_t reason) { Log({"InitExit", Num(reason)}); }
+void UpdataMyProp(int32_t flag) { Enter({"UpdataMyProp", Num(flag)}); }
+void InitExit(int32_t reason) {
+    Enter({"InitExit", Num(reason)});
+    g_portraits.Stop();
+}
 
 mjtable_props_api g_table = {MJTABLE_PROPS_VERSION, Initdll, GetBaoInfo, CheckSendBuff, GetSendBuff, GetScoreInfo,
                              InitShowEnd, InitShowNext, ShowGif, Rec_MSG, SetUserinfo, ClearUser, rec_state, Ainit,

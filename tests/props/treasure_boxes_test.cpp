@@ -40,11 +40,15 @@ std::string Script(const std::string& scores, const std::string& timer, const st
 const char* const LOCAL_PRIZE =
     R"({"names": ["", "", "", ""], "scores": [100, 0, 0, 0], "texts": [["道具奖励", "", "", ""], ["宝箱|双倍卡", "", "", ""]]})";
 
+// The plug-in loaded with its boxes; unless told otherwise, a hand has ended
+// and the box stage begun.
 struct BoxTable : PluginTable {
-    explicit BoxTable(const std::string& scores = LOCAL_PRIZE, const std::string& timer = "[80, 5]")
+    explicit BoxTable(const std::string& scores = LOCAL_PRIZE, const std::string& timer = "[80, 5]",
+                      bool hand_end = true)
         : PluginTable(Script(scores, timer, PictureFolder())) {
         Arrive();
         EXPECT_EQ(props.Prop_GameDllState, PROP_STATE_BOXES);
+        if (!hand_end) return;
         HandEnd();
         Tick(s.c);
     }
@@ -137,6 +141,17 @@ TEST(TreasureBoxes, ThePrizeCountsUpInTheLabel) {
     EXPECT_EQ(t.s.table.LbProp->ForeColor(), 0x00FFFFu);
 }
 
+// A prize past a single-precision number's range counts up as a number.
+TEST(TreasureBoxes, AHugePrizeCountsUpAsANumber) {
+    BoxTable t(R"({"names": ["", "", "", ""], "scores": [1e300, 0, 0, 0], "texts": [["道具奖励", "", "", ""], []]})");
+    t.props.ImgProp_Click(0);
+    while (t.props.g_prize_running) {
+        t.props.TimerProp.Fire();
+        EXPECT_EQ(t.Caption().find("inf"), std::string::npos) << t.Caption();
+    }
+    EXPECT_EQ(t.Caption(), "道具奖励1e+300金币");
+}
+
 // A click counts once and only while the pick runs; once it ends every box
 // not chosen is gone and a late click shows nothing again.
 TEST(TreasureBoxes, AClickOpensTheBoxAndLateClicksDoNothing) {
@@ -199,14 +214,27 @@ TEST(TreasureBoxes, ANameWithoutAPrizeEndsWithNoBoxLeft) {
     EXPECT_EQ(t.BoardsShown(), 1u);
 }
 
-// Timer values of 0 would stop the count: one step of 50 ms instead.
-TEST(TreasureBoxes, ZeroTimerValuesStillEndInTheBoard) {
-    BoxTable t(LOCAL_PRIZE, "[0, 0]");
-    t.props.ImgProp_Click(0);
-    EXPECT_EQ(t.props.TimerProp.Interval(), 50);
-    EXPECT_EQ(t.CountToTheEnd(), 1);
-    EXPECT_EQ(t.Caption(), "道具奖励100金币\r\n宝箱\r\n双倍卡");
-    EXPECT_EQ(t.BoardsShown(), 1u);
+// The count lasts 5 s at the most (a timer runs no faster than every 16 ms):
+// fewer steps of the plug-in's interval, or one step of 5 s. Timer values of
+// 0 would stop it: one step of 50 ms instead. The board always follows.
+TEST(TreasureBoxes, ThePrizeCountEndsInTheBoardWithinFiveSeconds) {
+    struct Case {
+        const char* timer;
+        int interval;
+        int steps;
+    };
+    const Case cases[] = {{"[80, 12]", 80, 12},     {"[1000, 1000]", 1000, 5}, {"[1, 32767]", 1, 312},
+                          {"[32767, 32767]", 5000, 1}, {"[5000, 2]", 5000, 1}, {"[0, 0]", 50, 1}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.timer);
+        BoxTable t(LOCAL_PRIZE, row.timer);
+        t.props.ImgProp_Click(0);
+        EXPECT_EQ(t.props.TimerProp.Interval(), row.interval);
+        EXPECT_EQ(t.CountToTheEnd(), row.steps);
+        EXPECT_LE(std::max(row.interval, 16) * row.steps, 5000);
+        EXPECT_EQ(t.Caption(), "道具奖励100金币\r\n宝箱\r\n双倍卡");
+        EXPECT_EQ(t.BoardsShown(), 1u);
+    }
 }
 
 TEST(TreasureBoxes, AStageThatCannotRunHidesItselfAndShowsTheBoard) {
@@ -245,6 +273,69 @@ TEST(TreasureBoxes, SwitchedOffDuringTheBoxesTheBoardStillShows) {
         t.Arrive(1, 500);
         EXPECT_EQ(t.props.Prop_GameDllState, PROP_STATE_OFF);
         EXPECT_EQ(t.props.g_prop_show_end, 2) << "the board was shown";
+        for (const auto& image : t.s.table.ImgProp) EXPECT_FALSE(image->Visible()) << image->Name();
+    }
+}
+
+// The jade reward and the lottery draw of the hand's end stand over the
+// table's middle: the boxes wait until both are over, also when the jade
+// comes after the boxes were put out, and the pick then has its five seconds.
+TEST(TreasureBoxes, TheBoxesWaitForTheHandsRewardDisplays) {
+    for (const bool jade_after : {false, true}) {
+        SCOPED_TRACE(jade_after ? "the jade after the boxes" : "the jade first");
+        BoxTable t(LOCAL_PRIZE, "[80, 5]", false);
+        Rewards& rewards = t.s.t.client->rewards;
+        const auto run = [&t](int ticks) {
+            for (int k = 0; k < ticks; ++k) {
+                t.s.t.clock.Advance(0.05);
+                Tick(t.s.c);
+            }
+        };
+        if (!jade_after) rewards.ReceiveHandRewards(5000, "12");
+        t.HandEnd();
+        run(1);
+        if (jade_after) {
+            ASSERT_EQ(t.Shown(), (std::vector<int>{0, 1, 2, 3, 4}));
+            rewards.ReceiveHandRewards(5000, "12");
+            run(1);
+        }
+        int covered = 0;
+        for (; rewards.HandEndDisplayOnShow() && covered < 1000; ++covered) {
+            EXPECT_EQ(t.Shown(), std::vector<int>{});
+            EXPECT_FALSE(t.s.table.LbProp->Visible());
+            run(1);
+        }
+        EXPECT_GT(covered, 5 * 20) << "the jade's five seconds and the lottery draw";
+        EXPECT_EQ(t.Shown(), (std::vector<int>{0, 1, 2, 3, 4}));
+        EXPECT_EQ(t.Caption(), "请选择一个宝箱打开\r\n5");
+        run(5 * 20);
+        EXPECT_EQ(t.Of("ShowGif"), (Calls{{"1", "1"}}));
+        t.CountToTheEnd();
+        EXPECT_EQ(t.BoardsShown(), 1u);
+    }
+}
+
+// A switch-off while a box or the prize slides shows the hand's board once:
+// the hand enters the totals once.
+TEST(TreasureBoxes, ASwitchOffDuringASlideShowsTheBoardOnce) {
+    for (const bool prize : {false, true}) {
+        SCOPED_TRACE(prize ? "the prize's slide" : "the opened box's slide");
+        BoxTable t;
+        Settlement& settlement = t.s.t.client->settlement;
+        settlement.g_round_result[0][13] = 5;
+        const auto switch_off = [&t] { t.Arrive(1, 500); };
+        if (!prize) t.s.t.clock.next_wait = switch_off;
+        t.props.ImgProp_Click(2);
+        if (prize) {
+            while (t.props.g_prize_step < t.props.g_prize_steps - 1) t.props.TimerProp.Fire();
+            t.s.t.clock.next_wait = switch_off;
+            t.props.TimerProp.Fire();
+        }
+        ASSERT_EQ(t.props.Prop_GameDllState, PROP_STATE_OFF);
+        t.CountToTheEnd();
+        Tick(t.s.c, 100);
+        EXPECT_EQ(settlement.g_running_total[0], 5);
+        EXPECT_EQ(t.props.g_prop_show_end, 2);
         for (const auto& image : t.s.table.ImgProp) EXPECT_FALSE(image->Visible()) << image->Name();
     }
 }

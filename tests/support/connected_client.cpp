@@ -1,7 +1,9 @@
 #include "connected_client.h"
 
 #include "connection/commands.h"
+#include "connection/hall_messages.h"
 
+#include <QTcpSocket>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -31,6 +33,17 @@ bool ConnectedClient::LogIn() {
     Receive(MakeFrame(CMD_LOGIN, {{15, 1}}));
     c.TimerKeepAlive.SetEnabled(false);
     return c.g_reconnect_allowed == -1;
+}
+
+void ConnectedClient::LogInAgain() {
+    c.hall.WindowProc(WM_HALL_FORCE_LEAVE);
+    QTcpSocket* const first = server.Socket();
+    c.hall.WindowProc(WM_HALL_RECONNECT);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.Socket() != first; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return c.Winsock1.State() == TcpLink::StateConnected; }));
+    Tick(c, LOGIN_PERIOD);
+    Receive(MakeFrame(CMD_LOGIN, {{15, 1}}));
+    c.TimerKeepAlive.SetEnabled(false);
 }
 
 void ConnectedClient::Receive(const Frame& frame) {

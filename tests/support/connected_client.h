@@ -33,6 +33,9 @@ struct ConnectedClient {
     // SendLogin, then the server accepts the login. The keep-alive is
     // stopped so that frames leave only when a test queues them.
     bool LogIn();
+    // The hall takes the client back to idle and, by its reconnect order, to
+    // the same game server, where it logs in again.
+    void LogInAgain();
     // The server sends a frame and the ticks run until the receive step took it.
     void Receive(const Frame& frame);
     // Every frame the server received, once all the client sent has arrived:

@@ -2,6 +2,8 @@
 // A clock the test moves by hand; waits advance it and return at once.
 #include "platform/clock.h"
 
+#include <functional>
+
 class FakeClock : public Clock {
 public:
     uint64_t TickCount() override { return ms; }
@@ -17,4 +19,6 @@ public:
     double rnd = 0;
     double slept = 0;   // total blocking wait asked for
     double waited = 0;  // total pumping wait asked for
+    // What happens during the next pumping wait, as events would: run once.
+    std::function<void()> next_wait;
 };
