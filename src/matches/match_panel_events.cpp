@@ -351,12 +351,13 @@ void Matches::RestoreTablePictures() {
     if (p->Pic_sortDetail->Visible()) RestoreNormal(media, *p->ImgRefresh, REFRESH_PICTURES, true);
 }
 
+// The toggle goes with the match button: left on the table it would bring
+// back a button for a list the login has emptied.
 void Matches::HideMatchPanels() {
     MatchPanels* p = panels_.get();
     if (!p) return;
     HidePanels(*p);
-    p->ImgShowMatch->SetVisible(false);
-    p->ImgShowSort->SetVisible(false);
+    HideMatchButtons();
 }
 
 void Matches::HideDetailPanels() {
@@ -364,13 +365,4 @@ void Matches::HideDetailPanels() {
     if (p) HidePanels(*p);
 }
 
-void Matches::ResetToIdle() {
-    MatchPanels* p = panels_.get();
-    if (!p) return;
-    HidePanels(*p);
-    for (Control* button : {static_cast<Control*>(p->ImgShowMatch.get()), static_cast<Control*>(p->ImgShowSort.get()),
-                            static_cast<Control*>(p->ImgOpenMatchBtn.get())}) {
-        button->SetVisible(false);
-        button->SetEnabled(false);
-    }
-}
+void Matches::ResetToIdle() { HideMatchPanels(); }

@@ -32,13 +32,13 @@ public:
     void ShowMainFormByMatchType();
     // The match room's info box and its labels, made at its first layout.
     void MakeMatchInfoBox();
-    // The login's reply: both match panels and the match and ranking buttons
-    // hidden (match_panel_events.cpp).
+    // The login's reply and the return to idle: both match panels hidden, the
+    // match, ranking and toggle buttons hidden and disabled
+    // (match_panel_events.cpp).
     void HideMatchPanels();
+    void ResetToIdle();
     // Esc at the table: whichever match panel is open is hidden.
     void HideDetailPanels();
-    // Back to idle: the panels hidden, the three buttons hidden and disabled.
-    void ResetToIdle();
     // The match channel's frames (commands 72 to 99).
     void MatchMsgDecode(const FrameReader& frame);
     // Commands 76, 84 and 96 to 99: dropped, with the log's unknown line.
