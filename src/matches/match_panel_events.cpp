@@ -266,6 +266,8 @@ void Matches::MatchRow_Click(int k) {
     ShowMatchDetail(static_cast<int16_t>(row));
 }
 
+// The sign-up is marked on the match as the automatic sign-up marks its own,
+// so that the automatic one does not send it again.
 void Matches::ImgSign_Click() {
     MatchPanels* p = panels_.get();
     if (!p) return;
@@ -274,6 +276,7 @@ void Matches::ImgSign_Click() {
     Image& sign = *p->ImgSign;
     sign.SetEnabled(false);
     SendMatchSignUp(*match);
+    if (const int16_t i = FindCurMatchIndex(match->CId); i >= 1) CurMatch[i].ActTick = client.platform.clock.TickCount();
     client.media.LoadResPicture(sign, GIF_SIGN_WAITING);
     sign.Tag = "2";
 }

@@ -117,7 +117,7 @@ public:
     // The clock's steps each second (match_clock.cpp): the refresh button's
     // cool-down, the automatic sign-up inside the server's window.
     void EndRankRefreshCoolDown(uint64_t now_tick);
-    void SignUpAutomatically(const std::string& now, uint64_t now_tick);
+    void SignUpAutomatically(uint64_t now_tick);
     // The countdowns (match_countdowns.cpp), `now` the clock's start text:
     // the display list's seconds left and the table's info box, the match
     // button's lines and their rotation, the open ranking panel's line (true

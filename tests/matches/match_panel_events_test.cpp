@@ -180,6 +180,9 @@ TEST_F(PanelEvents, SignUpSendsCommand72AndWaits) {
     // The detail shown again brings the button back.
     m.ShowMatchDetail(2);
     EXPECT_TRUE(p->ImgSign->Enabled());
+    // The match is marked as signed up for: the automatic sign-up leaves it.
+    EXPECT_NE(m.CurMatch[2].ActTick, 0u);
+    EXPECT_EQ(m.CurMatch[1].ActTick, 0u);
 }
 
 TEST_F(PanelEvents, SignUpWithoutAShownMatchSendsNothing) {
