@@ -252,9 +252,11 @@ public:
     // the bare table.
     void RestoreTablePictures();
     // Grows `pic` from a tenth of its size at the start place to its full
-    // size at the end place, in ten steps of 20 ms that let events run.
+    // size at the end place, in ten steps of 20 ms that let events run. The
+    // zoom ends with `pic` hidden when the player leaves the table meanwhile,
+    // or when the `opener` button, usable at the start, is disabled.
     void ZoomShowPicture(Control& pic, float width, float height, float endLeft, float endTop, float startLeft,
-                         float startTop);
+                         float startTop, const Control* opener = nullptr);
 
     // --- the ranking page (ranking_page.cpp) -----------------------------------
     // The ranking panel's drawing made again from the panel's background
@@ -292,8 +294,8 @@ public:
     // The match whose id ListSort's Tag holds; none for no such match.
     MatchRecord* RankedMatch();
     // Grows a match panel open from `button` to the middle of the table
-    // (match_zoom.cpp).
-    void ZoomPanelOpen(Control& panel, const Control& button);
+    // (match_zoom.cpp); false, the panel closed, when the zoom was ended.
+    bool ZoomPanelOpen(Control& panel, const Control& button);
 
     // --- the channel's buttons (match_buttons.cpp) ----------------------------
     // The match button and its toggle brought out; the ranking button for a

@@ -162,6 +162,23 @@ TEST_F(MatchStates, CancelWithoutANextRunLeavesTheListUntilTheNextRun) {
     EXPECT_TRUE(p->ImgSign->Visible());
 }
 
+// A cancel that comes while the ranking panel zooms open for its run closes
+// the panel with the button that opened it.
+TEST_F(MatchStates, CancelDuringTheRankingPanelsZoomClosesIt) {
+    Run().SignFlg = 1;
+    Run().CMstate = 1;
+    m().ShowRankingButton(7);
+    int waits = 0;
+    tc.clock.during_wait = [&] {
+        if (++waits == 40) Receive(3);
+    };
+    m().ImgShowSort_MouseDown();
+    tc.clock.during_wait = nullptr;
+    ASSERT_GE(waits, 40);
+    EXPECT_FALSE(p->ImgShowSort->Visible());
+    EXPECT_FALSE(p->Pic_sortDetail->Visible());
+}
+
 // A state no run goes to, or a notice for another run, changes no more than
 // the state byte (for the current run): the notice still shows.
 TEST_F(MatchStates, OtherStatesAndOtherRunsOnlyShowTheNotice) {

@@ -15,4 +15,5 @@ void FakeClock::SleepSeconds(double s) {
 void FakeClock::WaitSeconds(double s) {
     waited += s;
     Advance(s);
+    if (during_wait) during_wait();
 }

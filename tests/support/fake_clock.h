@@ -2,6 +2,8 @@
 // A clock the test moves by hand; waits advance it and return at once.
 #include "platform/clock.h"
 
+#include <functional>
+
 class FakeClock : public Clock {
 public:
     uint64_t TickCount() override { return ms; }
@@ -17,4 +19,6 @@ public:
     double rnd = 0;
     double slept = 0;   // total blocking wait asked for
     double waited = 0;  // total pumping wait asked for
+    // Run at each pumping wait, as the events that wait would let in.
+    std::function<void()> during_wait;
 };
