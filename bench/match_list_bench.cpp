@@ -74,10 +74,11 @@ std::string List(Shape shape) {
     case Items: body = Section("item", most, Item) + Section("room_chip", 200, BetCap) + types(1000); break;
     case BetCaps: body = Section("item", 800, Item) + Section("room_chip", most, BetCap) + types(1000); break;
     case Places: {
-        int places = 1;
-        while (MatchType(1, places).size() < most) places *= 2;
+        // A place takes about 21 bytes of notation.
+        constexpr size_t PLACE_BYTES = 21;
+        const int places = static_cast<int>(most / PLACE_BYTES);
         body = Section("item", 800, Item) + Section("room_chip", 200, BetCap) +
-               Section("matchinfo", 1, [&](int n) { return MatchType(n, places / 2); });
+               Section("matchinfo", 1, [&](int n) { return MatchType(n, places); });
         break;
     }
     case Mixed: body = Section("item", third, Item) + Section("room_chip", third, BetCap) + types(third); break;

@@ -30,14 +30,6 @@ public:
         return true;
     }
 
-    // How many pieces the text makes.
-    static size_t Count(std::string_view text, char separator) {
-        Pieces pieces(text, separator);
-        size_t count = 0;
-        for (std::string_view piece; pieces.Next(piece);) ++count;
-        return count;
-    }
-
 private:
     // No second byte of a double-byte character lies below 0x40, so such a
     // separator is found without walking the characters.
@@ -109,9 +101,9 @@ bool ReadPlace(std::string_view place, const ListItems& items, std::array<std::s
     if (!pieces.Next(reward) || rank.empty()) return false;
     row[0].append(before).append(rank).append(after);
     if (reward.empty()) return false;
-    // The texts a reward becomes are at most this much longer than its
-    // notation: one allocation for the place's rewards.
-    constexpr size_t REWARD_GROWTH = 3;
+    // A place's reward text runs to about twice its notation: room for it
+    // in one allocation, mostly.
+    constexpr size_t REWARD_GROWTH = 2;
     row[1].reserve(REWARD_GROWTH * place.size());
     do {
         const auto pair = KeyValue(reward);
@@ -155,11 +147,16 @@ std::string FeeText(std::string_view notation, const ListItems& items) {
     return fee;
 }
 
+// One pass over the places: after the walk ends, the rest only count rows.
+// Every "|" byte makes room for a row (one inside a character too many).
 PrizeTable PrizeTableOf(std::string_view notation, const ListItems& items) {
-    PrizeTable table(Pieces::Count(notation, '|'));
+    PrizeTable table;
+    table.reserve(static_cast<size_t>(std::count(notation.begin(), notation.end(), '|')) + 1);
     Pieces places(notation, '|');
-    std::string_view place;
-    for (size_t j = 0; places.Next(place); ++j)
-        if (!ReadPlace(place, items, table[j])) break;
+    bool walking = true;
+    for (std::string_view place; places.Next(place);) {
+        std::array<std::string, 3>& row = table.emplace_back();
+        if (walking) walking = ReadPlace(place, items, row);
+    }
     return table;
 }
