@@ -4,7 +4,6 @@
 #include "matches/match_commands.h"
 #include "matches/match_numbers.h"
 #include "matches/match_times.h"
-#include "matches/start_texts.h"
 #include "platform/clock.h"
 
 #include <algorithm>
@@ -38,7 +37,7 @@ void Matches::refreshLeftTime() {
     if (MatchPanels* p = Panels()) p->LblServerTime->SetCaption(ServerTimeText(g_server_secs));
     const std::string now = TimeNumToStr(g_server_secs, true);
     EndRankRefreshCoolDown(now_tick);
-    SignUpAutomatically(now, now_tick);
+    SignUpAutomatically(now_tick);
     CountDownDisplayList(now);
     UpdateMatchButtonLines(now, now_tick);
     if (!CountDownRanking(now)) CountDownListPage(now);
@@ -70,15 +69,17 @@ void Matches::EndRankRefreshCoolDown(uint64_t now_tick) {
 }
 
 // A waiting run the player has not signed up for is signed up for once when
-// its start comes within the server's window.
-void Matches::SignUpAutomatically(const std::string& now, uint64_t now_tick) {
+// its start comes within the server's window. The start is compared in the
+// server's seconds: a start text may name only a time of day, which would
+// make tomorrow's run look due today and a run after midnight look past.
+void Matches::SignUpAutomatically(uint64_t now_tick) {
     if (g_auto_signup_secs <= 0) return;
     const int16_t rows = std::min<int16_t>(CurMatchNum, static_cast<int16_t>(CurMatch.size() - 1));
     for (int16_t i = 1; i <= rows; ++i) {
         MatchRecord& match = CurMatch[i];
         if (match.SignFlg != 0 || match.CMstate != 0 || match.ActTick != 0 || match.StratTime.empty()) continue;
-        const auto wait = SecondsFromTo(now, match.StratTime);
-        if (!wait || *wait <= 0 || *wait > g_auto_signup_secs) continue;
+        const int64_t wait = int64_t{match.StratSecs} - g_server_secs;
+        if (wait <= 0 || wait > g_auto_signup_secs) continue;
         SendMatchSignUp(match);
         match.ActTick = now_tick;
     }

@@ -5,6 +5,7 @@
 #include "platform/gbk.h"
 #include "table/placement.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -32,40 +33,47 @@ void WorkOutJade(std::array<std::string, 3>& row, double base) {
     row[1] = gbk::Replace(row[1], gbk::FromUtf8("翡翠奖励×") + row[2], count_text, true);
 }
 
+// The prize lines end above the time-left line and the sign-up button, which
+// lie below them: a line there would cover the button and take its clicks.
+double PrizeLinesBottom(const MatchPanels& p) { return std::min(p.LblShowLeftTime->Top(), p.ImgSign->Top()); }
+
 // Prize label j, made below label j - 1 when the panel has none yet; null
-// when the layout gave no label 0 to copy.
+// when it would not fit above the time-left line, or the layout gave no
+// label 0 to copy.
 Label* PrizeLabel(MatchPanels& p, size_t j) {
     auto& labels = p.LblPrizeInfo;
     if (labels.empty() || !labels[0]) return nullptr;
     while (labels.size() <= j) {
         const Label& first = *labels[0];
         const Label& above = *labels.back();
+        const double top = above.Top() + above.Height() + PRIZE_LINE_GAP;
+        if (top + first.Height() > PrizeLinesBottom(p)) return nullptr;
         auto label = std::make_unique<Label>(p.Pic_matchDetail->Widget(), ArrayName("LblPrizeInfo", int(labels.size())));
         CopyElement(*label, first);
         label->SetAutoSize(first.AutoSize());
-        label->Move(first.Left(), above.Top() + above.Height() + PRIZE_LINE_GAP, label->Width(), label->Height());
+        label->Move(first.Left(), top, label->Width(), label->Height());
         labels.push_back(std::move(label));
     }
     return labels[j].get();
 }
 
-void ShowPrizeLine(MatchPanels& p, size_t j, const std::array<std::string, 3>& row) {
+// Line j of the prizes; false when there is no room for it.
+bool ShowPrizeLine(MatchPanels& p, size_t j, const std::array<std::string, 3>& row) {
     Label* label = PrizeLabel(p, j);
-    if (!label) return;
+    if (!label) return false;
     label->SetCaption(row[0] + ": " + row[1]);
     label->SetVisible(true);
+    return true;
 }
 
 // The run's prize lines up to its first empty place; a run that gives none
-// shows every row of its type's template.
+// shows the rows of its type's template. Either way only the lines that fit.
 void ShowPrizeLines(MatchPanels& p, const PrizeTable& run, const PrizeTable& type) {
     size_t lines = 0;
-    while (lines < run.size() && !run[lines][0].empty()) {
-        ShowPrizeLine(p, lines, run[lines]);
-        ++lines;
-    }
+    while (lines < run.size() && !run[lines][0].empty() && ShowPrizeLine(p, lines, run[lines])) ++lines;
     if (lines > 0) return;
-    for (size_t j = 0; j < type.size(); ++j) ShowPrizeLine(p, j, type[j]);
+    for (size_t j = 0; j < type.size(); ++j)
+        if (!ShowPrizeLine(p, j, type[j])) return;
 }
 
 void ShowInFront(Control& control) {

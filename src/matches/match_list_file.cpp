@@ -6,9 +6,10 @@
 #include "matches/match_notation.h"
 #include "platform/xml_doc.h"
 
-#include <QString>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace {
 
@@ -16,11 +17,13 @@ namespace {
 // fit its field: the whole list is unusable.
 struct UnusableList {};
 
-std::string Text(const XmlElement& element, const char* name) {
-    auto text = element.Attribute(name);
+std::string_view View(const XmlElement& element, const char* name) {
+    const auto text = element.AttributeView(name);
     if (!text) throw UnusableList{};
-    return std::move(*text);
+    return *text;
 }
+
+std::string Text(const XmlElement& element, const char* name) { return std::string(View(element, name)); }
 
 // `value` to the nearest whole number (halves to even); it must fit T.
 template <typename T>
@@ -32,25 +35,46 @@ T Fitting(double value) {
 
 // The number the attribute's text begins with.
 int32_t Number(const XmlElement& element, const char* name) {
-    return Fitting<int32_t>(LeadingNumber(Text(element, name)));
+    return Fitting<int32_t>(LeadingNumber(View(element, name)));
 }
 
 // A table's row count `n`: a 16-bit count, never negative.
-int16_t Count(const XmlElement& element) {
-    const int16_t count = Fitting<int16_t>(LeadingNumber(Text(element, "n")));
+int Count(const XmlElement& element) {
+    const int16_t count = Fitting<int16_t>(LeadingNumber(View(element, "n")));
     if (count < 0) throw UnusableList{};
     return count;
 }
 
-// The child named `name` followed by the row number.
-XmlElement Row(const XmlElement& parent, const char* name, int16_t row) {
-    return parent.Child(name + std::to_string(row));
+// The row number a child's name gives: `prefix` followed by 1 to `count`
+// written plainly ("g12"), or 0.
+int RowNumber(std::string_view name, std::string_view prefix, int count) {
+    if (!name.starts_with(prefix) || name.size() == prefix.size() || name[prefix.size()] == '0') return 0;
+    int row = 0;
+    for (const char c : name.substr(prefix.size())) {
+        if (c < '0' || c > '9') return 0;
+        row = row * 10 + (c - '0');
+        if (row > count) return 0;
+    }
+    return row;
 }
 
-XmlElement ListedRow(const XmlElement& parent, const char* name, int16_t row) {
-    const XmlElement element = Row(parent, name, row);
-    if (!element) throw UnusableList{};
-    return element;
+// Rows 1 to `count` of a section, each its first child named `prefix` and
+// the row number, as a lookup by name would find it; no element where none
+// is. One pass over the children, however many rows the count claims.
+std::vector<XmlElement> Rows(const XmlElement& section, std::string_view prefix, int count) {
+    std::vector<XmlElement> rows(static_cast<size_t>(count) + 1);
+    for (XmlElement child = section.FirstChild(); child; child = child.NextSibling()) {
+        const int row = RowNumber(child.NameView(), prefix, count);
+        if (row > 0 && !rows[row]) rows[row] = child;
+    }
+    return rows;
+}
+
+// Every row the count names must be there.
+std::vector<XmlElement> ListedRows(const XmlElement& section, std::string_view prefix) {
+    std::vector<XmlElement> rows = Rows(section, prefix, Count(section));
+    if (std::any_of(rows.begin() + 1, rows.end(), [](const XmlElement& row) { return !row; })) throw UnusableList{};
+    return rows;
 }
 
 // The picture of an item's icon by its code.
@@ -73,26 +97,24 @@ MatchItem ReadItem(const XmlElement& element, bool north) {
 }
 
 std::vector<MatchItem> ReadItems(const XmlElement& element, bool north) {
-    const int16_t count = Count(element);
-    std::vector<MatchItem> items(1);
-    for (int16_t i = 1; i <= count; ++i) items.push_back(ReadItem(ListedRow(element, "g", i), north));
+    const std::vector<XmlElement> rows = ListedRows(element, "g");
+    std::vector<MatchItem> items(rows.size());
+    for (size_t i = 1; i < rows.size(); ++i) items[i] = ReadItem(rows[i], north);
     return items;
 }
 
 // A missing row of the bet caps stays empty.
 std::vector<RoomChip> ReadRoomChips(const XmlElement& element) {
-    const int16_t count = Count(element);
-    std::vector<RoomChip> chips(count + 1);
-    for (int16_t i = 1; i <= count; ++i)
-        if (const XmlElement chip = Row(element, "roomchipnum", i))
-            chips[i] = {Text(chip, "id"), Number(chip, "num")};
+    const std::vector<XmlElement> rows = Rows(element, "roomchipnum", Count(element));
+    std::vector<RoomChip> chips(rows.size());
+    for (size_t i = 1; i < rows.size(); ++i)
+        if (rows[i]) chips[i] = {Text(rows[i], "id"), Number(rows[i], "num")};
     return chips;
 }
 
 // The match kind is the attribute's whole text as a 16-bit number.
 int16_t Kind(const XmlElement& element) {
-    const std::string text = Text(element, "mtype");
-    const auto kind = ToInt16(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
+    const auto kind = ToInt16(View(element, "mtype"));
     if (!kind) throw UnusableList{};
     return *kind;
 }
@@ -116,9 +138,9 @@ MatchTypeRecord ReadMatchType(const XmlElement& element, const ListItems& items)
 }
 
 std::vector<MatchTypeRecord> ReadMatchTypes(const XmlElement& element, const ListItems& items) {
-    const int16_t count = Count(element);
-    std::vector<MatchTypeRecord> types(1);
-    for (int16_t i = 1; i <= count; ++i) types.push_back(ReadMatchType(ListedRow(element, "m", i), items));
+    const std::vector<XmlElement> rows = ListedRows(element, "m");
+    std::vector<MatchTypeRecord> types(rows.size());
+    for (size_t i = 1; i < rows.size(); ++i) types[i] = ReadMatchType(rows[i], items);
     return types;
 }
 

@@ -1,31 +1,76 @@
-// The fee and prize notations of the match list file.
+// The fee and prize notations of the match list file, read in place: a list
+// of a megabyte holds tens of thousands of pieces.
 #include "matches/match_notation.h"
 
 #include "connection/number_text.h"
-#include "matches/spaces.h"
 #include "platform/gbk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
 
 namespace {
 
-// The pieces of `text` between the `separator` bytes. A separator byte that is
-// the second byte of a double-byte character does not split.
-std::vector<std::string> SplitGbk(const std::string& text, char separator) {
-    std::vector<std::string> parts(1);
-    for (size_t at = 0; at < text.size();) {
-        const size_t bytes = gbk::CharBytes(text, at);
-        if (bytes == 1 && text[at] == separator)
-            parts.emplace_back();
-        else
-            parts.back().append(text, at, bytes);
-        at += bytes;
+// The pieces of a text between `separator` bytes, in order. A separator
+// byte that is the second byte of a double-byte character does not split.
+class Pieces {
+public:
+    Pieces(std::string_view text, char separator) : text_(text), separator_(separator) {}
+
+    // The next piece; false after the last.
+    bool Next(std::string_view& piece) {
+        if (done_) return false;
+        const size_t start = at_;
+        at_ = SeparatorFrom(start);
+        piece = text_.substr(start, at_ - start);
+        done_ = at_ == text_.size();
+        ++at_;
+        return true;
     }
-    return parts;
+
+private:
+    // No second byte of a double-byte character lies below 0x40, so such a
+    // separator is found without walking the characters.
+    static constexpr unsigned char LOWEST_SECOND_BYTE = 0x40;
+
+    // The first separator from `at` that begins a character, or the end.
+    size_t SeparatorFrom(size_t at) const {
+        const size_t size = text_.size();
+        if (static_cast<unsigned char>(separator_) < LOWEST_SECOND_BYTE) {
+            while (at < size && text_[at] != separator_) ++at;
+            return at;
+        }
+        while (at < size && text_[at] != separator_) at += gbk::IsLeadByte(text_[at]) && at + 1 < size ? 2 : 1;
+        return at;
+    }
+
+    std::string_view text_;
+    char separator_;
+    size_t at_ = 0;
+    bool done_ = false;
+};
+
+std::string_view TrimSpaces(std::string_view text) {
+    const size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// `part` after the text so far, joined by "+".
-void Append(std::string& text, const std::string& part) {
+// A key and a value separated by ":", exactly two pieces; none otherwise.
+std::optional<std::pair<std::string_view, std::string_view>> KeyValue(std::string_view text) {
+    Pieces pieces(text, ':');
+    std::string_view key, value, more;
+    pieces.Next(key);
+    if (!pieces.Next(value) || pieces.Next(more)) return std::nullopt;
+    return std::pair{key, value};
+}
+
+// The pieces after the text so far, joined to it by "+".
+void Append(std::string& text, std::string_view a, std::string_view b = {}, std::string_view c = {}) {
     if (!text.empty()) text += '+';
-    text += part;
+    text.append(a).append(b).append(c);
 }
 
 const std::string& Coins() {
@@ -33,66 +78,85 @@ const std::string& Coins() {
     return text;
 }
 
-void AddReward(const std::string& key, const std::string& value, const ListItems& items,
-               std::array<std::string, 3>& row) {
+void AddReward(std::string_view key, std::string_view value, const ListItems& items, std::array<std::string, 3>& row) {
     static const std::string jade = gbk::FromUtf8("翡翠奖励×");
     if (LeadingNumber(value) <= 0) return;
-    if (key == "g") return Append(row[1], value + Coins());
-    if (LeadingNumber(key) == 1) {
-        Append(row[1], jade + value);
+    if (key == "g") return Append(row[1], value, Coins());
+    const double code = LeadingNumber(key);
+    if (code == 1) {
+        Append(row[1], jade, value);
         row[2] = value;
         return;
     }
-    if (const MatchItem* item = items.Find(key)) Append(row[1], value + item->ItemUnit + item->ItemName);
+    if (const MatchItem* item = items.Find(code)) Append(row[1], value, item->ItemUnit, item->ItemName);
 }
 
 // Fills `row` from one place; false when the walk ends at it.
-bool ReadPlace(const std::string& place, const ListItems& items, std::array<std::string, 3>& row) {
+bool ReadPlace(std::string_view place, const ListItems& items, std::array<std::string, 3>& row) {
     static const std::string before = gbk::FromUtf8("第");
     static const std::string after = gbk::FromUtf8("名");
-    const std::string text = TrimSpaces(place);
-    if (text.empty()) return false;
-    const std::vector<std::string> pieces = SplitGbk(text, ';');
-    if (pieces.size() < 2 || pieces[0].empty()) return false;
-    row[0] = before + pieces[0] + after;
-    row[1].clear();
-    if (pieces[1].empty()) return false;
-    for (size_t k = 1; k < pieces.size(); ++k) {
-        const std::vector<std::string> pair = SplitGbk(pieces[k], ':');
-        if (pair.size() != 2) break;
-        AddReward(pair[0], pair[1], items, row);
-    }
+    Pieces pieces(TrimSpaces(place), ';');
+    std::string_view rank, reward;
+    pieces.Next(rank);
+    if (!pieces.Next(reward) || rank.empty()) return false;
+    row[0].append(before).append(rank).append(after);
+    if (reward.empty()) return false;
+    // A place's reward text runs to about twice its notation: room for it
+    // in one allocation, mostly.
+    constexpr size_t REWARD_GROWTH = 2;
+    row[1].reserve(REWARD_GROWTH * place.size());
+    do {
+        const auto pair = KeyValue(reward);
+        if (!pair) break;
+        AddReward(pair->first, pair->second, items, row);
+    } while (pieces.Next(reward));
     return true;
 }
 
 }  // namespace
 
-const MatchItem* ListItems::Find(const std::string& key) const {
-    const double code = LeadingNumber(key);
+ListItems::ListItems(const std::vector<MatchItem>& table, int16_t count) {
     for (size_t i = 1; i <= static_cast<size_t>(std::max<int16_t>(count, 0)) && i < table.size(); ++i)
-        if (table[i].ItemCode == code) return &table[i];
-    return nullptr;
+        by_code_.try_emplace(table[i].ItemCode, &table[i]);
 }
 
-std::string FeeText(const std::string& notation, const ListItems& items) {
+const MatchItem* ListItems::Find(std::string_view key) const { return Find(LeadingNumber(key)); }
+
+// Codes are whole numbers: a key that reads as anything else names no item.
+const MatchItem* ListItems::Find(double code) const {
+    if (!(code >= std::numeric_limits<int32_t>::min() && code <= std::numeric_limits<int32_t>::max()) ||
+        code != std::trunc(code))
+        return nullptr;
+    const auto found = by_code_.find(static_cast<int32_t>(code));
+    return found == by_code_.end() ? nullptr : found->second;
+}
+
+std::string FeeText(std::string_view notation, const ListItems& items) {
     std::string fee;
-    for (const std::string& part : SplitGbk(notation, ';')) {
-        const std::string text = TrimSpaces(part);
+    Pieces parts(notation, ';');
+    for (std::string_view part; parts.Next(part);) {
+        const std::string_view text = TrimSpaces(part);
         if (text.empty()) break;
-        const std::vector<std::string> pair = SplitGbk(text, ':');
-        if (pair.size() != 2) break;
-        if (pair[0] == "g")
-            Append(fee, pair[1] + Coins());
-        else if (const MatchItem* item = items.Find(pair[0]))
-            Append(fee, pair[1] + item->ItemName);
+        const auto pair = KeyValue(text);
+        if (!pair) break;
+        if (pair->first == "g")
+            Append(fee, pair->second, Coins());
+        else if (const MatchItem* item = items.Find(pair->first))
+            Append(fee, pair->second, item->ItemName);
     }
     return fee;
 }
 
-PrizeTable PrizeTableOf(const std::string& notation, const ListItems& items) {
-    const std::vector<std::string> places = SplitGbk(notation, '|');
-    PrizeTable table(places.size());
-    for (size_t j = 0; j < places.size(); ++j)
-        if (!ReadPlace(places[j], items, table[j])) break;
+// One pass over the places: after the walk ends, the rest only count rows.
+// Every "|" byte makes room for a row (one inside a character too many).
+PrizeTable PrizeTableOf(std::string_view notation, const ListItems& items) {
+    PrizeTable table;
+    table.reserve(static_cast<size_t>(std::count(notation.begin(), notation.end(), '|')) + 1);
+    Pieces places(notation, '|');
+    bool walking = true;
+    for (std::string_view place; places.Next(place);) {
+        std::array<std::string, 3>& row = table.emplace_back();
+        if (walking) walking = ReadPlace(place, items, row);
+    }
     return table;
 }

@@ -4,7 +4,8 @@
 //       26-29 jade base (0: the match's own)
 //   88: 16-19 match id, 20-23 start of the run, 24-27 jade base
 //   89: 16-19 match id, 20-23 start of the finished run,
-//       24-55 the champion's nickname, 56-255 the reward
+//       24-55 the champion's nickname (a character cut at 55 takes byte 56),
+//       56-255 the reward
 //   90: 16-19 the automatic sign-up window in seconds (0: off)
 #include "app/client.h"
 #include "matches/match_commands.h"
@@ -78,7 +79,7 @@ void Matches::ReceiveChampion(const FrameReader& frame) {
     if (i < 1) return;
     MatchRecord& match = CurMatch[i];
     match.LStratTime = TimeNumToStr(MatchLong(frame, RUN_START_AT), true);
-    match.LChampName = frame.Text(CHAMPION_AT, CHAMPION_END);
+    match.LChampName = MatchText(frame, CHAMPION_AT, CHAMPION_END);
     match.LChampPrize = MatchText(frame, REWARD_AT);
     match.CLastFlg = -1;
     client.media.ShowSysMsg(gbk::FromUtf8("冠军(") + match.LStratTime + gbk::FromUtf8(")：") + match.LChampName);

@@ -266,6 +266,8 @@ void Matches::MatchRow_Click(int k) {
     ShowMatchDetail(static_cast<int16_t>(row));
 }
 
+// The sign-up is marked on the match as the automatic sign-up marks its own,
+// so that the automatic one does not send it again.
 void Matches::ImgSign_Click() {
     MatchPanels* p = panels_.get();
     if (!p) return;
@@ -274,6 +276,7 @@ void Matches::ImgSign_Click() {
     Image& sign = *p->ImgSign;
     sign.SetEnabled(false);
     SendMatchSignUp(*match);
+    if (const int16_t i = FindCurMatchIndex(match->CId); i >= 1) CurMatch[i].ActTick = client.platform.clock.TickCount();
     client.media.LoadResPicture(sign, GIF_SIGN_WAITING);
     sign.Tag = "2";
 }
@@ -351,12 +354,13 @@ void Matches::RestoreTablePictures() {
     if (p->Pic_sortDetail->Visible()) RestoreNormal(media, *p->ImgRefresh, REFRESH_PICTURES, true);
 }
 
+// The toggle goes with the match button: left on the table it would bring
+// back a button for a list the login has emptied.
 void Matches::HideMatchPanels() {
     MatchPanels* p = panels_.get();
     if (!p) return;
     HidePanels(*p);
-    p->ImgShowMatch->SetVisible(false);
-    p->ImgShowSort->SetVisible(false);
+    HideMatchButtons();
 }
 
 void Matches::HideDetailPanels() {
@@ -364,13 +368,4 @@ void Matches::HideDetailPanels() {
     if (p) HidePanels(*p);
 }
 
-void Matches::ResetToIdle() {
-    MatchPanels* p = panels_.get();
-    if (!p) return;
-    HidePanels(*p);
-    for (Control* button : {static_cast<Control*>(p->ImgShowMatch.get()), static_cast<Control*>(p->ImgShowSort.get()),
-                            static_cast<Control*>(p->ImgOpenMatchBtn.get())}) {
-        button->SetVisible(false);
-        button->SetEnabled(false);
-    }
-}
+void Matches::ResetToIdle() { HideMatchPanels(); }

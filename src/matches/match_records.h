@@ -31,12 +31,16 @@ struct MatchRecord {
     std::string LChampPrize;
     std::string LChampName;
     std::string StratTime;
+    // The same start in the server's seconds, as the channel carries it: the
+    // texts may name only a time of day.
+    int32_t StratSecs = 0;
     int32_t Duration = 0;
     std::string StrDuration;
     uint8_t SignFlg = 0;
     int32_t SignNum = 0;
     PrizeTable Prize;
     std::string NextTime;
+    int32_t NextSecs = 0;
     int32_t NextDuration = 0;
     std::string NextStrDuration;
     int32_t NextSignNum = 0;

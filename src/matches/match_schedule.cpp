@@ -9,8 +9,6 @@
 #include "matches/match_numbers.h"
 #include "platform/runtime_error.h"
 
-#include <utility>
-
 namespace {
 
 constexpr int SCHEDULE_COUNT_AT = 16;
@@ -24,16 +22,22 @@ constexpr uint8_t NO_RUN = 0x80;
 // g_match_state_last after a command 75 that started a run.
 constexpr int16_t STATE_STARTED = 1;
 
-// The start text of the 4-byte run start at `at`, empty for no run.
-std::string RunStart(const Matches& m, const FrameReader& frame, int at) {
-    return frame.Byte(at + 3) >= NO_RUN ? std::string() : m.TimeNumToStr(MatchLong(frame, at), true);
-}
+// The 4-byte run start at `at`: its text, empty for no run, and its seconds.
+struct RunStart {
+    RunStart(const Matches& m, const FrameReader& frame, int at)
+        : secs(frame.Byte(at + 3) >= NO_RUN ? 0 : MatchLong(frame, at)),
+          text(frame.Byte(at + 3) >= NO_RUN ? std::string() : m.TimeNumToStr(secs, true)) {}
+    int32_t secs;
+    std::string text;
+};
 
 // A scheduled match with its current run; nothing of an earlier schedule.
 MatchRecord ScheduledMatch(const Matches& m, const FrameReader& frame, int at) {
     MatchRecord match;
     match.CId = MatchLong(frame, at);
-    match.StratTime = RunStart(m, frame, at + 4);
+    const RunStart start(m, frame, at + 4);
+    match.StratTime = start.text;
+    match.StratSecs = start.secs;
     match.Duration = MatchLong(frame, at + 8);
     match.StrDuration = m.TimeNumToStr(match.Duration, false);
     match.JadeBase = MatchInteger(frame, at + 12);
@@ -67,18 +71,14 @@ void Matches::ReceiveNextRun(const FrameReader& frame) {
     const int16_t i = FindCurMatchIndex(match_id);
     if (i < 1) return client.LogUnknown("frame", CMD_MATCH_NEXT);
     MatchRecord& match = CurMatch[i];
-    match.NextTime = RunStart(*this, frame, NEXT_START_AT);
+    const RunStart next(*this, frame, NEXT_START_AT);
+    match.NextTime = next.text;
+    match.NextSecs = next.secs;
     match.NextDuration = MatchLong(frame, NEXT_LENGTH_AT);
     match.NextStrDuration = TimeNumToStr(match.NextDuration, false);
     if (g_match_state_last != STATE_STARTED) {
-        match.StratTime = std::exchange(match.NextTime, {});
-        match.Duration = std::exchange(match.NextDuration, 0);
-        match.StrDuration = std::exchange(match.NextStrDuration, {});
-        match.CMstate = 0;
+        MoveNextRunUp(match);
         match.SignNum = 0;
-        match.SignFlg = 0;
-        match.ActTick = 0;
-        SetMatchPrizeTable(match, 0, {});
     }
     g_match_state_last = 0;
     splitMatchInfo();

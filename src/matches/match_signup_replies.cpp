@@ -17,6 +17,7 @@
 #include "platform/clock.h"
 #include "platform/gbk.h"
 
+#include <utility>
 
 namespace {
 
@@ -61,18 +62,21 @@ void ApplyRegistration(Matches& m, const FrameReader& frame, int at) {
     const int16_t i = m.FindCurMatchIndex(MatchLong(frame, at));
     if (i < 1) return;
     MatchRecord& match = m.CurMatch[i];
-    const std::string start = m.TimeNumToStr(MatchLong(frame, at + 4), true);
+    const int32_t secs = MatchLong(frame, at + 4);
+    const std::string start = m.TimeNumToStr(secs, true);
     match.SignFlg = 1;
     match.ActTick = m.client.platform.clock.TickCount();
     match.CMstate = frame.Byte(at + 8) == REGISTRATION_RUNNING ? 1 : 0;
     if (match.StratTime.empty()) {
         match.StratTime = start;
+        match.StratSecs = secs;
     } else if (start != match.StratTime) {
         if (StartTextLater(match.StratTime, start)) {
-            match.NextTime = match.StratTime;
-            match.StratTime = start;
+            match.NextTime = std::exchange(match.StratTime, start);
+            match.NextSecs = std::exchange(match.StratSecs, secs);
         } else {
             match.NextTime = start;
+            match.NextSecs = secs;
         }
         match.NextDuration = match.Duration;
         match.NextStrDuration = match.StrDuration;
@@ -126,7 +130,8 @@ void Matches::RedrawMatchList(int32_t match_id) {
 void Matches::ReceiveSignUpReply(const FrameReader& frame) {
     const auto [i, match_id, message] = ReadReply(*this, frame, SIGNUP_TEXT_AT);
     if (i < 1) return;
-    const std::string start = TimeNumToStr(MatchLong(frame, RUN_START_AT), true);
+    const int32_t secs = MatchLong(frame, RUN_START_AT);
+    const std::string start = TimeNumToStr(secs, true);
     if (frame.Byte(RESULT_AT) == REPLY_DONE) {
         const int16_t entrants = MatchInteger(frame, ENTRANTS_AT);
         const int32_t jade_base = MatchLong(frame, JADE_BASE_AT);
@@ -137,6 +142,7 @@ void Matches::ReceiveSignUpReply(const FrameReader& frame) {
         if (current || moves_on) {
             if (moves_on) {
                 match.StratTime = start;
+                match.StratSecs = secs;
                 match.CMstate = 0;
             }
             match.SignNum = entrants;

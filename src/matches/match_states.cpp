@@ -9,6 +9,8 @@
 #include "matches/text_region.h"
 #include "platform/gbk.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int MATCH_ID_AT = 16;
@@ -94,7 +96,6 @@ void Matches::RunOver(MatchRecord& match, bool ended) {
         match.EndStratTime = match.StratTime;
         match.EndSignNum = match.SignNum;
         match.EndPrize = match.Prize;
-        match.StratTime.clear();
     } else {
         if (p) {
             p->ImgShowSort->SetVisible(false);
@@ -104,18 +105,18 @@ void Matches::RunOver(MatchRecord& match, bool ended) {
         match.EndStratTime.clear();
         match.SortList.assign(1, {});
     }
+    // Ended or cancelled, the run leaves the list until a next run is known.
+    match.StratTime.clear();
     match.SignNum = 0;
     if (!match.NextTime.empty()) MoveNextRunUp(match);
     if (p && p->Pic_sortDetail->Visible()) p->LblSortInfo[3]->SetVisible(false);
 }
 
 void Matches::MoveNextRunUp(MatchRecord& match) {
-    match.StratTime = match.NextTime;
-    match.Duration = match.NextDuration;
-    match.StrDuration = match.NextStrDuration;
-    match.NextTime.clear();
-    match.NextStrDuration.clear();
-    match.NextDuration = 0;
+    match.StratTime = std::exchange(match.NextTime, {});
+    match.StratSecs = std::exchange(match.NextSecs, 0);
+    match.Duration = std::exchange(match.NextDuration, 0);
+    match.StrDuration = std::exchange(match.NextStrDuration, {});
     match.CMstate = 0;
     match.SignFlg = 0;
     match.ActTick = 0;

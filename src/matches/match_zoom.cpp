@@ -1,6 +1,7 @@
 // A match panel zooms open from the button pressed: ten steps of at least
 // 20 ms, letting events run while it waits, so that leaving the table in the
-// middle hides the panel and ends the zoom.
+// middle, or a run cancelled with its ranking button, hides the panel and
+// ends the zoom.
 #include "app/client.h"
 #include "platform/clock.h"
 
@@ -14,10 +15,11 @@ constexpr uint64_t ZOOM_STEP_MS = 20;
 }  // namespace
 
 void Matches::ZoomShowPicture(Control& pic, float width, float height, float endLeft, float endTop, float startLeft,
-                              float startTop) {
+                              float startTop, const Control* opener) {
     Clock& clock = client.platform.clock;
+    const bool opener_usable = opener && opener->Enabled();
     const auto leaving = [&] {
-        if (g_match_flags[0] == 0) return false;
+        if (g_match_flags[0] == 0 && !(opener_usable && !opener->Enabled())) return false;
         pic.SetVisible(false);
         return true;
     };
@@ -45,8 +47,12 @@ void Matches::ZoomShowPicture(Control& pic, float width, float height, float end
     }
 }
 
-void Matches::ZoomPanelOpen(Control& panel, const Control& button) {
+// The button is put away (hidden and disabled) with what the panel shows:
+// the match features switched off, or the ranking's run cancelled.
+bool Matches::ZoomPanelOpen(Control& panel, const Control& button) {
     const PictureBox& table = client.mainForm.Pic1;
     ZoomShowPicture(panel, MATCH_PANEL_WIDTH, MATCH_PANEL_HEIGHT, float((table.Width() - MATCH_PANEL_WIDTH) / 2),
-                    float((table.Height() - MATCH_PANEL_HEIGHT) / 2), float(button.Left()), float(button.Top()));
+                    float((table.Height() - MATCH_PANEL_HEIGHT) / 2), float(button.Left()), float(button.Top()),
+                    &button);
+    return panel.Visible();
 }

@@ -32,13 +32,13 @@ public:
     void ShowMainFormByMatchType();
     // The match room's info box and its labels, made at its first layout.
     void MakeMatchInfoBox();
-    // The login's reply: both match panels and the match and ranking buttons
-    // hidden (match_panel_events.cpp).
+    // The login's reply and the return to idle: both match panels hidden, the
+    // match, ranking and toggle buttons hidden and disabled
+    // (match_panel_events.cpp).
     void HideMatchPanels();
+    void ResetToIdle();
     // Esc at the table: whichever match panel is open is hidden.
     void HideDetailPanels();
-    // Back to idle: the panels hidden, the three buttons hidden and disabled.
-    void ResetToIdle();
     // The match channel's frames (commands 72 to 99).
     void MatchMsgDecode(const FrameReader& frame);
     // Commands 76, 84 and 96 to 99: dropped, with the log's unknown line.
@@ -117,7 +117,7 @@ public:
     // The clock's steps each second (match_clock.cpp): the refresh button's
     // cool-down, the automatic sign-up inside the server's window.
     void EndRankRefreshCoolDown(uint64_t now_tick);
-    void SignUpAutomatically(const std::string& now, uint64_t now_tick);
+    void SignUpAutomatically(uint64_t now_tick);
     // The countdowns (match_countdowns.cpp), `now` the clock's start text:
     // the display list's seconds left and the table's info box, the match
     // button's lines and their rotation, the open ranking panel's line (true
@@ -252,9 +252,11 @@ public:
     // the bare table.
     void RestoreTablePictures();
     // Grows `pic` from a tenth of its size at the start place to its full
-    // size at the end place, in ten steps of 20 ms that let events run.
+    // size at the end place, in ten steps of 20 ms that let events run. The
+    // zoom ends with `pic` hidden when the player leaves the table meanwhile,
+    // or when the `opener` button, usable at the start, is disabled.
     void ZoomShowPicture(Control& pic, float width, float height, float endLeft, float endTop, float startLeft,
-                         float startTop);
+                         float startTop, const Control* opener = nullptr);
 
     // --- the ranking page (ranking_page.cpp) -----------------------------------
     // The ranking panel's drawing made again from the panel's background
@@ -292,8 +294,8 @@ public:
     // The match whose id ListSort's Tag holds; none for no such match.
     MatchRecord* RankedMatch();
     // Grows a match panel open from `button` to the middle of the table
-    // (match_zoom.cpp).
-    void ZoomPanelOpen(Control& panel, const Control& button);
+    // (match_zoom.cpp); false, the panel closed, when the zoom was ended.
+    bool ZoomPanelOpen(Control& panel, const Control& button);
 
     // --- the channel's buttons (match_buttons.cpp) ----------------------------
     // The match button and its toggle brought out; the ranking button for a

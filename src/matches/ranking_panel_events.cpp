@@ -73,7 +73,7 @@ void Matches::ImgShowSort_MouseDown() {
     if (!match) return;
     FillRankingPanel(*match);
     p->Pic_matchDetail->SetVisible(false);
-    ZoomPanelOpen(panel, *p->ImgShowSort);
+    if (!ZoomPanelOpen(panel, *p->ImgShowSort)) return;
     // The zoom let events run: a new schedule may have replaced the match.
     if ((match = RankedMatch())) ShowRankingPage(*match, 1);
 }

@@ -6,9 +6,17 @@ namespace {
 
 pugi::xml_node Node(pugi::xml_node_struct* node) { return pugi::xml_node(node); }
 
+// `node` or the first element among its next siblings.
+pugi::xml_node_struct* ElementFrom(pugi::xml_node node) {
+    while (node && node.type() != pugi::node_element) node = node.next_sibling();
+    return node.internal_object();
+}
+
 }  // namespace
 
 std::string XmlElement::Name() const { return Node(node_).name(); }
+
+std::string_view XmlElement::NameView() const { return Node(node_).name(); }
 
 // Without processing instructions in the tree (not parsed), every named child
 // is an element.
@@ -16,8 +24,20 @@ XmlElement XmlElement::Child(const std::string& name) const {
     return XmlElement(Node(node_).child(name.c_str()).internal_object());
 }
 
-std::optional<std::string> XmlElement::Attribute(const std::string& name) const {
-    const pugi::xml_attribute attribute = Node(node_).attribute(name.c_str());
+XmlElement XmlElement::FirstChild() const { return XmlElement(ElementFrom(Node(node_).first_child())); }
+
+XmlElement XmlElement::NextSibling() const { return XmlElement(ElementFrom(Node(node_).next_sibling())); }
+
+std::optional<std::string> XmlElement::Attribute(const char* name) const {
+    const auto text = AttributeView(name);
+    if (!text) return std::nullopt;
+    return std::string(*text);
+}
+
+std::optional<std::string_view> XmlElement::AttributeView(const char* name) const {
+    pugi::xml_attribute hint(hint_);
+    const pugi::xml_attribute attribute = Node(node_).attribute(name, hint);
+    hint_ = hint.internal_object();
     if (!attribute) return std::nullopt;
     return attribute.value();
 }

@@ -5,8 +5,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace pugi {
+struct xml_attribute_struct;
 struct xml_node_struct;
 class xml_document;
 }  // namespace pugi
@@ -19,17 +21,29 @@ public:
     explicit operator bool() const { return node_ != nullptr; }
 
     std::string Name() const;
+    // The name as the document holds it, valid as long as the element.
+    std::string_view NameView() const;
     // The first child element named `name` (names are case-sensitive), or no
-    // element.
+    // element. It walks the children from the first: a reader of many rows
+    // walks them once with FirstChild and NextSibling instead.
     XmlElement Child(const std::string& name) const;
+    // The first child element and the next sibling element, in the file's
+    // order; no element after the last.
+    XmlElement FirstChild() const;
+    XmlElement NextSibling() const;
     // The text of the attribute named `name`, with its entities resolved;
     // nothing when the element (or this no-element) has no such attribute.
-    std::optional<std::string> Attribute(const std::string& name) const;
+    // Attributes asked for in the file's order are found at once.
+    std::optional<std::string> Attribute(const char* name) const;
+    // The same text in place, valid as long as the element.
+    std::optional<std::string_view> AttributeView(const char* name) const;
 
 private:
     friend class XmlDoc;
     explicit XmlElement(pugi::xml_node_struct* node) : node_(node) {}
     pugi::xml_node_struct* node_ = nullptr;
+    // Where the last attribute was found: the next search starts there.
+    mutable pugi::xml_attribute_struct* hint_ = nullptr;
 };
 
 class XmlDoc {

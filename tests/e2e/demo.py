@@ -31,9 +31,13 @@ Once logged in, the server also names the match list in command 80: a list
 of three match types that the demo serves from 127.0.0.1. The client
 fetches it once and keeps it as matchlist/m2.xml in its program folder
 (build/app/); the next run finds the kept copy by its MD5 and asks for
-nothing. The server's time, the schedule (one match a few minutes ahead)
-and the player's registration follow, and the match button appears at the
-table's edge.
+nothing. The server's time, the schedule and the player's registration for
+the quick match follow, and the match button appears at the table's edge.
+The server answers the sign-ups (我要报名) of the other matches; a minute
+later the quick match starts with the player in it, the ranking button
+comes out and the server answers its ranking requests; after three minutes
+the run ends with the player's final place and the champion, and the next
+run is announced (tests/e2e/scripted_matches.py).
 
 With --watch the client is started with the watch line instead: it watches
 a running hand at the server's table. The server sends the snapshot (its
@@ -61,10 +65,10 @@ from hand_scripts import (LocalClaim, WatchPlan, claims_plan, claims_script, han
                           settlement,
                           watch_snapshot_script)
 from harness import HALL_TITLE, hall_line  # noqa: E402
-from frame_layouts import (match_list_location, match_registrations, match_schedule, match_server_time,  # noqa: E402
-                           prop_bag)
+from frame_layouts import prop_bag  # noqa: E402
 from match_list_file import match_list, md5_text  # noqa: E402
 from page_server import PageServer  # noqa: E402
+from scripted_matches import ScriptedMatches  # noqa: E402
 
 ECHO = (0x12, 0x34)
 MATCH_LIST_PATH = "/lists/m2.xml"
@@ -128,17 +132,19 @@ def run(args, scratch):
     server.relay_chat = True
     server.start()
     hall = FakeHall(HALL_TITLE, env["XDG_RUNTIME_DIR"], log=say).start()
-    match_list_server = MatchListServer(os.path.dirname(client_path))
     timeout = args.turn_timeout if args.turn_timeout is not None else TURN_TIMEOUT
     if args.watch:
         plan = WatchPlan()
+        player = "watcher"
         # The watch line: the fifteen fields, then the watched player's id.
-        line = hall_line(user="watcher", key=args.key, port=server.port, room="新手房") + str(plan.uids[plan.watched])
+        line = hall_line(user=player, key=args.key, port=server.port, room="新手房") + str(plan.uids[plan.watched])
         steps = watch_snapshot_script(plan, ECHO)
     else:
         plan = claims_plan(countdown=COUNTDOWN)
-        line = hall_line(user=plan.names[plan.local], key=args.key, port=server.port, room="新手房")
+        player = plan.names[plan.local]
+        line = hall_line(user=player, key=args.key, port=server.port, room="新手房")
         steps = table_steps(plan, args.hands)
+    match_list_server = MatchListServer(os.path.dirname(client_path), ScriptedMatches(server, player, log=say))
     if args.props:
         steps = with_prop_scores(props_allowed(steps))
     say("game server on 127.0.0.1:%d, hall %r; starting the client with %s" % (server.port, HALL_TITLE, line))
@@ -170,10 +176,12 @@ def run(args, scratch):
 
 
 class MatchListServer:
-    """Serves the demo's match list on 127.0.0.1 and says when the client
-    asks for it and when its kept copy is in place."""
+    """Serves the demo's match list on 127.0.0.1, starts the server's matches
+    and says when the client asks for the list and when its kept copy is in
+    place."""
 
-    def __init__(self, program_folder):
+    def __init__(self, program_folder, matches):
+        self.matches = matches
         self.list = match_list()
         self.kept = os.path.join(program_folder, "matchlist", os.path.basename(MATCH_LIST_PATH))
         self.pages = PageServer({MATCH_LIST_PATH: self.list}).start()
@@ -182,20 +190,8 @@ class MatchListServer:
         self.seen_kept = False
 
     def name_list(self, server):
-        url = self.pages.url(MATCH_LIST_PATH.encode())
-        say("command 80 names the match list %s (MD5 %s)" % (url.decode(), md5_text(self.list)))
-        server.send(match_list_location(md5_text(self.list), url))
+        self.matches.begin(self.pages.url(MATCH_LIST_PATH.encode()), md5_text(self.list))
         self.named = True
-        # The schedule: a quick match a few minutes ahead, the points match
-        # in half an hour and the jade match in two hours; the player is
-        # registered for the first, so the match button comes out.
-        now = local_seconds()
-        schedule = [(101, now + 5 * 60, 30 * 60, 0), (102, now + 30 * 60, 60 * 60, 2),
-                    (103, now + 2 * 3600, 90 * 60, 1)]
-        say("command 82 sends the schedule of matches 101, 102, 103; command 74 registers the player for 101")
-        server.send(match_server_time(now))
-        server.send(match_schedule(schedule))
-        server.send(match_registrations([(101, now + 5 * 60, 0)]))
         # The prop bag: the cigarettes set the bet below the table, and the
         # 道具 button opens the bag.
         say("command 85 sends the prop bag: 50 cigarettes, 20 jade, 2 phone cards")
@@ -219,13 +215,6 @@ class MatchListServer:
 
     def stop(self):
         self.pages.stop()
-
-
-def local_seconds():
-    """Now as the server counts match times: seconds since 1970-01-01 of the
-    players' own calendar."""
-    now = time.time()
-    return int(now + time.localtime(now).tm_gmtoff)
 
 
 # The scripted plug-in's answers in the demo: treasure boxes on, a box and a

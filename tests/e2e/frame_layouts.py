@@ -398,7 +398,7 @@ def match_next_run(match_id, start, length, echo=(0, 0)):
 
 
 CMD_MATCH_STATE, CMD_MATCH_PLACE, CMD_MATCH_FINAL, CMD_MATCH_RANKING = 75, 77, 78, 79
-CMD_MATCH_CHAMPION, CMD_MATCH_AUTO_SIGNUP, CMD_COINS_CHANGE, CMD_OTHER_COINS = 89, 90, 91, 92
+CMD_MATCH_ENTRANTS, CMD_MATCH_CHAMPION, CMD_MATCH_AUTO_SIGNUP, CMD_COINS_CHANGE, CMD_OTHER_COINS = 87, 89, 90, 91, 92
 RUN_STARTED, RUN_ENDED, RUN_CANCELLED = 1, 2, 3
 
 
@@ -423,6 +423,13 @@ def match_ranking(match_id, start, first, entries, echo=(0, 0)):
     data = _u(match_id, 4) + _u(start, 4) + _u(first, 2) + _u(len(entries), 2)
     data += b"".join(_text(nick, 32).ljust(32, b"\0") + _u(points, 4) for nick, points in entries)
     return build_frame(CMD_MATCH_RANKING, payload={16: data}, echo=echo)
+
+
+def match_entrants(match_id, start, entrants, jade_base=0, echo=(0, 0)):
+    """Command 87: match id in 16-19, the run's start in 20-23, its entrants
+    in 24-25, the jade base of its prizes in 26-29 (0: the match's own)."""
+    return build_frame(CMD_MATCH_ENTRANTS, payload={16: _u(match_id, 4) + _u(start, 4) + _u(entrants, 2)
+                                                    + _u(jade_base, 4)}, echo=echo)
 
 
 def match_champion(match_id, start, champion, reward, echo=(0, 0)):

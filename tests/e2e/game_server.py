@@ -105,6 +105,10 @@ class GameServer(FakePeer):
         # As the real server does, a chat frame goes back to the table, its
         # sender included (off for tests that script every frame).
         self.relay_chat = False
+        # Answers to the client's requests (the matches' sign-ups, rankings
+        # and time): command -> callable taking the frame received and giving
+        # the frames sent back. It runs on the server's thread.
+        self.answers = {}
         self.port = port
         self.frames = []
         self.events = []
@@ -186,6 +190,8 @@ class GameServer(FakePeer):
             self._write(self.reply.frame())
         if command(frame) == CMD_CHAT and self.relay_chat:
             self._write(frame)
+        for answer in self.answers.get(command(frame), lambda _: [])(frame):
+            self._write(answer)
 
     def _write(self, frame):
         conn = self._conn

@@ -2,7 +2,9 @@
 fetched once and kept as matchlist/<name> in the program folder; a second
 location with the same MD5 makes no request; a missing list, a wrong MD5, an
 address that is not a web address and a name that is not a plain file name
-each change no file and leave the client running."""
+each change no file and leave the client running. A list whose bet-cap
+count is the largest a count can be is read, fetched and kept, and the
+client goes on."""
 import hashlib
 import os
 
@@ -12,12 +14,15 @@ from match_list_file import match_list, md5_text
 from page_server import PageServer
 
 LIST = match_list()
+# Three bet caps, counted as 32,767.
+WIDE_COUNT = LIST.replace(b'<room_chip n="3">', b'<room_chip n="32767">')
 
 
 class MatchListTest(ClientTestCase):
     def setUp(self):
         super().setUp()
-        self.pages = PageServer({"/lists/m2.xml": LIST, "/lists/wrong.xml": LIST + b" "}).start()
+        self.pages = PageServer({"/lists/m2.xml": LIST, "/lists/wrong.xml": LIST + b" ",
+                                 "/lists/wide.xml": WIDE_COUNT}).start()
         self.addCleanup(self.pages.stop)
         self.start_logged_in()
         self.kept = os.path.join(self.sandbox.app, "matchlist", "m2.xml")
@@ -25,9 +30,9 @@ class MatchListTest(ClientTestCase):
     def send_location(self, path, md5=md5_text(LIST), url=None):
         self.server.send(match_list_location(md5, url or self.pages.url(path)))
 
-    def read_kept(self):
+    def read_kept(self, name="m2.xml"):
         try:
-            with open(self.kept, "rb") as f:
+            with open(os.path.join(os.path.dirname(self.kept), name), "rb") as f:
                 return f.read()
         except FileNotFoundError:
             return None
@@ -64,6 +69,19 @@ class MatchListTest(ClientTestCase):
         self.assertEqual(self.pages.requested, ["/lists/m2.xml"])
         self.assertEqual(os.listdir(os.path.dirname(self.kept)), ["m2.xml"])
         self.assertTrue(self.client.running())
+
+    def test_the_largest_count_ends_its_rows(self):
+        self.assertNotEqual(WIDE_COUNT, LIST)
+        # Fetched and read, then read again from the copy kept; a bad name
+        # after both is handled, so the client went on past them.
+        self.send_location(b"/lists/wide.xml", md5=md5_text(WIDE_COUNT))
+        self.wait(lambda: self.read_kept("wide.xml") == WIDE_COUNT, 20, "the list to be kept")
+        self.send_location(b"/lists/wide.xml", md5=md5_text(WIDE_COUNT))
+        self.send_location(b"/lists/..")
+        self.wait(self.unknown_lines, 20, "the bad name to be logged")
+        self.assertEqual(self.unknown_lines(), [["list-name", "0"]])
+        self.assertEqual(self.pages.requested, ["/lists/wide.xml"])
+        self.assertTrue(self.client.inspect())
 
     def test_failures_change_no_file_and_leave_the_client_running(self):
         self.fetch_list()

@@ -20,6 +20,7 @@ protected:
         m().CurMatch.assign(2, {});
         m().CurMatch[1].CId = 7;
         m().CurMatch[1].StratTime = "10:00:30";
+        m().CurMatch[1].StratSecs = 36030;
         m().CurMatch[1].Duration = 60;
         m().CurMatchNum = 1;
         t.clock.ms = 1000;
@@ -58,6 +59,34 @@ TEST_F(MatchCountdowns, AutomaticSignUpOnceInsideTheWindow) {
     Seconds(40);
     EXPECT_EQ(SignUps(), 0) << "once a run";
     EXPECT_NE(m().CurMatch[1].ActTick, 0u);
+}
+
+// The start is compared in the server's seconds: by its time of day alone
+// tomorrow's run would be due today and a run just after midnight past.
+TEST_F(MatchCountdowns, AutomaticSignUpComparesTheStartInSeconds) {
+    struct Case {
+        const char* what;
+        int32_t now, start;
+        int sign_ups;
+    };
+    const Case cases[] = {
+        {"just after midnight", 86400 - 60, 86400 + 60, 1},
+        {"tomorrow at this time", 36000, 86400 + 36060, 0},
+        {"today inside the window", 36000, 36060, 1},
+        {"today past the window", 36000, 36000 + 301, 0},
+    };
+    m().g_auto_signup_secs = 300;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MatchRecord& run = m().CurMatch[1];
+        run.StratSecs = c.start;
+        run.StratTime = m().TimeNumToStr(c.start, true);
+        run.ActTick = 0;
+        m().g_server_secs = c.now;
+        m().g_clock_step_due = true;
+        m().refreshLeftTime();
+        EXPECT_EQ(SignUps(), c.sign_ups);
+    }
 }
 
 TEST_F(MatchCountdowns, NoAutomaticSignUpWhenSignedUpOrOff) {

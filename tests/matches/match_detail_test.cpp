@@ -1,6 +1,8 @@
 // The prize table of a run and the detail side of the match list panel.
 #include "match_list_fixture.h"
 
+#include <algorithm>
+
 namespace {
 
 class MatchDetail : public MatchListFixture {
@@ -14,11 +16,12 @@ protected:
         match.JadeBase = default_base;
     }
     std::string FirstReward() { return U(m().CurMatch[1].Prize[0][1]); }
-    // Type 7 with six prize places and match 7 linked to it, laid out; the
-    // run's own prize table is its first `run_rows` template rows.
-    MatchPanels& SixPrizes(size_t run_rows) {
+    // Type 7 with four prize places (as many as fit above the time-left
+    // line) and match 7 linked to it, laid out; the run's own prize table is
+    // its first `run_rows` template rows.
+    MatchPanels& FourPrizes(size_t run_rows) {
         PrizeTable prizes;
-        for (int place = 1; place <= 6; ++place)
+        for (int place = 1; place <= 4; ++place)
             prizes.push_back(Prize("第" + std::to_string(place) + "名", std::to_string(70 - 10 * place) + "金币"));
         AddType(7, "周赛", prizes);
         MatchRecord& match = AddMatch(7, "20:00:00");
@@ -107,7 +110,7 @@ TEST_F(MatchDetail, WithoutPanelsTheDetailDoesNothing) {
 }
 
 TEST_F(MatchDetail, DetailOfACurrentRun) {
-    MatchPanels& p = SixPrizes(1);
+    MatchPanels& p = FourPrizes(1);
     p.ImgSign->SetEnabled(false);
     m().ShowMatchDetail(1);
     EXPECT_EQ(U(p.LblShowName->Caption()), "Tolvane周赛");
@@ -123,15 +126,15 @@ TEST_F(MatchDetail, DetailOfACurrentRun) {
     EXPECT_TRUE(p.ImgSign->Visible() && p.ImgSign->Enabled());
 }
 
-// Six lines make five more labels, each 2 pixels below the one before; a
-// later detail with three lines reuses the first three and empties the rest.
+// Four lines make three more labels, each 2 pixels below the one before; a
+// later detail with two lines reuses the first two and empties the rest.
 TEST_F(MatchDetail, PrizeLabelsGrowAndAreReused) {
-    MatchPanels& p = SixPrizes(6);
+    MatchPanels& p = FourPrizes(4);
     ASSERT_EQ(p.LblPrizeInfo.size(), 1u);
     m().ShowMatchDetail(1);
-    ASSERT_EQ(p.LblPrizeInfo.size(), 6u);
+    ASSERT_EQ(p.LblPrizeInfo.size(), 4u);
     const Label& first = *p.LblPrizeInfo[0];
-    for (size_t j = 1; j < 6; ++j) {
+    for (size_t j = 1; j < 4; ++j) {
         const Label& above = *p.LblPrizeInfo[j - 1];
         const Label& line = *p.LblPrizeInfo[j];
         SCOPED_TRACE(j);
@@ -144,33 +147,62 @@ TEST_F(MatchDetail, PrizeLabelsGrowAndAreReused) {
         EXPECT_EQ(line.AutoSize(), first.AutoSize());
         EXPECT_EQ(line.Widget()->parentWidget(), p.Pic_matchDetail->Widget());
     }
-    EXPECT_EQ(PrizeCaptions(p)[5], "第6名: 10金币");
+    EXPECT_EQ(PrizeCaptions(p)[3], "第4名: 30金币");
 
-    m().CurMatch[1].Prize.resize(3);
+    m().CurMatch[1].Prize.resize(2);
     m().splitMatchInfo();
     m().ShowMatchDetail(1);
-    EXPECT_EQ(PrizeCaptions(p), (std::vector<std::string>{"第1名: 60金币", "第2名: 50金币", "第3名: 40金币", "", "", ""}));
+    EXPECT_EQ(PrizeCaptions(p), (std::vector<std::string>{"第1名: 60金币", "第2名: 50金币", "", ""}));
+}
+
+// However many places a run has, only the lines that fit above the time-left
+// line are made, so the sign-up button below them takes its click.
+TEST_F(MatchDetail, PrizeLinesStopAboveTheTimeLeftLineAndTheSignUpButton) {
+    const std::string before = G("第"), after = G("名"), reward = G("1金币");
+    for (int places : {12, 100000}) {
+        SCOPED_TRACE(places);
+        m().initMatchData();
+        PrizeTable prizes;
+        for (int place = 1; place <= places; ++place) prizes.push_back({before + std::to_string(place) + after, reward, ""});
+        AddType(7, "周赛", prizes);
+        MatchRecord& match = AddMatch(7, "20:00:00");
+        match.TypeIdx = 1;
+        match.Prize = std::move(prizes);
+        m().splitMatchInfo();
+        MatchPanels& p = LayOut();
+        p.Pic_matchDetail->SetVisible(true);
+        m().ShowMatchDetail(1);
+
+        const double bottom = std::min(p.LblShowLeftTime->Top(), p.ImgSign->Top());
+        const Label& last = *p.LblPrizeInfo.back();
+        EXPECT_LE(last.Top() + last.Height(), bottom);
+        EXPECT_GT(last.Top() + 2 * last.Height() + 2, bottom);
+        EXPECT_GE(p.LblPrizeInfo.size(), 5u);
+        for (const auto& line : p.LblPrizeInfo) EXPECT_TRUE(line->Visible());
+        EXPECT_EQ(PrizeCaptions(p).back(), "第" + std::to_string(p.LblPrizeInfo.size()) + "名: 1金币");
+        const QWidget* sign = p.ImgSign->Widget();
+        EXPECT_EQ(p.Pic_matchDetail->Widget()->childAt(sign->geometry().center()), sign);
+    }
 }
 
 // The run's lines stop at its first empty place; a run without any shows
 // its type's every row, an empty one as ": ".
 TEST_F(MatchDetail, PrizeLinesFallBackToTheTemplate) {
-    MatchPanels& p = SixPrizes(6);
-    m().AllMatch[1].TypePrize[4] = {};
+    MatchPanels& p = FourPrizes(4);
+    m().AllMatch[1].TypePrize[2] = {};
     m().CurMatchShow[1].Prize[2][0].clear();
     m().ShowMatchDetail(1);
     EXPECT_EQ(PrizeCaptions(p), (std::vector<std::string>{"第1名: 60金币", "第2名: 50金币"}));
 
     m().CurMatchShow[1].Prize[0][0].clear();
     m().ShowMatchDetail(1);
-    EXPECT_EQ(PrizeCaptions(p), (std::vector<std::string>{"第1名: 60金币", "第2名: 50金币", "第3名: 40金币",
-                                                          "第4名: 30金币", ": ", "第6名: 10金币"}));
+    EXPECT_EQ(PrizeCaptions(p), (std::vector<std::string>{"第1名: 60金币", "第2名: 50金币", ": ", "第4名: 30金币"}));
 }
 
 // A finished run's row, a row past the list and a row of no type leave the
 // detail side empty.
 TEST_F(MatchDetail, RowsWithoutADetail) {
-    MatchPanels& p = SixPrizes(6);
+    MatchPanels& p = FourPrizes(4);
     m().CurMatch[1].CLastFlg = -1;
     m().CurMatch[1].LStratTime = "19:00:00";
     m().splitMatchInfo();
@@ -200,7 +232,7 @@ TEST_F(MatchDetail, SignUpStatePictures) {
     };
     const Case cases[] = {{1, 0, 526, false}, {1, 1, 526, false}, {1, 3, 526, false}, {0, 0, 0, true},
                           {0, 1, 542, false}, {0, 2, 0, false},   {2, 0, 0, false}};
-    MatchPanels& p = SixPrizes(1);
+    MatchPanels& p = FourPrizes(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.sign_flag) << "/" << int(c.state));
         m().CurMatchShow[1].SignFlg = c.sign_flag;

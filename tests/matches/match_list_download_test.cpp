@@ -106,6 +106,16 @@ TEST_F(MatchListDownload, ListIsFetchedOnceAndKeptForTheNextLocation) {
     EXPECT_EQ(server.Requests("/lists/m2.xml"), 1);
 }
 
+// The server's address is GBK: its bytes past ASCII are sent percent-encoded
+// as they stand, not as the characters a byte would be on its own.
+TEST_F(MatchListDownload, GbkBytesOfTheAddressAreSentAsTheyStand) {
+    server.Add("/ok/%B1%C8%C8%FC/a%20b/m2.xml", LIST);
+    ReceiveAndWait(ListFrame(Md5(LIST), server.Url("/ok/\xB1\xC8\xC8\xFC/a b/m2.xml")));
+    EXPECT_EQ(server.Requests("/ok/%B1%C8%C8%FC/a%20b/m2.xml"), 1);
+    EXPECT_TRUE(ListReady());
+    EXPECT_EQ(Read(Kept()), LIST);
+}
+
 TEST_F(MatchListDownload, CopyWithTheRightMd5IsReadWithoutARequest) {
     Write(Kept(), LIST);
     Receive(ListFrame(Upper(Md5(LIST)), server.Url("/lists/m2.xml")));

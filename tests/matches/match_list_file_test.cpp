@@ -140,6 +140,51 @@ TEST_F(MatchListFile, MissingBetCapRowStaysEmpty) {
     EXPECT_EQ(m().g_room_chip[2].ChipMax, 0);
 }
 
+// Rows are found by their numbers wherever they stand, the first of a number
+// counting; names that are not the prefix and a plain row number are passed
+// over.
+TEST_F(MatchListFile, RowsAreFoundByNumberInAnyOrder) {
+    const std::string rows = R"(<room_chip n="3">
+    <roomchipnum3 id="3" num="30"/><roomchipnum03 id="x" num="1"/><roomchipnum1 id="1" num="10"/>
+    <roomchipnum1 id="dup" num="99"/><roomchipnum4 id="4" num="40"/><roomchipnum id="-" num="0"/>
+  </room_chip>)";
+    const size_t from = kList.find("<room_chip"), to = kList.find("</room_chip>") + 12;
+    std::string list = kList;
+    list.replace(from, to - from, rows);
+    list = Replaced(list, R"(<g1 id="3")", R"(<g0 id="0"/><g1 id="3")");
+    ASSERT_TRUE(Read(list));
+    ASSERT_EQ(m().g_room_chip.size(), 4u);
+    EXPECT_EQ(m().g_room_chip[1].ChipRoom, "1");
+    EXPECT_EQ(m().g_room_chip[2].ChipRoom, "");
+    EXPECT_EQ(m().g_room_chip[3].ChipMax, 30);
+    EXPECT_EQ(m().g_item_table[1].ItemCode, 3);
+}
+
+// Counts up to 32,767 read every row they name; a count above the rows
+// present leaves the missing bet caps empty and makes a list with missing
+// items or match types unusable.
+TEST_F(MatchListFile, CountsUpToTheirLimitEndTheRows) {
+    std::string list = Replaced(kList, R"(<room_chip n="2">)", R"(<room_chip n="32767">)");
+    list = Replaced(list, R"(<roomchipnum2 id="other")", R"(<roomchipnum32767 id="other")");
+    ASSERT_TRUE(Read(list));
+    ASSERT_EQ(m().g_room_chip_count, 32767);
+    ASSERT_EQ(m().g_room_chip.size(), 32768u);
+    EXPECT_EQ(m().g_room_chip[1].ChipMax, 50);
+    EXPECT_EQ(m().g_room_chip[2].ChipRoom, "");
+    EXPECT_EQ(m().g_room_chip[32767].ChipRoom, "other");
+
+    std::string items;
+    for (int i = 1; i <= 32767; ++i) items += "<g" + std::to_string(i) + R"( id="1" na="" des="" un="" price="1"/>)";
+    const size_t from = kList.find("<item"), to = kList.find("</item>") + 7;
+    std::string full = kList;
+    full.replace(from, to - from, R"(<item n="32767">)" + items + "</item>");
+    ASSERT_TRUE(Read(full));
+    EXPECT_EQ(m().g_item_count, 32767);
+
+    ExpectUnusable(Replaced(kList, R"(<item n="3">)", R"(<item n="32767">)"));
+    ExpectUnusable(Replaced(kList, R"(<matchinfo n="2">)", R"(<matchinfo n="32767">)"));
+}
+
 // A list without items or bet caps keeps those of the list before; a list
 // that fails leaves no match types.
 TEST_F(MatchListFile, TablesTheFileLacksStay) {
@@ -199,11 +244,13 @@ TEST_F(MatchListFile, NoCopyNoList) {
 
 class Notations : public ::testing::Test {
 protected:
-    Notations() {
+    static std::vector<MatchItem> Table() {
+        std::vector<MatchItem> table(3);
         table[1] = {3, gbk::FromUtf8("香烟"), {}, 567, 10, gbk::FromUtf8("根")};
         table[2] = {0, gbk::FromUtf8("零号"), {}, 786, 1, gbk::FromUtf8("个")};
+        return table;
     }
-    std::vector<MatchItem> table{3};
+    std::vector<MatchItem> table = Table();
     ListItems items{table, 2};
 };
 

@@ -154,6 +154,17 @@ TEST_F(MatchNotices, ChampionTextsAreTakenAsTheyStand) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "冠军奖励：%d%s%n金币"), lines.end());
 }
 
+// A nickname whose last character is cut after its 32 bytes takes the
+// character's second byte from the byte after them, so the lines and the
+// banner built on it stay whole.
+TEST_F(MatchNotices, ChampionCutInsideACharacterKeepsTheCharacter) {
+    const std::string name = std::string(31, 'A') + "雀";
+    Receive(Champion(1, At(20), name, ""));
+    EXPECT_EQ(gbk::ToUtf8(Match(1).LChampName), name);
+    const auto lines = SysLines();
+    EXPECT_EQ(lines.at(0) + lines.at(1), "冠军(20:00:00)：" + name);
+}
+
 // A match the table does not hold: nothing changes, nothing shows, the log
 // says so.
 TEST_F(MatchNotices, UnknownMatchChangesNothing) {

@@ -180,6 +180,9 @@ TEST_F(PanelEvents, SignUpSendsCommand72AndWaits) {
     // The detail shown again brings the button back.
     m.ShowMatchDetail(2);
     EXPECT_TRUE(p->ImgSign->Enabled());
+    // The match is marked as signed up for: the automatic sign-up leaves it.
+    EXPECT_NE(m.CurMatch[2].ActTick, 0u);
+    EXPECT_EQ(m.CurMatch[1].ActTick, 0u);
 }
 
 TEST_F(PanelEvents, SignUpWithoutAShownMatchSendsNothing) {
@@ -324,17 +327,16 @@ TEST_F(PanelEvents, EscapeLoginAndIdleHideThePanels) {
     m.HideDetailPanels();
     EXPECT_FALSE(p->Pic_matchDetail->Visible() || p->Pic_sortDetail->Visible());
     EXPECT_TRUE(p->ImgShowMatch->Visible());
-    open_all();
-    m.HideMatchPanels();
-    EXPECT_FALSE(p->Pic_matchDetail->Visible() || p->Pic_sortDetail->Visible() || p->ImgShowMatch->Visible() ||
-                 p->ImgShowSort->Visible());
-    EXPECT_TRUE(p->ImgOpenMatchBtn->Visible());
-    open_all();
-    m.ResetToIdle();
-    for (Control* c : {static_cast<Control*>(p->ImgShowMatch.get()), static_cast<Control*>(p->ImgShowSort.get()),
-                       static_cast<Control*>(p->ImgOpenMatchBtn.get())})
-        EXPECT_FALSE(c->Visible() || c->Enabled()) << c->Name();
-    EXPECT_FALSE(p->Pic_matchDetail->Visible() || p->Pic_sortDetail->Visible());
+    // The login's reply puts the toggle away with the match button, as the
+    // return to idle does: it would bring back the emptied list.
+    for (void (Matches::*hide)() : {&Matches::HideMatchPanels, &Matches::ResetToIdle}) {
+        open_all();
+        (m.*hide)();
+        for (Control* c : {static_cast<Control*>(p->ImgShowMatch.get()), static_cast<Control*>(p->ImgShowSort.get()),
+                           static_cast<Control*>(p->ImgOpenMatchBtn.get())})
+            EXPECT_FALSE(c->Visible() || c->Enabled()) << c->Name();
+        EXPECT_FALSE(p->Pic_matchDetail->Visible() || p->Pic_sortDetail->Visible());
+    }
 }
 
 // Before the first list there are no controls: every handler does nothing.

@@ -108,11 +108,13 @@ TEST_F(MatchStates, EndWithoutANextRunLeavesTheListEmpty) {
 // from the template with the record's jade base.
 TEST_F(MatchStates, EndMovesTheNextRunUp) {
     Run().NextTime = "22:00:00";
+    Run().NextSecs = At(22);
     Run().NextDuration = 1800;
     Run().NextStrDuration = G("30分");
     Run().ActTick = 5;
     EndWithPanelOpen();
     EXPECT_EQ(Run().StratTime, "22:00:00");
+    EXPECT_EQ(Run().StratSecs, int32_t(At(22)));
     EXPECT_EQ(Run().Duration, 1800);
     EXPECT_EQ(U(Run().StrDuration), "30分");
     EXPECT_EQ(Run().NextTime + Run().NextStrDuration, "");
@@ -140,6 +142,41 @@ TEST_F(MatchStates, CancelDropsTheRunAndItsRanking) {
     EXPECT_FALSE(p->Pic_sortDetail->Visible());
     EXPECT_FALSE(p->ImgRefresh->Visible());
     EXPECT_EQ(SysLines(), (std::vector<std::string>{"服务器通知"}));
+}
+
+// Without a next run the cancelled run leaves the list, its sign-up button
+// with it, until the next run is announced.
+TEST_F(MatchStates, CancelWithoutANextRunLeavesTheListUntilTheNextRun) {
+    p->Pic_matchDetail->SetVisible(true);
+    Run().CLastFlg = 0;
+    Receive(3);
+    EXPECT_EQ(Run().StratTime, "");
+    EXPECT_EQ(m().CurMatchShowNum, 0);
+    EXPECT_FALSE(p->ImgSign->Visible());
+
+    m().MatchMsgDecode(FrameReader(MatchFrame(CMD_MATCH_NEXT).U32(16, 7).U32(20, At(22)).U32(24, 1800)));
+    EXPECT_EQ(Run().StratTime, "22:00:00");
+    EXPECT_EQ(Run().StratSecs, int32_t(At(22)));
+    ASSERT_EQ(m().CurMatchShowNum, 1);
+    EXPECT_EQ(m().CurMatchShow[1].StratTime, "22:00:00");
+    EXPECT_TRUE(p->ImgSign->Visible());
+}
+
+// A cancel that comes while the ranking panel zooms open for its run closes
+// the panel with the button that opened it.
+TEST_F(MatchStates, CancelDuringTheRankingPanelsZoomClosesIt) {
+    Run().SignFlg = 1;
+    Run().CMstate = 1;
+    m().ShowRankingButton(7);
+    int waits = 0;
+    tc.clock.during_wait = [&] {
+        if (++waits == 40) Receive(3);
+    };
+    m().ImgShowSort_MouseDown();
+    tc.clock.during_wait = nullptr;
+    ASSERT_GE(waits, 40);
+    EXPECT_FALSE(p->ImgShowSort->Visible());
+    EXPECT_FALSE(p->Pic_sortDetail->Visible());
 }
 
 // A state no run goes to, or a notice for another run, changes no more than

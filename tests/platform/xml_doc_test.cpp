@@ -4,6 +4,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // Fixture files in a folder of their own.
@@ -55,6 +58,18 @@ TEST_F(XmlDocTest, ReadsElementsByNameAndAttributesAsTheFileHoldsThem) {
     EXPECT_FALSE(root.Child("g1"));
     EXPECT_FALSE(root.Child("room_chip").Child("roomchipnum1"));
     EXPECT_EQ(root.Child("room_chip").Attribute("n"), std::nullopt);
+}
+
+// The children in the file's order, elements only: text between them is
+// passed over.
+TEST_F(XmlDocTest, WalksTheChildElementsInOrder) {
+    ASSERT_TRUE(doc.Load(Put("rows.xml", "<r>text<b2/><a1>inner<c/></a1> more <b2 x=\"2\"/></r>")));
+    std::vector<std::string> names;
+    for (XmlElement child = doc.Root().FirstChild(); child; child = child.NextSibling())
+        names.emplace_back(child.NameView());
+    EXPECT_EQ(names, (std::vector<std::string>{"b2", "a1", "b2"}));
+    EXPECT_FALSE(doc.Root().Child("a1").FirstChild().NextSibling());
+    EXPECT_FALSE(XmlElement().FirstChild());
 }
 
 TEST_F(XmlDocTest, FilesThatAreNotWellFormedHaveNoRoot) {

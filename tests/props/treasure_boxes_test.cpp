@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <utility>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -323,12 +324,16 @@ TEST(TreasureBoxes, ASwitchOffDuringASlideShowsTheBoardOnce) {
         BoxTable t;
         Settlement& settlement = t.s.t.client->settlement;
         settlement.g_round_result[0][13] = 5;
-        const auto switch_off = [&t] { t.Arrive(1, 500); };
-        if (!prize) t.s.t.clock.next_wait = switch_off;
+        // At the first wait that follows, once.
+        bool switched = false;
+        const auto switch_off = [&t, &switched] {
+            if (!std::exchange(switched, true)) t.Arrive(1, 500);
+        };
+        if (!prize) t.s.t.clock.during_wait = switch_off;
         t.props.ImgProp_Click(2);
         if (prize) {
             while (t.props.g_prize_step < t.props.g_prize_steps - 1) t.props.TimerProp.Fire();
-            t.s.t.clock.next_wait = switch_off;
+            t.s.t.clock.during_wait = switch_off;
             t.props.TimerProp.Fire();
         }
         ASSERT_EQ(t.props.Prop_GameDllState, PROP_STATE_OFF);

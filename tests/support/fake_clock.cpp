@@ -1,7 +1,6 @@
 #include "fake_clock.h"
 
 #include <cmath>
-#include <utility>
 
 void FakeClock::Advance(double s) {
     ms += static_cast<uint64_t>(std::llround(s * 1000));
@@ -16,5 +15,5 @@ void FakeClock::SleepSeconds(double s) {
 void FakeClock::WaitSeconds(double s) {
     waited += s;
     Advance(s);
-    if (auto events = std::exchange(next_wait, nullptr)) events();
+    if (during_wait) during_wait();
 }

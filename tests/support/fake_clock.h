@@ -19,6 +19,6 @@ public:
     double rnd = 0;
     double slept = 0;   // total blocking wait asked for
     double waited = 0;  // total pumping wait asked for
-    // What happens during the next pumping wait, as events would: run once.
-    std::function<void()> next_wait;
+    // Run at each pumping wait, as the events that wait would let in.
+    std::function<void()> during_wait;
 };
