@@ -1,12 +1,12 @@
 #include "betting_strip.h"
 
-#include "../table/table_client.h"
+#include "mid_hand.h"
 
 bool BettingStripShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save) {
-    TableClient tc;
-    Client& client = tc.client();
-    client.connection.TimerBong.SetEnabled(false);
-    client.table.custom[0].name = "alice";
+    // Opened over a dealt hand, whose tiles stay on the table between hands.
+    DealtTable dealt;
+    if (!dealt.Deal()) return false;
+    Client& client = dealt.tc.client();
     client.dispatch.Detail[0].ucoin = 12750;
     Rewards& rewards = client.rewards;
     rewards.SetNetDirectionAndRoomBase(1, 200);

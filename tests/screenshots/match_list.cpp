@@ -1,6 +1,6 @@
 #include "match_list.h"
 
-#include "../table/table_client.h"
+#include "mid_hand.h"
 #include "platform/gbk.h"
 
 namespace {
@@ -68,7 +68,10 @@ void FillRanking(MatchRecord& run) {
 }  // namespace
 
 bool RankingPanelShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save) {
-    TableClient tc;
+    // Opened during a hand of the match.
+    DealtTable dealt;
+    if (!dealt.Deal()) return false;
+    TableClient& tc = dealt.tc;
     Matches& m = tc.client().matches;
     m.initMatchUI();
     FillMatches(m);

@@ -6,7 +6,6 @@
 #include "mid_hand.h"
 
 #include "replay.h"
-#include "fake_hall.h"
 #include "connection/commands.h"
 
 #include <QCoreApplication>
@@ -33,10 +32,7 @@ void AnswerChow(TableClient& tc, const uint8_t* frame) {
 
 }  // namespace
 
-bool MidHandShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save) {
-    // Made before the client: it points the runtime folder at its own.
-    FakeHall hall;
-    TableClient tc;
+bool DealtTable::Deal() {
     Connection& c = tc.client().connection;
     c.TimerBong.SetEnabled(false);
     // As after an accepted login, which the recording leaves out: the
@@ -44,6 +40,10 @@ bool MidHandShot(const QString& path, const std::function<bool(QWidget*, const Q
     c.g_table_active = -1;
     // The name the recording's local player sits under.
     tc.table().SetLocalName("alice");
-    if (!ReplayRecording(tc, MJ_MID_HAND, [&tc](const uint8_t* frame) { AnswerChow(tc, frame); })) return false;
-    return save(tc.client().mainForm.Pic1.Widget(), path);
+    return ReplayRecording(tc, MJ_MID_HAND, [this](const uint8_t* frame) { AnswerChow(tc, frame); });
+}
+
+bool MidHandShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save) {
+    DealtTable dealt;
+    return dealt.Deal() && save(dealt.tc.client().mainForm.Pic1.Widget(), path);
 }
