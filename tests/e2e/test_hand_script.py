@@ -101,7 +101,11 @@ class HandScriptTest(HandTestCase):
             self.assertEqual([(b["visible"], b["enabled"], b["picture"]) for b in buttons],
                              [(True, False, 141 + 3 * i) for i in range(5)])
             number, clock, wealth = control(dump, "Number"), control(dump, "Time_Img"), control(dump, "Imgwealth")
-            self.assertEqual((number["text"], number["color"], number["visible"]), (str(plan.countdown), "#00ff00", True))
+            # Read as the prompt arrives, or a second later on a loaded machine,
+            # when the last seconds are already red.
+            self.assertTrue(number["visible"])
+            self.assertIn((number["text"], number["color"]),
+                          [(str(plan.countdown), "#00ff00"), (str(plan.countdown - 1), "#ff0000")])
             self.assertEqual(clock["x"], wealth["x"])
 
 

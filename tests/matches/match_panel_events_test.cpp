@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -329,14 +330,17 @@ TEST_F(PanelEvents, EscapeLoginAndIdleHideThePanels) {
     EXPECT_TRUE(p->ImgShowMatch->Visible());
     // The login's reply puts the toggle away with the match button, as the
     // return to idle does: it would bring back the emptied list.
-    for (void (Matches::*hide)() : {&Matches::HideMatchPanels, &Matches::ResetToIdle}) {
+    const auto hidden_by = [&](const char* moment, const std::function<void()>& hide) {
+        SCOPED_TRACE(moment);
         open_all();
-        (m.*hide)();
+        hide();
         for (Control* c : {static_cast<Control*>(p->ImgShowMatch.get()), static_cast<Control*>(p->ImgShowSort.get()),
                            static_cast<Control*>(p->ImgOpenMatchBtn.get())})
             EXPECT_FALSE(c->Visible() || c->Enabled()) << c->Name();
         EXPECT_FALSE(p->Pic_matchDetail->Visible() || p->Pic_sortDetail->Visible());
-    }
+    };
+    hidden_by("the login reply", [&] { m.HideMatchPanels(); });
+    hidden_by("the return to idle", [&] { m.ResetToIdle(); });
 }
 
 // Before the first list there are no controls: every handler does nothing.
