@@ -22,7 +22,27 @@
 
 namespace {
 
+// Past this a position plus a size could leave a 32-bit integer; it is also
+// the toolkit's largest widget size.
+constexpr double PLACE_LIMIT = 16777215;
+
+// A position or size as the platform keeps it: within the limit either way,
+// no value (NaN) as 0.
+double Placeable(double v) { return std::isnan(v) ? 0 : std::clamp(v, -PLACE_LIMIT, PLACE_LIMIT); }
+
 int Pixels(double v) { return static_cast<int>(std::lround(v)); }
+
+// The hidden widget that marks the line between a container's two layers.
+// Made with the container's first control, so that it starts above any
+// graphical one and below any windowed one.
+QWidget* LayerLine(QWidget& container) {
+    static constexpr char kLine[] = "mjLayerLine";
+    if (auto* line = container.property(kLine).value<QWidget*>()) return line;
+    auto* line = new QWidget(&container);
+    line->hide();
+    container.setProperty(kLine, QVariant::fromValue(line));
+    return line;
+}
 
 // The controls that take a cursor all take the same picture: its cursor is
 // made once and shared, not converted again for every control.
@@ -69,13 +89,19 @@ std::string ArrayName(const std::string& name, int index) {
 
 // ---------------------------------------------------------------- Control
 
-Control::Control(QWidget* widget, std::string name) : widget_(widget), name_(std::move(name)) {
+Control::Control(QWidget* widget, std::string name, Layer layer)
+    : widget_(widget), name_(std::move(name)), layer_(layer) {
     // What the control dump looks for; no "mjPicture" reads as none, -1.
     widget->setObjectName(QString::fromStdString(name_));
     widget->setProperty("mjControl", true);
     Control::Place();
-    // Controls start visible, as on a form; a window waits for Show.
-    if (widget->parentWidget()) widget->show();
+    // Controls start visible, as on a form, in front of their layer; a window
+    // waits for Show.
+    if (QWidget* container = widget->parentWidget()) {
+        layer_line_ = LayerLine(*container);
+        ZOrder(0);
+        widget->show();
+    }
 }
 
 Control::~Control() {
@@ -89,10 +115,10 @@ void Control::SetWidth(double v) { Move(left_, top_, v, height_); }
 void Control::SetHeight(double v) { Move(left_, top_, width_, v); }
 
 void Control::Move(double left, double top, double width, double height) {
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
+    left_ = Placeable(left);
+    top_ = Placeable(top);
+    width_ = Placeable(width);
+    height_ = Placeable(height);
     Place();
 }
 
@@ -114,12 +140,22 @@ void Control::SetEnabled(bool on) {
     if (widget_) widget_->setEnabled(on);
 }
 
+// The front of the graphical layer is just under the line, the back of the
+// windowed layer just over it.
 void Control::ZOrder(int position) {
     if (!widget_) return;
-    if (position == 0)
-        widget_->raise();
-    else
+    QWidget* const line = layer_line_.data();
+    if (position == 0) {
+        if (line && layer_ == Layer::Graphical)
+            widget_->stackUnder(line);
+        else
+            widget_->raise();
+    } else if (line && layer_ == Layer::Windowed) {
+        widget_->stackUnder(line);
+        line->stackUnder(widget_);
+    } else {
         widget_->lower();
+    }
 }
 
 const QImage& Control::PictureImage() const {
@@ -201,7 +237,8 @@ void PictureBox::SetStretch(bool on) {
 
 // ---------------------------------------------------------------- Image
 
-Image::Image(QWidget* parent, std::string name) : Control(new PaintedSurface(parent), std::move(name)) {
+Image::Image(QWidget* parent, std::string name)
+    : Control(new PaintedSurface(parent), std::move(name), Layer::Graphical) {
     static_cast<PaintedSurface*>(Widget())->onPaint = [this](QPainter& painter) { Paint(painter); };
 }
 
@@ -242,7 +279,8 @@ void Image::Paint(QPainter& painter) {
 
 // ---------------------------------------------------------------- Label
 
-Label::Label(QWidget* parent, std::string name) : Control(new QLabel(parent), std::move(name)) {
+Label::Label(QWidget* parent, std::string name)
+    : Control(new QLabel(parent), std::move(name), Layer::Graphical) {
     label_ = static_cast<QLabel*>(Widget());
     label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(true);

@@ -7,6 +7,10 @@
 #include <QListWidget>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <memory>
+
 namespace {
 
 QImage Filled(int w, int h, Qt::GlobalColor color) {
@@ -55,6 +59,28 @@ TEST_F(ControlsTest, ControlIsFoundByNameAndPicture) {
     image.ClearPicture();
     EXPECT_EQ(image.Picture(), -1);
     EXPECT_EQ(image.Widget()->property("mjPicture").toInt(), -1);
+}
+
+// Placed values stay within 16,777,215 either way, so that no position plus
+// a size leaves a 32-bit integer; no value counts as 0.
+TEST_F(ControlsTest, PlacesAreClampedToTheLargestWidgetSize) {
+    Image image(pic.Widget(), "Img");
+    constexpr double kLimit = 16777215;
+    struct Case {
+        double value, kept;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Case c : {Case{1e300, kLimit}, Case{-1e300, -kLimit}, Case{2147483647, kLimit}, Case{-2147483648.0, -kLimit},
+                         Case{inf, kLimit}, Case{std::nan(""), 0}, Case{kLimit, kLimit}, Case{-kLimit, -kLimit}}) {
+        image.Move(c.value, c.value, c.value, c.value);
+        EXPECT_EQ(image.Left(), c.kept) << c.value;
+        EXPECT_EQ(image.Top(), c.kept) << c.value;
+        EXPECT_EQ(image.Width(), c.kept) << c.value;
+        EXPECT_EQ(image.Height(), c.kept) << c.value;
+        EXPECT_EQ(image.Widget()->x(), static_cast<int>(c.kept)) << c.value;
+    }
+    image.Move(-kLimit, 0, kLimit, 10);
+    EXPECT_EQ(image.Widget()->geometry().right(), -1);
 }
 
 TEST_F(ControlsTest, ImageTakesTheSizeOfEachPictureUnlessStretched) {
@@ -198,15 +224,63 @@ TEST_F(ControlsTest, VisibleIsTheControlsOwnFlag) {
     EXPECT_FALSE(image.Enabled());
 }
 
-TEST_F(ControlsTest, ZOrderRaisesAndLowers) {
-    Image a(pic.Widget(), "A"), b(pic.Widget(), "B");
-    const auto top = [&] { return pic.Widget()->children().last(); };
-    EXPECT_EQ(top(), b.Widget());
+// Which control of the container takes a click at the middle of `area`.
+QWidget* Hit(const PictureBox& container, const Control& area) {
+    QWidget* hit = container.Widget()->childAt(area.Widget()->geometry().center());
+    while (hit && hit->parentWidget() != container.Widget()) hit = hit->parentWidget();
+    return hit;
+}
+
+// Two controls of one kind at one place: the later made stands in front;
+// raised, the first comes in front of it, sent back, behind it again.
+template <typename Kind>
+void RaisesAndLowersWithinItsLayer(PictureBox& pic) {
+    Kind a(pic.Widget(), "A"), b(pic.Widget(), "B");
+    a.Move(0, 0, 50, 50);
+    b.Move(0, 0, 50, 50);
+    EXPECT_EQ(Hit(pic, a), b.Widget());
     a.ZOrder(0);
-    EXPECT_EQ(top(), a.Widget());
+    EXPECT_EQ(Hit(pic, a), a.Widget());
     a.ZOrder(1);
-    EXPECT_EQ(top(), b.Widget());
-    EXPECT_EQ(pic.Widget()->children().first(), a.Widget());
+    EXPECT_EQ(Hit(pic, a), b.Widget());
+}
+
+TEST_F(ControlsTest, ZOrderMovesAControlWithinItsLayer) {
+    form.Show();
+    RaisesAndLowersWithinItsLayer<Image>(pic);
+    RaisesAndLowersWithinItsLayer<PictureBox>(pic);
+}
+
+// Picture boxes, list and text boxes stand above images and labels, however
+// these are made or raised; sent back, a picture box still covers them.
+TEST_F(ControlsTest, WindowedControlsStayAboveGraphicalOnes) {
+    form.Show();
+    PictureBox panel(pic.Widget(), "Pic_buy");
+    panel.Move(100, 100, 120, 80);
+    Image tile(pic.Widget(), "MJ_Image(3)");
+    tile.Move(110, 110, 100, 60);
+    EXPECT_EQ(Hit(pic, tile), panel.Widget());
+    tile.ZOrder(0);
+    EXPECT_EQ(Hit(pic, tile), panel.Widget());
+    panel.ZOrder(1);
+    EXPECT_EQ(Hit(pic, tile), panel.Widget());
+
+    Label row(pic.Widget(), "LblRow");
+    row.Move(110, 110, 100, 20);
+    row.ZOrder(0);
+    EXPECT_EQ(Hit(pic, row), panel.Widget());
+    // Over a graphical sibling the label still comes in front.
+    panel.SetVisible(false);
+    EXPECT_EQ(Hit(pic, row), row.Widget());
+
+    const auto stays_over_row = [&](Control& windowed) {
+        windowed.Move(110, 110, 100, 20);
+        windowed.ZOrder(1);
+        row.ZOrder(0);
+        return Hit(pic, row) == windowed.Widget();
+    };
+    EXPECT_TRUE(stays_over_row(*std::make_unique<ListBox>(pic.Widget(), "List")));
+    EXPECT_TRUE(stays_over_row(*std::make_unique<TextBox>(pic.Widget(), "Text")));
 }
 
 TEST_F(ControlsTest, ListBoxKeepsBytesAndScrollsToTopIndex) {
