@@ -32,6 +32,9 @@ double Placeable(double v) { return std::isnan(v) ? 0 : std::clamp(v, -PLACE_LIM
 
 int Pixels(double v) { return static_cast<int>(std::lround(v)); }
 
+// A label or list no taller than one line of its font and a part of another.
+bool HoldsOneLine(const QWidget& widget) { return widget.height() < 2 * widget.fontMetrics().lineSpacing(); }
+
 // The hidden widget that marks the line between a container's two layers.
 // Made with the container's first control, so that it starts above any
 // graphical one and below any windowed one.
@@ -279,8 +282,35 @@ void Image::Paint(QPainter& painter) {
 
 // ---------------------------------------------------------------- Label
 
+namespace {
+
+// A label's widget. A label with room for one line of its font keeps to that
+// line: a caption that would break into lines ends in an ellipsis instead (one
+// that cannot break, as a number, stays whole and centred, as before); a
+// taller label wraps its caption. Its text stays the whole caption.
+class LabelWidget : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QFontMetrics metrics = fontMetrics();
+        const QRect area = contentsRect();
+        // Laid out at the label's width the caption takes one line (a pixel
+        // more than its spacing, the glyphs' own) or two and more.
+        if (!HoldsOneLine(*this) || !wordWrap() ||
+            metrics.boundingRect(area, Qt::TextWordWrap, text()).height() < 3 * metrics.lineSpacing() / 2)
+            return QLabel::paintEvent(event);
+        QPainter painter(this);
+        style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), metrics.elidedText(text(), Qt::ElideRight, area.width()), foregroundRole());
+    }
+};
+
+}  // namespace
+
 Label::Label(QWidget* parent, std::string name)
-    : Control(new QLabel(parent), std::move(name), Layer::Graphical) {
+    : Control(new LabelWidget(parent), std::move(name), Layer::Graphical) {
     label_ = static_cast<QLabel*>(Widget());
     label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(true);
@@ -305,6 +335,12 @@ void Label::SetFontBold(bool on) {
     font_bold_ = on;
     if (Widget()) SetBold(label_, on);
     FitToText();
+}
+
+void Label::GrowToCaption() {
+    if (!Widget()) return;
+    const double needed = QFontMetrics(label_->font()).horizontalAdvance(DisplayText(caption_));
+    if (needed > Width()) Move(Left() - (needed - Width()) / 2, Top(), needed, Height());
 }
 
 // The label's palette holds its colour from its making on.
@@ -455,6 +491,22 @@ void ListBox::SetTopIndex(int index) {
 void ListBox::SetFontSize(double points) {
     font_size_ = points;
     if (Widget()) SetPointSize(list_, points);
+    FitScrollBar();
+}
+
+void ListBox::Place() {
+    Control::Place();
+    FitScrollBar();
+}
+
+// A list with room for one line (the system-message box) shows no scroll bar,
+// which would take the end of its line; it still scrolls by the keys and the
+// wheel. A list of no size yet is left as it is, and so is a policy set by
+// others (rows of the design's own height).
+void ListBox::FitScrollBar() {
+    if (!Widget() || list_->height() == 0 || HoldsOneLine(*list_) == bar_taken_) return;
+    bar_taken_ = !bar_taken_;
+    list_->setVerticalScrollBarPolicy(bar_taken_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 void ListBox::SetColors(uint32_t fore_bgr, uint32_t back_bgr) {

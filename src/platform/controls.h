@@ -154,6 +154,9 @@ public:
     // of the text or the font.
     void SetAutoSize(bool on);
     bool AutoSize() const { return auto_size_; }
+    // A label too narrow for its caption on one line widens to it about its
+    // centre; it never narrows.
+    void GrowToCaption();
 
 private:
     void FitToText();
@@ -192,11 +195,17 @@ public:
     std::function<void()> MouseDown;
     std::function<void()> DblClick;
 
+protected:
+    void Place() override;
+
 private:
+    void FitScrollBar();
     QListWidget* list_;
     std::vector<std::string> items_;
     double font_size_ = 9;
     uint32_t fore_color_ = 0;
+    // The scroll bar turned off for a list of one line.
+    bool bar_taken_ = false;
 };
 
 class TextBox : public Control {

@@ -318,6 +318,67 @@ TEST_F(ControlsTest, LabelShowsCaptionFontAndColours) {
     EXPECT_TRUE(widget->alignment() & Qt::AlignHCenter);
 }
 
+// A fixed-size label with room for one line of its font keeps to that line:
+// it looks as a label showing the caption cut with an ellipsis does, and
+// shows it whole once wide enough. A label with room for more lines wraps.
+TEST_F(ControlsTest, OneLineLabelElidesWhereATallerOneWraps) {
+    const std::string caption = gbk::FromUtf8("Tolvane翡翠杯冠军赛第一轮");
+    const auto looks = [&](const std::string& shown, double width, double height) {
+        Label label(pic.Widget(), "LblMathName");
+        label.SetFontSize(13.5);
+        label.Move(0, 0, width, height);
+        label.SetCaption(shown);
+        return label.Widget()->grab().toImage();
+    };
+    Label probe(pic.Widget(), "Probe");
+    probe.SetFontSize(13.5);
+    const QFontMetrics metrics = probe.Widget()->fontMetrics();
+    const QString cut = metrics.elidedText(DisplayText(caption), Qt::ElideRight, 80);
+    ASSERT_TRUE(cut.endsWith(QChar(0x2026)));
+    EXPECT_EQ(looks(caption, 80, 25), looks(gbk::FromQString(cut), 80, 25));
+    EXPECT_NE(looks(caption, 400, 25), looks(gbk::FromQString(cut), 400, 25));
+
+    const QImage block = looks(caption, 80, 96);
+    EXPECT_NE(block, looks(gbk::FromQString(cut), 80, 96));
+    const auto painted_below = [&](const QImage& image) {
+        for (int y = metrics.lineSpacing() + 2; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != image.pixelColor(0, image.height() - 1)) return true;
+        return false;
+    };
+    EXPECT_TRUE(painted_below(block)) << "the caption wraps";
+
+    // A caption that cannot break, as the countdown's number a little wider
+    // than its label, is not given to an ellipsis.
+    Label number(pic.Widget(), "Number");
+    number.SetFontSize(18);
+    number.SetAlignment(2);
+    number.Move(0, 0, 24, 24);
+    const auto shown = [&](const char* caption) {
+        number.SetCaption(gbk::FromUtf8(caption));
+        return number.Widget()->grab().toImage();
+    };
+    EXPECT_NE(shown("15"), shown("…"));
+}
+
+// A centred label too narrow for its caption grows to it about its centre,
+// and never shrinks.
+TEST_F(ControlsTest, CentredLabelGrowsAboutItsCentre) {
+    Label gap(pic.Widget(), "LblSortInfo(2)");
+    gap.SetFontSize(12);
+    gap.SetAlignment(2);
+    gap.Move(486, 185, 58, 20);
+    gap.SetCaption("4748281");
+    gap.GrowToCaption();
+    EXPECT_GE(gap.Width(), gap.Widget()->fontMetrics().horizontalAdvance("4748281"));
+    EXPECT_DOUBLE_EQ(gap.Left() + gap.Width() / 2, 486 + 29);
+    const double wide = gap.Width();
+    gap.SetCaption("12");
+    gap.GrowToCaption();
+    EXPECT_EQ(gap.Width(), wide);
+    EXPECT_DOUBLE_EQ(gap.Left() + gap.Width() / 2, 486 + 29);
+}
+
 TEST(Colours, BgrValuesMapToRgb) {
     EXPECT_EQ(BgrColor(0x00FF8040), QColor(0x40, 0x80, 0xFF));
     EXPECT_EQ(BgrColor(0), QColor(0, 0, 0));
