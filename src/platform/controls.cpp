@@ -415,6 +415,9 @@ private:
 ListBox::ListBox(QWidget* parent, std::string name) : Control(new QListWidget(parent), std::move(name)) {
     list_ = static_cast<QListWidget*>(Widget());
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // Every row is one line of the list's font: the layout measures one row
+    // and not every row again at each scroll to a new one.
+    list_->setUniformItemSizes(true);
     // A list scrolls up and down only; a long line is cut at the edge.
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetFontSize(font_size_);

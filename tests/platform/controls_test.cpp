@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -302,6 +303,30 @@ TEST_F(ControlsTest, ListBoxKeepsBytesAndScrollsToTopIndex) {
     list.Clear();
     EXPECT_EQ(list.ListCount(), 0);
     EXPECT_EQ(widget->count(), 0);
+}
+
+// Rows of a list are one line of one font: a row added and scrolled to is
+// measured alone, not with every row already there.
+TEST_F(ControlsTest, ARowAddedAndScrolledToIsMeasuredAlone) {
+    struct CountingDelegate : QStyledItemDelegate {
+        QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+            ++measured;
+            return QStyledItemDelegate::sizeHint(option, index);
+        }
+        mutable int measured = 0;
+    } counting;
+    ListBox list(pic.Widget(), "Text1");
+    list.Move(0, 0, 300, 150);
+    static_cast<QListWidget*>(list.Widget())->setItemDelegate(&counting);
+    for (int rows : {1, 99}) {
+        list.Clear();
+        for (int i = 0; i < rows; ++i) list.AddItem("row " + std::to_string(i));
+        list.SetTopIndex(0);
+        counting.measured = 0;
+        list.AddItem("new");
+        list.SetTopIndex(rows);
+        EXPECT_LE(counting.measured, 2) << rows << " rows";
+    }
 }
 
 TEST_F(ControlsTest, LabelShowsCaptionFontAndColours) {
