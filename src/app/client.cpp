@@ -47,7 +47,9 @@ Client::~Client() {
 }
 
 // Every keep-alive comes here: with the log off, no text is built.
-void Client::LogUnknown(const std::string& what, int64_t detail) const { LogUnknown(what, std::to_string(detail)); }
+void Client::LogUnknown(const std::string& what, int64_t detail) const {
+    if (platform.log.On()) LogUnknown(what, std::to_string(detail));
+}
 
 void Client::LogUnknown(const std::string& what, const std::string& detail) const {
     if (!platform.log.On()) return;

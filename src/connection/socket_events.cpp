@@ -16,7 +16,7 @@ void Connection::Winsock1_Connect() {
 }
 
 void Connection::Winsock1_DataArrival(int /*bytes_total*/) {
-    const std::vector<uint8_t> bytes = Winsock1.GetData();
+    const std::span<const uint8_t> bytes = Winsock1.GetData();
     StoreReceivedBytes(bytes.data(), bytes.size());
 }
 

@@ -143,5 +143,6 @@ void Matches::ShowRankingFigures(const MatchRecord& match, int32_t score) {
     const bool no_ranking = match.SortList.size() < 2;
     const double behind = no_ranking || match.match_sort == 1 ? 0 : match.SortList[1].Points - match.MyScore;
     p->LblSortInfo[2]->SetCaption(NumberText(behind));
+    p->LblSortInfo[2]->GrowToCaption();
     for (int k = 0; k < 3; ++k) p->LblSortInfo[k]->SetVisible(true);
 }

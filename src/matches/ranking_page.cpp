@@ -16,6 +16,8 @@ constexpr int PAGE_PLACES = 10;
 constexpr int HEAD_POINTS = 12, LINE_POINTS = 11;
 // The place lines stand this much lower in their rows than the header.
 constexpr float LINE_DROP = 3;
+// A nickname is cut this far before the points column, so that the two never meet.
+constexpr float NICK_GAP = 4;
 
 // The background picture alone, at the top left of a drawing of the panel's size.
 void ClearDrawing(SortDrawing& pic) {
@@ -101,7 +103,9 @@ bool Matches::DrawSortList(SortDrawing& pic, const std::vector<RankEntry>& list,
             painter.setPen(BgrColor(g_rank_colors[colour]));
             const RankEntry& entry = list[static_cast<size_t>(place)];
             PrintAt(painter, x_place, y, QString::number(place));
+            painter.setClipRect(QRectF(x_nick, y, x_points - NICK_GAP - x_nick, row));
             PrintAt(painter, x_nick, y, DisplayText(entry.Nick));
+            painter.setClipping(false);
             PrintAt(painter, x_points, y, QString::number(entry.Points));
             if (place >= places) break;
         }

@@ -105,5 +105,6 @@ void Matches::ShowRankingReply(const MatchRecord& match, int first) {
                                      : gbk::FromUtf8("无排名"));
     p.LblSortInfo[1]->SetCaption(NumberText(match.MyScore));
     p.LblSortInfo[2]->SetCaption(LeaderGapText(match));
+    p.LblSortInfo[2]->GrowToCaption();
     for (int line = 0; line < 3; ++line) p.LblSortInfo[line]->SetVisible(true);
 }

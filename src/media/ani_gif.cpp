@@ -39,9 +39,10 @@ std::optional<Qt::CursorShape> CursorShape(int32_t shape) {
 
 // The surface paints the composed frame and passes the host's events on;
 // events that arrive while the control is still being built or already going
-// away are dropped.
+// away are dropped. The player has no window of its own: it stacks among the
+// images and labels.
 ucAniGIF::ucAniGIF(QWidget* parent, std::string name, const QVariantMap& saved)
-    : Control(new PaintedSurface(parent), std::move(name)),
+    : Control(new PaintedSurface(parent), std::move(name), Layer::Graphical),
       animation_timer_([this] { OnTimer(); }, 0),
       surface_(static_cast<PaintedSurface*>(Widget())),
       clicks_(*this, nullptr, [this] { Raise(Click); }) {

@@ -115,16 +115,13 @@ void inode_pic::DrawCaption() {
     QFont font = Widget()->font();
     font.setPointSize(iFontSize_);
     font.setStyleStrategy(QFont::NoAntialias);
-    const QString caption = DisplayText(iCaption_);
     const QFontMetricsF metrics(font, &canvas);
+    // One line, as a label's: a caption wider than the button ends in an
+    // ellipsis rather than running over the picture.
+    const QString caption = metrics.elidedText(DisplayText(iCaption_), Qt::ElideRight, canvas.width());
     QPainter painter(&canvas);
     painter.setFont(font);
     painter.setPen(BgrColor(iColor_));
-    // A caption wider than the button breaks into lines, so it stays whole.
-    if (metrics.horizontalAdvance(caption) > canvas.width()) {
-        painter.drawText(canvas.rect(), Qt::AlignCenter | Qt::TextWordWrap, caption);
-        return;
-    }
     const QPointF at((canvas.width() - metrics.horizontalAdvance(caption)) / 2,
                      (canvas.height() - metrics.height()) / 2 + metrics.ascent());
     painter.drawText(at, caption);

@@ -7,8 +7,9 @@
 #include <limits>
 #include <utility>
 
+// No window of its own: the player stacks among the images and labels.
 APNG::APNG(QWidget* parent, std::string name, ResourceReader read_resource)
-    : Control(new PaintedSurface(parent), std::move(name)), read_resource_(std::move(read_resource)) {
+    : Control(new PaintedSurface(parent), std::move(name), Layer::Graphical), read_resource_(std::move(read_resource)) {
     static_cast<PaintedSurface*>(Widget())->onPaint = [this](QPainter& painter) { DrawSheetCell(painter); };
 }
 

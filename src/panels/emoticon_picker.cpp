@@ -53,8 +53,10 @@ const std::vector<DesignRow> kRows = [] {
     notice.color = COLOR_LIGHT_YELLOW;
     rows.push_back(notice);
     rows.push_back(OnPanel("Cmd_Dpp", ControlKind::Image, {200, 0, 33, 17}));
-    DesignRow page = OnPanel("Lbl_Dcp", ControlKind::Label, {232, 0, 17, 17});
+    // Centred in the gap between the two buttons, clear of both.
+    DesignRow page = OnPanel("Lbl_Dcp", ControlKind::Label, {233, 0, 15, 17});
     page.color = COLOR_WHITE;
+    page.alignment = 2;
     rows.push_back(page);
     rows.push_back(OnPanel("Cmd_Dnp", ControlKind::Image, {248, 0, 33, 17}));
     DesignRow tab = OnPanel("Img_dd", ControlKind::Image, {0, 0, 65, 17});

@@ -100,7 +100,9 @@ void SpeakBoxForm::tmrFadeIn_Timer() {
     if (level_ > 1) return;
     tmrFadeIn.SetEnabled(false);
     labPhrase.SetCaption("");
-    SetLeft(-2 * Width());
+    // Hidden rather than parked off the screen, where a window manager would
+    // pull it back onto the screen's edge; the next phrase shows it again.
+    Hide();
 }
 
 SpeechBubbles::SpeechBubbles(Client& client) : client_(client) {}

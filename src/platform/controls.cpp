@@ -22,7 +22,30 @@
 
 namespace {
 
+// Past this a position plus a size could leave a 32-bit integer; it is also
+// the toolkit's largest widget size.
+constexpr double PLACE_LIMIT = 16777215;
+
+// A position or size as the platform keeps it: within the limit either way,
+// no value (NaN) as 0.
+double Placeable(double v) { return std::isnan(v) ? 0 : std::clamp(v, -PLACE_LIMIT, PLACE_LIMIT); }
+
 int Pixels(double v) { return static_cast<int>(std::lround(v)); }
+
+// A label or list no taller than one line of its font and a part of another.
+bool HoldsOneLine(const QWidget& widget) { return widget.height() < 2 * widget.fontMetrics().lineSpacing(); }
+
+// The hidden widget that marks the line between a container's two layers.
+// Made with the container's first control, so that it starts above any
+// graphical one and below any windowed one.
+QWidget* LayerLine(QWidget& container) {
+    static constexpr char kLine[] = "mjLayerLine";
+    if (auto* line = container.property(kLine).value<QWidget*>()) return line;
+    auto* line = new QWidget(&container);
+    line->hide();
+    container.setProperty(kLine, QVariant::fromValue(line));
+    return line;
+}
 
 // The controls that take a cursor all take the same picture: its cursor is
 // made once and shared, not converted again for every control.
@@ -69,13 +92,19 @@ std::string ArrayName(const std::string& name, int index) {
 
 // ---------------------------------------------------------------- Control
 
-Control::Control(QWidget* widget, std::string name) : widget_(widget), name_(std::move(name)) {
+Control::Control(QWidget* widget, std::string name, Layer layer)
+    : widget_(widget), name_(std::move(name)), layer_(layer) {
     // What the control dump looks for; no "mjPicture" reads as none, -1.
     widget->setObjectName(QString::fromStdString(name_));
     widget->setProperty("mjControl", true);
     Control::Place();
-    // Controls start visible, as on a form; a window waits for Show.
-    if (widget->parentWidget()) widget->show();
+    // Controls start visible, as on a form, in front of their layer; a window
+    // waits for Show.
+    if (QWidget* container = widget->parentWidget()) {
+        layer_line_ = LayerLine(*container);
+        ZOrder(0);
+        widget->show();
+    }
 }
 
 Control::~Control() {
@@ -89,10 +118,10 @@ void Control::SetWidth(double v) { Move(left_, top_, v, height_); }
 void Control::SetHeight(double v) { Move(left_, top_, width_, v); }
 
 void Control::Move(double left, double top, double width, double height) {
-    left_ = left;
-    top_ = top;
-    width_ = width;
-    height_ = height;
+    left_ = Placeable(left);
+    top_ = Placeable(top);
+    width_ = Placeable(width);
+    height_ = Placeable(height);
     Place();
 }
 
@@ -114,12 +143,22 @@ void Control::SetEnabled(bool on) {
     if (widget_) widget_->setEnabled(on);
 }
 
+// The front of the graphical layer is just under the line, the back of the
+// windowed layer just over it.
 void Control::ZOrder(int position) {
     if (!widget_) return;
-    if (position == 0)
-        widget_->raise();
-    else
+    QWidget* const line = layer_line_.data();
+    if (position == 0) {
+        if (line && layer_ == Layer::Graphical)
+            widget_->stackUnder(line);
+        else
+            widget_->raise();
+    } else if (line && layer_ == Layer::Windowed) {
+        widget_->stackUnder(line);
+        line->stackUnder(widget_);
+    } else {
         widget_->lower();
+    }
 }
 
 const QImage& Control::PictureImage() const {
@@ -201,7 +240,8 @@ void PictureBox::SetStretch(bool on) {
 
 // ---------------------------------------------------------------- Image
 
-Image::Image(QWidget* parent, std::string name) : Control(new PaintedSurface(parent), std::move(name)) {
+Image::Image(QWidget* parent, std::string name)
+    : Control(new PaintedSurface(parent), std::move(name), Layer::Graphical) {
     static_cast<PaintedSurface*>(Widget())->onPaint = [this](QPainter& painter) { Paint(painter); };
 }
 
@@ -242,7 +282,35 @@ void Image::Paint(QPainter& painter) {
 
 // ---------------------------------------------------------------- Label
 
-Label::Label(QWidget* parent, std::string name) : Control(new QLabel(parent), std::move(name)) {
+namespace {
+
+// A label's widget. A label with room for one line of its font keeps to that
+// line: a caption that would break into lines ends in an ellipsis instead (one
+// that cannot break, as a number, stays whole and centred, as before); a
+// taller label wraps its caption. Its text stays the whole caption.
+class LabelWidget : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        const QFontMetrics metrics = fontMetrics();
+        const QRect area = contentsRect();
+        // Laid out at the label's width the caption takes one line (a pixel
+        // more than its spacing, the glyphs' own) or two and more.
+        if (!HoldsOneLine(*this) || !wordWrap() ||
+            metrics.boundingRect(area, Qt::TextWordWrap, text()).height() < 3 * metrics.lineSpacing() / 2)
+            return QLabel::paintEvent(event);
+        QPainter painter(this);
+        style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), metrics.elidedText(text(), Qt::ElideRight, area.width()), foregroundRole());
+    }
+};
+
+}  // namespace
+
+Label::Label(QWidget* parent, std::string name)
+    : Control(new LabelWidget(parent), std::move(name), Layer::Graphical) {
     label_ = static_cast<QLabel*>(Widget());
     label_->setTextFormat(Qt::PlainText);
     label_->setWordWrap(true);
@@ -267,6 +335,12 @@ void Label::SetFontBold(bool on) {
     font_bold_ = on;
     if (Widget()) SetBold(label_, on);
     FitToText();
+}
+
+void Label::GrowToCaption() {
+    if (!Widget()) return;
+    const double needed = QFontMetrics(label_->font()).horizontalAdvance(DisplayText(caption_));
+    if (needed > Width()) Move(Left() - (needed - Width()) / 2, Top(), needed, Height());
 }
 
 // The label's palette holds its colour from its making on.
@@ -341,6 +415,9 @@ private:
 ListBox::ListBox(QWidget* parent, std::string name) : Control(new QListWidget(parent), std::move(name)) {
     list_ = static_cast<QListWidget*>(Widget());
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    // Every row is one line of the list's font: the layout measures one row
+    // and not every row again at each scroll to a new one.
+    list_->setUniformItemSizes(true);
     // A list scrolls up and down only; a long line is cut at the edge.
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetFontSize(font_size_);
@@ -417,6 +494,22 @@ void ListBox::SetTopIndex(int index) {
 void ListBox::SetFontSize(double points) {
     font_size_ = points;
     if (Widget()) SetPointSize(list_, points);
+    FitScrollBar();
+}
+
+void ListBox::Place() {
+    Control::Place();
+    FitScrollBar();
+}
+
+// A list with room for one line (the system-message box) shows no scroll bar,
+// which would take the end of its line; it still scrolls by the keys and the
+// wheel. A list of no size yet is left as it is, and so is a policy set by
+// others (rows of the design's own height).
+void ListBox::FitScrollBar() {
+    if (!Widget() || list_->height() == 0 || HoldsOneLine(*list_) == bar_taken_) return;
+    bar_taken_ = !bar_taken_;
+    list_->setVerticalScrollBarPolicy(bar_taken_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 void ListBox::SetColors(uint32_t fore_bgr, uint32_t back_bgr) {

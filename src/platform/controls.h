@@ -19,9 +19,15 @@ class QPainter;
 class QListWidget;
 class QLineEdit;
 
+// A container keeps its controls in two layers, as the forms the game was
+// made for do: windowed controls (picture boxes, list and text boxes, the
+// drawn custom controls) always stand above graphical ones (images, labels,
+// the animation players), whatever order they were made or raised in.
+enum class Layer { Graphical, Windowed };
+
 class Control {
 public:
-    Control(QWidget* widget, std::string name);
+    Control(QWidget* widget, std::string name, Layer layer = Layer::Windowed);
     virtual ~Control();
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
@@ -43,8 +49,10 @@ public:
     void SetVisible(bool on);
     bool Enabled() const;
     void SetEnabled(bool on);
-    // 0 brings the control to the front of its siblings, 1 sends it behind them.
+    // 0 brings the control to the front of its layer, 1 sends it to the back
+    // of it; a window comes in front of the other windows or goes behind them.
     void ZOrder(int position);
+    Layer StackingLayer() const { return layer_; }
 
     // Resource id of the picture shown, -1 none.
     int Picture() const { return picture_; }
@@ -82,6 +90,9 @@ protected:
 private:
     QPointer<QWidget> widget_;
     std::string name_;
+    Layer layer_;
+    // The line between the container's two layers; none for a window.
+    QPointer<QWidget> layer_line_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     int picture_ = -1;
     mutable std::function<QImage()> due_picture_;
@@ -143,6 +154,9 @@ public:
     // of the text or the font.
     void SetAutoSize(bool on);
     bool AutoSize() const { return auto_size_; }
+    // A label too narrow for its caption on one line widens to it about its
+    // centre; it never narrows.
+    void GrowToCaption();
 
 private:
     void FitToText();
@@ -181,11 +195,17 @@ public:
     std::function<void()> MouseDown;
     std::function<void()> DblClick;
 
+protected:
+    void Place() override;
+
 private:
+    void FitScrollBar();
     QListWidget* list_;
     std::vector<std::string> items_;
     double font_size_ = 9;
     uint32_t fore_color_ = 0;
+    // The scroll bar turned off for a list of one line.
+    bool bar_taken_ = false;
 };
 
 class TextBox : public Control {

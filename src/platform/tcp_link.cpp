@@ -6,7 +6,9 @@
 
 #include <QSignalBlocker>
 #include <QTcpSocket>
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 struct TcpLink::Impl {
     explicit Impl(TcpLink& link);
@@ -31,6 +33,8 @@ struct TcpLink::Impl {
     // While a handler runs inside a socket signal: set when the handler
     // destroyed the link, so nothing touches it afterwards.
     bool* destroyed = nullptr;
+    // What GetData read last.
+    std::vector<uint8_t> received;
 };
 
 TcpLink::Impl::Impl(TcpLink& owner) : link(owner) {
@@ -122,9 +126,14 @@ void TcpLink::SendData(const uint8_t* data, size_t size) {
     impl_->socket->flush();
 }
 
-std::vector<uint8_t> TcpLink::GetData() {
-    const QByteArray bytes = impl_->socket->readAll();
-    return {bytes.begin(), bytes.end()};
+// One copy, out of the socket's buffer into the link's; a read allocates
+// only when more bytes wait than ever before.
+std::span<const uint8_t> TcpLink::GetData() {
+    std::vector<uint8_t>& buffer = impl_->received;
+    const qint64 waiting = impl_->socket->bytesAvailable();
+    if (waiting > static_cast<qint64>(buffer.size())) buffer.resize(static_cast<size_t>(waiting));
+    const qint64 read = impl_->socket->read(reinterpret_cast<char*>(buffer.data()), std::max<qint64>(waiting, 0));
+    return {buffer.data(), static_cast<size_t>(std::max<qint64>(read, 0))};
 }
 
 int TcpLink::State() const {

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
-#include <vector>
 
 class TcpLink {
 public:
@@ -22,8 +22,9 @@ public:
     void Connect();
     void Close();
     void SendData(const uint8_t* data, size_t size);
-    // Every byte received and not yet read.
-    std::vector<uint8_t> GetData();
+    // Every byte received and not yet read, in the link's own buffer, which
+    // the next call reuses.
+    std::span<const uint8_t> GetData();
     int State() const;
 
     // Raised with the number of bytes waiting.

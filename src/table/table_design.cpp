@@ -183,6 +183,9 @@ void AddChatArea(std::vector<DesignRow>& rows) {
     DesignRow upper = MakeRow("Sysmsg(0)", K::ListBox, {312, 696, 281, 13}, Fit::Scaled, false);
     upper.color = COLOR_LIGHT_GREEN;
     upper.back = 0;
+    // A chat line is cut at 50 columns: at 7.5 points, the chat history's
+    // size, its 25 Chinese characters fit the box's width.
+    upper.font = 7.5;
     // The list is 4 pixels taller and 2 higher than its scaled place.
     upper.small = SmallScreen{.design = {312, 696, 281, 13}, .offset = {0, -2, 0, 2}};
     rows.push_back(upper);

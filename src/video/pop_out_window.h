@@ -26,7 +26,8 @@ public:
     void ChangeSize(PopOutSize size);
     PopOutSize Size() const { return size_; }
 
-    PictureBox background;
+    // The window's own picture: it stands under the buttons, as an image.
+    Image background;
     PictureBox vshow;
     std::array<std::unique_ptr<Image>, 3> ImgCmd;
     // 3 on screens below 1024 x 768: the second set of backgrounds.

@@ -126,7 +126,7 @@ TEST(StartUp, WindowFitsTheScreen) {
         EXPECT_EQ(QRectF(form.Pic1.Left(), form.Pic1.Top(), form.Pic1.Width(), form.Pic1.Height()), c.pic1);
         EXPECT_EQ(t.session().g_scale_x, c.scale);
         EXPECT_EQ(t.session().g_scale_y, c.scale);
-        EXPECT_EQ(t.client->table.Sysmsg[0]->FontSize(), c.scale < 1 ? 8 : 9);
+        EXPECT_EQ(t.client->table.Sysmsg[0]->FontSize(), c.scale < 1 ? 8 : 7.5);
     }
 }
 

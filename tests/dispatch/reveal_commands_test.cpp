@@ -139,7 +139,8 @@ TEST(SnapshotHeader, ClearsTheTableShowsTheDealerAndKeepsTheValues) {
         EXPECT_TRUE(table.Zhuang->Visible());
         EXPECT_TRUE(table.Host->Visible());
         const QObjectList& siblings = table.Zhuang->Widget()->parentWidget()->children();
-        EXPECT_EQ(siblings.indexOf(table.Zhuang->Widget()), siblings.size() - 1);
+        for (const auto& tile : table.MJ_Image)
+            EXPECT_GT(siblings.indexOf(table.Zhuang->Widget()), siblings.indexOf(tile->Widget()));
         EXPECT_EQ(r.d.g_snapshot_dealer, c.seat & 15);
         EXPECT_EQ(r.d.g_snapshot_dice, (std::array<int16_t, 2>{7, 12}));
         EXPECT_EQ(r.d.g_wild_tile, "7c"_tile);

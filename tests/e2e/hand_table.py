@@ -47,9 +47,9 @@ class HandTestCase(ClientTestCase):
     """A client logged in under the plan's local name; `self.script` plays
     `self.steps` (set them before calling this setUp's start_hand)."""
 
-    def start_hand(self, plan, steps, turn_timeout):
+    def start_hand(self, plan, steps, turn_timeout, env=None):
         self.plan, self.steps = plan, steps
-        self.start_logged_in(LoginReply(echo=ECHO), user=plan.names[plan.local])
+        self.start_logged_in(LoginReply(echo=ECHO), env=env, user=plan.names[plan.local])
         self.script = HandScript(self.server, steps, turn_timeout=turn_timeout)
 
     def markers_handled(self):

@@ -253,11 +253,11 @@ class ClientTestCase(unittest.TestCase):
             _stop(proc)
         raise RuntimeError("microsocks found no free port")
 
-    def start_logged_in(self, reply=None, **line):
+    def start_logged_in(self, reply=None, env=None, **line):
         """Server accepting the login, hall, and a client that got in."""
         self.start_server(reply or LoginReply())
         self.start_hall()
-        self.start_client([hall_line(port=self.server.port, **line)])
+        self.start_client([hall_line(port=self.server.port, **line)], env=env)
         self.wait(lambda: self.hall.first(POSTED, GAME_CONNECTED), 30, "the hall to hear 771 (logged in)")
 
     def assert_exits(self, client, timeout=30):

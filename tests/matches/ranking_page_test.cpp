@@ -98,6 +98,22 @@ TEST(RankingPage, PlaceColours) {
     EXPECT_EQ(Painted(pic, 0, 2), std::vector<QColor>{HEAD});
 }
 
+// A nickname too long for its column is cut before the points: the points
+// column looks as it does beside a short nickname.
+TEST(RankingPage, LongNicknameStaysInItsColumn) {
+    const auto points_column = [](const std::string& nick) {
+        SortDrawing pic = OwnDrawing();
+        std::vector<RankEntry> list = Ranking(3);
+        list[2].Nick = nick;
+        std::string page, pages, caption;
+        int16_t start = 1;
+        Matches::DrawSortList(pic, list, page, pages, caption, start);
+        return pic.surface.copy(COLUMNS[2], TOP + ROW * 2, COLUMNS[3] - COLUMNS[2], ROW);
+    };
+    const std::string longest(32, '\xB0');  // 16 characters, the most a nickname holds
+    EXPECT_EQ(points_column(longest), points_column("p2"));
+}
+
 // No places: the drawing is the background alone again, and every output
 // keeps what it held.
 TEST(RankingPage, EmptyRankingClearsAndKeepsTheOutputs) {

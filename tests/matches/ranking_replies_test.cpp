@@ -88,6 +88,18 @@ TEST_F(RankingReplies, FirstPageCutsTheRankingAndRepaintsTheOpenPanel) {
     EXPECT_TRUE(p->ImgShowSort->Enabled());
 }
 
+// The gap to the leader shows whole however many digits it has: its label
+// grows about its centre.
+TEST_F(RankingReplies, LongGapToTheLeaderShowsWhole) {
+    Label& gap = *p->LblSortInfo[2];
+    const double centre = gap.Left() + gap.Width() / 2;
+    p->Pic_sortDetail->SetVisible(true);
+    Receive(RankingPage(1, {{"p1", 4748401}, {"我", 120}}));
+    EXPECT_EQ(Caption(2), "4748281");
+    EXPECT_GE(gap.Width(), gap.Widget()->fontMetrics().horizontalAdvance("4748281"));
+    EXPECT_DOUBLE_EQ(gap.Left() + gap.Width() / 2, centre);
+}
+
 // Pages after the first ten places update only the page count; a page past
 // the places held leaves empty rows between; the page shown stays.
 TEST_F(RankingReplies, LaterPagesOnlyCountThePages) {

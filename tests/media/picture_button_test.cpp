@@ -184,8 +184,9 @@ TEST_F(PictureButtonTest, CaptionIsCentredOnlyWithFontNameSizeAndText) {
     }
 }
 
-// A caption wider than the button breaks into centred lines inside it.
-TEST_F(PictureButtonTest, WideCaptionBreaksIntoLines) {
+// A caption wider than the button stays on one line in the middle, cut to
+// the button's width.
+TEST_F(PictureButtonTest, WideCaptionKeepsToOneLine) {
     button.Move(0, 0, 67, 81);
     button.SetIFontName(gbk::FromUtf8("宋体"));
     button.SetIFontSize(12);
@@ -193,9 +194,9 @@ TEST_F(PictureButtonTest, WideCaptionBreaksIntoLines) {
     button.SetICaption(gbk::FromUtf8("Tolvane翡翠杯"));
     const QRect text = Bounds(button.Drawing(), QColor(Qt::red));
     ASSERT_FALSE(text.isNull());
-    EXPECT_GT(text.left(), 0);
-    EXPECT_LT(text.right(), 66);
-    EXPECT_GT(text.height(), 30) << "two lines";
+    EXPECT_GE(text.left(), 0);
+    EXPECT_LE(text.right(), 66);
+    EXPECT_LT(text.height(), 20) << "one line";
     EXPECT_NEAR(text.center().y(), 40, 4);
 }
 

@@ -178,4 +178,21 @@ TEST_F(ChatHistoryInClientFont, WidestFiftyColumnLinesShowWhole) {
     }
 }
 
+// The system-message box takes the same lines cut at 50 columns: each shows
+// whole in its newest row, no scroll bar taking the end of it.
+TEST_F(ChatHistoryInClientFont, WidestFiftyColumnLinesShowWholeInTheSystemMessageBox) {
+    tc.client().mainForm.Show();
+    auto* box = static_cast<QListWidget*>(tc.table().Sysmsg[1]->Widget());
+    for (const char* line : {"麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤麤", "W鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫鑫",
+                             "小梅说道：快点吧，我等得花儿都谢了！到底还打不打？"}) {
+        tc.client().media.PushSysLine(gbk::Left(gbk::FromUtf8(line), 50));
+        box->doItemsLayout();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(box->verticalScrollBar()->isVisible()) << line;
+        const int needed = box->sizeHintForIndex(box->model()->index(0, 0)).width();
+        EXPECT_GE(needed, QFontMetrics(box->font()).horizontalAdvance(box->item(0)->text())) << line;
+        EXPECT_LE(needed, box->viewport()->width()) << line;
+    }
+}
+
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/gbk.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTest>
 
 namespace {
@@ -80,6 +81,17 @@ TEST_F(Picker, LoadsHiddenOnTheFirstPage) {
     EXPECT_EQ(gbk::ToUtf8(form.Label_tishi->Caption()), "使用一次动态表情，扣除50金币");
     ExpectBox(*form.ucAni_DBQ[5], {72, 88, 73, 65}, "cell 5");
     EXPECT_EQ(form.ucAni_DBQ[5]->Stretch(), 2);
+}
+
+// The page number stands clear of both paging buttons, centred between them.
+TEST_F(Picker, PageNumberStandsBetweenThePagingButtons) {
+    const EmoticonForm& form = picker();
+    const QRect page = form.Lbl_Dcp->Widget()->geometry();
+    const QRect previous = form.Cmd_Dpp->Widget()->geometry(), next = form.Cmd_Dnp->Widget()->geometry();
+    EXPECT_FALSE(page.intersects(previous));
+    EXPECT_FALSE(page.intersects(next));
+    EXPECT_NEAR(page.center().x(), (previous.right() + next.left()) / 2.0, 1);
+    EXPECT_TRUE(static_cast<QLabel*>(form.Lbl_Dcp->Widget())->alignment() & Qt::AlignHCenter);
 }
 
 TEST_F(Picker, PagesThroughTheEighteenEmoticons) {

@@ -82,8 +82,8 @@ TEST_F(SpeechBubble, LaterPhrasesReuseTheWindowAndRestartTheFade) {
 }
 
 // Up by 8 to 208 (the peak itself never set), held, down by 4 to 2, then
-// moved away with an empty label.
-TEST_F(SpeechBubble, FadesInHoldsFadesOutAndMovesAway) {
+// hidden with an empty label, where it stood.
+TEST_F(SpeechBubble, FadesInHoldsFadesOutAndHides) {
     SpeakBoxForm& window = Show(1);
     EXPECT_EQ(Opacity(window), 255);
     window.showMe(1, gbk::FromUtf8("快点"), 210, 8, 4, 2000);
@@ -102,7 +102,8 @@ TEST_F(SpeechBubble, FadesInHoldsFadesOutAndMovesAway) {
     EXPECT_FALSE(window.tmrFadeIn.Enabled());
     EXPECT_EQ(Opacity(window), 2);
     EXPECT_EQ(window.labPhrase.Caption(), "");
-    EXPECT_DOUBLE_EQ(window.Left(), -2 * window.Width());
+    EXPECT_FALSE(window.Visible());
+    EXPECT_DOUBLE_EQ(window.Left(), main.Left() + 70 * sx());
 }
 
 TEST_F(SpeechBubble, SeatOutsideThePositionsLeavesThePlace) {

@@ -48,7 +48,7 @@ TEST_F(WebPanels, StandingPanelShowsAtLoginAndEveryDocumentPutsItBackBesideBird)
     EXPECT_TRUE(standing().Visible());
     EXPECT_TRUE(Front(standing()));
     standing().Move(5, 6, 82, 80);
-    table().Bird->ZOrder(0);
+    shuffle().ZOrder(0);
 
     ASSERT_TRUE(Loaded(standingPage()));
     EXPECT_EQ(pages.Requests("/ad.html"), 2);
@@ -70,7 +70,7 @@ TEST_F(WebPanels, FailedStandingPageHidesThePanelAndNoLaterDocumentShowsIt) {
     // document no longer moves or raises it.
     client().panels.web.OpenAdPage(pages.Url("/ad.html"));
     standing().Move(5, 6, 82, 80);
-    table().Bird->ZOrder(0);
+    shuffle().ZOrder(0);
     ASSERT_TRUE(Loaded(standingPage()));
     EXPECT_DOUBLE_EQ(standing().Left(), 5);
     EXPECT_FALSE(Front(standing()));

@@ -5,7 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyledItemDelegate>
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -55,6 +60,28 @@ TEST_F(ControlsTest, ControlIsFoundByNameAndPicture) {
     image.ClearPicture();
     EXPECT_EQ(image.Picture(), -1);
     EXPECT_EQ(image.Widget()->property("mjPicture").toInt(), -1);
+}
+
+// Placed values stay within 16,777,215 either way, so that no position plus
+// a size leaves a 32-bit integer; no value counts as 0.
+TEST_F(ControlsTest, PlacesAreClampedToTheLargestWidgetSize) {
+    Image image(pic.Widget(), "Img");
+    constexpr double kLimit = 16777215;
+    struct Case {
+        double value, kept;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const Case c : {Case{1e300, kLimit}, Case{-1e300, -kLimit}, Case{2147483647, kLimit}, Case{-2147483648.0, -kLimit},
+                         Case{inf, kLimit}, Case{std::nan(""), 0}, Case{kLimit, kLimit}, Case{-kLimit, -kLimit}}) {
+        image.Move(c.value, c.value, c.value, c.value);
+        EXPECT_EQ(image.Left(), c.kept) << c.value;
+        EXPECT_EQ(image.Top(), c.kept) << c.value;
+        EXPECT_EQ(image.Width(), c.kept) << c.value;
+        EXPECT_EQ(image.Height(), c.kept) << c.value;
+        EXPECT_EQ(image.Widget()->x(), static_cast<int>(c.kept)) << c.value;
+    }
+    image.Move(-kLimit, 0, kLimit, 10);
+    EXPECT_EQ(image.Widget()->geometry().right(), -1);
 }
 
 TEST_F(ControlsTest, ImageTakesTheSizeOfEachPictureUnlessStretched) {
@@ -198,15 +225,63 @@ TEST_F(ControlsTest, VisibleIsTheControlsOwnFlag) {
     EXPECT_FALSE(image.Enabled());
 }
 
-TEST_F(ControlsTest, ZOrderRaisesAndLowers) {
-    Image a(pic.Widget(), "A"), b(pic.Widget(), "B");
-    const auto top = [&] { return pic.Widget()->children().last(); };
-    EXPECT_EQ(top(), b.Widget());
+// Which control of the container takes a click at the middle of `area`.
+QWidget* Hit(const PictureBox& container, const Control& area) {
+    QWidget* hit = container.Widget()->childAt(area.Widget()->geometry().center());
+    while (hit && hit->parentWidget() != container.Widget()) hit = hit->parentWidget();
+    return hit;
+}
+
+// Two controls of one kind at one place: the later made stands in front;
+// raised, the first comes in front of it, sent back, behind it again.
+template <typename Kind>
+void RaisesAndLowersWithinItsLayer(PictureBox& pic) {
+    Kind a(pic.Widget(), "A"), b(pic.Widget(), "B");
+    a.Move(0, 0, 50, 50);
+    b.Move(0, 0, 50, 50);
+    EXPECT_EQ(Hit(pic, a), b.Widget());
     a.ZOrder(0);
-    EXPECT_EQ(top(), a.Widget());
+    EXPECT_EQ(Hit(pic, a), a.Widget());
     a.ZOrder(1);
-    EXPECT_EQ(top(), b.Widget());
-    EXPECT_EQ(pic.Widget()->children().first(), a.Widget());
+    EXPECT_EQ(Hit(pic, a), b.Widget());
+}
+
+TEST_F(ControlsTest, ZOrderMovesAControlWithinItsLayer) {
+    form.Show();
+    RaisesAndLowersWithinItsLayer<Image>(pic);
+    RaisesAndLowersWithinItsLayer<PictureBox>(pic);
+}
+
+// Picture boxes, list and text boxes stand above images and labels, however
+// these are made or raised; sent back, a picture box still covers them.
+TEST_F(ControlsTest, WindowedControlsStayAboveGraphicalOnes) {
+    form.Show();
+    PictureBox panel(pic.Widget(), "Pic_buy");
+    panel.Move(100, 100, 120, 80);
+    Image tile(pic.Widget(), "MJ_Image(3)");
+    tile.Move(110, 110, 100, 60);
+    EXPECT_EQ(Hit(pic, tile), panel.Widget());
+    tile.ZOrder(0);
+    EXPECT_EQ(Hit(pic, tile), panel.Widget());
+    panel.ZOrder(1);
+    EXPECT_EQ(Hit(pic, tile), panel.Widget());
+
+    Label row(pic.Widget(), "LblRow");
+    row.Move(110, 110, 100, 20);
+    row.ZOrder(0);
+    EXPECT_EQ(Hit(pic, row), panel.Widget());
+    // Over a graphical sibling the label still comes in front.
+    panel.SetVisible(false);
+    EXPECT_EQ(Hit(pic, row), row.Widget());
+
+    const auto stays_over_row = [&](Control& windowed) {
+        windowed.Move(110, 110, 100, 20);
+        windowed.ZOrder(1);
+        row.ZOrder(0);
+        return Hit(pic, row) == windowed.Widget();
+    };
+    EXPECT_TRUE(stays_over_row(*std::make_unique<ListBox>(pic.Widget(), "List")));
+    EXPECT_TRUE(stays_over_row(*std::make_unique<TextBox>(pic.Widget(), "Text")));
 }
 
 TEST_F(ControlsTest, ListBoxKeepsBytesAndScrollsToTopIndex) {
@@ -230,6 +305,30 @@ TEST_F(ControlsTest, ListBoxKeepsBytesAndScrollsToTopIndex) {
     EXPECT_EQ(widget->count(), 0);
 }
 
+// Rows of a list are one line of one font: a row added and scrolled to is
+// measured alone, not with every row already there.
+TEST_F(ControlsTest, ARowAddedAndScrolledToIsMeasuredAlone) {
+    struct CountingDelegate : QStyledItemDelegate {
+        QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+            ++measured;
+            return QStyledItemDelegate::sizeHint(option, index);
+        }
+        mutable int measured = 0;
+    } counting;
+    ListBox list(pic.Widget(), "Text1");
+    list.Move(0, 0, 300, 150);
+    static_cast<QListWidget*>(list.Widget())->setItemDelegate(&counting);
+    for (int rows : {1, 99}) {
+        list.Clear();
+        for (int i = 0; i < rows; ++i) list.AddItem("row " + std::to_string(i));
+        list.SetTopIndex(0);
+        counting.measured = 0;
+        list.AddItem("new");
+        list.SetTopIndex(rows);
+        EXPECT_LE(counting.measured, 2) << rows << " rows";
+    }
+}
+
 TEST_F(ControlsTest, LabelShowsCaptionFontAndColours) {
     Label label(pic.Widget(), "LbProp");
     label.SetCaption(gbk::FromUtf8("请出牌\r\n5"));
@@ -242,6 +341,67 @@ TEST_F(ControlsTest, LabelShowsCaptionFontAndColours) {
     EXPECT_EQ(widget->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     label.SetAlignment(2);
     EXPECT_TRUE(widget->alignment() & Qt::AlignHCenter);
+}
+
+// A fixed-size label with room for one line of its font keeps to that line:
+// it looks as a label showing the caption cut with an ellipsis does, and
+// shows it whole once wide enough. A label with room for more lines wraps.
+TEST_F(ControlsTest, OneLineLabelElidesWhereATallerOneWraps) {
+    const std::string caption = gbk::FromUtf8("Tolvane翡翠杯冠军赛第一轮");
+    const auto looks = [&](const std::string& shown, double width, double height) {
+        Label label(pic.Widget(), "LblMathName");
+        label.SetFontSize(13.5);
+        label.Move(0, 0, width, height);
+        label.SetCaption(shown);
+        return label.Widget()->grab().toImage();
+    };
+    Label probe(pic.Widget(), "Probe");
+    probe.SetFontSize(13.5);
+    const QFontMetrics metrics = probe.Widget()->fontMetrics();
+    const QString cut = metrics.elidedText(DisplayText(caption), Qt::ElideRight, 80);
+    ASSERT_TRUE(cut.endsWith(QChar(0x2026)));
+    EXPECT_EQ(looks(caption, 80, 25), looks(gbk::FromQString(cut), 80, 25));
+    EXPECT_NE(looks(caption, 400, 25), looks(gbk::FromQString(cut), 400, 25));
+
+    const QImage block = looks(caption, 80, 96);
+    EXPECT_NE(block, looks(gbk::FromQString(cut), 80, 96));
+    const auto painted_below = [&](const QImage& image) {
+        for (int y = metrics.lineSpacing() + 2; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != image.pixelColor(0, image.height() - 1)) return true;
+        return false;
+    };
+    EXPECT_TRUE(painted_below(block)) << "the caption wraps";
+
+    // A caption that cannot break, as the countdown's number a little wider
+    // than its label, is not given to an ellipsis.
+    Label number(pic.Widget(), "Number");
+    number.SetFontSize(18);
+    number.SetAlignment(2);
+    number.Move(0, 0, 24, 24);
+    const auto shown = [&](const char* caption) {
+        number.SetCaption(gbk::FromUtf8(caption));
+        return number.Widget()->grab().toImage();
+    };
+    EXPECT_NE(shown("15"), shown("…"));
+}
+
+// A centred label too narrow for its caption grows to it about its centre,
+// and never shrinks.
+TEST_F(ControlsTest, CentredLabelGrowsAboutItsCentre) {
+    Label gap(pic.Widget(), "LblSortInfo(2)");
+    gap.SetFontSize(12);
+    gap.SetAlignment(2);
+    gap.Move(486, 185, 58, 20);
+    gap.SetCaption("4748281");
+    gap.GrowToCaption();
+    EXPECT_GE(gap.Width(), gap.Widget()->fontMetrics().horizontalAdvance("4748281"));
+    EXPECT_DOUBLE_EQ(gap.Left() + gap.Width() / 2, 486 + 29);
+    const double wide = gap.Width();
+    gap.SetCaption("12");
+    gap.GrowToCaption();
+    EXPECT_EQ(gap.Width(), wide);
+    EXPECT_DOUBLE_EQ(gap.Left() + gap.Width() / 2, 486 + 29);
 }
 
 TEST(Colours, BgrValuesMapToRgb) {

@@ -59,7 +59,11 @@ TEST_F(TcpLinkTest, ConnectsAndCarriesDataBothWaysInPieces) {
     peer->write("defg");
     peer->flush();
     ASSERT_TRUE(QTest::qWaitFor([this] { return received.size() == 7; }, 5000));
-    EXPECT_EQ(received, Bytes("abcdefg"));
+    // Fewer bytes than the read before: those alone.
+    peer->write("hi");
+    peer->flush();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return received.size() == 9; }, 5000));
+    EXPECT_EQ(received, Bytes("abcdefghi"));
     EXPECT_GE(arrivals.size(), 2u);
     EXPECT_TRUE(link->GetData().empty());
 
