@@ -110,7 +110,7 @@ void ShowTurnCountdown(Client& client) {
 
 }  // namespace
 
-void Dispatch::ReceivePrompt(MsgInfo& info, const FrameReader& frame) {
+void Dispatch::ReceivePrompt(const MsgInfo& info, const FrameReader& frame) {
     TurnReset();
     Connection& connection = client.connection;
     const int16_t seconds = client.session.IsAutoPlay() ? 1 : frame.Byte(100);
@@ -123,14 +123,14 @@ void Dispatch::ReceivePrompt(MsgInfo& info, const FrameReader& frame) {
         table.Time_Img->SetLeft(table.Imgwealth->Left());
         table.Time_Img->SetTop(table.Imgwealth->Top() + 200 * client.session.g_scale_y);
     } else {
-        info.seat = table.PositionOfSeat(info.seat & 15);
+        const uint8_t position = table.PositionOfSeat(info.seat & 15);
         connection.StartTurnCountdown(seconds, false);
-        PlaceCountdownBeside(client, info.seat);
+        PlaceCountdownBeside(client, position);
     }
     ShowTurnCountdown(client);
 }
 
-void Dispatch::ReceiveClaim(MsgInfo& info) {
+void Dispatch::ReceiveClaim(const MsgInfo& info) {
     TurnReset();
     const int16_t action = info.Value[0];
     std::array<int16_t, 3> tiles = {info.Value[1], info.Value[2], info.Value[3]};

@@ -48,7 +48,7 @@ void PlayWildStreak(Client& client) {
 
 }  // namespace
 
-void Dispatch::ReceiveWildTiles(MsgInfo& info, const FrameReader& frame) {
+void Dispatch::ReceiveWildTiles(const MsgInfo& info, const FrameReader& frame) {
     Table& table = client.table;
     g_pi_tile = info.Value[3] & 0xFF;
     g_wild_tile = info.Value[2] & 0xFF;
