@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int SOUND_DISCARD = 2;
-constexpr int SOUND_DEAL = 3;
 constexpr int DEAL_TILES = 12;
 constexpr int DEAL_STEP_TILES = 4;
 

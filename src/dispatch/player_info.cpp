@@ -68,7 +68,7 @@ void Dispatch::ReceivePlayerInfo(const MsgInfo& info, const FrameReader& frame) 
         player_pos = PlaceUnseatedPlayer(account_name);
     } else {
         if (props.Loaded())
-            for (int16_t k = 1; k <= 3; ++k) props.rec_state(2, true, k);
+            for (int16_t k = 1; k <= 3; ++k) props.rec_state(MJTABLE_PROPS_STATE_SEAT, true, k);
         ResetRemoteVideo();
         if (seat == table.custom[0].seat) {
             ReceiveOwnSeatRecord(frame);

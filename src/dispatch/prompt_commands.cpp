@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int16_t OFFERED = 2;
 constexpr int BIT_WIN = 7;
 
 // What each bit of the offer enables, lowest bit first: the button and its
@@ -33,14 +32,14 @@ void OfferWin(Dispatch& d, bool false_win) {
     d.g_hu_prompt = 0;
     d.client.play.HideZhahu();
     if (!false_win) {
-        d.g_hu_prompt = 1;
+        d.g_hu_prompt = HU_REAL;
         return;
     }
     d.client.play.OpenZhahu();
     const auto& offered = d.g_action_button_state;
     const bool beside_claim = std::any_of(offered.begin(), offered.begin() + BUTTON_WIN,
                                           [](int16_t state) { return state == OFFERED; });
-    d.g_hu_prompt = beside_claim ? 3 : 2;
+    d.g_hu_prompt = beside_claim ? HU_FALSE_BESIDE : HU_FALSE_ALONE;
 }
 
 void OpenLocalPrompt(Dispatch& d, const MsgInfo& info) {

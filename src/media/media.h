@@ -17,6 +17,9 @@ class Control;
 class PictureBox;
 class VosSetForm;
 
+// The players' avatar pictures: ten men's (m1..m10), then ten women's.
+constexpr int AVATARS = 20;
+
 class Media : public SoundBoard {
 public:
     explicit Media(Client& client);
@@ -69,7 +72,7 @@ public:
     std::array<int16_t, 180> g_tile_gifs{};
     std::array<int16_t, 18> g_action_gifs{};
     std::array<int16_t, 16> g_label_gifs{};
-    std::array<int16_t, 20> g_avatar_gifs{};
+    std::array<int16_t, AVATARS> g_avatar_gifs{};
     std::array<int16_t, 8> g_vos_gifs{};
     std::array<int16_t, 4> g_compass_gifs{};
     std::array<int16_t, 6> g_video_frame_gifs{};

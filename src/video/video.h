@@ -128,8 +128,6 @@ public:
     std::unique_ptr<Label> Tiplbl;
 
 private:
-    // The props plug-in's kind of seat notice.
-    static constexpr int16_t REC_STATE_SEAT = 2;
     void ReportBadFrame(const char* what, int64_t detail) const;
     void SendOwnFrame(int16_t slot, const VideoFrame& frame);
     void OpenRemoteDisplay(int n);
