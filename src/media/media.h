@@ -32,7 +32,6 @@ public:
     // Pictures by resource id. A failed load leaves the control's picture.
     void InitResourceIds();
     bool LoadResPicture(Control& control, int id);
-    bool LoadResPictureTo(Control& control, int id);
     // The picture, or a null picture on failure.
     QImage LoadResPictureObject(int id);
     // The stored bytes of a resource, empty when there is none.

@@ -1,6 +1,5 @@
 #pragma once
 // Hand play: tile moves, claims and the local player's input.
-// Routines marked "NOT BUILT: play" stand in for those still to come.
 #include "play/zhahu_form.h"
 #include "table/seat_record.h"
 

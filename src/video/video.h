@@ -25,7 +25,6 @@ public:
 
     // Takes the device's events; the client keeps the null device.
     void UseDevice(VideoDevice& device);
-    VideoDevice& Device() { return *device_; }
     // Wires the tool bars, the open-video buttons and the displays.
     void StartUp();
     void SetOwnCameraOk(bool ok) { g_own_camera_ok = ok ? -1 : 0; }
