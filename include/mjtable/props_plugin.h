@@ -149,12 +149,13 @@ typedef struct mjtable_props_user {
     mjtable_props_text avatar;      /* avatar code: m1..m10, w1..w10 */
 } mjtable_props_user;
 
-/* Kinds of rec_state. */
-enum {
+/* Kinds of rec_state. The member takes the kind as int32_t, so a plug-in
+ * built before this enum had a name receives the same numbers. */
+typedef enum mjtable_props_state_kind {
     MJTABLE_PROPS_STATE_SOUND = 1,  /* flag: the sound effects are on */
     MJTABLE_PROPS_STATE_SEAT = 2,   /* flag: a player sits at position */
     MJTABLE_PROPS_STATE_LINK = 3    /* flag: the link to the game server is up */
-};
+} mjtable_props_state_kind;
 
 /* The members, called by the client in this order: Initdll, then GetBaoInfo;
  * on each 50 ms tick CheckSendBuff, then GetSendBuff once per waiting message;

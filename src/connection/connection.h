@@ -59,7 +59,7 @@ public:
     void ParseCommandLine();
 
     // --- frames -----------------------------------------------------------
-    void SendGameMessage(MsgInfo& msg);
+    void SendGameMessage(const MsgInfo& msg);
     // Command 16 with Value(3) = 1 from the own seat bit `seat`: the player is
     // ready for the coming hand.
     void SendReadyFrame(uint8_t seat);

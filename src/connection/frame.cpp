@@ -79,11 +79,6 @@ std::string FrameReader::Text(int from, int end) const {
     return std::string(first, std::find(first, frame_.begin() + end, uint8_t{0}));
 }
 
-uint16_t FrameReader::U16BigEndian(int index) const {
-    CheckRange(index, index + int64_t{2});
-    return static_cast<uint16_t>(frame_[index] << 8 | frame_[index + 1]);
-}
-
 uint32_t FrameReader::U32BigEndian(int index) const {
     CheckRange(index, index + int64_t{4});
     uint32_t value = 0;

@@ -46,7 +46,6 @@ public:
     std::string Text(int from, int end) const;
     uint32_t U32BigEndian(int index) const;
     uint32_t U32LittleEndian(int index) const;
-    uint16_t U16BigEndian(int index) const;
     uint64_t U64LittleEndian(int index) const;
     // The whole frame, to keep a copy of it or hand it on unread.
     const Frame& Bytes() const { return frame_; }

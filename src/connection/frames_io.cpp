@@ -3,7 +3,7 @@
 #include "connection/commands.h"
 #include "connection/utilities.h"
 
-void Connection::SendGameMessage(MsgInfo& msg) {
+void Connection::SendGameMessage(const MsgInfo& msg) {
     Frame frame = BuildHeader(msg);
     if (frame[3] == CMD_CHAT) {
         if (g_chat_out.empty()) return;

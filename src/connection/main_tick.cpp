@@ -10,7 +10,6 @@
 #include "platform/process.h"
 
 namespace {
-constexpr int SOUND_TISHI = 6;
 // Receive steps without a frame while seated before the link counts as dead
 // (about 4 minutes).
 constexpr int32_t SILENT_LINK_STEPS = 2400;
@@ -59,7 +58,7 @@ void Connection::LoginStep() {
             g_link_watch_ticks = 0;
             g_login_pending = false;
             g_login_ticks = 0;
-            if (client.props.Prop_GameDllState > 0) client.props.rec_state(3, true);
+            if (client.props.Prop_GameDllState > 0) client.props.rec_state(MJTABLE_PROPS_STATE_LINK, true);
         }
     }
     g_login_ticks.Wrap();
@@ -291,7 +290,7 @@ void Connection::LinkCheckStep() {
 }
 
 void Connection::LinkLost() {
-    if (client.props.Prop_GameDllState > 0) client.props.rec_state(3, false);
+    if (client.props.Prop_GameDllState > 0) client.props.rec_state(MJTABLE_PROPS_STATE_LINK, false);
     if (!hall.HallWindowExists()) client.platform.process.End(0);
     if (!g_reconnect_allowed) return;
     g_table_active = 0;

@@ -8,7 +8,6 @@
 #include "platform/process.h"
 
 namespace {
-constexpr int16_t REC_STATE_LINK = 3;
 // Attempts 1 to 2001 are made; the tick after the last one gives up.
 constexpr int16_t RECONNECT_ATTEMPTS = 2001;
 }  // namespace
@@ -63,7 +62,7 @@ void Connection::ReceiveReconnectState(const FrameReader& frame) {
     // Frames queued while the link was down go out now.
     g_send_pending = true;
     client.dispatch.StopCountdownAnimation();
-    if (client.props.Prop_GameDllState > 0) client.props.rec_state(REC_STATE_LINK, true);
+    if (client.props.Prop_GameDllState > 0) client.props.rec_state(MJTABLE_PROPS_STATE_LINK, true);
 }
 
 ReconnectForm::ReconnectForm(Connection& connection)

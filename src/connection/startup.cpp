@@ -6,12 +6,9 @@
 #include "platform/notifier.h"
 #include "platform/process.h"
 #include "platform/runtime_error.h"
+#include "platform/window_design.h"
 
 #include <filesystem>
-
-namespace {
-constexpr int TWIPS = 15;
-}
 
 void Connection::MainForm_Load() {
     try {

@@ -9,7 +9,7 @@
 #include "connection/utilities.h"
 #include "platform/gbk.h"
 
-void Dispatch::ReceiveContinue(MsgInfo& info, const FrameReader& frame) {
+void Dispatch::ReceiveContinue(const MsgInfo& info, const FrameReader& frame) {
     StopCountdownAnimation();
     ExitForm& exit = client.connection.LoadExitForm();
     exit.Label1.SetVisible(true);
@@ -23,11 +23,11 @@ void Dispatch::ReceiveContinue(MsgInfo& info, const FrameReader& frame) {
     }
 }
 
-void Dispatch::ReceiveNextHand(MsgInfo& info, const FrameReader& frame) {
-    info.seat &= 15;
+void Dispatch::ReceiveNextHand(const MsgInfo& info, const FrameReader& frame) {
+    const uint8_t dealer = info.seat & 15;
     Table& table = client.table;
-    ShowDealerWind(info.seat);
-    table.MarkDealerSeat(info.seat);
+    ShowDealerWind(dealer);
+    table.MarkDealerSeat(dealer);
     Connection& connection = client.connection;
     BringTableUpForHand();
     for (int p = 1; p <= 3; ++p) connection.SetLastTableName(p, table.custom[p].name);

@@ -26,7 +26,7 @@ void CreateCountdownAnimation(Dispatch& d) {
 
 }  // namespace
 
-void Dispatch::ReceiveCountdownAnimation(MsgInfo& info) {
+void Dispatch::ReceiveCountdownAnimation(const MsgInfo& info) {
     if (info.Value[0] != ANIMATION_START) {
         client.LogUnknown("animation", info.Value[0]);
         return;

@@ -12,14 +12,12 @@
 
 namespace {
 
-constexpr int SOUND_DISCARD = 2;
-constexpr int SOUND_DEAL = 3;
 constexpr int DEAL_TILES = 12;
 constexpr int DEAL_STEP_TILES = 4;
 
 // A seat takes tiles from the wall: the own table's display, or the watched
-// table's. The display may rewrite the tiles it was handed.
-void ShowTilesTaken(Client& client, uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles) {
+// table's.
+void ShowTilesTaken(Client& client, uint8_t seat, int16_t count, const std::array<int16_t, 4>& tiles) {
     if (!client.session.IsWatching())
         client.play.ReceiveTiles(seat, count, tiles);
     else
@@ -42,7 +40,7 @@ std::array<uint8_t, 4> Dispatch::DealOrder(uint8_t own_seat) {
     return seats;
 }
 
-void Dispatch::ReceiveDeal(MsgInfo& info, const FrameReader& frame) {
+void Dispatch::ReceiveDeal(const MsgInfo& info, const FrameReader& frame) {
     if (client.table.custom[0].concealed_count == 0 && client.props.Loaded()) client.props.ResetPropShow();
     // Value(1) 2 to 14 makes one to three steps; below 2 none. More would
     // take tiles the frame does not hold.
@@ -54,30 +52,30 @@ void Dispatch::ReceiveDeal(MsgInfo& info, const FrameReader& frame) {
     client.play.MoveDiscardOnNextDraw();
     const auto seats = DealOrder(client.table.custom[0].seat);
     for (long step = 0; step <= last_step; ++step) {
-        std::copy_n(tiles.begin() + DEAL_STEP_TILES * step, DEAL_STEP_TILES, info.Value.begin());
+        std::array<int16_t, DEAL_STEP_TILES> step_tiles{};
+        std::copy_n(tiles.begin() + DEAL_STEP_TILES * step, DEAL_STEP_TILES, step_tiles.begin());
         for (const uint8_t seat : seats) {
-            info.seat = seat;
             client.media.PlayEffect(SOUND_DEAL);
-            ShowTilesTaken(client, info.seat, DEAL_STEP_TILES, info.Value);
+            ShowTilesTaken(client, seat, DEAL_STEP_TILES, step_tiles);
         }
     }
 }
 
-void Dispatch::ReceiveDraw(MsgInfo& info) {
+void Dispatch::ReceiveDraw(const MsgInfo& info) {
     TurnReset();
     ShowTilesTaken(client, info.seat, 1, info.Value);
 }
 
-void Dispatch::ReceiveDiscard(MsgInfo& info) {
+void Dispatch::ReceiveDiscard(const MsgInfo& info) {
     TurnReset();
     client.media.PlayEffect(SOUND_DISCARD);
     if (client.play.g_zhahu_open != 0) client.play.HideZhahu();
-    info.seat &= 15;
+    const uint8_t seat = info.seat & 15;
     const int16_t tile = info.Value[3];
     if (client.session.IsWatching()) {
-        client.seats.ShowDiscard(info.seat, tile);
+        client.seats.ShowDiscard(seat, tile);
         return;
     }
-    client.play.ShowSeatDiscard(info.seat, tile);
+    client.play.ShowSeatDiscard(seat, tile);
     client.seats.CountSeenTile(tile, 1);
 }

@@ -6,7 +6,7 @@
 
 Dispatch::Dispatch(Client& client) : client(client) {}
 
-void Dispatch::DispatchServerCommand(MsgInfo& info, const FrameReader& frame) {
+void Dispatch::DispatchServerCommand(const MsgInfo& info, const FrameReader& frame) {
     Connection& connection = client.connection;
     const uint8_t command = frame.Byte(3);
     // The match and shop channel and the reconnect answer keep the tag.

@@ -21,44 +21,43 @@ public:
     explicit Dispatch(Client& client);
     // The one entry of every received frame: refreshes the echo tag and runs
     // the branch of the frame's command.
-    void DispatchServerCommand(MsgInfo& info, const FrameReader& frame);
+    void DispatchServerCommand(const MsgInfo& info, const FrameReader& frame);
 
 private:
-    // The branches, one a command. Each is handed the frame's header in `info`
-    // and may rewrite it in place (several replace the seat by a screen
-    // position); a branch that reads the payload is handed the frame too.
+    // The branches, one a command. Each is handed the frame's header in `info`;
+    // a branch that reads the payload is handed the frame too.
     // Deal, draw and discard (deal_commands.cpp).
-    void ReceiveDeal(MsgInfo& info, const FrameReader& frame);
-    void ReceiveDraw(MsgInfo& info);
-    void ReceiveDiscard(MsgInfo& info);
+    void ReceiveDeal(const MsgInfo& info, const FrameReader& frame);
+    void ReceiveDraw(const MsgInfo& info);
+    void ReceiveDiscard(const MsgInfo& info);
     // The first steps of commands 2, 5, 6 and 7: no turn is open.
     void TurnReset();
     // Turn prompt and claim (prompt_commands.cpp).
-    void ReceivePrompt(MsgInfo& info, const FrameReader& frame);
-    void ReceiveClaim(MsgInfo& info);
+    void ReceivePrompt(const MsgInfo& info, const FrameReader& frame);
+    void ReceiveClaim(const MsgInfo& info);
     // Seating and ready marks (seating_commands.cpp).
-    void ReceiveSeatPlayer(MsgInfo& info);
-    void ReceivePlayerReady(MsgInfo& info, const FrameReader& frame);
+    void ReceiveSeatPlayer(const MsgInfo& info);
+    void ReceivePlayerReady(const MsgInfo& info, const FrameReader& frame);
     // Hand start, dice and the wall (hand_start.cpp).
-    void ReceiveHandStart(MsgInfo& info, const FrameReader& frame);
+    void ReceiveHandStart(const MsgInfo& info, const FrameReader& frame);
     // Wild and pi tiles (wild_tiles.cpp).
-    void ReceiveWildTiles(MsgInfo& info, const FrameReader& frame);
+    void ReceiveWildTiles(const MsgInfo& info, const FrameReader& frame);
     // The countdown animation (countdown_animation.cpp).
-    void ReceiveCountdownAnimation(MsgInfo& info);
+    void ReceiveCountdownAnimation(const MsgInfo& info);
     // A player's record (player_info.cpp).
-    void ReceivePlayerInfo(MsgInfo& info, const FrameReader& frame);
+    void ReceivePlayerInfo(const MsgInfo& info, const FrameReader& frame);
     // Continue, leave and next-hand notices (continue_command.cpp).
-    void ReceiveContinue(MsgInfo& info, const FrameReader& frame);
+    void ReceiveContinue(const MsgInfo& info, const FrameReader& frame);
     // One seat's settlement of the hand (settle_command.cpp).
-    void ReceiveSettle(MsgInfo& info, const FrameReader& frame);
+    void ReceiveSettle(const MsgInfo& info, const FrameReader& frame);
     // The end-of-hand reveal and the snapshot's header (reveal_commands.cpp,
     // snapshot_header.cpp).
-    void ReceiveRevealTiles(MsgInfo& info, const FrameReader& frame);
+    void ReceiveRevealTiles(const MsgInfo& info, const FrameReader& frame);
     // A player left the table (player_left.cpp).
     void ReceivePlayerLeft(const FrameReader& frame);
     // One seat of a running hand's snapshot (seat_snapshot.cpp).
-    void ReceiveSnapshotSeat(MsgInfo& info, const FrameReader& frame);
-    void ReceiveSnapshotHeader(MsgInfo& info);
+    void ReceiveSnapshotSeat(const MsgInfo& info, const FrameReader& frame);
+    void ReceiveSnapshotHeader(const MsgInfo& info);
 
 public:
     // The wall: 136 positions, the head where the deal and the draws take
@@ -236,10 +235,10 @@ private:
     void StartOwnVideo();
     // Command 16's kinds (continue_command.cpp, hand_end_question.cpp,
     // table_break_up.cpp).
-    void ReceiveHandEndQuestion(MsgInfo& info, const FrameReader& frame);
-    void ReceiveNextHand(MsgInfo& info, const FrameReader& frame);
-    void ReceivePlayersLeft(MsgInfo& info);
-    void ReceiveCoinsLow(MsgInfo& info);
+    void ReceiveHandEndQuestion(const MsgInfo& info, const FrameReader& frame);
+    void ReceiveNextHand(const MsgInfo& info, const FrameReader& frame);
+    void ReceivePlayersLeft(const MsgInfo& info);
+    void ReceiveCoinsLow(const MsgInfo& info);
 
 public:
     // State of the settlement frames.
@@ -306,8 +305,9 @@ private:
     // counted from the seat whose name is the local player's.
     void AssignSeats();
     void ShowReadyMark(const std::string& name);
-    // The dealer's position rolls the dice, which place the wall's head.
-    void RollForDealer(MsgInfo& info);
+    // The dealer's position rolls the dice, which place the wall's head. The
+    // roll counts a die of 0 as 1 and leaves that in `dice`.
+    void RollForDealer(uint8_t dealer_seat, std::array<int16_t, 4>& dice);
     // Head and tail from the dealer's position and the four dice (wall_model.cpp).
     void PlaceWallFromDice(int dealer, const std::array<int16_t, 4>& dice);
     void ShowDiceMultiplier(const std::array<int16_t, 4>& dice);
@@ -339,7 +339,7 @@ private:
     // The notice and system lines of players that left; the others' places
     // emptied and the table left without a leave command.
     void LeaveAfterOthersLeft(uint8_t leavers);
-    void LeaveForLowCoins(MsgInfo& info);
+    void LeaveForLowCoins(const MsgInfo& info);
     void SizeWealthLabelAfterBreakUp();
     void TakeDownLeaver(int position);
     // After a departure the table waits again, counting `seconds` down.

@@ -11,7 +11,7 @@ namespace {
 constexpr int16_t YES = 1;
 }  // namespace
 
-void Dispatch::ReceiveHandEndQuestion(MsgInfo& info, const FrameReader& frame) {
+void Dispatch::ReceiveHandEndQuestion(const MsgInfo& info, const FrameReader& frame) {
     // Once a hand end: a repeated question only refreshes the multiplier.
     if (g_waiting_continue) {
         g_waiting_continue = 0;

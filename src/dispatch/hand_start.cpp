@@ -12,7 +12,7 @@ namespace {
 constexpr int DICE_DOUBLING_BYTE = 16;
 }  // namespace
 
-void Dispatch::ReceiveHandStart(MsgInfo& info, const FrameReader& frame) {
+void Dispatch::ReceiveHandStart(const MsgInfo& info, const FrameReader& frame) {
     Connection& connection = client.connection;
     Table& table = client.table;
     connection.SendParkedFrames(table.custom[0].seat);
@@ -32,9 +32,10 @@ void Dispatch::ReceiveHandStart(MsgInfo& info, const FrameReader& frame) {
     client.play.ClearHandClaims();
     table.ResetTableForNewHand();
     table.ShowWall();
-    RollForDealer(info);
+    std::array<int16_t, 4> dice = info.Value;
+    RollForDealer(info.seat, dice);
     g_dice_doubling = frame.Byte(DICE_DOUBLING_BYTE);
-    ShowDiceMultiplier(info.Value);
+    ShowDiceMultiplier(dice);
     ShowWealthMultiplier();
     table.ZhiNan->SetVisible(true);
     table.Host->SetVisible(true);
@@ -46,14 +47,14 @@ void Dispatch::ReceiveHandStart(MsgInfo& info, const FrameReader& frame) {
 
 // A seat bit that names no position marks no dealer, rolls nothing and leaves
 // the wall's head and tail.
-void Dispatch::RollForDealer(MsgInfo& info) {
+void Dispatch::RollForDealer(uint8_t dealer_seat, std::array<int16_t, 4>& dice) {
     Table& table = client.table;
     for (int position = 0; position < 4; ++position) {
-        if (table.custom[position].seat != info.seat) continue;
+        if (table.custom[position].seat != dealer_seat) continue;
         table.MarkDealer(position);
         // The roll shows a die of 0 as 1, and so it counts.
-        table.RollDice(info.Value);
-        PlaceWallFromDice(position, info.Value);
+        table.RollDice(dice);
+        PlaceWallFromDice(position, dice);
         return;
     }
 }

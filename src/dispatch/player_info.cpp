@@ -42,9 +42,9 @@ int FirstEmptyNickname(const Table& table) {
 
 }  // namespace
 
-void Dispatch::ReceivePlayerInfo(MsgInfo& info, const FrameReader& frame) {
-    info.seat &= 15;
-    if (!NamesAPlayer(info.seat)) return client.LogUnknown("frame", CMD_PLAYER_INFO);
+void Dispatch::ReceivePlayerInfo(const MsgInfo& info, const FrameReader& frame) {
+    const uint8_t seat = info.seat & 15;
+    if (!NamesAPlayer(seat)) return client.LogUnknown("frame", CMD_PLAYER_INFO);
     Props& props = client.props;
     if (frame.Byte(255) == 0 && props.Prop_swicth == 1) {
         if (props.Prop_GameDllState == 0) props.InitPropPlugin();
@@ -62,19 +62,19 @@ void Dispatch::ReceivePlayerInfo(MsgInfo& info, const FrameReader& frame) {
 
     int player_pos = 0;
     Table& table = client.table;
-    if (info.seat == OWN_RECORD) {
+    if (seat == OWN_RECORD) {
         client.play.UnblockStartButton();
-    } else if (info.seat == NO_SEAT) {
+    } else if (seat == NO_SEAT) {
         player_pos = PlaceUnseatedPlayer(account_name);
     } else {
         if (props.Loaded())
-            for (int16_t k = 1; k <= 3; ++k) props.rec_state(2, true, k);
+            for (int16_t k = 1; k <= 3; ++k) props.rec_state(MJTABLE_PROPS_STATE_SEAT, true, k);
         ResetRemoteVideo();
-        if (info.seat == table.custom[0].seat) {
+        if (seat == table.custom[0].seat) {
             ReceiveOwnSeatRecord(frame);
             return SeatDrawWhenAllArrived();
         }
-        player_pos = table.PositionOfSeat(info.seat);
+        player_pos = table.PositionOfSeat(seat);
     }
     table.SetPlayerName(player_pos, account_name);
     if (player_pos == 0) StartOwnVideo();

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int AVATARS = 20;
-
 // The character's digit; anything else counts 0.
 int DigitAt(const std::string& text, size_t at) {
     const auto c = static_cast<unsigned char>(text[at]);
@@ -35,13 +33,13 @@ int AvatarIndex(const std::string& code) {
 // position goes (the own camera keeps running) and the plug-in shows the seat.
 void ServePlugin(Client& client, int position) {
     Props& props = client.props;
-    if (position == 0 && client.video.g_own_camera_ok) return props.rec_state(2, false, 0);
+    if (position == 0 && client.video.g_own_camera_ok) return props.rec_state(MJTABLE_PROPS_STATE_SEAT, false, 0);
     if (position != 0) {
         client.video.ClearRemoteState(position);
         client.table.vshow[position]->SetVisible(false);
         client.table.ImgKuang[position]->SetVisible(false);
     }
-    props.rec_state(2, true, static_cast<int16_t>(position));
+    props.rec_state(MJTABLE_PROPS_STATE_SEAT, true, static_cast<int16_t>(position));
 }
 
 }  // namespace

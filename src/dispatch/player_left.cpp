@@ -12,7 +12,6 @@
 #include <optional>
 
 namespace {
-constexpr int16_t REC_STATE_SEAT = 2;
 constexpr int16_t SHORT_COUNTDOWN = 10;
 constexpr int16_t COUNTDOWN = 15;
 
@@ -37,7 +36,7 @@ void Dispatch::ReceivePlayerLeft(const FrameReader& frame) {
         if (table.custom[position].name == *name) TakeDownLeaver(position);
     if (client.props.Loaded() && connection.TakePluginSeatReset()) {
         for (int16_t position = 1; position <= 3; ++position) {
-            client.props.rec_state(REC_STATE_SEAT, false, position);
+            client.props.rec_state(MJTABLE_PROPS_STATE_SEAT, false, position);
             table.Tou[position]->SetVisible(true);
         }
         client.props.Ainit("newvrp.xml");

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int16_t OFFERED = 2;
 constexpr int BIT_WIN = 7;
 
 // What each bit of the offer enables, lowest bit first: the button and its
@@ -33,14 +32,14 @@ void OfferWin(Dispatch& d, bool false_win) {
     d.g_hu_prompt = 0;
     d.client.play.HideZhahu();
     if (!false_win) {
-        d.g_hu_prompt = 1;
+        d.g_hu_prompt = HU_REAL;
         return;
     }
     d.client.play.OpenZhahu();
     const auto& offered = d.g_action_button_state;
     const bool beside_claim = std::any_of(offered.begin(), offered.begin() + BUTTON_WIN,
                                           [](int16_t state) { return state == OFFERED; });
-    d.g_hu_prompt = beside_claim ? 3 : 2;
+    d.g_hu_prompt = beside_claim ? HU_FALSE_BESIDE : HU_FALSE_ALONE;
 }
 
 void OpenLocalPrompt(Dispatch& d, const MsgInfo& info) {
@@ -110,7 +109,7 @@ void ShowTurnCountdown(Client& client) {
 
 }  // namespace
 
-void Dispatch::ReceivePrompt(MsgInfo& info, const FrameReader& frame) {
+void Dispatch::ReceivePrompt(const MsgInfo& info, const FrameReader& frame) {
     TurnReset();
     Connection& connection = client.connection;
     const int16_t seconds = client.session.IsAutoPlay() ? 1 : frame.Byte(100);
@@ -123,14 +122,14 @@ void Dispatch::ReceivePrompt(MsgInfo& info, const FrameReader& frame) {
         table.Time_Img->SetLeft(table.Imgwealth->Left());
         table.Time_Img->SetTop(table.Imgwealth->Top() + 200 * client.session.g_scale_y);
     } else {
-        info.seat = table.PositionOfSeat(info.seat & 15);
+        const uint8_t position = table.PositionOfSeat(info.seat & 15);
         connection.StartTurnCountdown(seconds, false);
-        PlaceCountdownBeside(client, info.seat);
+        PlaceCountdownBeside(client, position);
     }
     ShowTurnCountdown(client);
 }
 
-void Dispatch::ReceiveClaim(MsgInfo& info) {
+void Dispatch::ReceiveClaim(const MsgInfo& info) {
     TurnReset();
     const int16_t action = info.Value[0];
     std::array<int16_t, 3> tiles = {info.Value[1], info.Value[2], info.Value[3]};

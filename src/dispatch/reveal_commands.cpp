@@ -11,7 +11,7 @@ namespace {
 constexpr int TAIL_TILES_AT = 16;
 }  // namespace
 
-void Dispatch::ReceiveRevealTiles(MsgInfo& info, const FrameReader& frame) {
+void Dispatch::ReceiveRevealTiles(const MsgInfo& info, const FrameReader& frame) {
     client.play.RevealHandTiles(info.seat & 15, info.Value);
     if (g_tail_count != 0) return;
     RecordTailTiles(frame);

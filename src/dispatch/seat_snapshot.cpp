@@ -75,7 +75,7 @@ SnapshotTiles ReadPairs(const FrameReader& frame) {
 
 // Only between a header and the fourth seat frame after it. A position sent
 // again replaces what it laid before and counts as a frame all the same.
-void Dispatch::ReceiveSnapshotSeat(MsgInfo& info, const FrameReader& frame) {
+void Dispatch::ReceiveSnapshotSeat(const MsgInfo& info, const FrameReader& frame) {
     const uint8_t seat = info.seat & 15;
     if (!snapshot_open_ || !IsSeatBit(seat)) return client.LogUnknown("command", CMD_SNAPSHOT_SEAT);
     const int position = client.table.PositionOfSeat(seat);

@@ -13,7 +13,7 @@ constexpr int16_t READY = 1;
 }  // namespace
 
 // The frame reader has kept the name under the seat.
-void Dispatch::ReceiveSeatPlayer(MsgInfo&) {
+void Dispatch::ReceiveSeatPlayer(const MsgInfo&) {
     Connection& connection = client.connection;
     connection.DropSeatShuffleRequest();
     // From the seating on the table's own frames keep the link busy; match
@@ -49,7 +49,7 @@ void Dispatch::AssignSeats() {
     }
 }
 
-void Dispatch::ReceivePlayerReady(MsgInfo& info, const FrameReader& frame) {
+void Dispatch::ReceivePlayerReady(const MsgInfo& info, const FrameReader& frame) {
     if (info.Value[3] == READY) ShowReadyMark(frame.Text(16, 32));
     PrepareWhenOthersReady();
 }

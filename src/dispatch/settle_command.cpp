@@ -22,7 +22,7 @@ double Amount(const FrameReader& frame, int at, bool negate) {
 }
 }  // namespace
 
-void Dispatch::ReceiveSettle(MsgInfo& info, const FrameReader& frame) {
+void Dispatch::ReceiveSettle(const MsgInfo& info, const FrameReader& frame) {
     client.connection.BeginSettlement();
     const int position = client.table.PositionOfSeat(info.seat & 15);
     g_hand_running = 0;

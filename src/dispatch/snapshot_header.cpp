@@ -8,7 +8,7 @@
 //   14-15  Value(3): the pi tile
 #include "app/client.h"
 
-void Dispatch::ReceiveSnapshotHeader(MsgInfo& info) {
+void Dispatch::ReceiveSnapshotHeader(const MsgInfo& info) {
     ClearTableForHand();
     client.play.LockToolbarForSnapshot();
     const uint8_t dealer = info.seat & 15;

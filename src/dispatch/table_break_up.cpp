@@ -13,7 +13,7 @@ namespace {
 constexpr uint8_t ALL_SEATS = 15;
 }  // namespace
 
-void Dispatch::ReceivePlayersLeft(MsgInfo& info) {
+void Dispatch::ReceivePlayersLeft(const MsgInfo& info) {
     if ((info.seat & ALL_SEATS) == ALL_SEATS) return;
     const auto leavers = static_cast<uint8_t>((ALL_SEATS - info.seat) & ALL_SEATS);
     Connection& connection = client.connection;
@@ -53,7 +53,7 @@ void Dispatch::LeaveAfterOthersLeft(uint8_t leavers) {
     connection.LeaveTable();
 }
 
-void Dispatch::ReceiveCoinsLow(MsgInfo& info) {
+void Dispatch::ReceiveCoinsLow(const MsgInfo& info) {
     Connection& connection = client.connection;
     Table& table = client.table;
     LeaveSession();
@@ -84,7 +84,7 @@ void Dispatch::ReceiveCoinsLow(MsgInfo& info) {
 
 // The local player lacks coins: the other places are emptied and the table
 // left.
-void Dispatch::LeaveForLowCoins(MsgInfo& info) {
+void Dispatch::LeaveForLowCoins(const MsgInfo& info) {
     Connection& connection = client.connection;
     connection.MarkLeaving();
     const bool room_too_dear = (info.Value[1] & client.table.custom[0].seat) != 0;

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int GIF_WILD_STREAK = 420;
-constexpr int SOUND_WILD_STREAK = 8;
 // The animation plays once in about a second; a paused player (the window
 // minimised) must not hold the table longer than these waits, about 5 s.
 constexpr int WILD_STREAK_WAITS = 500;
@@ -48,7 +47,7 @@ void PlayWildStreak(Client& client) {
 
 }  // namespace
 
-void Dispatch::ReceiveWildTiles(MsgInfo& info, const FrameReader& frame) {
+void Dispatch::ReceiveWildTiles(const MsgInfo& info, const FrameReader& frame) {
     Table& table = client.table;
     g_pi_tile = info.Value[3] & 0xFF;
     g_wild_tile = info.Value[2] & 0xFF;

@@ -204,11 +204,3 @@ int16_t Matches::FirstListRow() const {
     const MatchPanels* p = Panels();
     return p ? static_cast<int16_t>(std::clamp(TagNumber(*p->LblMathStart[0]), 0, int(INT16_MAX))) : 0;
 }
-
-// The clock asks for the server's time only while a page of rows is open.
-bool Matches::MatchListPageShown() const {
-    const MatchPanels* p = Panels();
-    if (!p || !p->Pic_matchDetail->Visible()) return false;
-    const int64_t page = TagNumber(*p->Pic_matchDetail);
-    return page >= 1 && (page - 1) * LIST_ROWS + 1 <= CurMatchShowNum;
-}

@@ -211,8 +211,6 @@ public:
     // The display row shown in the list's first row slot (the Tag of
     // LblMathStart(0)); 0 for none.
     int16_t FirstListRow() const;
-    // The match list panel is open on a page that has rows.
-    bool MatchListPageShown() const;
 
     // --- the detail side (match_detail.cpp) ----------------------------------
     // The run's prize table from its type's template, jade factors turned into

@@ -17,7 +17,7 @@ void Media::InitResourceIds() {
     for (int e = 0; e < 180; ++e) g_tile_gifs[e] = 201 + e;
     for (int e = 0; e < 18; ++e) g_action_gifs[e] = 141 + e;
     for (int e = 0; e < 16; ++e) g_label_gifs[e] = 161 + e;
-    for (int e = 0; e < 20; ++e) g_avatar_gifs[e] = e < 10 ? 191 + e : 391 + e;
+    for (int e = 0; e < AVATARS; ++e) g_avatar_gifs[e] = e < AVATARS / 2 ? 191 + e : 391 + e;
     for (int e = 0; e < 8; ++e) g_vos_gifs[e] = 130 + e;
     for (int e = 0; e < 4; ++e) g_compass_gifs[e] = 126 + e;
     for (int e = 0; e < 6; ++e) g_video_frame_gifs[e] = 870 + e;

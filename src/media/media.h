@@ -17,6 +17,9 @@ class Control;
 class PictureBox;
 class VosSetForm;
 
+// The players' avatar pictures: ten men's (m1..m10), then ten women's.
+constexpr int AVATARS = 20;
+
 class Media : public SoundBoard {
 public:
     explicit Media(Client& client);
@@ -29,7 +32,6 @@ public:
     // Pictures by resource id. A failed load leaves the control's picture.
     void InitResourceIds();
     bool LoadResPicture(Control& control, int id);
-    bool LoadResPictureTo(Control& control, int id);
     // The picture, or a null picture on failure.
     QImage LoadResPictureObject(int id);
     // The stored bytes of a resource, empty when there is none.
@@ -69,7 +71,7 @@ public:
     std::array<int16_t, 180> g_tile_gifs{};
     std::array<int16_t, 18> g_action_gifs{};
     std::array<int16_t, 16> g_label_gifs{};
-    std::array<int16_t, 20> g_avatar_gifs{};
+    std::array<int16_t, AVATARS> g_avatar_gifs{};
     std::array<int16_t, 8> g_vos_gifs{};
     std::array<int16_t, 4> g_compass_gifs{};
     std::array<int16_t, 6> g_video_frame_gifs{};

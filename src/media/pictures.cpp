@@ -84,8 +84,6 @@ bool Media::LoadResPicture(Control& control, int id) {
     return true;
 }
 
-bool Media::LoadResPictureTo(Control& control, int id) { return LoadResPicture(control, id); }
-
 QImage Media::LoadResPictureObject(int id) { return pictures.Picture(id); }
 
 QByteArray Media::ReadGifResource(int id) { return pictures.Bytes(id); }

@@ -12,10 +12,10 @@ namespace {
 constexpr int kSeatVolume = -800;
 constexpr int kMaxVolume = 3000;
 
-// The effects of the sound table, by index.
-constexpr std::pair<int, const char*> kSoundFiles[] = {
-    {1, "majiang.wav"}, {2, "dapai.wav"}, {3, "qupai.wav"}, {4, "xipai.wav"},
-    {5, "zhise.wav"},   {6, "tishi.wav"}, {8, "lianvarro.wav"},
+constexpr std::pair<SoundEffect, const char*> kSoundFiles[] = {
+    {SOUND_MUSIC, "majiang.wav"}, {SOUND_DISCARD, "dapai.wav"}, {SOUND_DEAL, "qupai.wav"},
+    {SOUND_SHUFFLE, "xipai.wav"}, {SOUND_DICE, "zhise.wav"},    {SOUND_TISHI, "tishi.wav"},
+    {SOUND_WILD_STREAK, "lianvarro.wav"},
 };
 
 }  // namespace
@@ -75,6 +75,6 @@ void SoundBoard::SetSoundVolume(int32_t volume) {
 
 void SoundBoard::StartMusic() {
     StopSound();
-    PlaySoundFile(SoundPath(1), -1);
+    PlaySoundFile(SoundPath(SOUND_MUSIC), -1);
     SetSoundVolume(kMaxVolume);
 }

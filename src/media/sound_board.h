@@ -9,6 +9,17 @@
 class EventLog;
 class SoundOut;
 
+// The effects of the sound table, by index.
+enum SoundEffect : int {
+    SOUND_MUSIC = 1,
+    SOUND_DISCARD = 2,
+    SOUND_DEAL = 3,
+    SOUND_SHUFFLE = 4,
+    SOUND_DICE = 5,
+    SOUND_TISHI = 6,
+    SOUND_WILD_STREAK = 8,
+};
+
 class SoundBoard {
 public:
     SoundBoard(std::string program_folder, SoundOut& sound, const EventLog& log);

@@ -20,7 +20,6 @@ constexpr int kButtonHeight = 30;
 constexpr double kRowLeft = 28, kRowTop = 24, kRowPitch = 56, kRowWidth = 120, kRowHeight = 36;
 constexpr double kWindowWidth = 260, kWindowHeight = 370;
 constexpr double kButtonsTop = 320, kOkLeft = 28;
-constexpr int kRecStateSound = 1;
 constexpr int kOpacity = 200;
 
 int16_t Flipped(int16_t flag) { return flag == 0 ? -1 : 0; }
@@ -98,7 +97,7 @@ void VosSetForm::SwitchRow(int row, bool tell_plugin) {
         media.g_sound_on = Flipped(media.g_sound_on);
         ShowToggle(2, media.g_sound_on == 0 ? kOff : kOn);
         if (tell_plugin && client.props.Prop_GameDllState > 0)
-            client.props.rec_state(kRecStateSound, media.g_sound_on != 0);
+            client.props.rec_state(MJTABLE_PROPS_STATE_SOUND, media.g_sound_on != 0);
         break;
     case 3:
         SwitchVoiceSet();

@@ -89,7 +89,7 @@ std::string ChatPanel::SpokenLine(MsgInfo& chat, const std::string& message, boo
     return name + AfterPrefix(g_private_prefix, gbk::FromUtf8("你")) + message;
 }
 
-void ChatPanel::SendChatFrame(MsgInfo& chat, std::string line) {
+void ChatPanel::SendChatFrame(const MsgInfo& chat, std::string line) {
     ClearPrivatePrefix();
     client.connection.SetChatOut(std::move(line));
     client.connection.SendGameMessage(chat);

@@ -50,7 +50,7 @@ public:
     MsgInfo ChatFrame(int16_t kind) const;
     bool InPrivate(const std::string& text) const;
     std::string SpokenLine(MsgInfo& chat, const std::string& message, bool to_partner) const;
-    void SendChatFrame(MsgInfo& chat, std::string line);
+    void SendChatFrame(const MsgInfo& chat, std::string line);
     // The Alt-then-C chord of the table and of the chat history: Alt sets
     // the first flag, C the second, any other key clears both. True once both
     // are set; they are then cleared.

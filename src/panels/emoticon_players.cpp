@@ -1,15 +1,13 @@
 // The animated emoticon players over the four seats of the table.
 #include "app/client.h"
 #include "media/ani_gif.h"
+#include "panels/emoticon_picker.h"
 
 namespace {
 
 // Design pixels of each player, by screen position.
 constexpr double EMOTICON_SIZE = 65;
 constexpr double kPlayerPlaces[4][2] = {{510, 441}, {197, 341}, {452, 165}, {752, 262}};
-// Emoticon n is GIF resource EMOTICON_BASE + n.
-constexpr int16_t EMOTICON_BASE = 667;
-constexpr int16_t EMOTICON_COUNT = 18;
 // Ticks of 50 ms an animated emoticon stays (3 s).
 constexpr int32_t EMOTICON_TICKS = 60;
 
@@ -29,7 +27,7 @@ void WordButtons::PlayEmoticon(int16_t position, int16_t id) {
     if (id < 1 || id > EMOTICON_COUNT || position < 0 || position > 3) return client.LogUnknown("emoticon", id);
     ucAniGIF& player = *ucAni_BBQS[position];
     player.SetVisible(true);
-    player.LoadAnimatedGIF_Array(client.media.ReadGifResource(EMOTICON_BASE + id));
+    player.LoadAnimatedGIF_Array(client.media.ReadGifResource(EMOTICON_GIF_BASE + id));
     DBQS_flag = true;
     DBQS_Num = 0;
 }

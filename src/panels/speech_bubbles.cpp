@@ -11,7 +11,6 @@ namespace {
 // Each tick is one fade step; the platform's timer resolution sets the pace.
 constexpr int FADE_INTERVAL_MS = 1;
 // Twips of the window design per pixel.
-constexpr double TWIPS = 15;
 constexpr double LABEL_WIDTH = 2100 / TWIPS, LABEL_HEIGHT = 750 / TWIPS;
 constexpr double LABEL_FONT = 10.5;
 

@@ -15,6 +15,9 @@
 #include <string>
 #include <vector>
 
+// Twips to a pixel: the unit of places that the design gives in twips.
+constexpr double TWIPS = 15;
+
 // Design pixels to pixels of the container: a left or width by x, a top or
 // height by y, unrounded.
 struct Scale {

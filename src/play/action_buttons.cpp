@@ -11,10 +11,6 @@
 
 namespace {
 
-constexpr int16_t OFFERED = 2;
-// The win prompt: 1 a real win; a false win 2 alone, 3 beside another claim.
-constexpr int16_t HU_REAL = 1, HU_FALSE_ALONE = 2, HU_FALSE_BESIDE = 3;
-
 bool AtDiscardPosition(const Client& client) { return (client.table.custom[0].concealed_count - 2) % 3 == 0; }
 
 void HideButtons(Client& client, std::initializer_list<int> buttons) {

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int SOUND_DISCARD = 2;
 // The opposite seat's bubble stands clear of its portrait.
 constexpr double OPPOSITE_BUBBLE_DOWN = 65, OPPOSITE_BUBBLE_LEFT = 60;
 

@@ -7,7 +7,7 @@
 #include "table/placement.h"
 #include "table/tile_code.h"
 
-void Play::ReceiveTiles(uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles) {
+void Play::ReceiveTiles(uint8_t seat, int16_t count, const std::array<int16_t, 4>& tiles) {
     LayLastDiscard(seat, count);
     const uint8_t position = client.table.PositionOfSeat(seat);
     client.table.SetTileSizes(HAND_TILE_SIZES);

@@ -33,7 +33,7 @@ int Play::RevealedCount(uint8_t position) {
 }
 
 // The reveal sizes are set by every frame, one for the local seat included.
-void Play::RevealHandTiles(uint8_t seat, std::array<int16_t, 4>& tiles) {
+void Play::RevealHandTiles(uint8_t seat, const std::array<int16_t, 4>& tiles) {
     const uint8_t position = client.table.PositionOfSeat(seat);
     client.table.SetTileSizes(REVEAL_TILE_SIZES);
     if (position == 0) return;

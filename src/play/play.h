@@ -1,6 +1,5 @@
 #pragma once
 // Hand play: tile moves, claims and the local player's input.
-// Routines marked "NOT BUILT: play" stand in for those still to come.
 #include "play/zhahu_form.h"
 #include "table/seat_record.h"
 
@@ -23,7 +22,7 @@ public:
     explicit Play(Client& client) : client(client) {}
     // A seat takes tiles from the wall: one (the own tile in tiles[3]), or a
     // deal step of four. The previous discard is laid first (draw_display.cpp).
-    void ReceiveTiles(uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles);
+    void ReceiveTiles(uint8_t seat, int16_t count, const std::array<int16_t, 4>& tiles);
     // A seat's discard shown face up in the centre and voiced; the own seat's
     // discard shown at the click is confirmed or corrected (discard_display.cpp).
     void ShowSeatDiscard(uint8_t seat, int16_t tile);
@@ -106,7 +105,7 @@ public:
     void MJ_Image_MouseDown(int16_t index, int16_t button);
     // Command 15: a seat's concealed tiles, the first in tiles[3]; once no
     // other seat hides a tile, every hand is laid open (hand_reveal.cpp).
-    void RevealHandTiles(uint8_t seat, std::array<int16_t, 4>& tiles);
+    void RevealHandTiles(uint8_t seat, const std::array<int16_t, 4>& tiles);
     // The own tile of `slot` face up in the centre of the table, the hand
     // closed up behind it and sorted.
     void LayOwnTileInCentre(int slot, int16_t tile);

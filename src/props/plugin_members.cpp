@@ -36,7 +36,7 @@ void Props::PluginThrew(const char* member, const std::string& what) {
     TurnOff(true);
 }
 
-void Props::rec_state(int16_t kind, bool flag, int16_t pos) {
+void Props::rec_state(mjtable_props_state_kind kind, bool flag, int16_t pos) {
     Tell("rec_state", [&](const mjtable_props_api& api) { api.rec_state(kind, flag, pos); });
 }
 

@@ -59,7 +59,7 @@ public:
     // InitExit nothing is called until Initdll again), and an exception out of
     // one switches the plug-in off for the rest of the table.
     // Kind 1 sound, 2 seat (pos a screen position), 3 link.
-    void rec_state(int16_t kind, bool flag, int16_t pos = 0);
+    void rec_state(mjtable_props_state_kind kind, bool flag, int16_t pos = 0);
     // Shows the plug-in's own video at a position, or stops it; true when
     // the plug-in's video shows.
     bool ShowVrVideo(int16_t position, bool show, int16_t kind);

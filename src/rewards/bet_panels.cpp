@@ -6,14 +6,13 @@
 #include "platform/colors.h"
 #include "platform/gbk.h"
 #include "platform/key_codes.h"
+#include "platform/window_design.h"
 #include "rewards/bet_pictures.h"
 
 #include <array>
 
 namespace {
 
-constexpr double TWIPS = 15;
-constexpr uint32_t COLOR_BLACK = 0x000000;
 constexpr uint32_t COLOR_BROWN = 0x004080;
 constexpr uint32_t COLOR_OLIVE = 0x00C0C0;
 // The system's inactive-border colour, light grey.

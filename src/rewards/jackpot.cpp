@@ -2,11 +2,11 @@
 // changed amount rolls in digit by digit, the units digit settling first.
 #include "app/client.h"
 #include "matches/match_commands.h"
+#include "platform/window_design.h"
 
 #include <algorithm>
 
 namespace {
-constexpr int TWIPS = 15;
 // Labels 0 to 9 are emptied while the first place rolls; 10 and 11 stay.
 constexpr size_t FLICKERING_LABELS = 10;
 constexpr uint8_t SETTLE_NEXT = 10;

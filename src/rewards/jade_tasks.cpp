@@ -2,6 +2,7 @@
 // the (never shown) task panel and the jade reward controls laid out.
 #include "app/client.h"
 #include "connection/number_text.h"
+#include "platform/colors.h"
 #include "platform/gbk.h"
 #include "platform/process.h"
 #include "platform/runtime_error.h"
@@ -20,7 +21,6 @@ constexpr int JADE_STEP_MS = 100;
 // A pale blue: the task name stays readable on the table's felt (a dark
 // blue would not).
 constexpr uint32_t COLOR_TASK_NAME = 0xFFE1D2;  // RGB (210, 225, 255)
-constexpr uint32_t COLOR_WHITE = 0xFFFFFF;
 
 [[noreturn]] void Defect(const std::string& what) { throw RuntimeError("jadetask.xml: " + what); }
 

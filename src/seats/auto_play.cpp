@@ -12,12 +12,9 @@
 
 namespace {
 
-constexpr int16_t OFFERED = 2;
 // A win is declared automatically only once more claims than this were shown
 // in the hand.
 constexpr int16_t CLAIMS_BEFORE_WIN = 9;
-// The win prompt's kinds from this one on are false wins, short of fan.
-constexpr int16_t HU_FALSE_ALONE = 2;
 
 bool AtDiscardPosition(const SeatRecord& own) { return (own.concealed_count - 2) % 3 == 0; }
 

@@ -26,7 +26,7 @@ public:
     // its row (watched_discard.cpp); another seat's claim is announced for two
     // seconds, then laid out as a meld (watched_claim.cpp, and the seat display
     // that the local game shares).
-    void ShowDraw(uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles);
+    void ShowDraw(uint8_t seat, int16_t count, const std::array<int16_t, 4>& tiles);
     void ShowDiscard(uint8_t seat, int16_t tile);
     void ShowClaim(int16_t action, uint8_t seat, std::array<int16_t, 3>& tiles);
     // A watched table rebuilt from the snapshot (watched_snapshot.cpp): a

@@ -7,7 +7,7 @@
 #include "play/seat_display.h"
 #include "table/tile_code.h"
 
-void Seats::ShowDraw(uint8_t seat, int16_t count, std::array<int16_t, 4>& tiles) {
+void Seats::ShowDraw(uint8_t seat, int16_t count, const std::array<int16_t, 4>& tiles) {
     client.table.SetTileSizes(HAND_TILE_SIZES);
     const uint8_t position = client.table.PositionOfSeat(seat);
     const int16_t first_free = client.table.custom[position].GrowHand(count);

@@ -3,6 +3,7 @@
 // score and figures, and the "continue" prompt.
 #include "app/client.h"
 #include "connection/utilities.h"
+#include "platform/colors.h"
 #include "platform/gbk.h"
 #include "settlement/board_text.h"
 #include "settlement/result_boards.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr size_t COLOUR_DIGITS = 8;
-constexpr long MAX_COLOUR = 16777215;
 
 std::vector<std::string> Pieces(const std::string& text) {
     std::vector<std::string> pieces;

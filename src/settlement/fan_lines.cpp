@@ -5,12 +5,11 @@
 #include "dispatch/rule_codes.h"
 #include "platform/gbk.h"
 #include "settlement/board_text.h"
+#include "settlement/round_result.h"
 
 #include <array>
 
 namespace {
-
-constexpr int FALSE_WIN = 8;
 
 // By hand-type code, the text of its type line (UTF-8); empty for none. A
 // code is a base type 1..9 plus a family offset of 16 (杠开), 32 (海捞), 48

@@ -14,7 +14,6 @@ namespace {
 constexpr int BOARD_OPACITY = 200;
 constexpr uint32_t LIST_BACK = 0x80C0FF;     // light orange, RGB 255 192 128
 constexpr uint32_t NAME_COLOR = COLOR_LIGHT_YELLOW;
-constexpr uint32_t COLOR_BLACK = 0x000000;
 
 // Every text of the boards is bold.
 DesignRow Bold(std::string name, ControlKind kind, DesignRect rect, double font, uint32_t color) {

@@ -53,11 +53,10 @@ std::string LevelText(const int16_t (&record)[41]) {
     return text;
 }
 
-void Settlement::ReceiveScoreDetail(MsgInfo& info, const FrameReader& frame) {
-    info.seat &= 15;
-    info.seat = client.table.PositionOfSeat(info.seat);
-    int16_t(&record)[41] = g_round_result[info.seat];
-    g_result_received[info.seat] = true;
+void Settlement::ReceiveScoreDetail(const MsgInfo& info, const FrameReader& frame) {
+    const uint8_t position = client.table.PositionOfSeat(info.seat & 15);
+    int16_t(&record)[41] = g_round_result[position];
+    g_result_received[position] = true;
     record[0] = info.Value[1];
     record[1] = info.Value[3];
     g_result_text = ResultText(frame.Bytes());

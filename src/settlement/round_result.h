@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+// Field 2, the hand type: this one is a false win.
+constexpr int FALSE_WIN = 8;
+
 // Bytes 235 to 254 up to the first zero byte, without blanks around them.
 std::string ResultText(const Frame& frame);
 // Fields 13 to 20 as an unsigned little-endian number, negative when field

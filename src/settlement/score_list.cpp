@@ -22,8 +22,6 @@ namespace {
 
 // A count read from a file outside this range is taken as missing.
 constexpr double MAX_LINES = 1000;
-constexpr double MAX_COLOUR = 16777215;
-constexpr int AVATARS = 20;
 
 std::string Section(int16_t hand) { return "juNum:" + std::to_string(hand); }
 std::string NameKey(int i) { return "name( " + std::to_string(i) + " )"; }

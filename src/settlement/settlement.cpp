@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int AVATARS = 20;
-
 // The avatar index a column keeps as text; nothing outside 0..19.
 std::optional<int> AvatarIndex(const std::string& text) {
     char* end = nullptr;

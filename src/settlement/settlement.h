@@ -29,7 +29,7 @@ public:
 
     // Command 17: one seat's result of a won hand; the fourth frame starts
     // the settlement board.
-    void ReceiveScoreDetail(MsgInfo& info, const FrameReader& frame);
+    void ReceiveScoreDetail(const MsgInfo& info, const FrameReader& frame);
     // The boards of a won hand and of a drawn hand.
     void ShowRoundResult();
     void ShowDrawHandResult();

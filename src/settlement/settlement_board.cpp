@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int FIRST_ROBBED_KONG = 64;
-constexpr int FALSE_WIN = 8;
 constexpr const char* kSeparator = "--------------------";
 
 std::string Utf8(const char* text) { return gbk::FromUtf8(text); }

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int SOUND_DEAL = 3;
-constexpr int SOUND_DICE = 5;
 constexpr int FIRST_TUMBLING_HOLDER = 6;
 
 void PlayOnce(Media& media, int sound) {

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int SOUND_SHUFFLE = 4;
-
 // Wall tile size of each side, design pixels.
 constexpr double kTileWidths[] = {36, 48, 30, 48};
 constexpr double kTileHeights[] = {50, 35, 36, 35};

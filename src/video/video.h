@@ -25,7 +25,6 @@ public:
 
     // Takes the device's events; the client keeps the null device.
     void UseDevice(VideoDevice& device);
-    VideoDevice& Device() { return *device_; }
     // Wires the tool bars, the open-video buttons and the displays.
     void StartUp();
     void SetOwnCameraOk(bool ok) { g_own_camera_ok = ok ? -1 : 0; }
@@ -128,8 +127,6 @@ public:
     std::unique_ptr<Label> Tiplbl;
 
 private:
-    // The props plug-in's kind of seat notice.
-    static constexpr int16_t REC_STATE_SEAT = 2;
     void ReportBadFrame(const char* what, int64_t detail) const;
     void SendOwnFrame(int16_t slot, const VideoFrame& frame);
     void OpenRemoteDisplay(int n);

@@ -51,5 +51,5 @@ VideoFrame& Video::LastFrame(int index) {
 }
 
 void Video::RecStateSeat(bool flag, int16_t position) {
-    if (client.props.Loaded()) client.props.rec_state(REC_STATE_SEAT, flag, position);
+    if (client.props.Loaded()) client.props.rec_state(MJTABLE_PROPS_STATE_SEAT, flag, position);
 }

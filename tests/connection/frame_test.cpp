@@ -167,7 +167,6 @@ TEST(FrameReader, ReadsWithinTheFrameAndThrowsOutside) {
 
     EXPECT_EQ(reader.Byte(0), 0);
     EXPECT_EQ(reader.Byte(271), 271 & 255);
-    EXPECT_EQ(reader.U16BigEndian(270), 0x0E0F);
     EXPECT_EQ(reader.U32BigEndian(268), 0x0C0D0E0Fu);
     EXPECT_EQ(reader.U32LittleEndian(268), 0x0F0E0D0Cu);
     EXPECT_EQ(reader.U64LittleEndian(264), 0x0F0E0D0C0B0A0908ull);
@@ -175,7 +174,6 @@ TEST(FrameReader, ReadsWithinTheFrameAndThrowsOutside) {
 
     EXPECT_THROW(reader.Byte(-1), RuntimeError);
     EXPECT_THROW(reader.Byte(272), RuntimeError);
-    EXPECT_THROW(reader.U16BigEndian(271), RuntimeError);
     EXPECT_THROW(reader.U32BigEndian(269), RuntimeError);
     EXPECT_THROW(reader.U32LittleEndian(-1), RuntimeError);
     EXPECT_THROW(reader.U64LittleEndian(265), RuntimeError);

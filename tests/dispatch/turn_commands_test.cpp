@@ -151,10 +151,17 @@ TEST_F(Turn, DealPlaysTheDealSoundOncePerSeatAndStep) {
 
 TEST_F(Turn, DealHandsOutTheFrameTilesFourAStepEndingAtThePreviousSeat) {
     OpenTurnByHand();
+    table.ResetSeatRecords();
     s.Receive(Deal(12));
     // The last step holds tiles 8 to 11.
-    EXPECT_EQ(c.info.Value, (std::array<int16_t, 4>("9d 1c 2c 3c"_tiles)));
-    EXPECT_EQ(c.info.seat, kPreviousSeat);
+    const SeatRecord& own = table.custom[0];
+    std::array<int16_t, 4> last_step{};
+    for (int e = 0; e < 4; ++e) last_step[e] = own.SlotAt(own.first_concealed + 8 + e).tile;
+    EXPECT_EQ(last_step, (std::array<int16_t, 4>("9d 1c 2c 3c"_tiles)));
+    // The previous seat takes the last tile from the wall.
+    const SeatRecord& previous = table.custom[1];
+    EXPECT_EQ(previous.concealed_count, 12);
+    EXPECT_EQ(previous.SlotAt(previous.first_concealed + 11).image, dispatch.g_wall_start - 1);
     // A deal opens and closes no turn.
     EXPECT_TRUE(c.g_turn_countdown_on);
     EXPECT_TRUE(table.Operation[0]->Visible());
@@ -188,12 +195,13 @@ TEST_F(Turn, DiscardSoundsClosesTheFalseWinNoticeAndCountsTheTile) {
         uint8_t seat_byte;
         uint8_t tile;
         int suit_index, face;
+        int position;
     };
     const Case cases[] = {
-        {kOwnSeat, "1d"_tile, 3, 1},
-        {kNextSeat | 0x30, "9b"_tile, 1, 9},
-        {kPreviousSeat, "Wd"_tile, 0, 7},
-        {kOppositeSeat, "5c"_tile, 2, 5},
+        {kOwnSeat, "1d"_tile, 3, 1, 0},
+        {kNextSeat | 0x30, "9b"_tile, 1, 9, 3},
+        {kPreviousSeat, "Wd"_tile, 0, 7, 1},
+        {kOppositeSeat, "5c"_tile, 2, 5, 2},
     };
     // Every seat holds tiles to discard.
     s.Receive(Deal(12));
@@ -206,7 +214,7 @@ TEST_F(Turn, DiscardSoundsClosesTheFalseWinNoticeAndCountsTheTile) {
         EXPECT_EQ(Played("dapai.wav"), ++n);
         EXPECT_EQ(client.play.g_zhahu_open, 0);
         EXPECT_EQ(Seen(row.suit_index, row.face), before + 1);
-        EXPECT_EQ(c.info.seat, row.seat_byte & 15);
+        EXPECT_EQ(client.play.g_last_discard_pos, row.position);
     }
 }
 
@@ -326,7 +334,6 @@ TEST_F(Turn, TheCountdownStandsBesideTheSeatToAct) {
         EXPECT_TRUE(table.Number->Visible());
         EXPECT_EQ(table.Number->ForeColor(), COLOR_GREEN);
         EXPECT_EQ(c.client.session.g_my_turn, row.position == 0 ? -1 : 0);
-        if (row.position != 0) EXPECT_EQ(c.info.seat, row.position);
     }
 }
 

@@ -105,8 +105,8 @@ TEST_F(MatchDetail, WithoutPanelsTheDetailDoesNothing) {
     ASSERT_EQ(m().Panels(), nullptr);
     m().ShowMatchDetail(1);
     m().ClearMatchDetail();
+    m().CountDownListPage("09:00:00");
     EXPECT_EQ(m().FirstListRow(), 0);
-    EXPECT_FALSE(m().MatchListPageShown());
 }
 
 TEST_F(MatchDetail, DetailOfACurrentRun) {

@@ -136,15 +136,21 @@ TEST_F(MatchListPage, TwelveRowsOnThreePages) {
         EXPECT_EQ(arrow->Tag, "0");
     }
 
-    // The clock's gate: the panel open on a page that has rows.
-    EXPECT_FALSE(m().MatchListPageShown());
+    // The clock counts the rows down only while the panel is open on a page
+    // that has rows.
+    const auto clock_steps_rows = [&] {
+        p.LblMathLeft[0]->SetCaption("");
+        m().CountDownListPage("09:00:00");
+        return !p.LblMathLeft[0]->Caption().empty();
+    };
+    EXPECT_FALSE(clock_steps_rows());
     p.Pic_matchDetail->SetVisible(true);
-    EXPECT_TRUE(m().MatchListPageShown());
+    EXPECT_TRUE(clock_steps_rows());
     m().CurMatchShowNum = 10;
-    EXPECT_FALSE(m().MatchListPageShown());
+    EXPECT_FALSE(clock_steps_rows());
     p.Pic_matchDetail->Tag.clear();
     m().CurMatchShowNum = 12;
-    EXPECT_FALSE(m().MatchListPageShown());
+    EXPECT_FALSE(clock_steps_rows());
 }
 
 TEST_F(MatchListPage, OnePageHasNoArrows) {

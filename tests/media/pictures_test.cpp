@@ -36,7 +36,7 @@ TEST_F(PicturesTest, KnownIdGivesItsPictureAtItsSize) {
     EXPECT_EQ(image->Height(), 30);
     EXPECT_EQ(image->PictureImage().pixelColor(10, 10), fixture::kGifColors[2]);
 
-    ASSERT_TRUE(media().LoadResPictureTo(*image, 132));
+    ASSERT_TRUE(media().LoadResPicture(*image, 132));
     EXPECT_EQ(image->PictureImage().pixelColor(64, 29), fixture::kGifColors[3]);
 }
 
@@ -58,7 +58,6 @@ TEST_F(PicturesTest, FailedLoadLeavesTheControlsPicture) {
     // loaders; ids outside the resource range are never looked up.
     for (int id : {865, 140, 801, 100, 979, -1}) {
         EXPECT_FALSE(media().LoadResPicture(*image, id)) << id;
-        EXPECT_FALSE(media().LoadResPictureTo(*image, id)) << id;
         EXPECT_TRUE(media().LoadResPictureObject(id).isNull()) << id;
         EXPECT_EQ(image->Picture(), 130) << id;
         EXPECT_EQ(image->PictureImage().size(), QSize(65, 30)) << id;
