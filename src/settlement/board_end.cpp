@@ -2,8 +2,8 @@
 // row in Hero, the props plug-in's lines and amounts, each position's final
 // score and figures, and the "continue" prompt.
 #include "app/client.h"
-#include "connection/utilities.h"
 #include "platform/gbk.h"
+#include "platform/text_lines.h"
 #include "settlement/board_text.h"
 #include "settlement/result_boards.h"
 

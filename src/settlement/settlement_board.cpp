@@ -4,7 +4,6 @@
 // only adds the server's amounts up, applies their sign, divides the shown
 // subtotal by the multipliers and formats.
 #include "app/client.h"
-#include "connection/utilities.h"
 #include "platform/clock.h"
 #include "platform/gbk.h"
 #include "settlement/board_text.h"
