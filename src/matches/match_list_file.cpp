@@ -2,8 +2,8 @@
 // the match tables. A file the reader cannot take leaves the match features
 // off; it never ends the client.
 #include "app/client.h"
-#include "connection/number_text.h"
 #include "matches/match_notation.h"
+#include "platform/number_text.h"
 #include "platform/xml_doc.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "app/client.h"
 #include "matches/match_commands.h"
 #include "matches/match_numbers.h"
-#include "matches/spaces.h"
 #include "platform/gbk.h"
+#include "platform/spaces.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 #include "matches/match_commands.h"
 #include "matches/match_numbers.h"
 #include "matches/text_region.h"
+#include "platform/decimal_text.h"
 #include "platform/runtime_error.h"
-#include "settlement/board_text.h"
 
 #include <string>
 

@@ -3,11 +3,11 @@
 #include "panels/quick_phrases.h"
 
 #include "app/client.h"
-#include "connection/number_text.h"
 #include "panels/emoticon_picker.h"
 #include "panels/floating_windows.h"
 #include "platform/colors.h"
 #include "platform/mouse_events.h"
+#include "platform/number_text.h"
 #include "platform/process.h"
 #include "platform/profile.h"
 #include "platform/window_design.h"

@@ -1,7 +1,7 @@
 // The props bag's stacks and the page of them the window shows.
 #include "app/client.h"
-#include "connection/number_text.h"
 #include "media/item_picture.h"
+#include "platform/number_text.h"
 #include "props/goods_window.h"
 
 #include <algorithm>

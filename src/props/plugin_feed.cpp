@@ -1,7 +1,7 @@
 // The plug-in's queued messages, collected by the main tick: system lines,
 // labels, frames for the server, and clicks, keys and hovers on the table.
 #include "app/client.h"
-#include "connection/number_text.h"
+#include "platform/number_text.h"
 #include "props/plugin_values.h"
 
 #include <cmath>

@@ -2,10 +2,10 @@
 // label, the prize lines, the prize flying to each winner, then the board.
 #include "app/client.h"
 #include "platform/clock.h"
+#include "platform/decimal_text.h"
 #include "platform/gbk.h"
 #include "platform/text_lines.h"
 #include "props/box_plate.h"
-#include "settlement/board_text.h"
 
 #include <algorithm>
 #include <cmath>

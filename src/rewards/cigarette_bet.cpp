@@ -6,7 +6,7 @@
 #include "matches/match_commands.h"
 #include "platform/little_endian.h"
 #include "rewards/bet_pictures.h"
-#include "rewards/shop_numbers.h"
+#include "table/shop_numbers.h"
 
 #include <algorithm>
 #include <limits>

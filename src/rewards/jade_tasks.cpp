@@ -1,8 +1,8 @@
 // The jade tasks: the definitions file "jadetask.xml" read into two tables,
 // the (never shown) task panel and the jade reward controls laid out.
 #include "app/client.h"
-#include "connection/number_text.h"
 #include "platform/gbk.h"
+#include "platform/number_text.h"
 #include "platform/process.h"
 #include "platform/runtime_error.h"
 #include "platform/window_design.h"

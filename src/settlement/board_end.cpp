@@ -2,9 +2,9 @@
 // row in Hero, the props plug-in's lines and amounts, each position's final
 // score and figures, and the "continue" prompt.
 #include "app/client.h"
+#include "platform/decimal_text.h"
 #include "platform/gbk.h"
 #include "platform/text_lines.h"
-#include "settlement/board_text.h"
 #include "settlement/result_boards.h"
 
 #include <algorithm>

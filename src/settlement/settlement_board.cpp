@@ -5,8 +5,8 @@
 // subtotal by the multipliers and formats.
 #include "app/client.h"
 #include "platform/clock.h"
+#include "platform/decimal_text.h"
 #include "platform/gbk.h"
-#include "settlement/board_text.h"
 #include "settlement/result_boards.h"
 #include "settlement/round_result.h"
 

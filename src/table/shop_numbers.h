@@ -2,7 +2,7 @@
 // Whole numbers of the bet and the purchase, taken from texts and settings.
 // Values past the 64-bit range count as its nearest bound, so that no text or
 // file can overflow the arithmetic behind the boxes.
-#include "connection/number_text.h"
+#include "platform/number_text.h"
 
 #include <algorithm>
 #include <cmath>
