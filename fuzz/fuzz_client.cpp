@@ -1,8 +1,8 @@
 #include "fuzz_client.h"
 
+#include "connection/channel_commands.h"
 #include "connection/commands.h"
 #include "fake_hall.h"
-#include "matches/match_commands.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -2,7 +2,7 @@
 // what is pending shows in its final state at once, the rest follows in steps
 // of 2000 ms, and the last step sends the ready frame.
 #include "app/client.h"
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "platform/number_text.h"
 
 namespace {
