@@ -7,8 +7,6 @@
 #include "platform/xml_doc.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <string_view>
 
 namespace {
@@ -28,9 +26,9 @@ std::string Text(const XmlElement& element, const char* name) { return std::stri
 // `value` to the nearest whole number (halves to even); it must fit T.
 template <typename T>
 T Fitting(double value) {
-    const double whole = std::nearbyint(value);
-    if (!(whole >= std::numeric_limits<T>::min() && whole <= std::numeric_limits<T>::max())) throw UnusableList{};
-    return static_cast<T>(whole);
+    const auto whole = NearestWhole<T>(value, OutOfRange::Reject);
+    if (!whole) throw UnusableList{};
+    return *whole;
 }
 
 // The number the attribute's text begins with.
