@@ -1,7 +1,7 @@
 #include "fuzz_client.h"
 
+#include "connection/channel_commands.h"
 #include "connection/commands.h"
-#include "matches/match_commands.h"
 #include "fake_hall.h"
 
 #include <QApplication>

@@ -2,9 +2,9 @@
 // that starts a watched table carries the watched player's id after them,
 // with no "$" after it.
 #include "app/client.h"
-#include "connection/number_text.h"
 #include "platform/gbk.h"
 #include "platform/notifier.h"
+#include "platform/number_text.h"
 #include "platform/process.h"
 #include "platform/runtime_error.h"
 

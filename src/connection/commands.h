@@ -43,17 +43,19 @@ namespace commands_detail {
 #define MJ_COMMAND_NUMBER(name, number) name,
 inline constexpr int16_t kAll[] = {MJ_COMMANDS(MJ_COMMAND_NUMBER)};
 #undef MJ_COMMAND_NUMBER
-constexpr bool AllDistinct() {
-    for (size_t i = 0; i < std::size(kAll); ++i)
-        for (size_t j = i + 1; j < std::size(kAll); ++j)
-            if (kAll[i] == kAll[j]) return false;
+template <typename Numbers>
+constexpr bool AllDistinct(const Numbers& numbers) {
+    for (size_t i = 0; i < std::size(numbers); ++i)
+        for (size_t j = i + 1; j < std::size(numbers); ++j)
+            if (numbers[i] == numbers[j]) return false;
     return true;
 }
-static_assert(AllDistinct(), "two commands share a number");
+static_assert(AllDistinct(kAll), "two commands share a number");
 }  // namespace commands_detail
 
 // The match and shop channel: frames 71 to 99 keep the echo tag, and the
-// match decoder takes 72 to 99. No command of the list above lies there.
+// match decoder takes 72 to 99 (channel_commands.h lists them). No command of
+// the list above lies there.
 constexpr int16_t CMD_CHANNEL_FIRST = 71;
 constexpr int16_t CMD_MATCH_FIRST = 72;
 constexpr int16_t CMD_MATCH_LAST = 99;

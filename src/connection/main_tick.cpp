@@ -2,7 +2,6 @@
 #include "app/client.h"
 #include "connection/commands.h"
 #include "connection/hall_messages.h"
-#include "connection/utilities.h"
 #include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/gbk.h"

@@ -1,9 +1,9 @@
 // Start-up, minimise/restore and shutdown of the table window.
 #include "app/client.h"
-#include "connection/number_text.h"
 #include "media/ini_file.h"
 #include "platform/gbk.h"
 #include "platform/notifier.h"
+#include "platform/number_text.h"
 #include "platform/process.h"
 #include "platform/runtime_error.h"
 #include "platform/window_design.h"

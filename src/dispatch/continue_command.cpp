@@ -6,8 +6,8 @@
 //   268-271  the local player's user id, signed 32-bit little-endian
 #include "app/client.h"
 #include "connection/commands.h"
-#include "connection/utilities.h"
 #include "platform/gbk.h"
+#include "table/seat_numbers.h"
 
 void Dispatch::ReceiveContinue(const MsgInfo& info, const FrameReader& frame) {
     StopCountdownAnimation();

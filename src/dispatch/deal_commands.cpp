@@ -4,8 +4,8 @@
 //   5  seat draws one tile; the local player's tile is Value(3)
 //   2  seat discarded the tile Value(3)
 #include "app/client.h"
-#include "connection/utilities.h"
 #include "platform/runtime_error.h"
+#include "table/seat_numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,9 +2,9 @@
 // table (ready mark, avatar, nickname, coins, level, colour, badge), the
 // result windows' columns, and the table rules the frame carries.
 #include "app/client.h"
-#include "connection/utilities.h"
 #include "platform/colors.h"
 #include "platform/gbk.h"
+#include "table/seat_numbers.h"
 
 #include <algorithm>
 #include <cctype>

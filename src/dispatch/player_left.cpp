@@ -4,10 +4,10 @@
 //   11       1: the next start countdown runs 10 s, else 15 s
 //   16-31    the leaver's account name: byte 16 always, then up to a zero
 #include "app/client.h"
-#include "connection/utilities.h"
 #include "platform/clock.h"
 #include "platform/gbk.h"
 #include "platform/process.h"
+#include "table/seat_numbers.h"
 
 #include <optional>
 

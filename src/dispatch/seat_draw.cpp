@@ -1,8 +1,8 @@
 // The last step of every command 20: once the fourth player has arrived, the
 // seat draw and the players' voice sets.
 #include "app/client.h"
-#include "connection/utilities.h"
 #include "platform/clock.h"
+#include "table/seat_numbers.h"
 
 #include <algorithm>
 

@@ -10,7 +10,6 @@
 // moves only once the table is complete.
 #include "app/client.h"
 #include "connection/commands.h"
-#include "connection/utilities.h"
 #include "platform/runtime_error.h"
 #include "table/tile_code.h"
 

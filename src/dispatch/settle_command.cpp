@@ -8,7 +8,6 @@
 //   31       kind 2: 0 negates the second amount
 //   32-39    the second amount, as the first
 #include "app/client.h"
-#include "connection/utilities.h"
 #include "platform/gbk.h"
 
 namespace {

@@ -5,9 +5,9 @@
 //   10-11    Value(1), coins too low: seat bits; the local player's bit
 //            chooses the notice's advice
 #include "app/client.h"
-#include "connection/utilities.h"
 #include "platform/clock.h"
 #include "platform/gbk.h"
+#include "table/seat_numbers.h"
 
 namespace {
 constexpr uint8_t ALL_SEATS = 15;

@@ -1,10 +1,10 @@
 // What a departure or a break-up takes down at a position of the table.
 #include "app/client.h"
-#include "connection/utilities.h"
 #include "platform/clock.h"
 #include "platform/gbk.h"
 #include "platform/notifier.h"
 #include "platform/process.h"
+#include "table/seat_numbers.h"
 
 #include <cmath>
 

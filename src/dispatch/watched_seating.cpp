@@ -4,7 +4,6 @@
 // header's dealer and values place the wall.
 #include "app/client.h"
 #include "connection/commands.h"
-#include "connection/utilities.h"
 
 namespace {
 

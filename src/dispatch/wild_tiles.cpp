@@ -3,10 +3,9 @@
 //   Value(3) the pi tile; byte 16 the rule (3 the pi rule, else the
 //   red-dragon rule); byte 22 the second pi tile (pi rule only)
 #include "app/client.h"
-#include "connection/utilities.h"
-#include "dispatch/rule_codes.h"
 #include "media/ani_gif.h"
 #include "platform/clock.h"
+#include "table/rule_codes.h"
 #include "table/tile_code.h"
 
 namespace {

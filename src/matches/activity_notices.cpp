@@ -6,10 +6,10 @@
 //        18-255  the text (19-255 for kinds 7 and 8)
 #include "app/client.h"
 #include "app/game_name.h"
-#include "connection/number_text.h"
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "matches/text_region.h"
 #include "platform/gbk.h"
+#include "platform/number_text.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 // The match channel: commands 72 to 99 as the dispatcher hands them on.
 #include "app/client.h"
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "platform/http_get.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The match clock: the server's time (command 81), kept running by the main
 // tick from the millisecond tick count.
 #include "app/client.h"
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "matches/match_numbers.h"
 #include "matches/match_times.h"
 #include "platform/clock.h"

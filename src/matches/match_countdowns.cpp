@@ -4,10 +4,10 @@
 #include "app/client.h"
 #include "app/game_name.h"
 #include "matches/match_times.h"
-#include "matches/spaces.h"
 #include "matches/start_texts.h"
 #include "platform/colors.h"
 #include "platform/gbk.h"
+#include "platform/spaces.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 // The detail side of the match list panel and the prize table of a run.
 #include "app/client.h"
 #include "app/game_name.h"
-#include "connection/number_text.h"
 #include "platform/gbk.h"
+#include "platform/number_text.h"
 #include "table/placement.h"
 
 #include <algorithm>

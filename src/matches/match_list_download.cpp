@@ -4,10 +4,10 @@
 // copy only once its own MD5 matched; a list that cannot be fetched, checked
 // or read leaves the match features off and is logged, never shown.
 #include "app/client.h"
-#include "matches/spaces.h"
 #include "media/md5.h"
 #include "platform/http_get.h"
 #include "platform/process.h"
+#include "platform/spaces.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -2,13 +2,11 @@
 // the match tables. A file the reader cannot take leaves the match features
 // off; it never ends the client.
 #include "app/client.h"
-#include "connection/number_text.h"
 #include "matches/match_notation.h"
+#include "platform/number_text.h"
 #include "platform/xml_doc.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 #include <string_view>
 
 namespace {
@@ -28,9 +26,9 @@ std::string Text(const XmlElement& element, const char* name) { return std::stri
 // `value` to the nearest whole number (halves to even); it must fit T.
 template <typename T>
 T Fitting(double value) {
-    const double whole = std::nearbyint(value);
-    if (!(whole >= std::numeric_limits<T>::min() && whole <= std::numeric_limits<T>::max())) throw UnusableList{};
-    return static_cast<T>(whole);
+    const auto whole = NearestWhole<T>(value, OutOfRange::Reject);
+    if (!whole) throw UnusableList{};
+    return *whole;
 }
 
 // The number the attribute's text begins with.

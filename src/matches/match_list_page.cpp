@@ -1,8 +1,8 @@
 // The match list page: five rows of the display list a page.
 #include "app/client.h"
 #include "app/game_name.h"
-#include "connection/number_text.h"
 #include "platform/gbk.h"
+#include "platform/number_text.h"
 
 #include <algorithm>
 

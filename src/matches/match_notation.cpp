@@ -2,8 +2,9 @@
 // of a megabyte holds tens of thousands of pieces.
 #include "matches/match_notation.h"
 
-#include "connection/number_text.h"
 #include "platform/gbk.h"
+#include "platform/number_text.h"
+#include "platform/spaces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -51,12 +52,6 @@ private:
     size_t at_ = 0;
     bool done_ = false;
 };
-
-std::string_view TrimSpaces(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // A key and a value separated by ":", exactly two pieces; none otherwise.
 std::optional<std::pair<std::string_view, std::string_view>> KeyValue(std::string_view text) {

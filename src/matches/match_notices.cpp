@@ -8,7 +8,7 @@
 //       56-255 the reward
 //   90: 16-19 the automatic sign-up window in seconds (0: off)
 #include "app/client.h"
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "matches/match_numbers.h"
 #include "matches/text_region.h"
 #include "platform/gbk.h"

@@ -5,9 +5,9 @@
 // their design rows (match_design.cpp) when the first verified match list
 // arrives, and kept for the life of the window. Their state lives in their
 // Tags, as text.
-#include "connection/number_text.h"
 #include "media/picture_button.h"
 #include "platform/controls.h"
+#include "platform/number_text.h"
 
 #include <QObject>
 #include <algorithm>

@@ -1,7 +1,7 @@
 // The client's requests on the match channel: whole 272-byte frames that go
 // into the send ring as built, with 0 in the echo-tag bytes.
 #include "app/client.h"
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "platform/clock.h"
 
 namespace {

@@ -5,7 +5,7 @@
 //   83: 16-19 match id, 20-23 start of the next run (a byte 23 of 0x80 or
 //       more: none), 24-27 its length in seconds
 #include "app/client.h"
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "matches/match_numbers.h"
 #include "platform/runtime_error.h"
 

@@ -10,7 +10,7 @@
 //       the run (4), state (1; 2 = under way with the player in it)
 #include "app/client.h"
 #include "app/game_name.h"
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "matches/match_numbers.h"
 #include "matches/start_texts.h"
 #include "matches/text_region.h"

@@ -4,7 +4,7 @@
 // Only a frame for the current run of a known match changes its record; every
 // frame shows the server's notice and redraws the list.
 #include "app/client.h"
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "matches/match_numbers.h"
 #include "matches/text_region.h"
 #include "platform/gbk.h"

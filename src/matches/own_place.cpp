@@ -3,10 +3,10 @@
 //   16-19 match id, 20-23 start of the run, 24-27 place (1 first, 0 none),
 //   28-31 score
 #include "app/client.h"
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "matches/match_numbers.h"
-#include "matches/spaces.h"
 #include "platform/gbk.h"
+#include "platform/spaces.h"
 
 #include <algorithm>
 #include <cmath>

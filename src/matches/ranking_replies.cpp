@@ -3,11 +3,11 @@
 //   26-27 count n; entry k from 28 + 36k: nickname (32 bytes, a text region
 //   whose last lead byte borrows the next byte), points (4)
 #include "app/client.h"
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "matches/match_numbers.h"
 #include "matches/text_region.h"
+#include "platform/decimal_text.h"
 #include "platform/runtime_error.h"
-#include "settlement/board_text.h"
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "ini_file.h"
 
 #include "platform/event_log.h"
+#include "platform/spaces.h"
 
 #include <string>
 
@@ -13,8 +14,7 @@ constexpr int kBufferSize = 1024;
 // start and the buffer's padding go; then every zero character is dropped.
 std::string FromBuffer(const std::string& value) {
     std::string buffer = value + '\0' + std::string(kBufferSize - 1 - value.size(), ' ');
-    const auto first = buffer.find_first_not_of(' ');
-    buffer = buffer.substr(first, buffer.find_last_not_of(' ') - first + 1);
+    buffer = TrimSpaces(buffer);
     std::erase(buffer, '\0');
     return buffer;
 }

@@ -1,5 +1,7 @@
 #include "media/scrolling_text.h"
 
+#include "platform/spaces.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
@@ -15,12 +17,6 @@ constexpr int kStartFont = 16;
 
 int16_t Next(int16_t slot) { return int16_t((slot + 1) % moveWord::kSlots); }
 int16_t Previous(int16_t slot) { return int16_t((slot + moveWord::kSlots - 1) % moveWord::kSlots); }
-
-std::string TrimSpaces(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The widest line.
 double TextWidth(const QFontMetricsF& metrics, const QString& text) {

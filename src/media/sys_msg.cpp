@@ -1,7 +1,7 @@
 // The two-line system-message box; every line also goes to the chat history.
 #include "app/client.h"
-#include "connection/utilities.h"
 #include "platform/gbk.h"
+#include "platform/text_lines.h"
 
 void Media::ShowSysMsg(std::string text) {
     if (text.find_first_not_of(' ') == std::string::npos) return;

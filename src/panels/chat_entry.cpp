@@ -9,6 +9,7 @@
 #include "platform/key_events.h"
 #include "platform/process.h"
 #include "platform/profile.h"
+#include "platform/spaces.h"
 
 #include <array>
 
@@ -22,12 +23,6 @@ constexpr int kConfiguredWords = 5;
 constexpr std::array<const char*, 10> kFixedWords = {
     "他妈的", "她妈的", "它妈的", "婊子养的", "婊子", "淫", "色情", "黄色", "shit", "fuck",
 };
-
-std::string TrimSpaces(const std::string& text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The text without its first characters, as many as `prefix` has.
 std::string AfterPrefix(const std::string& text, const std::string& prefix) {

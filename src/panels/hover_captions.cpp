@@ -3,10 +3,10 @@
 // other hover effect back. Also the seat-shuffle caption's tick.
 #include "app/client.h"
 #include "panels/info_card.h"
+#include "platform/decimal_text.h"
 #include "platform/gbk.h"
 #include "platform/mouse_events.h"
 #include "play/play_constants.h"
-#include "settlement/board_text.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 
 #include "app/client.h"
 #include "platform/colors.h"
+#include "platform/decimal_text.h"
 #include "platform/gbk.h"
 #include "platform/window_design.h"
-#include "settlement/board_text.h"
 
 #include <cmath>
 

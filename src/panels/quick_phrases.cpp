@@ -3,17 +3,14 @@
 #include "panels/quick_phrases.h"
 
 #include "app/client.h"
-#include "connection/number_text.h"
 #include "panels/emoticon_picker.h"
 #include "panels/floating_windows.h"
 #include "platform/colors.h"
 #include "platform/mouse_events.h"
+#include "platform/number_text.h"
 #include "platform/process.h"
 #include "platform/profile.h"
 #include "platform/window_design.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -62,9 +59,8 @@ constexpr FloatingPlace kPlace{0.66, 0.30, 0.60, 0.22};
 std::vector<std::string> ReadPhrases(const std::string& path, const std::string& section) {
     const profile::File file(path);
     const std::string num = file.Get(section, "num", "");
-    // Halves go to the even neighbour, as the file's numbers always have.
-    const double count = std::nearbyint(LeadingNumber(QString::fromStdString(num)));
-    std::vector<std::string> phrases(static_cast<size_t>(std::clamp(count, 0.0, double(MAX_PHRASES))));
+    const int count = *NearestWhole<int>(LeadingNumber(QString::fromStdString(num)), OutOfRange::Clamp, 0, MAX_PHRASES);
+    std::vector<std::string> phrases(static_cast<size_t>(count));
     for (size_t i = 0; i < phrases.size(); ++i) phrases[i] = file.Get(section, std::to_string(i + 1), "");
     return phrases;
 }

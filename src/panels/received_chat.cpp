@@ -6,9 +6,9 @@
 //   236-239 plug-in mark, big-endian: 272 or 260 for the props plug-in
 #include "app/client.h"
 #include "connection/commands.h"
-#include "connection/utilities.h"
 #include "panels/speech_bubbles.h"
 #include "platform/gbk.h"
+#include "platform/text_lines.h"
 
 namespace {
 

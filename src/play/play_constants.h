@@ -1,7 +1,7 @@
 #pragma once
 // Sizes and pauses of the tile displays. Sizes are design pixels (width,
 // height) by screen position: 0 own, 1 left, 2 opposite, 3 right.
-#include "dispatch/rule_codes.h"
+#include "table/rule_codes.h"
 
 #include <cstdint>
 

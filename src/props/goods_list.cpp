@@ -1,11 +1,10 @@
 // The props bag's stacks and the page of them the window shows.
 #include "app/client.h"
-#include "connection/number_text.h"
 #include "media/item_picture.h"
+#include "platform/number_text.h"
 #include "props/goods_window.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -13,10 +12,7 @@ namespace {
 int PageCount(int stacks) { return (stacks + GOODS_PAGE_ITEMS - 1) / GOODS_PAGE_ITEMS; }
 
 // A number read from a caption or a Tag, as a whole page number.
-int16_t PageNumber(const std::string& text) {
-    const double value = std::nearbyint(LeadingNumber(text));
-    return static_cast<int16_t>(std::clamp(value, double(INT16_MIN), double(INT16_MAX)));
-}
+int16_t PageNumber(const std::string& text) { return *NearestWhole<int16_t>(LeadingNumber(text), OutOfRange::Clamp); }
 
 }  // namespace
 

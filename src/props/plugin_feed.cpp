@@ -1,10 +1,8 @@
 // The plug-in's queued messages, collected by the main tick: system lines,
 // labels, frames for the server, and clicks, keys and hovers on the table.
 #include "app/client.h"
-#include "connection/number_text.h"
+#include "platform/number_text.h"
 #include "props/plugin_values.h"
-
-#include <cmath>
 
 namespace {
 
@@ -100,9 +98,7 @@ void Props::ActOnMessage() {
 // The leading number to the nearest whole one, halves to even; nothing past
 // 16 bits.
 std::optional<int16_t> Props::MessageNumber() {
-    const double n = std::nearbyint(LeadingNumber(g_prop_send_text));
-    if (!(n >= INT16_MIN && n <= INT16_MAX)) return std::nullopt;
-    return static_cast<int16_t>(n);
+    return NearestWhole<int16_t>(LeadingNumber(g_prop_send_text), OutOfRange::Reject);
 }
 
 void Props::RejectMessage() { Reject("GetSendBuff " + std::to_string(g_prop_send_type)); }

@@ -1,9 +1,9 @@
 // The plug-in's system lines and its label over the table, with the label's
 // timed hiding.
 #include "app/client.h"
-#include "connection/utilities.h"
 #include "platform/gbk.h"
 #include "platform/mouse_events.h"
+#include "platform/text_lines.h"
 
 Props::Props(Client& client) : client(client) {}
 

@@ -1,11 +1,11 @@
 // The prize count after a box opens: the coin prizes counted up in the
 // label, the prize lines, the prize flying to each winner, then the board.
 #include "app/client.h"
-#include "connection/utilities.h"
 #include "platform/clock.h"
+#include "platform/decimal_text.h"
 #include "platform/gbk.h"
+#include "platform/text_lines.h"
 #include "props/box_plate.h"
-#include "settlement/board_text.h"
 
 #include <algorithm>
 #include <cmath>

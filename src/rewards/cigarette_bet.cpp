@@ -3,10 +3,10 @@
 // answers to the item bag. The server keeps the real stake; the bet told
 // counts from the next hand on.
 #include "app/client.h"
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "platform/little_endian.h"
 #include "rewards/bet_pictures.h"
-#include "rewards/shop_numbers.h"
+#include "table/shop_numbers.h"
 
 #include <algorithm>
 #include <limits>

@@ -3,10 +3,10 @@
 // add up and the settlement sends the total. Only coins above the room base
 // may be spent.
 #include "app/client.h"
+#include "platform/decimal_text.h"
 #include "platform/gbk.h"
 #include "rewards/bet_pictures.h"
-#include "rewards/shop_numbers.h"
-#include "settlement/board_text.h"
+#include "table/shop_numbers.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "media/ini_file.h"
 #include "platform/process.h"
 #include "platform/profile.h"
-#include "rewards/shop_numbers.h"
+#include "table/shop_numbers.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,7 +1,7 @@
 // The jackpot amount in the twelve green labels of the betting strip: a
 // changed amount rolls in digit by digit, the units digit settling first.
 #include "app/client.h"
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "platform/window_design.h"
 
 #include <algorithm>

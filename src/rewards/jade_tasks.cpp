@@ -1,17 +1,14 @@
 // The jade tasks: the definitions file "jadetask.xml" read into two tables,
 // the (never shown) task panel and the jade reward controls laid out.
 #include "app/client.h"
-#include "connection/number_text.h"
 #include "platform/colors.h"
 #include "platform/gbk.h"
+#include "platform/number_text.h"
 #include "platform/process.h"
 #include "platform/runtime_error.h"
 #include "platform/window_design.h"
 #include "platform/xml_doc.h"
 #include "rewards/jade_controls.h"
-
-#include <cmath>
-#include <limits>
 
 namespace {
 constexpr int JADE_FINISH_SHEET = 803;
@@ -30,25 +27,26 @@ std::string Required(const XmlElement& element, const char* name) {
     return *text;
 }
 
-// The nearest whole number, halves to even.
-double Whole(double value) { return std::nearbyint(value); }
-
-double Leading(const std::string& text) { return Whole(LeadingNumber(QString::fromLatin1(text.c_str()))); }
+// The whole number nearest to the number the text begins with; nothing when
+// it does not fit T.
+template <std::integral T>
+std::optional<T> Leading(const std::string& text) {
+    return NearestWhole<T>(LeadingNumber(QString::fromLatin1(text.c_str())), OutOfRange::Reject);
+}
 
 // A 32-bit whole number that must be the attribute's whole text.
 int32_t WholeLong(const XmlElement& element, const char* name) {
     const auto value = ParseNumber(QString::fromLatin1(Required(element, name).c_str()));
-    if (!value || Whole(*value) < std::numeric_limits<int32_t>::min() || Whole(*value) > std::numeric_limits<int32_t>::max())
-        Defect(element.Name() + " " + name + " is not a 32-bit number");
-    return static_cast<int32_t>(Whole(*value));
+    const auto whole = value ? NearestWhole<int32_t>(*value, OutOfRange::Reject) : std::nullopt;
+    if (!whole) Defect(element.Name() + " " + name + " is not a 32-bit number");
+    return *whole;
 }
 
 // A row count `n`: a negative one is an empty table.
 size_t RowCount(const XmlElement& element) {
-    const double n = Leading(Required(element, "n"));
-    if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max())
-        Defect(element.Name() + " n is out of range");
-    return n > 0 ? static_cast<size_t>(n) : 0;
+    const auto n = Leading<int16_t>(Required(element, "n"));
+    if (!n) Defect(element.Name() + " n is out of range");
+    return *n > 0 ? static_cast<size_t>(*n) : 0;
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -63,10 +61,9 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 
 int32_t PrizeNumber(const std::string& text) {
-    const double value = Leading(text);
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
-        Defect("a prize number is out of range");
-    return static_cast<int32_t>(value);
+    const auto value = Leading<int32_t>(text);
+    if (!value) Defect("a prize number is out of range");
+    return *value;
 }
 
 // "kind:count;kind:count"; an empty text is a task without prize pairs.
@@ -82,9 +79,9 @@ void ReadPrize(JadeTask& task, const std::string& prize) {
 }
 
 JadeLevel ReadLevel(const XmlElement& element, size_t i) {
-    const double multiple = Leading(Required(element, "mutiple"));
-    if (multiple < 0 || multiple > 255) Defect("mutiple is outside 0 to 255");
-    return {static_cast<uint8_t>(i), WholeLong(element, "color"), static_cast<uint8_t>(multiple)};
+    const auto multiple = Leading<uint8_t>(Required(element, "mutiple"));
+    if (!multiple) Defect("mutiple is outside 0 to 255");
+    return {static_cast<uint8_t>(i), WholeLong(element, "color"), *multiple};
 }
 
 JadeTask ReadTask(const XmlElement& element) {

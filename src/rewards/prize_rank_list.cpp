@@ -3,7 +3,7 @@
 // when it lies whole inside the frame; the first that does not ends the
 // reading.
 #include "app/client.h"
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // and the rows are written over the box's background as centred texts of
 // six columns.
 #include "app/client.h"
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "platform/key_codes.h"
 
 #include <QDateTime>

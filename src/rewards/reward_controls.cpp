@@ -1,7 +1,7 @@
 #include "rewards/reward_controls.h"
 
 #include "app/client.h"
-#include "settlement/board_text.h"
+#include "platform/decimal_text.h"
 
 std::unique_ptr<APNG> MakeSheetControl(Client& client, const std::string& name, int sheet, int columns, int rows) {
     auto control = std::make_unique<APNG>(client.mainForm.Pic1.Widget(), name,

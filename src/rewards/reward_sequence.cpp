@@ -2,8 +2,8 @@
 // what is pending shows in its final state at once, the rest follows in steps
 // of 2000 ms, and the last step sends the ready frame.
 #include "app/client.h"
-#include "connection/number_text.h"
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
+#include "platform/number_text.h"
 
 namespace {
 constexpr int64_t REWARD_STEP_MS = 2000;

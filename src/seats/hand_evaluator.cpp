@@ -4,8 +4,8 @@
 // so the automatic play is deterministic.
 #include "seats/hand_evaluator.h"
 
-#include "connection/utilities.h"
 #include "platform/runtime_error.h"
+#include "table/seat_numbers.h"
 #include "table/tile_code.h"
 
 #include <cstdlib>

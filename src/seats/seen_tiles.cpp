@@ -1,8 +1,8 @@
 // The tiles seen on the table.
 #include "seats/seats.h"
 
-#include "connection/utilities.h"
 #include "platform/runtime_error.h"
+#include "table/seat_numbers.h"
 #include "table/tile_code.h"
 
 void Seats::CountSeenTile(int16_t tile, int16_t count) {

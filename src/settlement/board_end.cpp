@@ -2,10 +2,10 @@
 // row in Hero, the props plug-in's lines and amounts, each position's final
 // score and figures, and the "continue" prompt.
 #include "app/client.h"
-#include "connection/utilities.h"
 #include "platform/colors.h"
+#include "platform/decimal_text.h"
 #include "platform/gbk.h"
-#include "settlement/board_text.h"
+#include "platform/text_lines.h"
 #include "settlement/result_boards.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 // hand type with the list owner's fan, then one line per kind of extra fan
 // the seat's record carries. Every number comes from the server.
 #include "app/client.h"
-#include "dispatch/rule_codes.h"
+#include "platform/decimal_text.h"
 #include "platform/gbk.h"
-#include "settlement/board_text.h"
 #include "settlement/round_result.h"
+#include "table/rule_codes.h"
 
 #include <array>
 

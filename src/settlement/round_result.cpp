@@ -12,6 +12,7 @@
 #include "app/client.h"
 #include "connection/frame.h"
 #include "platform/gbk.h"
+#include "platform/spaces.h"
 #include "settlement/round_result.h"
 
 namespace {
@@ -33,9 +34,7 @@ std::string ResultText(const Frame& frame) {
     }
     // A double-byte character's second byte may be zero too.
     std::erase(text, '\0');
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return TrimSpaces(text);
 }
 
 double HandScore(const int16_t (&record)[41]) {

@@ -4,10 +4,9 @@
 // only adds the server's amounts up, applies their sign, divides the shown
 // subtotal by the multipliers and formats.
 #include "app/client.h"
-#include "connection/utilities.h"
 #include "platform/clock.h"
+#include "platform/decimal_text.h"
 #include "platform/gbk.h"
-#include "settlement/board_text.h"
 #include "settlement/result_boards.h"
 #include "settlement/round_result.h"
 

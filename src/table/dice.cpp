@@ -1,9 +1,9 @@
 // The dice roll of a hand start, the seat draw once four players have
 // arrived, and the wind compass of the local seat.
 #include "app/client.h"
-#include "connection/utilities.h"
 #include "platform/clock.h"
 #include "table/placement.h"
+#include "table/seat_numbers.h"
 #include "table/tile_code.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // What the tile displays of the local and the watched table share: seat
 // positions, tile sizes and the checked look-ups of images and slots.
 #include "app/client.h"
-#include "connection/utilities.h"
 #include "platform/runtime_error.h"
+#include "table/seat_numbers.h"
 
 #include <string>
 

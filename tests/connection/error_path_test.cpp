@@ -3,7 +3,7 @@
 // the event log ("error<TAB>text") and to standard error before the hall is
 // restored, so that an ending is never without one.
 #include "../dispatch/received_frames.h"
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "fake_hall.h"
 
 #include <fstream>

@@ -2,7 +2,6 @@
 // labels, avatar, colour and badge, the table rules, and the seat draw with
 // the voice sets once the fourth player has arrived.
 #include "connection/commands.h"
-#include "connection/utilities.h"
 #include "connected_client.h"
 #include "player_frames.h"
 #include "platform/colors.h"

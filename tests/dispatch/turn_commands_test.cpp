@@ -2,9 +2,9 @@
 // the claims, received from a real server and read off the table.
 #include "connection/commands.h"
 #include "received_frames.h"
+#include "table/seat_numbers.h"
 #include "tile_notation.h"
 #include "connected_client.h"
-#include "connection/utilities.h"
 #include "platform/colors.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Commands 91 and 92: coins won or spent outside a hand, the local player's
 // with a message, another player's silently.
+#include "connection/channel_commands.h"
 #include "match_frames.h"
-#include "matches/match_commands.h"
 #include "test_client.h"
 
 #include <algorithm>

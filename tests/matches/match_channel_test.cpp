@@ -1,7 +1,7 @@
 // The match channel's decoder: where every command of the channel goes, and
 // frames past the channel's number limits.
 #include "../dispatch/received_frames.h"
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "matches/match_numbers.h"
 #include "test_client.h"
 

@@ -1,7 +1,7 @@
 // The match clock on fake time: the server's time, the once-a-second step
 // over an hour, and the server time asked for again.
+#include "connection/channel_commands.h"
 #include "game_server.h"
-#include "matches/match_commands.h"
 #include "test_client.h"
 
 #include <array>

@@ -1,7 +1,7 @@
 // What the match clock refreshes each second: the automatic sign-up inside
 // the server's window, the open page's countdowns, the match button's lines,
 // and the time texts they use.
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "matches/match_times.h"
 #include "platform/gbk.h"
 #include "test_client.h"

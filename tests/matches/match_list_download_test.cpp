@@ -1,7 +1,7 @@
 // Command 80 and the match list it names: the frame's fields, the copy kept
 // in matchlist/, the download from a web server on 127.0.0.1 and every way
 // the list can fail without touching the copy or ending the client.
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "media/md5.h"
 #include "page_server.h"
 #include "platform/http_get.h"

@@ -1,8 +1,8 @@
 // Commands 87 to 90: a run's entrants and jade base, the champion notice and
 // the automatic sign-up window, on the match table, the list panel, the
 // system-message box and the banner.
+#include "connection/channel_commands.h"
 #include "match_frames.h"
-#include "matches/match_commands.h"
 #include "platform/runtime_error.h"
 #include "test_client.h"
 

@@ -1,7 +1,7 @@
 // The match list panel as the player works it: opening, paging, row clicks,
 // sign-up, dragging both panels, the toggle and the buttons' hover pictures.
+#include "connection/channel_commands.h"
 #include "game_server.h"
-#include "matches/match_commands.h"
 #include "test_client.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 // The match requests as the game server receives them, and the send ring's
 // fullness for the channel's frames.
 #include "connected_client.h"
+#include "connection/channel_commands.h"
 #include "connection/commands.h"
-#include "matches/match_commands.h"
 #include "test_client.h"
 
 #include <gtest/gtest.h>

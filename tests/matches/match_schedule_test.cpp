@@ -1,7 +1,7 @@
 // Commands 82 and 83: the schedule replaces the match table; a next run
 // becomes current at once unless a run was just reported started.
+#include "connection/channel_commands.h"
 #include "match_frames.h"
-#include "matches/match_commands.h"
 #include "test_client.h"
 
 #include <functional>

@@ -1,8 +1,8 @@
 // Commands 72 to 74: the replies to a sign-up and a cancellation and the
 // player's own registrations, on the match table and the readiness flags;
 // and the order of start texts they rely on.
+#include "connection/channel_commands.h"
 #include "match_frames.h"
-#include "matches/match_commands.h"
 #include "matches/start_texts.h"
 #include "test_client.h"
 

@@ -1,8 +1,8 @@
 // Command 75: a run starting, ending or cancelled, on the match record, the
 // ranking button and panel, and the system-message line.
+#include "connection/channel_commands.h"
 #include "match_frames.h"
 #include "match_list_fixture.h"
-#include "matches/match_commands.h"
 
 namespace {
 

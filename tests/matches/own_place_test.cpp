@@ -1,8 +1,8 @@
 // Commands 77 and 78: the player's place during a run and the final result,
 // on the record, the ranking panel's figures and the congratulation lines.
+#include "connection/channel_commands.h"
 #include "match_frames.h"
 #include "match_list_fixture.h"
-#include "matches/match_commands.h"
 #include "platform/runtime_error.h"
 
 namespace {

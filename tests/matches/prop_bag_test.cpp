@@ -1,7 +1,7 @@
 // Commands 85 and 86: the whole item bag and one item's new count, kept in
 // the owned items in the server's order, and the bag's stacks made again.
+#include "connection/channel_commands.h"
 #include "match_frames.h"
-#include "matches/match_commands.h"
 #include "test_client.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // The ranking panel as the player works it: opening with the request and its
 // cool-down, the refresh, paging through the places held, closing.
 #include "connected_client.h"
+#include "connection/channel_commands.h"
 #include "game_server.h"
-#include "matches/match_commands.h"
 #include "platform/gbk.h"
 #include "test_client.h"
 

@@ -1,7 +1,7 @@
 // Command 79: ranking pages stored in the match, the local player's place
 // found, the open ranking panel brought up to date, and the frame's limits.
+#include "connection/channel_commands.h"
 #include "match_frames.h"
-#include "matches/match_commands.h"
 #include "platform/runtime_error.h"
 #include "test_client.h"
 

@@ -3,9 +3,9 @@
 // the Alt-then-C chord in its list, and its widest lines in the client font.
 #include "../table/table_client.h"
 
-#include "connection/utilities.h"
 #include "panels/chat_history.h"
 #include "platform/gbk.h"
+#include "platform/text_lines.h"
 
 #include <QApplication>
 #include <QCoreApplication>

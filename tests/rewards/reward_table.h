@@ -3,8 +3,8 @@
 // the server's notices arrive through the dispatcher, and the main tick runs
 // in 50 ms steps.
 #include "../settlement/settlement_table.h"
+#include "connection/channel_commands.h"
 
-#include "matches/match_commands.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 // and read the command-93 frames the client queued.
 #include "../table/table_client.h"
 
-#include "matches/match_commands.h"
+#include "connection/channel_commands.h"
 #include "platform/gbk.h"
 #include "platform/little_endian.h"
 

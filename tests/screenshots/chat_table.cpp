@@ -5,10 +5,10 @@
 
 #include "../table/table_client.h"
 
-#include "connection/utilities.h"
 #include "media/ani_gif.h"
 #include "panels/speech_bubbles.h"
 #include "platform/gbk.h"
+#include "platform/text_lines.h"
 
 #include <QPainter>
 #include <cstdio>

@@ -1,8 +1,9 @@
 #pragma once
 // Whole numbers of the bet and the purchase, taken from texts and settings.
-// Values past the 64-bit range count as its nearest bound, so that no text or
-// file can overflow the arithmetic behind the boxes.
-#include "connection/number_text.h"
+// Values past +-9e18, a little inside the 64-bit range, count as the nearest
+// of those bounds, so that no text or file can overflow the arithmetic behind
+// the boxes.
+#include "platform/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,18 +13,15 @@
 
 namespace shop {
 
-constexpr double WHOLE_BOUND = 9.0e18;
-
-inline int64_t Bounded(double value) {
-    if (std::isnan(value)) return 0;
-    return static_cast<int64_t>(std::clamp(value, -WHOLE_BOUND, WHOLE_BOUND));
-}
+constexpr int64_t WHOLE_BOUND = 9'000'000'000'000'000'000;
 
 // The nearest whole number, halves to even.
-inline int64_t WholeValue(double value) { return Bounded(std::nearbyint(value)); }
+inline int64_t WholeValue(double value) {
+    return *NearestWhole<int64_t>(value, OutOfRange::Clamp, -WHOLE_BOUND, WHOLE_BOUND);
+}
 
 // The whole part, the fraction dropped toward zero.
-inline int64_t WholePart(double value) { return Bounded(std::trunc(value)); }
+inline int64_t WholePart(double value) { return WholeValue(std::trunc(value)); }
 
 // The whole value of a setting or box text: its leading number, 0 when none.
 inline int64_t WholeValueOf(const std::string& text) { return WholeValue(LeadingNumber(text)); }

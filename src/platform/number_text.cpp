@@ -1,9 +1,8 @@
-#include "connection/number_text.h"
+#include "platform/number_text.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 // A number is [+-]?(digits[.digits]|.digits)([eE][+-]?digits)?, after
 // spaces (tab, line feed, vertical tab, form feed, carriage return, blank);
@@ -92,10 +91,7 @@ std::optional<double> ParseNumber(const QString& text) { return ParseNumber(text
 std::optional<int16_t> ToInt16(std::string_view text) {
     const auto value = ParseNumber(text);
     if (!value) return std::nullopt;
-    const double rounded = std::nearbyint(*value);  // default rounding: half to even
-    if (rounded < std::numeric_limits<int16_t>::min() || rounded > std::numeric_limits<int16_t>::max())
-        return std::nullopt;
-    return static_cast<int16_t>(rounded);
+    return NearestWhole<int16_t>(*value, OutOfRange::Reject);
 }
 
 std::optional<int16_t> ToInt16(const QString& text) { return ToInt16(text.toStdString()); }

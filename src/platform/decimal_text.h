@@ -1,5 +1,6 @@
 #pragma once
-// Numbers as the boards write them.
+// Numbers written as decimal text, as the boards and captions show them, and
+// the whole number a caption begins with.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
