@@ -46,12 +46,13 @@ Client::~Client() {
     event_guard::SetErrorPath(nullptr);
 }
 
-// Every keep-alive comes here: with the log off, no text is built.
-void Client::LogUnknown(const std::string& what, int64_t detail) const {
+// Every keep-alive comes here: with the log off, no text is built, not even
+// the kind's.
+void Client::LogUnknown(std::string_view what, int64_t detail) const {
     if (platform.log.On()) LogUnknown(what, std::to_string(detail));
 }
 
-void Client::LogUnknown(const std::string& what, const std::string& detail) const {
+void Client::LogUnknown(std::string_view what, const std::string& detail) const {
     if (!platform.log.On()) return;
-    platform.log.Write({"unknown", what, detail});
+    platform.log.Write({"unknown", std::string(what), detail});
 }

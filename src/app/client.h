@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // Construction order. Members are built in the order they are declared here
 // and destroyed in reverse, and the constructors rely on it:
@@ -44,8 +45,8 @@ public:
     // handles ("command"), an unknown hall order ("hall"), a payload the
     // reader rejected ("frame"), an answer of the props plug-in ("plugin").
     // It writes the event log's "unknown" line.
-    void LogUnknown(const std::string& what, int64_t detail) const;
-    void LogUnknown(const std::string& what, const std::string& detail) const;
+    void LogUnknown(std::string_view what, int64_t detail) const;
+    void LogUnknown(std::string_view what, const std::string& detail) const;
 
     Platform& platform;
     // Watch, scale, hand and turn state, read by every subsystem.

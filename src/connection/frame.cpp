@@ -22,9 +22,15 @@ void WriteBytes(Frame& frame, int at, const std::string& bytes, size_t max) {
 }
 
 // Bytes from..end-1 must lie in the frame; 64-bit so that no sum overflows.
-void CheckRange(int64_t from, int64_t end) {
-    if (from < 0 || end > FRAME_SIZE || from > end)
-        throw RuntimeError("frame read outside the frame: " + std::to_string(from) + ".." + std::to_string(end - 1));
+[[noreturn]] void ReadOutside(int64_t from, int64_t end) {
+    throw RuntimeError("frame read outside the frame: " + std::to_string(from) + ".." + std::to_string(end - 1));
+}
+
+// Inline, with the error's text built out of line: every read of every
+// frame passes here.
+inline void CheckRange(int64_t from, int64_t end) {
+    if (from < 0 || end > FRAME_SIZE || from > end) [[unlikely]]
+        ReadOutside(from, end);
 }
 
 }  // namespace

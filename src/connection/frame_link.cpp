@@ -13,8 +13,9 @@ int32_t FrameLink::RecvWaiting() const { return RingWaiting(g_recv_read, g_recv_
 
 bool FrameLink::HasFrame() const { return RecvWaiting() >= FRAME_SIZE; }
 
+// Taken straight into the caller's frame: every keep-alive comes this way.
 void FrameLink::ReadPacket(Frame& msg, MsgInfo& info) {
-    msg = Recv().TakeFrame();
+    Recv().Take(msg.data(), FRAME_SIZE);
     info = ParseHeader(msg);
 }
 
