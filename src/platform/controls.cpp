@@ -410,6 +410,22 @@ private:
     ListBox& box_;
 };
 
+// A list's scroll bar is fitted to its font as the list is first shown: the
+// font's measures load the whole font database, which a list made while the
+// window is hidden (at start-up, before the connect) does not need yet.
+class ListShown : public QObject {
+public:
+    ListShown(QListWidget* list, ListBox& box) : QObject(list), box_(box) { list->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) box_.SetFontSize(box_.FontSize());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ListBox& box_;
+};
+
 }  // namespace
 
 ListBox::ListBox(QWidget* parent, std::string name) : Control(new QListWidget(parent), std::move(name)) {
@@ -422,6 +438,7 @@ ListBox::ListBox(QWidget* parent, std::string name) : Control(new QListWidget(pa
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetFontSize(font_size_);
     new ListMouse(list_, *this);
+    new ListShown(list_, *this);
 }
 
 void ListBox::AddItem(const std::string& gbk) {
@@ -504,10 +521,10 @@ void ListBox::Place() {
 
 // A list with room for one line (the system-message box) shows no scroll bar,
 // which would take the end of its line; it still scrolls by the keys and the
-// wheel. A list of no size yet is left as it is, and so is a policy set by
-// others (rows of the design's own height).
+// wheel. A list not shown or of no size yet is left as it is, and so is a
+// policy set by others (rows of the design's own height).
 void ListBox::FitScrollBar() {
-    if (!Widget() || list_->height() == 0 || HoldsOneLine(*list_) == bar_taken_) return;
+    if (!Widget() || !list_->isVisible() || list_->height() == 0 || HoldsOneLine(*list_) == bar_taken_) return;
     bar_taken_ = !bar_taken_;
     list_->setVerticalScrollBarPolicy(bar_taken_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
