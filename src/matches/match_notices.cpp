@@ -16,8 +16,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int MATCH_ID_AT = 16;
-constexpr int RUN_START_AT = 20;
 constexpr int ENTRANTS_AT = 24;
 constexpr int ENTRANTS_JADE_BASE_AT = 26;
 constexpr int JADE_BASE_AT = 24;

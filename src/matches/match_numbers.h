@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <string>
 
+// Where the match id and the run's start stand in the frames that name a run.
+constexpr int MATCH_ID_AT = 16;
+constexpr int RUN_START_AT = 20;
+
 inline int32_t MatchLong(const FrameReader& frame, int at) {
     if (frame.Byte(at + 3) >= 0x80) throw RuntimeError("match frame: 32-bit field at " + std::to_string(at));
     return static_cast<int32_t>(frame.U32LittleEndian(at));

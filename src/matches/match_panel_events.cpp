@@ -33,8 +33,6 @@ constexpr ButtonPictures DOWNPAGE_PICTURES[2]{{538, 539}, {532, 533}};
 constexpr ButtonPictures TOGGLE_HIDDEN{562, 563}, TOGGLE_SHOWN{564, 565};
 constexpr int GIF_SIGN_WAITING = 544;
 
-// The toggle stands this far right of the match button, at every scale.
-constexpr double TOGGLE_OFFSET = 94;
 // The match button's left edge, in design pixels.
 constexpr double MATCH_BUTTON_LEFT = 3;
 // A held panel moves once the pointer is this far from where it went down.

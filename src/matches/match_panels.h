@@ -25,6 +25,15 @@ inline int TagNumber(const Control& control) {
 
 // Rows of the match list on one page.
 constexpr int LIST_ROWS = 5;
+// Places of the ranking on one page; ranking pages before FIRST_PAGE_PLACES
+// are drawn again as they come, later ones only bring the page count up to
+// date.
+constexpr int PAGE_PLACES = 10;
+constexpr int FIRST_PAGE_PLACES = 10;
+// The toggle stands this far right of the match button, at every scale.
+constexpr double TOGGLE_OFFSET = 94;
+// The ranking's refresh button while a request or a cool-down runs.
+constexpr int GIF_REFRESH_WAITING = 554;
 // Both match panels, at every scale.
 constexpr float MATCH_PANEL_WIDTH = 620, MATCH_PANEL_HEIGHT = 400;
 // Letting pending events run once: a wait of no time may return before

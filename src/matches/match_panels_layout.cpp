@@ -14,11 +14,8 @@ constexpr int GIF_RANKING_BUTTON = 512, GIF_RANKING_BUTTON_HOVER = 513;
 constexpr int GIF_CLOSE = 514, GIF_TITLE_TAB = 520, GIF_LIST_ROW = 522;
 constexpr int GIF_RANK_UP = 529, GIF_RANK_DOWN = 532;
 constexpr int GIF_LIST_UP_DISABLED = 537, GIF_LIST_DOWN_DISABLED = 540;
-constexpr int GIF_REFRESH_WAITING = 554;
 constexpr uint32_t BUTTON_GOLD = 50 << 16 | 204 << 8 | 255;  // RGB(255, 204, 50)
 constexpr int16_t BUTTON_FONT = 12;
-// The toggle sits this many pixels right of the match button, at any scale.
-constexpr double TOGGLE_OFFSET = 94;
 // Design places on the table: the match button, the ranking button's gap
 // below it, the banner.
 constexpr double BUTTON_LEFT = 3, BUTTON_TOP = 230, RANKING_GAP = 5;

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int MATCH_ID_AT = 16;
-constexpr int RUN_START_AT = 20;
 constexpr int RESULT_AT = 24;
 constexpr int ENTRANTS_AT = 25;
 constexpr int JADE_BASE_AT = 27;

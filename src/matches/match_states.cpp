@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int MATCH_ID_AT = 16;
-constexpr int RUN_START_AT = 20;
 constexpr int STATE_AT = 24;
 constexpr int NOTICE_AT = 25;
 

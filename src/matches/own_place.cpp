@@ -5,6 +5,7 @@
 #include "app/client.h"
 #include "connection/channel_commands.h"
 #include "matches/match_numbers.h"
+#include "platform/decimal_text.h"
 #include "platform/gbk.h"
 #include "platform/spaces.h"
 
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr int MATCH_ID_AT = 16;
-constexpr int RUN_START_AT = 20;
 constexpr int PLACE_AT = 24;
 constexpr int SCORE_AT = 28;
 
@@ -24,14 +23,6 @@ int16_t ReadPlace(const FrameReader& frame) {
     const int32_t place = MatchLong(frame, PLACE_AT);
     if (place > INT16_MAX) throw RuntimeError("match frame: place past 32767");
     return static_cast<int16_t>(place);
-}
-
-// A number as decimal text: a whole one without a decimal point.
-std::string NumberText(double value) {
-    if (value == std::trunc(value) && std::abs(value) < 1e15) return std::to_string(static_cast<int64_t>(value));
-    char text[32];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
 }
 
 // The number a part of a rank text begins with; 0 without leading digits.

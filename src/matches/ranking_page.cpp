@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int PAGE_PLACES = 10;
 constexpr int HEAD_POINTS = 12, LINE_POINTS = 11;
 // The place lines stand this much lower in their rows than the header.
 constexpr float LINE_DROP = 3;

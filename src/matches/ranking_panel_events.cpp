@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr int GIF_REFRESH_WAITING = 554;
-constexpr int PAGE_PLACES = 10;
 // CMstate of a run under way.
 constexpr uint8_t RUN_UNDER_WAY = 1;
 

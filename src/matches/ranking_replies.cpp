@@ -22,10 +22,6 @@ constexpr int RANK_ENTRY_BYTES = 36;
 constexpr int RANK_NICK_BYTES = 32;
 // Six entries fill the frame up to offset 243; a seventh would run past it.
 constexpr int MAX_RANK_ENTRIES = 6;
-// Pages before this place are drawn again as they come; later pages only
-// bring the page count up to date.
-constexpr int FIRST_PAGE_PLACES = 10;
-constexpr int PAGE_PLACES = 10;
 
 // Places held: the upper bound of the ranking (row 0 holds none).
 int PlacesHeld(const MatchRecord& match) { return static_cast<int>(match.SortList.size()) - 1; }
