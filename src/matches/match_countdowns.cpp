@@ -51,8 +51,8 @@ std::string ScoreText(double score) {
 // The first characters of the first type's first reward, or the general
 // promise when the list names none.
 std::string PrizePreview(const Matches& m) {
-    if (m.AllMatch.size() > 1 && !m.AllMatch[1].TypePrize.empty()) {
-        const std::string& reward = m.AllMatch[1].TypePrize[0][1];
+    if (m.AllMatch.size() > 1) {
+        const std::string reward = m.FirstTypePrize(m.AllMatch[1])[1];
         if (!TrimSpaces(reward).empty()) return gbk::Left(reward, PRIZE_PREVIEW_CHARACTERS) + "...";
     }
     return G("奖励丰富");

@@ -1,6 +1,7 @@
 // The detail side of the match list panel and the prize table of a run.
 #include "app/client.h"
 #include "app/game_name.h"
+#include "matches/match_notation.h"
 #include "platform/gbk.h"
 #include "platform/number_text.h"
 #include "table/placement.h"
@@ -99,6 +100,20 @@ void ShowSignState(Client& client, MatchPanels& p, const MatchRecord& run) {
 
 }  // namespace
 
+// A list holds the notation of every type; the tables of the types no run
+// names are never made.
+const PrizeTable& Matches::TypePrizes(MatchTypeRecord& type) {
+    if (type.TypePrize.empty() && !type.TypePz.empty())
+        type.TypePrize = PrizeTableOf(type.TypePz, ListItems{g_item_table, g_item_count});
+    return type.TypePrize;
+}
+
+std::array<std::string, 3> Matches::FirstTypePrize(const MatchTypeRecord& type) const {
+    if (!type.TypePrize.empty()) return type.TypePrize[0];
+    if (type.TypePz.empty()) return {};
+    return FirstPrizeOf(type.TypePz, ListItems{g_item_table, g_item_count});
+}
+
 bool Matches::SetMatchPrizeTable(const MatchRecord& match, int32_t jadeBase, const std::string& startText) {
     if (match.CId <= 0) return false;
     const int16_t index = FindCurMatchIndex(match.CId);
@@ -107,7 +122,7 @@ bool Matches::SetMatchPrizeTable(const MatchRecord& match, int32_t jadeBase, con
     if (!startText.empty() && startText != run.StratTime) return false;
     if (run.TypeIdx < 1 || static_cast<size_t>(run.TypeIdx) >= AllMatch.size()) return false;
     // Every call starts from the template, so counts never build on counts.
-    run.Prize = AllMatch[run.TypeIdx].TypePrize;
+    run.Prize = TypePrizes(AllMatch[run.TypeIdx]);
     const double base = jadeBase != 0 ? jadeBase : run.JadeBase;
     for (auto& row : run.Prize) WorkOutJade(row, base);
     return true;
@@ -152,5 +167,5 @@ void Matches::ShowMatchDetail(int16_t row) {
         ShowInFront(*p->LblShowInfo[i]);
     }
     ShowSignState(client, *p, run);
-    ShowPrizeLines(*p, run.Prize, type.TypePrize);
+    ShowPrizeLines(*p, run.Prize, TypePrizes(AllMatch[run.TypeIdx]));
 }

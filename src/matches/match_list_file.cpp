@@ -7,6 +7,7 @@
 #include "platform/xml_doc.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace {
@@ -15,13 +16,32 @@ namespace {
 // fit its field: the whole list is unusable.
 struct UnusableList {};
 
-std::string_view View(const XmlElement& element, const char* name) {
-    const auto text = element.AttributeView(name);
-    if (!text) throw UnusableList{};
-    return *text;
+// `name` (null-terminated) is `wanted`.
+bool NameIs(const char* name, std::string_view wanted) {
+    for (const char c : wanted)
+        if (*name++ != c) return false;
+    return *name == '\0';
 }
 
-std::string Text(const XmlElement& element, const char* name) { return std::string(View(element, name)); }
+// The texts of a row's fields named `names`, each the first attribute of its
+// name, found in one walk over the attributes. Every field must be there.
+template <size_t N>
+std::array<std::string_view, N> Fields(const XmlElement& element, const std::array<std::string_view, N>& names) {
+    std::array<std::string_view, N> texts;
+    std::array<bool, N> found{};
+    size_t missing = N;
+    element.EachAttribute([&](const char* name, const char* text) {
+        for (size_t i = 0; i < N; ++i) {
+            if (found[i] || !NameIs(name, names[i])) continue;
+            texts[i] = std::string_view(text);
+            found[i] = true;
+            --missing;
+            return;
+        }
+    });
+    if (missing > 0) throw UnusableList{};
+    return texts;
+}
 
 // `value` to the nearest whole number (halves to even); it must fit T.
 template <typename T>
@@ -31,14 +51,24 @@ T Fitting(double value) {
     return *whole;
 }
 
-// The number the attribute's text begins with.
-int32_t Number(const XmlElement& element, const char* name) {
-    return Fitting<int32_t>(LeadingNumber(View(element, name)));
+// Up to nine digits always fit a 32-bit number.
+constexpr size_t PLAIN_DIGITS = 9;
+
+// The number the text begins with. Plain digits, nearly every number of a
+// list, are read without the general scan.
+int32_t Number(std::string_view text) {
+    if (!text.empty() && text.size() <= PLAIN_DIGITS &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        int32_t value = 0;
+        for (const char c : text) value = value * 10 + (c - '0');
+        return value;
+    }
+    return Fitting<int32_t>(LeadingNumber(text));
 }
 
 // A table's row count `n`: a 16-bit count, never negative.
 int Count(const XmlElement& element) {
-    const int16_t count = Fitting<int16_t>(LeadingNumber(View(element, "n")));
+    const int16_t count = Fitting<int16_t>(LeadingNumber(Fields<1>(element, {"n"})[0]));
     if (count < 0) throw UnusableList{};
     return count;
 }
@@ -56,22 +86,24 @@ int RowNumber(std::string_view name, std::string_view prefix, int count) {
     return row;
 }
 
-// Rows 1 to `count` of a section, each its first child named `prefix` and
-// the row number, as a lookup by name would find it; no element where none
-// is. One pass over the children, however many rows the count claims.
-std::vector<XmlElement> Rows(const XmlElement& section, std::string_view prefix, int count) {
-    std::vector<XmlElement> rows(static_cast<size_t>(count) + 1);
-    for (XmlElement child = section.FirstChild(); child; child = child.NextSibling()) {
+// Rows 1 to the section's count, each read by `read` from the first child
+// named `prefix` and the row number, as a lookup by name would find it. One
+// pass over the children, however many rows the count claims; a row no child
+// has stays empty, or makes the list unusable when `every_row`.
+template <typename Row, typename Read>
+std::vector<Row> ReadRows(const XmlElement& section, std::string_view prefix, bool every_row, Read read) {
+    const int count = Count(section);
+    std::vector<Row> rows(static_cast<size_t>(count) + 1);
+    std::vector<bool> found(rows.size());
+    int missing = count;
+    for (XmlElement child = section.FirstChild(); child && missing > 0; child = child.NextSibling()) {
         const int row = RowNumber(child.NameView(), prefix, count);
-        if (row > 0 && !rows[row]) rows[row] = child;
+        if (row == 0 || found[row]) continue;
+        found[row] = true;
+        --missing;
+        rows[row] = read(child);
     }
-    return rows;
-}
-
-// Every row the count names must be there.
-std::vector<XmlElement> ListedRows(const XmlElement& section, std::string_view prefix) {
-    std::vector<XmlElement> rows = Rows(section, prefix, Count(section));
-    if (std::any_of(rows.begin() + 1, rows.end(), [](const XmlElement& row) { return !row; })) throw UnusableList{};
+    if (every_row && missing > 0) throw UnusableList{};
     return rows;
 }
 
@@ -84,62 +116,61 @@ int16_t ItemIcon(int32_t code) {
 }
 
 MatchItem ReadItem(const XmlElement& element, bool north) {
+    const auto [id, name, des, unit, price] =
+        Fields<5>(element, {"id", "na", "des", "un", north ? "pricenorth" : "price"});
     MatchItem item;
-    item.ItemCode = Number(element, "id");
-    item.ItemName = Text(element, "na");
-    item.ItemDes = Text(element, "des");
-    item.ItemUnit = Text(element, "un");
-    item.ItemPrice = Number(element, north ? "pricenorth" : "price");
+    item.ItemCode = Number(id);
+    item.ItemName = name;
+    item.ItemDes = des;
+    item.ItemUnit = unit;
+    item.ItemPrice = Number(price);
     item.ItemIcon = ItemIcon(item.ItemCode);
     return item;
 }
 
 std::vector<MatchItem> ReadItems(const XmlElement& element, bool north) {
-    const std::vector<XmlElement> rows = ListedRows(element, "g");
-    std::vector<MatchItem> items(rows.size());
-    for (size_t i = 1; i < rows.size(); ++i) items[i] = ReadItem(rows[i], north);
-    return items;
+    return ReadRows<MatchItem>(element, "g", true, [north](const XmlElement& row) { return ReadItem(row, north); });
 }
 
 // A missing row of the bet caps stays empty.
 std::vector<RoomChip> ReadRoomChips(const XmlElement& element) {
-    const std::vector<XmlElement> rows = Rows(element, "roomchipnum", Count(element));
-    std::vector<RoomChip> chips(rows.size());
-    for (size_t i = 1; i < rows.size(); ++i)
-        if (rows[i]) chips[i] = {Text(rows[i], "id"), Number(rows[i], "num")};
-    return chips;
+    return ReadRows<RoomChip>(element, "roomchipnum", false, [](const XmlElement& row) {
+        const auto [id, num] = Fields<2>(row, {"id", "num"});
+        return RoomChip{std::string(id), Number(num)};
+    });
 }
 
 // The match kind is the attribute's whole text as a 16-bit number.
-int16_t Kind(const XmlElement& element) {
-    const auto kind = ToInt16(View(element, "mtype"));
+int16_t Kind(std::string_view text) {
+    const auto kind = ToInt16(text);
     if (!kind) throw UnusableList{};
     return *kind;
 }
 
+// The prize table is made from the notation when a run first needs it: a
+// type's notation may list tens of thousands of places.
 MatchTypeRecord ReadMatchType(const XmlElement& element, const ListItems& items) {
+    const auto [id, name, room, kind, ex, most, least, des, rule, prizes] =
+        Fields<10>(element, {"id", "na", "rm", "mtype", "ex", "ut", "utl", "des", "rl", "pz"});
     MatchTypeRecord type;
-    type.TypeId = Number(element, "id");
-    type.TypeName = Text(element, "na");
-    type.TypeRoom = Text(element, "rm");
-    type.TypeKind = Kind(element);
-    type.TypeEx = Text(element, "ex");
+    type.TypeId = Number(id);
+    type.TypeName = name;
+    type.TypeRoom = room;
+    type.TypeKind = Kind(kind);
+    type.TypeEx = ex;
     type.TypeFee = FeeText(type.TypeEx, items);
-    type.MaxUser = Number(element, "ut");
-    type.MinUser = Number(element, "utl");
-    type.TypeDes = Text(element, "des");
-    type.TypeRule = Text(element, "rl");
-    type.TypePz = Text(element, "pz");
-    if (type.TypePz.empty()) throw UnusableList{};
-    type.TypePrize = PrizeTableOf(type.TypePz, items);
+    type.MaxUser = Number(most);
+    type.MinUser = Number(least);
+    type.TypeDes = des;
+    type.TypeRule = rule;
+    if (prizes.empty()) throw UnusableList{};
+    type.TypePz = prizes;
     return type;
 }
 
 std::vector<MatchTypeRecord> ReadMatchTypes(const XmlElement& element, const ListItems& items) {
-    const std::vector<XmlElement> rows = ListedRows(element, "m");
-    std::vector<MatchTypeRecord> types(rows.size());
-    for (size_t i = 1; i < rows.size(); ++i) types[i] = ReadMatchType(rows[i], items);
-    return types;
+    return ReadRows<MatchTypeRecord>(element, "m", true,
+                                     [&items](const XmlElement& row) { return ReadMatchType(row, items); });
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ bool LinkSchedule(Matches& m) {
             p->ImgMatchListName->refresh();
         }
         match.CMType = type.TypeKind;
-        match.EndPrize.assign(type.TypePrize.size(), {});
+        match.EndPrize.assign(m.TypePrizes(m.AllMatch[match.TypeIdx]).size(), {});
         m.SetMatchPrizeTable(match, 0, {});
     }
     m.splitMatchInfo();

@@ -110,9 +110,22 @@ bool ReadPlace(std::string_view place, const ListItems& items, std::array<std::s
 
 }  // namespace
 
+// Codes below this many per row go to the index: lists number their items
+// from 1, mostly without gaps.
+constexpr size_t SMALL_CODES_PER_ROW = 2;
+constexpr size_t SMALL_CODES_FEWEST = 64;
+
 ListItems::ListItems(const std::vector<MatchItem>& table, int16_t count) {
-    for (size_t i = 1; i <= static_cast<size_t>(std::max<int16_t>(count, 0)) && i < table.size(); ++i)
-        by_code_.try_emplace(table[i].ItemCode, &table[i]);
+    const size_t rows = table.empty() ? 0 : std::min(static_cast<size_t>(std::max<int16_t>(count, 0)), table.size() - 1);
+    by_small_code_.assign(SMALL_CODES_PER_ROW * rows + SMALL_CODES_FEWEST, nullptr);
+    for (size_t i = 1; i <= rows; ++i) {
+        const int32_t code = table[i].ItemCode;
+        if (code >= 0 && static_cast<size_t>(code) < by_small_code_.size()) {
+            if (!by_small_code_[code]) by_small_code_[code] = &table[i];
+        } else {
+            by_code_.try_emplace(code, &table[i]);
+        }
+    }
 }
 
 const MatchItem* ListItems::Find(std::string_view key) const { return Find(LeadingNumber(key)); }
@@ -122,6 +135,7 @@ const MatchItem* ListItems::Find(double code) const {
     if (!(code >= std::numeric_limits<int32_t>::min() && code <= std::numeric_limits<int32_t>::max()) ||
         code != std::trunc(code))
         return nullptr;
+    if (code >= 0 && code < static_cast<double>(by_small_code_.size())) return by_small_code_[static_cast<size_t>(code)];
     const auto found = by_code_.find(static_cast<int32_t>(code));
     return found == by_code_.end() ? nullptr : found->second;
 }
@@ -154,4 +168,13 @@ PrizeTable PrizeTableOf(std::string_view notation, const ListItems& items) {
         if (walking) walking = ReadPlace(place, items, row);
     }
     return table;
+}
+
+std::array<std::string, 3> FirstPrizeOf(std::string_view notation, const ListItems& items) {
+    std::array<std::string, 3> row;
+    Pieces places(notation, '|');
+    std::string_view place;
+    places.Next(place);
+    ReadPlace(place, items, row);
+    return row;
 }

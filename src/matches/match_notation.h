@@ -19,7 +19,9 @@ public:
     const MatchItem* Find(double code) const;
 
 private:
-    // Each code's first row.
+    // Each code's first row: the small codes, which lists use, by index; the
+    // rest by hash.
+    std::vector<const MatchItem*> by_small_code_;
     std::unordered_map<int32_t, const MatchItem*> by_code_;
 };
 
@@ -34,3 +36,5 @@ std::string FeeText(std::string_view notation, const ListItems& items);
 // not key:value ends its place; an empty place, one with no rank or only a
 // rank ends the walk, leaving the later rows empty.
 PrizeTable PrizeTableOf(std::string_view notation, const ListItems& items);
+// The first row PrizeTableOf would make, alone.
+std::array<std::string, 3> FirstPrizeOf(std::string_view notation, const ListItems& items);

@@ -217,6 +217,10 @@ public:
     // counts with `jadeBase` (0: the match's JadeBase). False, changing
     // nothing, for an unknown match, another run's start text or no type.
     bool SetMatchPrizeTable(const MatchRecord& match, int32_t jadeBase, const std::string& startText);
+    // A type's prize table, made from its notation the first time a run
+    // needs it; its first row alone, for a preview.
+    const PrizeTable& TypePrizes(MatchTypeRecord& type);
+    std::array<std::string, 3> FirstTypePrize(const MatchTypeRecord& type) const;
     // The detail side for display row `row`; emptied for a row that is no
     // linked current run.
     void ShowMatchDetail(int16_t row);

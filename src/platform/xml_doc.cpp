@@ -42,6 +42,20 @@ std::optional<std::string_view> XmlElement::AttributeView(const char* name) cons
     return attribute.value();
 }
 
+XmlElement::XmlAttributeRef XmlElement::RefOf(pugi::xml_attribute_struct* at) {
+    const pugi::xml_attribute attribute(at);
+    if (!attribute) return {};
+    return {at, attribute.name(), attribute.value()};
+}
+
+XmlElement::XmlAttributeRef XmlElement::FirstAttribute() const {
+    return RefOf(Node(node_).first_attribute().internal_object());
+}
+
+XmlElement::XmlAttributeRef XmlElement::NextAttribute(const XmlAttributeRef& attribute) {
+    return RefOf(pugi::xml_attribute(attribute.at).next_attribute().internal_object());
+}
+
 XmlDoc::XmlDoc() : document_(std::make_unique<pugi::xml_document>()) {}
 XmlDoc::~XmlDoc() = default;
 

@@ -37,9 +37,25 @@ public:
     std::optional<std::string> Attribute(const char* name) const;
     // The same text in place, valid as long as the element.
     std::optional<std::string_view> AttributeView(const char* name) const;
+    // Calls `take(name, text)` for each attribute in the file's order, both
+    // null-terminated and in place, the text as AttributeView gives it: a
+    // reader of many fields walks them once instead of looking each up by
+    // name.
+    template <typename Take>
+    void EachAttribute(Take&& take) const {
+        for (XmlAttributeRef a = FirstAttribute(); a.at; a = NextAttribute(a)) take(a.name, a.text);
+    }
 
 private:
     friend class XmlDoc;
+    struct XmlAttributeRef {
+        pugi::xml_attribute_struct* at = nullptr;
+        const char* name = nullptr;
+        const char* text = nullptr;
+    };
+    XmlAttributeRef FirstAttribute() const;
+    static XmlAttributeRef NextAttribute(const XmlAttributeRef& attribute);
+    static XmlAttributeRef RefOf(pugi::xml_attribute_struct* attribute);
     explicit XmlElement(pugi::xml_node_struct* node) : node_(node) {}
     pugi::xml_node_struct* node_ = nullptr;
     // Where the last attribute was found: the next search starts there.

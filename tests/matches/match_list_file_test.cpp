@@ -98,7 +98,7 @@ TEST_F(MatchListFile, ReadsEveryField) {
 
     ASSERT_EQ(x.AllMatchNum, 2);
     ASSERT_EQ(x.AllMatch.size(), 3u);
-    const MatchTypeRecord& quick = x.AllMatch[1];
+    MatchTypeRecord& quick = x.AllMatch[1];
     EXPECT_EQ(quick.TypeId, 101);
     EXPECT_EQ(gbk::ToUtf8(quick.TypeName), "快速赛");
     EXPECT_EQ(quick.TypeRoom, "1");
@@ -111,12 +111,13 @@ TEST_F(MatchListFile, ReadsEveryField) {
     EXPECT_EQ(gbk::ToUtf8(quick.TypeRule), "规则&说明");
     EXPECT_EQ(quick.TypePz, "1;g:1000;1:2|2;3:5");
     using Rows = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(Utf8(quick.TypePrize), (Rows{{"第1名", "1000金币+翡翠奖励×2", "2"}, {"第2名", "5根香烟", ""}}));
-    const MatchTypeRecord& weekly = x.AllMatch[2];
+    EXPECT_EQ(Utf8(x.FirstTypePrize(quick)), (std::vector<std::string>{"第1名", "1000金币+翡翠奖励×2", "2"}));
+    EXPECT_EQ(Utf8(x.TypePrizes(quick)), (Rows{{"第1名", "1000金币+翡翠奖励×2", "2"}, {"第2名", "5根香烟", ""}}));
+    MatchTypeRecord& weekly = x.AllMatch[2];
     EXPECT_EQ(weekly.TypeKind, 2);
     EXPECT_EQ(weekly.TypeFee, "");
     EXPECT_EQ(weekly.MaxUser, 129);
-    EXPECT_EQ(Utf8(weekly.TypePrize), (Rows{{"第1-3名", "1座奖杯", ""}}));
+    EXPECT_EQ(Utf8(x.TypePrizes(weekly)), (Rows{{"第1-3名", "1座奖杯", ""}}));
 }
 
 TEST_F(MatchListFile, NorthSideReadsThePriceForTheNorth) {
@@ -290,8 +291,25 @@ TEST_F(Notations, PrizeTables) {
         // A "|" byte inside a double-byte character splits nothing.
         {"1莬;g:5|2;g:7", {{"第1莬名", "5金币", ""}, {"第2名", "7金币", ""}}},
     };
-    for (const auto& [notation, rows] : cases)
+    for (const auto& [notation, rows] : cases) {
         EXPECT_EQ(Utf8(PrizeTableOf(gbk::FromUtf8(notation), items)), rows) << notation;
+        EXPECT_EQ(Utf8(FirstPrizeOf(gbk::FromUtf8(notation), items)), rows[0]) << notation;
+    }
+}
+
+// Small codes and large or negative ones are kept apart; either way the
+// first row of a code answers.
+TEST(ListItemsTest, FindsTheFirstRowOfAnyCode) {
+    std::vector<MatchItem> table(6);
+    const int32_t codes[] = {0, 5, 2000000000, -4, 5};
+    for (int i = 1; i <= 5; ++i) table[i].ItemCode = codes[i - 1], table[i].ItemPrice = i;
+    const ListItems items(table, 5);
+    const std::pair<double, int> cases[] = {{0, 1}, {5, 2}, {2000000000, 3}, {-4, 4}, {6, 0}, {5.5, 0}, {1e12, 0}};
+    for (const auto& [code, row] : cases) {
+        const MatchItem* found = items.Find(code);
+        EXPECT_EQ(found ? found->ItemPrice : 0, row) << code;
+    }
+    EXPECT_EQ(ListItems(table, 0).Find(0.0), nullptr);
 }
 
 }  // namespace
