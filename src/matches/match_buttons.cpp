@@ -32,12 +32,12 @@ void Matches::ShowMatchButtons() {
     client.media.LoadResPicture(*p->ImgOpenMatchBtn, TOGGLE_OPEN_PICTURE);
 }
 
-// The ranking panel belongs to the match whose id its list's Tag holds.
+// The ranking panel belongs to the match the book names.
 void Matches::ShowRankingButton(int32_t match_id) {
     MatchPanels* p = Panels();
     if (!p) return;
     BringOut(*p->ImgShowSort);
-    p->ListSort->Tag = std::to_string(match_id);
+    book.PointRankingAt(match_id);
 }
 
 void Matches::HideMatchButtons() {

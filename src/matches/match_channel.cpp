@@ -9,6 +9,33 @@ Matches::Matches(Client& client) : client(client) {}
 
 Matches::~Matches() = default;
 
+void Matches::initMatchData() {
+    g_auto_signup_secs = 0;
+    g_banner_lines.assign(1, {});
+
+    book.ClearTables();
+    g_item_count = 0;
+    g_item_table.assign(1, {});
+    g_owned_items.assign(1, {});
+
+    g_match_state_last = 0;
+    g_match_mine_received = 0;
+    g_match_list_url.clear();
+    MatchFileName.clear();
+    g_match_list_shown = 0;
+    g_match_list_ok = 0;
+    Md5_Server.clear();
+    g_match_downloading = 0;
+    g_match_list_parsed = 0;
+
+    g_rank_refresh_tick = 0;
+    g_banner_tick = 0;
+    g_server_secs = 0;
+    g_time_sync_tick = 0;
+    g_clock_tick = 0;
+    g_time_request_tick = 0;
+}
+
 // Every number of the channel reaches one branch. The handlers raise
 // RuntimeError for a field past the channel's limits (match_numbers.h); the
 // decoder does not catch it, so it ends in the dispatcher's error path.

@@ -74,9 +74,9 @@ void Matches::EndRankRefreshCoolDown(uint64_t now_tick) {
 // make tomorrow's run look due today and a run after midnight look past.
 void Matches::SignUpAutomatically(uint64_t now_tick) {
     if (g_auto_signup_secs <= 0) return;
-    const int16_t rows = std::min<int16_t>(CurMatchNum, static_cast<int16_t>(CurMatch.size() - 1));
+    const int16_t rows = std::min<int16_t>(book.CurMatchNum, static_cast<int16_t>(book.CurMatch.size() - 1));
     for (int16_t i = 1; i <= rows; ++i) {
-        MatchRecord& match = CurMatch[i];
+        MatchRecord& match = book.CurMatch[i];
         if (match.SignFlg != 0 || match.CMstate != 0 || match.ActTick != 0 || match.StratTime.empty()) continue;
         const int64_t wait = int64_t{match.StratSecs} - g_server_secs;
         if (wait <= 0 || wait > g_auto_signup_secs) continue;

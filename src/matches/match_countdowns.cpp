@@ -51,17 +51,17 @@ std::string ScoreText(double score) {
 // The first characters of the first type's first reward, or the general
 // promise when the list names none.
 std::string PrizePreview(const Matches& m) {
-    if (m.AllMatch.size() > 1) {
-        const std::string reward = m.FirstTypePrize(m.AllMatch[1])[1];
+    if (m.book.AllMatch.size() > 1) {
+        const std::string reward = m.FirstTypePrize(m.book.AllMatch[1])[1];
         if (!TrimSpaces(reward).empty()) return gbk::Left(reward, PRIZE_PREVIEW_CHARACTERS) + "...";
     }
     return G("奖励丰富");
 }
 
 const MatchRecord* FirstSignedUp(const Matches& m, bool running) {
-    const int16_t rows = std::min<int16_t>(m.CurMatchNum, static_cast<int16_t>(m.CurMatch.size() - 1));
+    const int16_t rows = std::min<int16_t>(m.book.CurMatchNum, static_cast<int16_t>(m.book.CurMatch.size() - 1));
     for (int16_t i = 1; i <= rows; ++i) {
-        const MatchRecord& match = m.CurMatch[i];
+        const MatchRecord& match = m.book.CurMatch[i];
         if (match.SignFlg == 1 && (!running || match.CMstate == 1)) return &match;
     }
     return nullptr;
@@ -70,9 +70,9 @@ const MatchRecord* FirstSignedUp(const Matches& m, bool running) {
 }  // namespace
 
 void Matches::CountDownDisplayList(const std::string& now) {
-    const int16_t rows = std::min<int16_t>(CurMatchShowNum, static_cast<int16_t>(CurMatchShow.size() - 1));
+    const int16_t rows = std::min<int16_t>(book.CurMatchShowNum, static_cast<int16_t>(book.CurMatchShow.size() - 1));
     for (int16_t i = 1; i <= rows; ++i) {
-        MatchRecord& row = CurMatchShow[i];
+        MatchRecord& row = book.CurMatchShow[i];
         if (row.StratTime.empty() || row.CLastFlg != 0) continue;
         row.LeftTime = LeftSecs(row.CMstate, SecondsFromTo(row.StratTime, now).value_or(0), row.Duration);
         if (row.SignFlg == 1) ShowInfoBox(row);
@@ -139,9 +139,9 @@ void Matches::RotateMatchButtonLine(bool forced, uint64_t now_tick) {
 bool Matches::CountDownRanking(const std::string& now) {
     MatchPanels* p = Panels();
     if (!p || !p->Pic_sortDetail->Visible()) return false;
-    const int16_t i = FindCurMatchIndex(static_cast<int32_t>(LeadingNumber(p->ListSort->Tag)));
+    const int16_t i = book.FindCurMatchIndex(book.RankedMatchId());
     if (i < 1) return true;
-    MatchRecord& run = CurMatch[i];
+    MatchRecord& run = book.CurMatch[i];
     Label& label = *p->LblSortInfo[3];
     const auto hide = [&label] {
         label.SetCaption("");
@@ -168,12 +168,12 @@ bool Matches::CountDownRanking(const std::string& now) {
 void Matches::CountDownListPage(const std::string& now) {
     MatchPanels* p = Panels();
     if (!p || !p->Pic_matchDetail->Visible()) return;
-    const int page = TagNumber(*p->Pic_matchDetail);
+    const int page = book.ListPage();
     if (page < 1) return;
-    const int64_t first = (static_cast<int64_t>(page) - 1) * LIST_ROWS + 1;
-    if (first > CurMatchShowNum) return;
-    for (int k = 0; k < LIST_ROWS && first + k <= CurMatchShowNum; ++k)
-        CountDownListRow(CurMatchShow[first + k], k, now);
+    const int first = MatchBook::FirstRowOfPage(page);
+    if (first > book.CurMatchShowNum) return;
+    for (int k = 0; k < LIST_ROWS && first + k <= book.CurMatchShowNum; ++k)
+        CountDownListRow(book.CurMatchShow[first + k], k, now);
     RequestServerTimeWhenDue();
 }
 
@@ -197,8 +197,8 @@ void Matches::CountDownListRow(MatchRecord& row, int k, const std::string& now) 
     const std::string remaining = TimeNumToStr(row.LeftTime, false);
     left.SetCaption(G(row.CMstate == 0 ? "距离开赛时间：" : "距离结束时间：") + remaining);
     entrants.SetCaption(std::to_string(row.SignNum) + G("人已报名"));
-    const bool shown_in_detail = row.TypeIdx >= 1 && row.TypeIdx < static_cast<int16_t>(AllMatch.size()) &&
-                                 p.LblShowName->Caption() == GAME_NAME + AllMatch[row.TypeIdx].TypeName &&
+    const bool shown_in_detail = row.TypeIdx >= 1 && row.TypeIdx < static_cast<int16_t>(book.AllMatch.size()) &&
+                                 p.LblShowName->Caption() == GAME_NAME + book.AllMatch[row.TypeIdx].TypeName &&
                                  p.LblShowInfo[0]->Caption() == row.StratTime;
     if (!shown_in_detail || row.CMstate != 1) return;
     Label& detail = *p.LblShowLeftTime;

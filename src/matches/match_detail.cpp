@@ -116,13 +116,13 @@ std::array<std::string, 3> Matches::FirstTypePrize(const MatchTypeRecord& type) 
 
 bool Matches::SetMatchPrizeTable(const MatchRecord& match, int32_t jadeBase, const std::string& startText) {
     if (match.CId <= 0) return false;
-    const int16_t index = FindCurMatchIndex(match.CId);
+    const int16_t index = book.FindCurMatchIndex(match.CId);
     if (index <= 0) return false;
-    MatchRecord& run = CurMatch[index];
+    MatchRecord& run = book.CurMatch[index];
     if (!startText.empty() && startText != run.StratTime) return false;
-    if (run.TypeIdx < 1 || static_cast<size_t>(run.TypeIdx) >= AllMatch.size()) return false;
+    if (run.TypeIdx < 1 || static_cast<size_t>(run.TypeIdx) >= book.AllMatch.size()) return false;
     // Every call starts from the template, so counts never build on counts.
-    run.Prize = TypePrizes(AllMatch[run.TypeIdx]);
+    run.Prize = TypePrizes(book.AllMatch[run.TypeIdx]);
     const double base = jadeBase != 0 ? jadeBase : run.JadeBase;
     for (auto& row : run.Prize) WorkOutJade(row, base);
     return true;
@@ -146,15 +146,15 @@ void Matches::ShowMatchDetail(int16_t row) {
     if (!p) return;
     ClearMatchDetail();
     p->ImgSign->SetEnabled(true);
-    p->LblShowName->Tag.clear();
-    if (row < 1 || row > CurMatchShowNum || static_cast<size_t>(row) >= CurMatchShow.size()) return;
-    const MatchRecord& run = CurMatchShow[row];
-    if (run.TypeIdx < 1 || run.TypeIdx > AllMatchNum || static_cast<size_t>(run.TypeIdx) >= AllMatch.size()) return;
+    book.ShowDetailRow(0);
+    if (row < 1 || row > book.CurMatchShowNum || static_cast<size_t>(row) >= book.CurMatchShow.size()) return;
+    const MatchRecord& run = book.CurMatchShow[row];
+    if (run.TypeIdx < 1 || run.TypeIdx > book.AllMatchNum || static_cast<size_t>(run.TypeIdx) >= book.AllMatch.size()) return;
     // A finished run's row shows its result card in the list, no detail.
     if (run.CLastFlg != 0) return;
-    const MatchTypeRecord& type = AllMatch[run.TypeIdx];
+    const MatchTypeRecord& type = book.AllMatch[run.TypeIdx];
 
-    p->LblShowName->Tag = std::to_string(row);
+    book.ShowDetailRow(row);
     p->LblShowName->SetCaption(GAME_NAME + type.TypeName);
     p->LblShowInfo[0]->SetCaption(run.StratTime);
     p->LblShowInfo[1]->SetCaption(std::to_string(type.MinUser) + "-" + std::to_string(type.MaxUser));
@@ -167,5 +167,5 @@ void Matches::ShowMatchDetail(int16_t row) {
         ShowInFront(*p->LblShowInfo[i]);
     }
     ShowSignState(client, *p, run);
-    ShowPrizeLines(*p, run.Prize, TypePrizes(AllMatch[run.TypeIdx]));
+    ShowPrizeLines(*p, run.Prize, TypePrizes(book.AllMatch[run.TypeIdx]));
 }

@@ -70,8 +70,8 @@ bool SaveDownload(HttpGet& get, const std::string& path) {
 // button.
 const MatchRecord* RunningMatchOfPlayer(const Matches& m) {
     const MatchRecord* running = nullptr;
-    for (int16_t i = 1; i <= m.CurMatchNum && i < static_cast<int16_t>(m.CurMatch.size()); ++i) {
-        const MatchRecord& match = m.CurMatch[i];
+    for (int16_t i = 1; i <= m.book.CurMatchNum && i < static_cast<int16_t>(m.book.CurMatch.size()); ++i) {
+        const MatchRecord& match = m.book.CurMatch[i];
         if (!match.StratTime.empty() && match.CMstate == 1 && match.SignFlg == 1) running = &match;
     }
     return running;
@@ -80,13 +80,13 @@ const MatchRecord* RunningMatchOfPlayer(const Matches& m) {
 // The downloaded list, read, goes on the table once the player's own
 // registrations are in.
 void ShowDownloadedList(Matches& m) {
-    m.splitMatchInfo();
+    m.book.splitMatchInfo();
     int16_t page = 1;
     if (!m.InitCurMatchShow(page)) return FailMatchList(m, "list-show", 0);
     m.g_match_list_shown = -1;
     m.ShowMatchButtons();
     if (const MatchRecord* running = RunningMatchOfPlayer(m)) m.ShowRankingButton(running->CId);
-    m.ShowMatchDetail(m.FirstListRow());
+    m.ShowMatchDetail(m.book.SlotRow(0));
 }
 
 }  // namespace

@@ -178,8 +178,7 @@ std::vector<MatchTypeRecord> ReadMatchTypes(const XmlElement& element, const Lis
 // The items and bet caps are taken as each is read; a list without either
 // keeps the old ones. The match types come last and decide the result.
 bool Matches::GetAllMatch() {
-    AllMatchNum = 0;
-    AllMatch.assign(1, {});
+    book.SetMatchTypes({});
     if (MatchFileName.find_first_not_of(' ') == std::string::npos) return false;
     XmlDoc doc;
     if (!doc.Load(MatchListPath(MatchFileName))) return false;
@@ -199,8 +198,7 @@ bool Matches::GetAllMatch() {
         if (!info) return false;
         std::vector<MatchTypeRecord> types = ReadMatchTypes(info, ListItems{g_item_table, g_item_count});
         if (types.size() == 1) return false;
-        AllMatch = std::move(types);
-        AllMatchNum = static_cast<int16_t>(AllMatch.size() - 1);
+        book.SetMatchTypes(std::move(types));
         return true;
     } catch (const UnusableList&) {
         return false;

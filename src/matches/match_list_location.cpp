@@ -21,7 +21,7 @@ constexpr double DEFAULT_ROOM_BASE = 200;
 void Matches::ReceiveMatchList(const FrameReader& frame) {
     CancelMatchListDownload();
     g_match_mine_received = 0;
-    CurMatchNum = 0;
+    book.CurMatchNum = 0;
     g_match_list_url = MatchText(frame, LIST_URL_AT);
     // A URL filling its whole region still has its tail when the byte after
     // it is zero.

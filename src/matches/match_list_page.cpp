@@ -19,7 +19,7 @@ constexpr int PIC_DOWN_OFF = 540;
 // The type a row names; the empty type of row 0 when it names none.
 const MatchTypeRecord& TypeOf(const Matches& m, const MatchRecord& row) {
     const size_t index = row.TypeIdx > 0 ? static_cast<size_t>(row.TypeIdx) : 0;
-    return index < m.AllMatch.size() ? m.AllMatch[index] : m.AllMatch[0];
+    return index < m.book.AllMatch.size() ? m.book.AllMatch[index] : m.book.AllMatch[0];
 }
 
 void ShowInFront(Control& control) {
@@ -50,19 +50,12 @@ void ClearRows(Client& client, MatchPanels& p) {
         p.LblMathName[k]->Tag.clear();
         p.LblMathName[k]->SetCaption({});
         p.LblMathStart[k]->SetCaption({});
-        p.LblMathStart[k]->Tag.clear();
         p.LblMathLeft[k]->SetCaption({});
         p.LblMathNum[k]->SetCaption({});
         client.media.LoadResPicture(*p.ImgMatch[k], PIC_ROW);
         p.ImgMatch[k]->Tag = "0";
         p.ImgMatch[k]->SetVisible(false);
     }
-}
-
-// The page that shows: 1 at least, and no later than the last page.
-int16_t PageShown(int16_t page, int16_t rows) {
-    const int16_t last = static_cast<int16_t>((rows - 1) / LIST_ROWS + 1);
-    return std::clamp<int16_t>(page, 1, std::max<int16_t>(last, 1));
 }
 
 // The place text names `place`: "第4-10名" names places 4 to 10, "第3名"
@@ -97,11 +90,11 @@ std::string PrizeOfPlace(const PrizeTable& prizes, int place) {
 // buttons take the name of the last one.
 bool LinkSchedule(Matches& m) {
     MatchPanels* p = m.Panels();
-    for (int16_t i = 1; i <= m.CurMatchNum && static_cast<size_t>(i) < m.CurMatch.size(); ++i) {
-        MatchRecord& match = m.CurMatch[i];
-        match.TypeIdx = m.FindMatchTypeIndex(match);
+    for (int16_t i = 1; i <= m.book.CurMatchNum && static_cast<size_t>(i) < m.book.CurMatch.size(); ++i) {
+        MatchRecord& match = m.book.CurMatch[i];
+        match.TypeIdx = m.book.FindMatchTypeIndex(match);
         if (match.TypeIdx <= 0) return false;
-        const MatchTypeRecord& type = m.AllMatch[match.TypeIdx];
+        const MatchTypeRecord& type = m.book.AllMatch[match.TypeIdx];
         m.g_banner_type_name = type.TypeName;
         if (p) {
             p->ImgShowMatch->SetICaption(GAME_NAME + type.TypeName);
@@ -110,17 +103,17 @@ bool LinkSchedule(Matches& m) {
             p->ImgMatchListName->refresh();
         }
         match.CMType = type.TypeKind;
-        match.EndPrize.assign(m.TypePrizes(m.AllMatch[match.TypeIdx]).size(), {});
+        match.EndPrize.assign(m.TypePrizes(m.book.AllMatch[match.TypeIdx]).size(), {});
         m.SetMatchPrizeTable(match, 0, {});
     }
-    m.splitMatchInfo();
+    m.book.splitMatchInfo();
     return true;
 }
 
 // The result card of a finished run, laid over row slot k.
 void ShowResultCard(Matches& m, int k, int16_t row) {
     MatchPanels& p = *m.Panels();
-    const MatchRecord& run = m.CurMatchShow[row];
+    const MatchRecord& run = m.book.CurMatchShow[row];
     const MatchTypeRecord& type = TypeOf(m, run);
     auto& line = p.LblInfoLMatch;
     p.LMatchShow->Move(p.ImgMatch[k]->Left(), p.ImgMatch[k]->Top(), p.LMatchShow->Width(), p.LMatchShow->Height());
@@ -148,12 +141,12 @@ void ShowResultCard(Matches& m, int k, int16_t row) {
 // Row slot k of a current run: its name, start, time left and entrants.
 void ShowRunRow(Matches& m, int k, int16_t row) {
     MatchPanels& p = *m.Panels();
-    const MatchRecord& run = m.CurMatchShow[row];
+    const MatchRecord& run = m.book.CurMatchShow[row];
     const MatchTypeRecord& type = TypeOf(m, run);
     p.LblMathName[k]->Tag = std::to_string(type.TypeId);
     p.LblMathName[k]->SetCaption(GAME_NAME + type.TypeName);
     p.LblMathStart[k]->SetCaption(run.StratTime);
-    p.LblMathStart[k]->Tag = std::to_string(row);
+    m.book.ShowRowInSlot(k, row);
     if (run.LeftTime > 0 && (run.CMstate == 0 || run.CMstate == 1)) {
         const char* until = run.CMstate == 0 ? "距离开赛时间：" : "距离结束时间：";
         p.LblMathLeft[k]->SetCaption(gbk::FromUtf8(until) + m.TimeNumToStr(run.LeftTime, false));
@@ -166,10 +159,10 @@ void ShowRunRow(Matches& m, int k, int16_t row) {
 }  // namespace
 
 bool Matches::InitCurMatchShow(int16_t& page) {
-    if (CurMatchNum <= 0 || CurMatch.size() < 2) return false;
+    if (book.CurMatchNum <= 0 || book.CurMatch.size() < 2) return false;
     // A new schedule leaves every match unlinked.
-    if (CurMatch[1].TypeIdx < 1 && !LinkSchedule(*this)) return false;
-    const auto rows = static_cast<int16_t>(std::clamp<int>(CurMatchShowNum, 0, int(CurMatchShow.size()) - 1));
+    if (book.CurMatch[1].TypeIdx < 1 && !LinkSchedule(*this)) return false;
+    const int16_t rows = book.ShownRows();
     MatchPanels* p = Panels();
     if (p) {
         SetPaging(client, *p, false);
@@ -178,29 +171,24 @@ bool Matches::InitCurMatchShow(int16_t& page) {
         ClearMatchDetail();
     }
     if (rows == 0) {
-        if (p) p->Pic_matchDetail->Tag.clear();
+        if (p) book.ForgetListPage();
         return false;
     }
-    page = PageShown(page, rows);
+    page = MatchBook::PageShown(page, rows);
     if (!p) return true;
-    p->Pic_matchDetail->Tag = std::to_string(page);
-    const int first = (page - 1) * LIST_ROWS + 1;
+    const int pages = MatchBook::PageCount(rows);
+    book.ShowListPage(page, pages);
+    const int first = MatchBook::FirstRowOfPage(page);
     for (int k = 0; k < LIST_ROWS && first + k <= rows; ++k) {
         const auto row = static_cast<int16_t>(first + k);
         p->ImgMatch[k]->SetVisible(true);
-        if (CurMatchShow[row].CLastFlg != 0)
+        if (book.CurMatchShow[row].CLastFlg != 0)
             ShowResultCard(*this, k, row);
         else
             ShowRunRow(*this, k, row);
     }
-    const int pages = (rows + LIST_ROWS - 1) / LIST_ROWS;
-    p->LblshowPage[0]->Tag = std::to_string(pages);
     SetPaging(client, *p, pages > 1);
     p->LblshowPage[0]->SetCaption(std::to_string(page) + "/" + std::to_string(pages));
     return true;
 }
 
-int16_t Matches::FirstListRow() const {
-    const MatchPanels* p = Panels();
-    return p ? static_cast<int16_t>(std::clamp(TagNumber(*p->LblMathStart[0]), 0, int(INT16_MAX))) : 0;
-}

@@ -26,15 +26,15 @@ constexpr int WINDOW_AT = 16;
 }  // namespace
 
 int16_t Matches::FindNoticeMatch(const FrameReader& frame) {
-    const int16_t i = FindCurMatchIndex(MatchLong(frame, MATCH_ID_AT));
+    const int16_t i = book.FindCurMatchIndex(MatchLong(frame, MATCH_ID_AT));
     if (i < 1) client.LogUnknown("frame", frame.Byte(3));
     return i;
 }
 
 bool Matches::RebuildOpenListPage() {
     const MatchPanels* p = Panels();
-    if (!p || CurMatchShowNum < 1 || !p->Pic_matchDetail->Visible()) return false;
-    auto page = static_cast<int16_t>(std::clamp(TagNumber(*p->Pic_matchDetail), INT16_MIN + 0, INT16_MAX + 0));
+    if (!p || book.CurMatchShowNum < 1 || !p->Pic_matchDetail->Visible()) return false;
+    int16_t page = book.ListPage();
     InitCurMatchShow(page);
     return true;
 }
@@ -47,15 +47,15 @@ void Matches::ReceiveEntrants(const FrameReader& frame) {
     const int32_t jade_base = MatchLong(frame, ENTRANTS_JADE_BASE_AT);
     const int16_t i = FindNoticeMatch(frame);
     if (i < 1) return;
-    MatchRecord& match = CurMatch[i];
+    MatchRecord& match = book.CurMatch[i];
     if (start == match.StratTime) {
         match.SignNum = entrants;
         SetMatchPrizeTable(match, jade_base, start);
     } else {
         match.NextSignNum = entrants;
     }
-    splitMatchInfo();
-    const int16_t row = FirstListRow();
+    book.splitMatchInfo();
+    const int16_t row = book.SlotRow(0);
     if (RebuildOpenListPage() && row > 0) ShowMatchDetail(row);
 }
 
@@ -64,10 +64,10 @@ void Matches::ReceiveJadeBase(const FrameReader& frame) {
     const std::string start = TimeNumToStr(MatchLong(frame, RUN_START_AT), true);
     const int32_t jade_base = MatchLong(frame, JADE_BASE_AT);
     const int16_t i = FindNoticeMatch(frame);
-    if (i < 1 || !SetMatchPrizeTable(CurMatch[i], jade_base, start)) return;
-    splitMatchInfo();
+    if (i < 1 || !SetMatchPrizeTable(book.CurMatch[i], jade_base, start)) return;
+    book.splitMatchInfo();
     const MatchPanels* p = Panels();
-    if (p && CurMatchShowNum >= 1 && p->Pic_matchDetail->Visible()) ShowMatchDetail(FirstListRow());
+    if (p && book.CurMatchShowNum >= 1 && p->Pic_matchDetail->Visible()) ShowMatchDetail(book.SlotRow(0));
 }
 
 // The finished run keeps its champion until the match's next run starts; it
@@ -75,7 +75,7 @@ void Matches::ReceiveJadeBase(const FrameReader& frame) {
 void Matches::ReceiveChampion(const FrameReader& frame) {
     const int16_t i = FindNoticeMatch(frame);
     if (i < 1) return;
-    MatchRecord& match = CurMatch[i];
+    MatchRecord& match = book.CurMatch[i];
     match.LStratTime = TimeNumToStr(MatchLong(frame, RUN_START_AT), true);
     match.LChampName = MatchText(frame, CHAMPION_AT, CHAMPION_END);
     match.LChampPrize = MatchText(frame, REWARD_AT);
@@ -87,8 +87,8 @@ void Matches::ReceiveChampion(const FrameReader& frame) {
                  gbk::FromUtf8("夺得了冠军，获得了") + match.LChampPrize + gbk::FromUtf8("奖励！"));
     if (match.EndStratTime == match.LStratTime && !match.StratTime.empty())
         Banner().Add(match.StratTime + gbk::FromUtf8("的比赛开始接受报名，请大家点击左上按钮参与报名！"));
-    splitMatchInfo();
-    if (RebuildOpenListPage()) ShowMatchDetail(FirstListRow());
+    book.splitMatchInfo();
+    if (RebuildOpenListPage()) ShowMatchDetail(book.SlotRow(0));
 }
 
 // The match clock signs up by itself within the window; nothing happens now.

@@ -98,21 +98,17 @@ void EndDrag(Control& panel, std::string& drag_flag, float start_x, float start_
     MovePanelBy(panel, X - start_x, Y - start_y);
 }
 
-int16_t PageNumber(const Control& holder) {
-    return static_cast<int16_t>(std::clamp(TagNumber(holder), int(INT16_MIN), int(INT16_MAX)));
-}
-
 // The page, with the detail of its first match.
 void ShowListPage(Matches& matches, int16_t page) {
     matches.InitCurMatchShow(page);
-    matches.ShowMatchDetail(matches.FirstListRow());
+    matches.ShowMatchDetail(matches.book.SlotRow(0));
 }
 
 // The display row `row`; none past the list.
 const MatchRecord* ShownRow(const Matches& matches, int row) {
-    if (row <= 0 || row > matches.CurMatchShowNum || row >= static_cast<int>(matches.CurMatchShow.size()))
+    if (row <= 0 || row > matches.book.CurMatchShowNum || row >= static_cast<int>(matches.book.CurMatchShow.size()))
         return nullptr;
-    return &matches.CurMatchShow[row];
+    return &matches.book.CurMatchShow[row];
 }
 
 void RestoreListPanelPictures(Media& media, MatchPanels& p) {
@@ -208,7 +204,7 @@ void Matches::ImgShowMatch_MouseDown() {
         return;
     }
     p->Pic_sortDetail->SetVisible(false);
-    ShowListPage(*this, PageNumber(panel));
+    ShowListPage(*this, book.ListPage());
     ZoomPanelOpen(panel, *p->ImgShowMatch);
 }
 
@@ -241,8 +237,8 @@ void Matches::ImgDownpage_Click(int index) {
     if (index == 1) return StepRankingPage(true);
     MatchPanels* p = panels_.get();
     if (!p || index != 0) return;
-    const int16_t page = PageNumber(*p->Pic_matchDetail);
-    if (page >= PageNumber(*p->LblshowPage[0])) return;
+    const int16_t page = book.ListPage();
+    if (page >= book.ListPages()) return;
     ShowListPage(*this, static_cast<int16_t>(page + 1));
 }
 
@@ -250,7 +246,7 @@ void Matches::ImgUppage_Click(int index) {
     if (index == 1) return StepRankingPage(false);
     MatchPanels* p = panels_.get();
     if (!p || index != 0) return;
-    const int16_t page = PageNumber(*p->Pic_matchDetail);
+    const int16_t page = book.ListPage();
     if (page <= 1) return;
     ShowListPage(*this, static_cast<int16_t>(page - 1));
 }
@@ -258,9 +254,9 @@ void Matches::ImgUppage_Click(int index) {
 void Matches::MatchRow_Click(int k) {
     MatchPanels* p = panels_.get();
     if (!p || k < 0 || k >= LIST_ROWS) return;
-    const int row = TagNumber(*p->LblMathStart[k]);
+    const int row = book.SlotRow(k);
     const MatchRecord* match = ShownRow(*this, row);
-    if (!match || match->TypeIdx < 1 || match->TypeIdx > AllMatchNum) return;
+    if (!match || match->TypeIdx < 1 || match->TypeIdx > book.AllMatchNum) return;
     ShowMatchDetail(static_cast<int16_t>(row));
 }
 
@@ -269,12 +265,12 @@ void Matches::MatchRow_Click(int k) {
 void Matches::ImgSign_Click() {
     MatchPanels* p = panels_.get();
     if (!p) return;
-    const MatchRecord* match = ShownRow(*this, TagNumber(*p->LblShowName));
+    const MatchRecord* match = ShownRow(*this, book.DetailRow());
     if (!match) return;
     Image& sign = *p->ImgSign;
     sign.SetEnabled(false);
     SendMatchSignUp(*match);
-    if (const int16_t i = FindCurMatchIndex(match->CId); i >= 1) CurMatch[i].ActTick = client.platform.clock.TickCount();
+    if (const int16_t i = book.FindCurMatchIndex(match->CId); i >= 1) book.CurMatch[i].ActTick = client.platform.clock.TickCount();
     client.media.LoadResPicture(sign, GIF_SIGN_WAITING);
     sign.Tag = "2";
 }

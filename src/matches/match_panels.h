@@ -3,8 +3,9 @@
 // toggle and the ranking button, the match list panel with its five rows,
 // result card and detail side, and the ranking panel. They are built from
 // their design rows (match_design.cpp) when the first verified match list
-// arrives, and kept for the life of the window. Their state lives in their
-// Tags, as text.
+// arrives, and kept for the life of the window. The page, rows and ranking
+// they show are the match book's; a button's picture state stays in its Tag.
+#include "matches/match_book.h"
 #include "media/picture_button.h"
 #include "platform/controls.h"
 #include "platform/number_text.h"
@@ -23,12 +24,8 @@ inline int TagNumber(const Control& control) {
     return static_cast<int>(std::clamp(number, double(INT32_MIN), double(INT32_MAX)));
 }
 
-// Rows of the match list on one page.
-constexpr int LIST_ROWS = 5;
-// Places of the ranking on one page; ranking pages before FIRST_PAGE_PLACES
-// are drawn again as they come, later ones only bring the page count up to
-// date.
-constexpr int PAGE_PLACES = 10;
+// Ranking pages before this place are drawn again as they come, later ones
+// only bring the page count up to date.
 constexpr int FIRST_PAGE_PLACES = 10;
 // The toggle stands this far right of the match button, at every scale.
 constexpr double TOGGLE_OFFSET = 94;

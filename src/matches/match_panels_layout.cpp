@@ -144,14 +144,11 @@ void ResetDetailSide(MatchPanels& p) {
     p.LblPrizeTip->SetVisible(false);
     p.LblNote->SetCaption("");
     p.LblShowLeftTime->SetCaption("");
-    p.Pic_matchDetail->Tag.clear();
 }
 
 void ResetRankingPanel(Media& media, MatchPanels& p) {
     p.ListSort->SetVisible(false);
     p.ListSort->Clear();
-    p.ListSort->Tag.clear();
-    p.LblSortInfo[0]->Tag.clear();
     for (auto& info : p.LblSortInfo) info->SetCaption("");
     p.ImgRefresh->Tag = "2";
     media.LoadResPicture(*p.ImgRefresh, GIF_REFRESH_WAITING);
@@ -209,6 +206,7 @@ void Matches::ResetMatchPanels() {
         line->SetVisible(false);
     }
     ResetPaging(media, p);
+    book.ForgetListPage();
     for (auto& close : p.ImgCloseList) {
         close->Tag = "0";
         media.LoadResPicture(*close, GIF_CLOSE);
@@ -225,6 +223,8 @@ void Matches::ResetMatchPanels() {
     }
     ResetDetailSide(p);
     ResetRankingPanel(media, p);
+    book.PointRankingAt(0);
+    book.ForgetRankingPage();
     Banner();
     PlaceBanner();
 }

@@ -17,13 +17,6 @@ constexpr int16_t ORDINARY_TABLE = 1;
 
 }  // namespace
 
-int16_t Matches::GetMatchType(int32_t match_id) const {
-    const int16_t rows = std::min<int16_t>(AllMatchNum, static_cast<int16_t>(AllMatch.size() - 1));
-    for (int16_t i = 1; i <= rows; ++i)
-        if (AllMatch[i].TypeId == match_id) return AllMatch[i].TypeKind;
-    return ORDINARY_TABLE;
-}
-
 void Matches::ShowMainFormByMatchType() {
     const bool match_room = G_MatchType > ORDINARY_TABLE;
     client.table.LayOutForMatchRoom(match_room);

@@ -55,11 +55,11 @@ void Matches::ReceiveSchedule(const FrameReader& frame) {
     const int count = frame.Byte(SCHEDULE_COUNT_AT);
     if (count == 0 || g_match_list_url.empty() || Md5_Server.empty() || (!g_match_list_ok && !g_match_downloading))
         return ChannelOffReset();
-    CurMatchNum = static_cast<int16_t>(count);
-    CurMatch.assign(count + 1, {});
+    book.CurMatchNum = static_cast<int16_t>(count);
+    book.CurMatch.assign(count + 1, {});
     for (int k = 0; k < count; ++k) {
         if (k == MAX_SCHEDULED) throw RuntimeError("match frame: more than 18 scheduled matches");
-        CurMatch[k + 1] = ScheduledMatch(*this, frame, SCHEDULE_COUNT_AT + 1 + SCHEDULE_ENTRY_BYTES * k);
+        book.CurMatch[k + 1] = ScheduledMatch(*this, frame, SCHEDULE_COUNT_AT + 1 + SCHEDULE_ENTRY_BYTES * k);
     }
 }
 
@@ -68,9 +68,9 @@ void Matches::ReceiveSchedule(const FrameReader& frame) {
 void Matches::ReceiveNextRun(const FrameReader& frame) {
     if (!g_match_list_ok && !g_match_downloading) return ChannelOffReset();
     const int32_t match_id = MatchLong(frame, NEXT_ID_AT);
-    const int16_t i = FindCurMatchIndex(match_id);
+    const int16_t i = book.FindCurMatchIndex(match_id);
     if (i < 1) return client.LogUnknown("frame", CMD_MATCH_NEXT);
-    MatchRecord& match = CurMatch[i];
+    MatchRecord& match = book.CurMatch[i];
     const RunStart next(*this, frame, NEXT_START_AT);
     match.NextTime = next.text;
     match.NextSecs = next.secs;
@@ -81,6 +81,6 @@ void Matches::ReceiveNextRun(const FrameReader& frame) {
         match.SignNum = 0;
     }
     g_match_state_last = 0;
-    splitMatchInfo();
+    book.splitMatchInfo();
     RedrawMatchList(match_id);
 }

@@ -49,7 +49,7 @@ Reply ReadReply(Matches& m, const FrameReader& frame, int text_at) {
     }
     Reply reply{0, 0, MatchText(frame, text_at)};
     reply.match_id = MatchLong(frame, MATCH_ID_AT);
-    reply.index = m.FindCurMatchIndex(reply.match_id);
+    reply.index = m.book.FindCurMatchIndex(reply.match_id);
     if (reply.index < 1) m.client.LogUnknown("frame", frame.Byte(3));
     return reply;
 }
@@ -57,9 +57,9 @@ Reply ReadReply(Matches& m, const FrameReader& frame, int text_at) {
 // One registration of command 74 on its match: the registered run becomes
 // the current run when it comes first, else the next run.
 void ApplyRegistration(Matches& m, const FrameReader& frame, int at) {
-    const int16_t i = m.FindCurMatchIndex(MatchLong(frame, at));
+    const int16_t i = m.book.FindCurMatchIndex(MatchLong(frame, at));
     if (i < 1) return;
-    MatchRecord& match = m.CurMatch[i];
+    MatchRecord& match = m.book.CurMatch[i];
     const int32_t secs = MatchLong(frame, at + 4);
     const std::string start = m.TimeNumToStr(secs, true);
     match.SignFlg = 1;
@@ -85,23 +85,11 @@ void ApplyRegistration(Matches& m, const FrameReader& frame, int at) {
 
 }  // namespace
 
-int16_t Matches::FindShownRow(const std::string& name, const std::string& start) const {
-    const int16_t rows = std::min<int16_t>(CurMatchShowNum, static_cast<int16_t>(CurMatchShow.size() - 1));
-    for (int16_t r = 1; r <= rows; ++r) {
-        const MatchRecord& row = CurMatchShow[r];
-        if (row.CLastFlg == -1 || row.StratTime != start) continue;
-        if (row.TypeIdx < 1 || row.TypeIdx > AllMatchNum || row.TypeIdx >= static_cast<int16_t>(AllMatch.size()))
-            continue;
-        if (name == GAME_NAME + AllMatch[row.TypeIdx].TypeName) return r;
-    }
-    return 0;
-}
-
 void Matches::RefreshShownDetail(int32_t match_id) {
     const MatchPanels* p = Panels();
-    if (!p || !p->Pic_matchDetail->Visible() || p->LblShowName->Caption().empty() || CurMatchShowNum <= 0) return;
-    const int16_t row = FindShownRow(p->LblShowName->Caption(), p->LblShowInfo[0]->Caption());
-    if (row > 0 && CurMatchShow[row].CId == match_id) ShowMatchDetail(row);
+    if (!p || !p->Pic_matchDetail->Visible() || p->LblShowName->Caption().empty() || book.CurMatchShowNum <= 0) return;
+    const int16_t row = book.FindShownRow(GAME_NAME, p->LblShowName->Caption(), p->LblShowInfo[0]->Caption());
+    if (row > 0 && book.CurMatchShow[row].CId == match_id) ShowMatchDetail(row);
 }
 
 // The page is rebuilt; the detail stays on the run it showed when that run
@@ -113,13 +101,13 @@ void Matches::RedrawMatchList(int32_t match_id) {
     const std::string name = p->LblShowName->Caption();
     const std::string start = p->LblShowInfo[0]->Caption();
     if (!RebuildOpenListPage()) return;
-    if (TagNumber(*p->LblShowName) > 0 && !start.empty() && !name.empty()) {
-        const int16_t row = FindShownRow(name, start);
-        if (row == 0) return ShowMatchDetail(FirstListRow());
-        if (CurMatchShow[row].CId == match_id) ShowMatchDetail(row);
+    if (book.DetailRow() > 0 && !start.empty() && !name.empty()) {
+        const int16_t row = book.FindShownRow(GAME_NAME, name, start);
+        if (row == 0) return ShowMatchDetail(book.SlotRow(0));
+        if (book.CurMatchShow[row].CId == match_id) ShowMatchDetail(row);
         return;
     }
-    ShowMatchDetail(FirstListRow());
+    ShowMatchDetail(book.SlotRow(0));
 }
 
 // A sign-up the server confirmed: for the current run it is marked there;
@@ -133,7 +121,7 @@ void Matches::ReceiveSignUpReply(const FrameReader& frame) {
     if (frame.Byte(RESULT_AT) == REPLY_DONE) {
         const int16_t entrants = MatchInteger(frame, ENTRANTS_AT);
         const int32_t jade_base = MatchLong(frame, JADE_BASE_AT);
-        MatchRecord& match = CurMatch[i];
+        MatchRecord& match = book.CurMatch[i];
         const bool current = start == match.StratTime;
         const bool moves_on =
             !current && (start == match.NextTime || (!match.StratTime.empty() && StartTextLater(start, match.StratTime)));
@@ -149,7 +137,7 @@ void Matches::ReceiveSignUpReply(const FrameReader& frame) {
             SetMatchPrizeTable(match, jade_base, start);
         }
         if (current) {
-            splitMatchInfo();
+            book.splitMatchInfo();
             RefreshShownDetail(match_id);
         }
     }
@@ -160,10 +148,10 @@ void Matches::ReceiveCancelReply(const FrameReader& frame) {
     const auto [i, match_id, message] = ReadReply(*this, frame, CANCEL_TEXT_AT);
     if (i < 1) return;
     if (frame.Byte(RESULT_AT) == REPLY_DONE) {
-        CurMatch[i].SignFlg = 0;
+        book.CurMatch[i].SignFlg = 0;
         // A cancelled run is not signed up again by the automatic sign-up.
-        CurMatch[i].ActTick = client.platform.clock.TickCount();
-        splitMatchInfo();
+        book.CurMatch[i].ActTick = client.platform.clock.TickCount();
+        book.splitMatchInfo();
         RefreshShownDetail(match_id);
     }
     client.media.ShowSysMsg(message);
@@ -181,7 +169,7 @@ void Matches::ReceiveOwnRegistrations(const FrameReader& frame) {
         ApplyRegistration(*this, frame, REGISTRATIONS_AT + 1 + REGISTRATION_BYTES * k);
     }
     if (g_match_downloading || !g_match_list_parsed) return;
-    splitMatchInfo();
+    book.splitMatchInfo();
     int16_t page = 1;
     if (!InitCurMatchShow(page)) {
         g_match_list_ok = g_match_list_shown = 0;

@@ -46,18 +46,18 @@ void ResetOpenRankingPanel(Matches& m, const MatchRecord& match) {
 void Matches::ReceiveMatchState(const FrameReader& frame) {
     if (!g_match_downloading && !g_match_list_ok) return client.LogUnknown("command", CMD_MATCH_STATE);
     const int32_t match_id = MatchLong(frame, MATCH_ID_AT);
-    const int16_t i = FindCurMatchIndex(match_id);
+    const int16_t i = book.FindCurMatchIndex(match_id);
     const std::string start = TimeNumToStr(MatchLong(frame, RUN_START_AT), true);
-    if (i >= 1 && start == CurMatch[i].StratTime) {
+    if (i >= 1 && start == book.CurMatch[i].StratTime) {
         const uint8_t state = frame.Byte(STATE_AT);
-        CurMatch[i].CMstate = state;
+        book.CurMatch[i].CMstate = state;
         g_match_state_last = state;
-        if (state == MATCH_STATE_START) RunStarted(CurMatch[i]);
-        if (state == MATCH_STATE_END || state == MATCH_STATE_CANCEL) RunOver(CurMatch[i], state == MATCH_STATE_END);
+        if (state == MATCH_STATE_START) RunStarted(book.CurMatch[i]);
+        if (state == MATCH_STATE_END || state == MATCH_STATE_CANCEL) RunOver(book.CurMatch[i], state == MATCH_STATE_END);
     }
     // A blank notice shows nothing.
     client.media.ShowSysMsg(MatchText(frame, NOTICE_AT));
-    splitMatchInfo();
+    book.splitMatchInfo();
     RedrawMatchList(match_id);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Matches.
 #include "connection/frame.h"
+#include "matches/match_book.h"
 #include "matches/match_panels.h"
 #include "matches/match_records.h"
 #include "media/scrolling_text.h"
@@ -25,9 +26,6 @@ public:
     void initMatchData();
     // The match clock, run by every main tick (match_clock.cpp).
     void refreshLeftTime();
-    // The table kind of a match id: the mtype of its type, 1 when the list
-    // lacks it (match_room.cpp).
-    int16_t GetMatchType(int32_t match_id) const;
     // The table laid out for G_MatchType: ordinary (1 or less) or match room.
     void ShowMainFormByMatchType();
     // The match room's info box and its labels, made at its first layout.
@@ -55,7 +53,7 @@ public:
     }
     // The table window takes the form of the match the command line joined.
     void ApplyLaunchMatchType() {
-        G_MatchType = GetMatchType(G_MatchID);
+        G_MatchType = book.GetMatchType(G_MatchID);
         ShowMainFormByMatchType();
     }
     // Set while the exit dialog leaves the table; a login reply clears it.
@@ -64,14 +62,7 @@ public:
     // The hand settled.
     void ClearSettleFlag() { g_match_flags[1] = 0; }
 
-    // --- the tables (match_tables.cpp) -------------------------------------
-    // Row of AllMatch whose TypeId is the record's CId; 0 for none.
-    int16_t FindMatchTypeIndex(const MatchRecord& match) const;
-    // Row of CurMatch whose CId is `match_id`; 0 for none.
-    int16_t FindCurMatchIndex(int32_t match_id) const;
-    // CurMatchShow from CurMatch: each current run, then each finished run
-    // whose champion was announced.
-    void splitMatchInfo();
+    // --- the times ------------------------------------------------------------
     // Seconds since 1970-01-01 of the local calendar as a start text
     // (date form) or a length ("1小时5分").
     std::string TimeNumToStr(int32_t seconds, bool date_form) const;
@@ -90,10 +81,6 @@ public:
     // run (match_schedule.cpp).
     void ReceiveSchedule(const FrameReader& frame);
     void ReceiveNextRun(const FrameReader& frame);
-    // The display row whose detail the list panel shows, found by the
-    // captions `name` (of LblShowName) and `start` (of LblShowInfo(0)); 0 for
-    // none. Finished-run rows never match.
-    int16_t FindShownRow(const std::string& name, const std::string& start) const;
     // After a reply for `match_id`: the detail redrawn when the open panel
     // shows that match.
     void RefreshShownDetail(int32_t match_id);
@@ -208,9 +195,6 @@ public:
     // to its types first after a new schedule; `page` returns the page shown.
     // False with no schedule, an unknown type or an empty display list.
     bool InitCurMatchShow(int16_t& page);
-    // The display row shown in the list's first row slot (the Tag of
-    // LblMathStart(0)); 0 for none.
-    int16_t FirstListRow() const;
 
     // --- the detail side (match_detail.cpp) ----------------------------------
     // The run's prize table from its type's template, jade factors turned into
@@ -225,7 +209,7 @@ public:
     // linked current run.
     void ShowMatchDetail(int16_t row);
     // The detail side's values, prize lines, stamp and sign-up button
-    // emptied and hidden; the row it showed stays in LblShowName's Tag.
+    // emptied and hidden; the book keeps the row it showed.
     void ClearMatchDetail();
 
     // --- the panel handlers (match_panel_events.cpp, match_zoom.cpp) ----------
@@ -278,8 +262,8 @@ public:
     // ranking panel brought up to date and the ranking button shown.
     void ReceiveRankingPage(const FrameReader& frame);
     // The ranking page from place `start` drawn on the panel; the paging
-    // buttons and the page caption shown, with the page and page count in
-    // their Tags, when there is more than one page, hidden otherwise.
+    // buttons and the page caption shown, the page and page count written to
+    // the book, when there is more than one page, hidden otherwise.
     bool ShowRankingPage(const MatchRecord& match, int16_t start);
     // The points between the leader and the local player, "0" when the
     // player leads or no places are held.
@@ -293,7 +277,7 @@ public:
     // Next or previous ranking page, from the places held.
     void StepRankingPage(bool next);
     void Pic_sortDetail_KeyDown(int16_t key);
-    // The match whose id ListSort's Tag holds; none for no such match.
+    // The match whose ranking the panel shows; none for no such match.
     MatchRecord* RankedMatch();
     // Grows a match panel open from `button` to the middle of the table
     // (match_zoom.cpp); false, the panel closed, when the zoom was ended.
@@ -328,19 +312,14 @@ public:
     bool GetAllMatch();
 
     Client& client;
+    // The match types, the schedule, the list's rows and what the panels show.
+    MatchBook book;
 
     // The list file's tables.
-    std::vector<MatchTypeRecord> AllMatch{1};
-    int16_t AllMatchNum = 0;
     std::vector<MatchItem> g_item_table{1};
     int16_t g_item_count = 0;
     std::vector<RoomChip> g_room_chip{1};
     int16_t g_room_chip_count = 0;
-    // The server's schedule and the list page's rows.
-    std::vector<MatchRecord> CurMatch{1};
-    int16_t CurMatchNum = 0;
-    std::vector<MatchRecord> CurMatchShow{1};
-    int16_t CurMatchShowNum = 0;
     std::vector<OwnedItem> g_owned_items{1};
 
     // Where the list lies and how far it got (truth values, -1 or 0).

@@ -71,12 +71,12 @@ MatchRecord* Matches::ReportedRun(const FrameReader& frame) {
         client.LogUnknown("command", command);
         return nullptr;
     }
-    const int16_t i = FindCurMatchIndex(MatchLong(frame, MATCH_ID_AT));
-    if (i < 1 || TimeNumToStr(MatchLong(frame, RUN_START_AT), true) != CurMatch[i].StratTime) {
+    const int16_t i = book.FindCurMatchIndex(MatchLong(frame, MATCH_ID_AT));
+    if (i < 1 || TimeNumToStr(MatchLong(frame, RUN_START_AT), true) != book.CurMatch[i].StratTime) {
         client.LogUnknown("frame", command);
         return nullptr;
     }
-    return &CurMatch[i];
+    return &book.CurMatch[i];
 }
 
 void Matches::ReceiveOwnPlace(const FrameReader& frame) {
@@ -118,7 +118,7 @@ void Matches::PointRankingAt(const MatchRecord& match) {
     MatchPanels* p = Panels();
     if (!p) return;
     if (p->ImgShowSort->Visible()) {
-        p->ListSort->Tag = std::to_string(match.CId);
+        book.PointRankingAt(match.CId);
         return;
     }
     ShowRankingButton(match.CId);

@@ -46,15 +46,15 @@ void Matches::ConnectRankingHandlers() {
 
 MatchRecord* Matches::RankedMatch() {
     if (!panels_) return nullptr;
-    const int match_id = TagNumber(*panels_->ListSort);
+    const int32_t match_id = book.RankedMatchId();
     if (match_id <= 0) return nullptr;
-    const int16_t i = FindCurMatchIndex(match_id);
-    return i < 1 ? nullptr : &CurMatch[i];
+    const int16_t i = book.FindCurMatchIndex(match_id);
+    return i < 1 ? nullptr : &book.CurMatch[i];
 }
 
 void Matches::RequestRanking(const MatchRecord& match) {
     g_rank_refresh_tick = client.platform.clock.TickCount();
-    panels_->LblSortInfo[0]->Tag.clear();
+    book.ForgetRankingPage();
     SendMatchSortRequest(match);
 }
 
@@ -81,9 +81,9 @@ void Matches::ImgShowSort_MouseDown() {
 void Matches::FillRankingPanel(const MatchRecord& match) {
     MatchPanels& p = *panels_;
     p.LblSortInfo[2]->SetCaption(LeaderGapText(match));
-    const bool typed = match.TypeIdx >= 1 && match.TypeIdx <= AllMatchNum &&
-                       match.TypeIdx < static_cast<int>(AllMatch.size());
-    p.LblSortInfo[4]->SetCaption(gbk::FromUtf8("比赛规则：") + (typed ? AllMatch[match.TypeIdx].TypeRule : ""));
+    const bool typed = match.TypeIdx >= 1 && match.TypeIdx <= book.AllMatchNum &&
+                       match.TypeIdx < static_cast<int>(book.AllMatch.size());
+    p.LblSortInfo[4]->SetCaption(gbk::FromUtf8("比赛规则：") + (typed ? book.AllMatch[match.TypeIdx].TypeRule : ""));
     const bool running = match.CMstate == RUN_UNDER_WAY;
     if (!running)
         g_rank_refresh_tick = 0;
@@ -107,13 +107,13 @@ void Matches::ImgRefresh_Click() {
     ShowRefreshWaiting(client.media, *panels_->ImgRefresh);
 }
 
-// Ten places a page, from the page in LblSortInfo(0)'s Tag (none while a
+// Ten places a page, from the ranking page shown (none while a
 // requested ranking is on its way: next shows the first page).
 void Matches::StepRankingPage(bool next) {
     const MatchRecord* match = RankedMatch();
     if (!match) return;
-    const int64_t page = TagNumber(*panels_->LblSortInfo[0]);
-    const int64_t pages = TagNumber(*panels_->LblshowPage[1]);
+    const int64_t page = book.RankingPage();
+    const int64_t pages = book.RankingPages();
     if (next ? page >= pages : page <= 1) return;
     const int64_t start = (next ? page : page - 2) * PAGE_PLACES + 1;
     ShowRankingPage(*match, static_cast<int16_t>(std::clamp<int64_t>(start, 1, INT16_MAX)));

@@ -36,7 +36,7 @@ std::string Matches::LeaderGapText(const MatchRecord& match) {
 bool Matches::ShowRankingPage(const MatchRecord& match, int16_t start) {
     MatchPanels* p = panels_.get();
     if (!p) return false;
-    std::string page = p->LblSortInfo[0]->Tag, pages = p->LblshowPage[1]->Tag, caption = p->LblshowPage[1]->Caption();
+    std::string page, pages, caption = p->LblshowPage[1]->Caption();
     const bool paged = DrawSortList(p->sort_drawing, match.SortList, page, pages, caption, start);
     for (Control* button : {static_cast<Control*>(p->ImgUppage[1].get()), static_cast<Control*>(p->ImgDownpage[1].get())}) {
         button->SetVisible(paged);
@@ -45,8 +45,7 @@ bool Matches::ShowRankingPage(const MatchRecord& match, int16_t start) {
     }
     p->LblshowPage[1]->SetVisible(paged);
     if (paged) {
-        p->LblSortInfo[0]->Tag = page;
-        p->LblshowPage[1]->Tag = pages;
+        book.ShowRankingPage(std::stoi(page), std::stoi(pages));
         p->LblshowPage[1]->SetCaption(caption);
     }
     return paged;
@@ -55,18 +54,18 @@ bool Matches::ShowRankingPage(const MatchRecord& match, int16_t start) {
 void Matches::ReceiveRankingPage(const FrameReader& frame) {
     if (!g_match_downloading && !g_match_list_ok) return client.LogUnknown("frame", CMD_MATCH_RANKING);
     const int32_t match_id = MatchLong(frame, RANK_ID_AT);
-    const int16_t i = FindCurMatchIndex(match_id);
+    const int16_t i = book.FindCurMatchIndex(match_id);
     // A page of a match no longer scheduled, or of another run than its current one.
-    if (i < 1 || TimeNumToStr(MatchLong(frame, RANK_START_AT), true) != CurMatch[i].StratTime)
+    if (i < 1 || TimeNumToStr(MatchLong(frame, RANK_START_AT), true) != book.CurMatch[i].StratTime)
         return client.LogUnknown("frame", CMD_MATCH_RANKING);
     MatchPanels* p = panels_.get();
-    if (p) p->ListSort->Tag = std::to_string(match_id);
+    if (p) book.PointRankingAt(match_id);
     const int first = frame.Byte(RANK_FIRST_AT) | frame.Byte(RANK_FIRST_AT + 1) << 8;
     const int count = MatchInteger(frame, RANK_COUNT_AT);
     if (count == 0) return;
     // Checked before the ranking is resized, so a bad count leaves it whole.
     if (count > MAX_RANK_ENTRIES) throw RuntimeError("match frame: ranking entries past the frame");
-    MatchRecord& match = CurMatch[i];
+    MatchRecord& match = book.CurMatch[i];
     match.SortList.resize(static_cast<size_t>(first + count));
     const std::string& own_nick = client.dispatch.Detail[0].username;
     for (int k = 0; k < count; ++k) {
@@ -90,9 +89,11 @@ void Matches::ShowRankingReply(const MatchRecord& match, int first) {
     MatchPanels& p = *panels_;
     if (first > FIRST_PAGE_PLACES) {
         const int places = PlacesHeld(match);
-        const std::string pages = std::to_string(places / PAGE_PLACES + (places % PAGE_PLACES != 0 ? 1 : 0));
-        p.LblshowPage[1]->Tag = pages;
-        p.LblshowPage[1]->SetCaption(p.LblSortInfo[0]->Tag + "/" + pages);
+        const int pages = places / PAGE_PLACES + (places % PAGE_PLACES != 0 ? 1 : 0);
+        book.SetRankingPages(pages);
+        // No page while a requested ranking is on its way.
+        const int page = book.RankingPage();
+        p.LblshowPage[1]->SetCaption((page > 0 ? std::to_string(page) : "") + "/" + std::to_string(pages));
     } else {
         ShowRankingPage(match, 1);
     }

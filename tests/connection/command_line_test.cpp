@@ -31,7 +31,7 @@ TEST(CommandLine, FifteenFieldsFillTheLaunchState) {
     EXPECT_EQ(c.g_launch_field15, 7);
     EXPECT_EQ(c.client.session.g_watch_mode, 0);
     Matches& matches = t.client->matches;
-    EXPECT_EQ(matches.G_MatchType, matches.GetMatchType(matches.G_MatchID));
+    EXPECT_EQ(matches.G_MatchType, matches.book.GetMatchType(matches.G_MatchID));
 }
 
 TEST(CommandLine, TextAfterTheFifteenthFieldIsIgnored) {

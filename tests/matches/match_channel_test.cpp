@@ -25,10 +25,10 @@ protected:
     // A ready list with one match and a running clock.
     void ReadyList() {
         m().g_match_list_ok = m().g_match_list_shown = m().g_match_list_parsed = -1;
-        m().CurMatch.resize(2);
-        m().CurMatch[1].CId = 7;
-        m().CurMatch[1].StratTime = "10:00:00";
-        m().CurMatchNum = 1;
+        m().book.CurMatch.resize(2);
+        m().book.CurMatch[1].CId = 7;
+        m().book.CurMatch[1].StratTime = "10:00:00";
+        m().book.CurMatchNum = 1;
         m().g_match_list_url = "http://127.0.0.1/lists/m2.xml";
         m().Md5_Server = "0123456789abcdef0123456789abcdef";
         m().g_server_secs = 36000;
@@ -54,7 +54,7 @@ TEST_F(MatchChannel, OnlyTheIdleCommandsReachTheUnknownLine) {
     }
     EXPECT_EQ(m().g_server_secs, 0x410005) << "command 81 set the clock";
     EXPECT_EQ(m().g_match_mine_received, -1) << "command 74 took the registrations";
-    EXPECT_EQ(m().CurMatch[1].CId, 0x4100) << "command 82 took the schedule";
+    EXPECT_EQ(m().book.CurMatch[1].CId, 0x4100) << "command 82 took the schedule";
     EXPECT_TRUE(m().moveWord1) << "command 93 made the banner";
     EXPECT_EQ(m().g_owned_items.size(), 7u) << "command 85 took five kinds, 86 added one";
 }
@@ -66,9 +66,9 @@ TEST_F(MatchChannel, IdleCommandsChangeNothing) {
     const auto state = [&] {
         const Matches& s = m();
         return std::tuple(s.g_match_list_ok, s.g_match_list_shown, s.g_match_list_parsed, s.g_match_downloading,
-                          s.g_match_mine_received, s.CurMatchNum, s.CurMatch.size(), s.CurMatch[1].StratTime,
-                          s.CurMatchShowNum, s.g_server_secs, s.g_time_sync_tick, s.g_clock_tick,
-                          s.g_time_request_tick, s.AllMatchNum);
+                          s.g_match_mine_received, s.book.CurMatchNum, s.book.CurMatch.size(), s.book.CurMatch[1].StratTime,
+                          s.book.CurMatchShowNum, s.g_server_secs, s.g_time_sync_tick, s.g_clock_tick,
+                          s.g_time_request_tick, s.book.AllMatchNum);
     };
     const auto before = state();
     for (int command : MATCH_IDLE_COMMANDS) {

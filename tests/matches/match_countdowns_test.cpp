@@ -17,12 +17,12 @@ protected:
         m().g_match_list_ok = m().g_match_list_shown = -1;
         t.connection().g_table_active = -1;
         m().initMatchUI();
-        m().CurMatch.assign(2, {});
-        m().CurMatch[1].CId = 7;
-        m().CurMatch[1].StratTime = "10:00:30";
-        m().CurMatch[1].StratSecs = 36030;
-        m().CurMatch[1].Duration = 60;
-        m().CurMatchNum = 1;
+        m().book.CurMatch.assign(2, {});
+        m().book.CurMatch[1].CId = 7;
+        m().book.CurMatch[1].StratTime = "10:00:30";
+        m().book.CurMatch[1].StratSecs = 36030;
+        m().book.CurMatch[1].Duration = 60;
+        m().book.CurMatchNum = 1;
         t.clock.ms = 1000;
         // 10:00:00 of the clock's day.
         m().g_server_secs = 36000;
@@ -58,7 +58,7 @@ TEST_F(MatchCountdowns, AutomaticSignUpOnceInsideTheWindow) {
     EXPECT_EQ(SignUps(), 1) << "20 s away";
     Seconds(40);
     EXPECT_EQ(SignUps(), 0) << "once a run";
-    EXPECT_NE(m().CurMatch[1].ActTick, 0u);
+    EXPECT_NE(m().book.CurMatch[1].ActTick, 0u);
 }
 
 // The start is compared in the server's seconds: by its time of day alone
@@ -78,7 +78,7 @@ TEST_F(MatchCountdowns, AutomaticSignUpComparesTheStartInSeconds) {
     m().g_auto_signup_secs = 300;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MatchRecord& run = m().CurMatch[1];
+        MatchRecord& run = m().book.CurMatch[1];
         run.StratSecs = c.start;
         run.StratTime = m().TimeNumToStr(c.start, true);
         run.ActTick = 0;
@@ -91,10 +91,10 @@ TEST_F(MatchCountdowns, AutomaticSignUpComparesTheStartInSeconds) {
 
 TEST_F(MatchCountdowns, NoAutomaticSignUpWhenSignedUpOrOff) {
     m().g_auto_signup_secs = 60;
-    m().CurMatch[1].SignFlg = 1;
+    m().book.CurMatch[1].SignFlg = 1;
     Seconds(40);
     EXPECT_EQ(SignUps(), 0);
-    m().CurMatch[1].SignFlg = 0;
+    m().book.CurMatch[1].SignFlg = 0;
     m().g_auto_signup_secs = 0;
     Seconds(5);
     EXPECT_EQ(SignUps(), 0);
@@ -103,14 +103,14 @@ TEST_F(MatchCountdowns, NoAutomaticSignUpWhenSignedUpOrOff) {
 // A run the server still reports as running after its length shows 3 s; a
 // finished row reads "已结束".
 TEST_F(MatchCountdowns, OpenPageCountsItsRowsDown) {
-    m().CurMatchShow.assign(3, m().CurMatch[1]);
-    m().CurMatchShow[1].CMstate = 1;
-    m().CurMatchShow[1].StratTime = "10:00:00";
-    m().CurMatchShow[1].SignNum = 12;
-    m().CurMatchShow[2].CLastFlg = -1;
-    m().CurMatchShowNum = 2;
+    m().book.CurMatchShow.assign(3, m().book.CurMatch[1]);
+    m().book.CurMatchShow[1].CMstate = 1;
+    m().book.CurMatchShow[1].StratTime = "10:00:00";
+    m().book.CurMatchShow[1].SignNum = 12;
+    m().book.CurMatchShow[2].CLastFlg = -1;
+    m().book.CurMatchShowNum = 2;
     p().Pic_matchDetail->SetVisible(true);
-    p().Pic_matchDetail->Tag = "1";
+    m().book.ShowListPage(1, 1);
     for (int k = 0; k < 2; ++k) p().ImgMatch[k]->SetVisible(true);
     Seconds(1);
     EXPECT_EQ(Utf8(p().LblMathLeft[0]->Caption()), "距离结束时间：59秒");
@@ -118,15 +118,15 @@ TEST_F(MatchCountdowns, OpenPageCountsItsRowsDown) {
     EXPECT_EQ(Utf8(p().LblMathLeft[1]->Caption()), "已结束");
     Seconds(120);
     EXPECT_EQ(Utf8(p().LblMathLeft[0]->Caption()), "距离结束时间：3秒");
-    EXPECT_EQ(m().CurMatchShow[1].LeftTime, 3);
+    EXPECT_EQ(m().book.CurMatchShow[1].LeftTime, 3);
 }
 
 // Idle lines at once when the kind changes, the next line 14.5 s later.
 TEST_F(MatchCountdowns, MatchButtonRotatesItsLines) {
     m().g_banner_type_name = gbk::FromUtf8("快乐赛");
-    m().AllMatch.resize(2);
-    m().AllMatch[1].TypePrize = {{"", gbk::FromUtf8("5000金币+1包香烟"), ""}};
-    m().AllMatchNum = 1;
+    m().book.AllMatch.resize(2);
+    m().book.AllMatch[1].TypePrize = {{"", gbk::FromUtf8("5000金币+1包香烟"), ""}};
+    m().book.AllMatchNum = 1;
     p().ImgShowMatch->SetEnabled(true);
     Seconds(0);
     ASSERT_EQ(m().g_banner_lines.size(), 3u);
@@ -136,8 +136,8 @@ TEST_F(MatchCountdowns, MatchButtonRotatesItsLines) {
     EXPECT_EQ(Utf8(p().ImgShowMatch->iCaption()), "Tolvane快乐赛");
     Seconds(1);
     EXPECT_EQ(Utf8(p().ImgShowMatch->iCaption()), "5000金币+...");
-    m().CurMatch[1].SignFlg = 1;
-    m().CurMatch[1].SignNum = 5;
+    m().book.CurMatch[1].SignFlg = 1;
+    m().book.CurMatch[1].SignNum = 5;
     Seconds(1);
     ASSERT_EQ(m().g_banner_lines.size(), 4u);
     EXPECT_EQ(Utf8(p().ImgShowMatch->iCaption()), "Tolvane快乐赛") << "a new kind starts over";

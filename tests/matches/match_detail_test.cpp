@@ -15,7 +15,7 @@ protected:
         match.TypeIdx = 1;
         match.JadeBase = default_base;
     }
-    std::string FirstReward() { return U(m().CurMatch[1].Prize[0][1]); }
+    std::string FirstReward() { return U(m().book.CurMatch[1].Prize[0][1]); }
     // Type 7 with four prize places (as many as fit above the time-left
     // line) and match 7 linked to it, laid out; the run's own prize table is
     // its first `run_rows` template rows.
@@ -27,7 +27,7 @@ protected:
         MatchRecord& match = AddMatch(7, "20:00:00");
         match.TypeIdx = 1;
         match.Prize.assign(prizes.begin(), prizes.begin() + run_rows);
-        m().splitMatchInfo();
+        m().book.splitMatchInfo();
         return LayOut();
     }
     static std::vector<std::string> PrizeCaptions(const MatchPanels& p) {
@@ -48,16 +48,16 @@ TEST_F(MatchDetail, JadeCountsComeFromTheTemplate) {
     JadeMatch("0.5", 9);
     ASSERT_TRUE(m().SetMatchPrizeTable(Id(7), 37, ""));
     EXPECT_EQ(FirstReward(), "100金币+18个翡翠");
-    EXPECT_EQ(m().CurMatch[1].Prize[0][2], "0.5");
+    EXPECT_EQ(m().book.CurMatch[1].Prize[0][2], "0.5");
     ASSERT_TRUE(m().SetMatchPrizeTable(Id(7), 40, "20:00:00"));
     EXPECT_EQ(FirstReward(), "100金币+20个翡翠");
     ASSERT_TRUE(m().SetMatchPrizeTable(Id(7), 0, ""));
     EXPECT_EQ(FirstReward(), "100金币+4个翡翠");
-    m().CurMatch[1].JadeBase = 0;
+    m().book.CurMatch[1].JadeBase = 0;
     ASSERT_TRUE(m().SetMatchPrizeTable(Id(7), 0, ""));
     EXPECT_EQ(FirstReward(), "100金币+0个翡翠");
-    EXPECT_EQ(U(m().CurMatch[1].Prize[1][1]), "50金币");
-    ASSERT_EQ(m().CurMatch[1].Prize.size(), 2u);
+    EXPECT_EQ(U(m().book.CurMatch[1].Prize[1][1]), "50金币");
+    ASSERT_EQ(m().book.CurMatch[1].Prize.size(), 2u);
 }
 
 // Factors that give no count keep the template's text: none, not positive,
@@ -88,25 +88,25 @@ TEST_F(MatchDetail, JadeTextMatchesWithoutCase) {
 
 TEST_F(MatchDetail, PrizeTableOfNoRunChangesNothing) {
     JadeMatch("0.5");
-    const PrizeTable before = m().CurMatch[1].Prize;
+    const PrizeTable before = m().book.CurMatch[1].Prize;
     EXPECT_FALSE(m().SetMatchPrizeTable(Id(0), 37, ""));
     EXPECT_FALSE(m().SetMatchPrizeTable(Id(8), 37, ""));
     EXPECT_FALSE(m().SetMatchPrizeTable(Id(7), 37, "21:00:00"));
     for (int16_t index : {0, 2, -1}) {
-        m().CurMatch[1].TypeIdx = index;
+        m().book.CurMatch[1].TypeIdx = index;
         EXPECT_FALSE(m().SetMatchPrizeTable(Id(7), 37, "")) << index;
     }
-    EXPECT_EQ(m().CurMatch[1].Prize, before);
+    EXPECT_EQ(m().book.CurMatch[1].Prize, before);
 }
 
 TEST_F(MatchDetail, WithoutPanelsTheDetailDoesNothing) {
     JadeMatch("0.5");
-    m().splitMatchInfo();
+    m().book.splitMatchInfo();
     ASSERT_EQ(m().Panels(), nullptr);
     m().ShowMatchDetail(1);
     m().ClearMatchDetail();
     m().CountDownListPage("09:00:00");
-    EXPECT_EQ(m().FirstListRow(), 0);
+    EXPECT_EQ(m().book.SlotRow(0), 0);
 }
 
 TEST_F(MatchDetail, DetailOfACurrentRun) {
@@ -114,7 +114,7 @@ TEST_F(MatchDetail, DetailOfACurrentRun) {
     p.ImgSign->SetEnabled(false);
     m().ShowMatchDetail(1);
     EXPECT_EQ(U(p.LblShowName->Caption()), "Tolvane周赛");
-    EXPECT_EQ(p.LblShowName->Tag, "1");
+    EXPECT_EQ(m().book.DetailRow(), 1);
     const char* values[] = {"20:00:00", "4-64", "1小时", "10金币"};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(U(p.LblShowInfo[i]->Caption()), values[i]) << i;
@@ -149,8 +149,8 @@ TEST_F(MatchDetail, PrizeLabelsGrowAndAreReused) {
     }
     EXPECT_EQ(PrizeCaptions(p)[3], "第4名: 30金币");
 
-    m().CurMatch[1].Prize.resize(2);
-    m().splitMatchInfo();
+    m().book.CurMatch[1].Prize.resize(2);
+    m().book.splitMatchInfo();
     m().ShowMatchDetail(1);
     EXPECT_EQ(PrizeCaptions(p), (std::vector<std::string>{"第1名: 60金币", "第2名: 50金币", "", ""}));
 }
@@ -168,7 +168,7 @@ TEST_F(MatchDetail, PrizeLinesStopAboveTheTimeLeftLineAndTheSignUpButton) {
         MatchRecord& match = AddMatch(7, "20:00:00");
         match.TypeIdx = 1;
         match.Prize = std::move(prizes);
-        m().splitMatchInfo();
+        m().book.splitMatchInfo();
         MatchPanels& p = LayOut();
         p.Pic_matchDetail->SetVisible(true);
         m().ShowMatchDetail(1);
@@ -189,12 +189,12 @@ TEST_F(MatchDetail, PrizeLinesStopAboveTheTimeLeftLineAndTheSignUpButton) {
 // its type's every row, an empty one as ": ".
 TEST_F(MatchDetail, PrizeLinesFallBackToTheTemplate) {
     MatchPanels& p = FourPrizes(4);
-    m().AllMatch[1].TypePrize[2] = {};
-    m().CurMatchShow[1].Prize[2][0].clear();
+    m().book.AllMatch[1].TypePrize[2] = {};
+    m().book.CurMatchShow[1].Prize[2][0].clear();
     m().ShowMatchDetail(1);
     EXPECT_EQ(PrizeCaptions(p), (std::vector<std::string>{"第1名: 60金币", "第2名: 50金币"}));
 
-    m().CurMatchShow[1].Prize[0][0].clear();
+    m().book.CurMatchShow[1].Prize[0][0].clear();
     m().ShowMatchDetail(1);
     EXPECT_EQ(PrizeCaptions(p), (std::vector<std::string>{"第1名: 60金币", "第2名: 50金币", ": ", "第4名: 30金币"}));
 }
@@ -203,19 +203,20 @@ TEST_F(MatchDetail, PrizeLinesFallBackToTheTemplate) {
 // detail side empty.
 TEST_F(MatchDetail, RowsWithoutADetail) {
     MatchPanels& p = FourPrizes(4);
-    m().CurMatch[1].CLastFlg = -1;
-    m().CurMatch[1].LStratTime = "19:00:00";
-    m().splitMatchInfo();
-    ASSERT_EQ(m().CurMatchShowNum, 2);
-    m().CurMatchShow.push_back(m().CurMatchShow[1]);
-    m().CurMatchShow[3].TypeIdx = 2;
-    m().CurMatchShowNum = 3;
+    m().book.CurMatch[1].CLastFlg = -1;
+    m().book.CurMatch[1].LStratTime = "19:00:00";
+    m().book.splitMatchInfo();
+    ASSERT_EQ(m().book.CurMatchShowNum, 2);
+    m().book.CurMatchShow.push_back(m().book.CurMatchShow[1]);
+    m().book.CurMatchShow[3].TypeIdx = 2;
+    m().book.CurMatchShowNum = 3;
     for (int16_t row : {2, 3, 0, 4, -1}) {
         SCOPED_TRACE(row);
         m().ShowMatchDetail(1);
-        ASSERT_EQ(p.LblShowName->Tag, "1");
+        ASSERT_EQ(m().book.DetailRow(), 1);
         m().ShowMatchDetail(row);
-        EXPECT_EQ(p.LblShowName->Caption() + p.LblShowName->Tag + p.LblNote->Caption(), "");
+        EXPECT_EQ(p.LblShowName->Caption() + p.LblNote->Caption(), "");
+        EXPECT_EQ(m().book.DetailRow(), 0);
         for (const auto& info : p.LblShowInfo) EXPECT_EQ(info->Caption(), "");
         for (const auto& line : PrizeCaptions(p)) EXPECT_EQ(line, "");
         EXPECT_FALSE(p.ImgSign->Visible() || p.ImgShowSign->Visible());
@@ -235,8 +236,8 @@ TEST_F(MatchDetail, SignUpStatePictures) {
     MatchPanels& p = FourPrizes(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.sign_flag) << "/" << int(c.state));
-        m().CurMatchShow[1].SignFlg = c.sign_flag;
-        m().CurMatchShow[1].CMstate = c.state;
+        m().book.CurMatchShow[1].SignFlg = c.sign_flag;
+        m().book.CurMatchShow[1].CMstate = c.state;
         p.ImgSign->Tag = "2";
         p.ImgShowSign->ClearPicture();
         m().ShowMatchDetail(1);

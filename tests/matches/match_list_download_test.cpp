@@ -130,14 +130,14 @@ TEST_F(MatchListDownload, ListIsShownAtItsEndWhenTheRegistrationsCameMeanwhile) 
     Receive(ListFrame(Md5(LIST), server.Url("/lists/m2.xml")));
     ASSERT_TRUE(matches().g_match_downloading);
     matches().g_match_mine_received = -1;
-    matches().CurMatch.resize(2);
-    matches().CurMatch[1].CId = 7;
-    matches().CurMatch[1].StratTime = "10:00:00";
-    matches().CurMatchNum = 1;
+    matches().book.CurMatch.resize(2);
+    matches().book.CurMatch[1].CId = 7;
+    matches().book.CurMatch[1].StratTime = "10:00:00";
+    matches().book.CurMatchNum = 1;
     ASSERT_TRUE(QTest::qWaitFor([this] { return !matches().g_match_downloading; }, 5000));
     EXPECT_TRUE(ListReady());
     EXPECT_TRUE(matches().g_match_list_shown);
-    EXPECT_EQ(matches().CurMatchShowNum, 1);
+    EXPECT_EQ(matches().book.CurMatchShowNum, 1);
 }
 
 // A new location while a transfer runs drops it for the new one.
@@ -193,13 +193,13 @@ TEST_F(MatchListDownload, LocationWithoutUrlOrMd5SwitchesTheListOff) {
     for (const Frame& frame : {ListFrame(Md5(LIST), "     "), ListFrame("   ", server.Url("/lists/m2.xml"))}) {
         matches().g_match_list_ok = matches().g_match_list_shown = matches().g_match_downloading = -1;
         matches().g_match_mine_received = -1;
-        matches().CurMatchNum = 3;
+        matches().book.CurMatchNum = 3;
         Receive(frame);
         EXPECT_FALSE(matches().g_match_list_ok);
         EXPECT_TRUE(matches().g_match_list_shown);
         EXPECT_TRUE(matches().g_match_downloading);
         EXPECT_FALSE(matches().g_match_mine_received);
-        EXPECT_EQ(matches().CurMatchNum, 0);
+        EXPECT_EQ(matches().book.CurMatchNum, 0);
     }
     EXPECT_EQ(server.Requests("/lists/m2.xml"), 0);
     EXPECT_EQ(tc.Logged("unknown"), std::vector<std::vector<std::string>>{});

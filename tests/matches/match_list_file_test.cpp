@@ -64,8 +64,8 @@ protected:
     // The read failed and left no match types.
     void ExpectUnusable(const std::string& utf8) {
         EXPECT_FALSE(Read(utf8));
-        EXPECT_EQ(m().AllMatchNum, 0);
-        EXPECT_EQ(m().AllMatch.size(), 1u);
+        EXPECT_EQ(m().book.AllMatchNum, 0);
+        EXPECT_EQ(m().book.AllMatch.size(), 1u);
     }
 
     TestClient t;
@@ -96,9 +96,9 @@ TEST_F(MatchListFile, ReadsEveryField) {
     EXPECT_EQ(x.g_room_chip[2].ChipRoom, "other");
     EXPECT_EQ(x.g_room_chip[2].ChipMax, 20);
 
-    ASSERT_EQ(x.AllMatchNum, 2);
-    ASSERT_EQ(x.AllMatch.size(), 3u);
-    MatchTypeRecord& quick = x.AllMatch[1];
+    ASSERT_EQ(x.book.AllMatchNum, 2);
+    ASSERT_EQ(x.book.AllMatch.size(), 3u);
+    MatchTypeRecord& quick = x.book.AllMatch[1];
     EXPECT_EQ(quick.TypeId, 101);
     EXPECT_EQ(gbk::ToUtf8(quick.TypeName), "快速赛");
     EXPECT_EQ(quick.TypeRoom, "1");
@@ -113,7 +113,7 @@ TEST_F(MatchListFile, ReadsEveryField) {
     using Rows = std::vector<std::vector<std::string>>;
     EXPECT_EQ(Utf8(x.FirstTypePrize(quick)), (std::vector<std::string>{"第1名", "1000金币+翡翠奖励×2", "2"}));
     EXPECT_EQ(Utf8(x.TypePrizes(quick)), (Rows{{"第1名", "1000金币+翡翠奖励×2", "2"}, {"第2名", "5根香烟", ""}}));
-    MatchTypeRecord& weekly = x.AllMatch[2];
+    MatchTypeRecord& weekly = x.book.AllMatch[2];
     EXPECT_EQ(weekly.TypeKind, 2);
     EXPECT_EQ(weekly.TypeFee, "");
     EXPECT_EQ(weekly.MaxUser, 129);
@@ -193,10 +193,10 @@ TEST_F(MatchListFile, TablesTheFileLacksStay) {
     const size_t items = kList.find("  <item"), types = kList.find("  <matchinfo");
     const std::string bare = Replaced(kList, kList.substr(items, types - items), "");
     ASSERT_TRUE(Read(Replaced(bare, R"(n="2">)", R"(n="1">)")));
-    EXPECT_EQ(m().AllMatchNum, 1);
+    EXPECT_EQ(m().book.AllMatchNum, 1);
     EXPECT_EQ(m().g_item_count, 3);
     EXPECT_EQ(m().g_room_chip_count, 2);
-    EXPECT_EQ(gbk::ToUtf8(m().AllMatch[1].TypeFee), "500金币+2香烟");
+    EXPECT_EQ(gbk::ToUtf8(m().book.AllMatch[1].TypeFee), "500金币+2香烟");
 
     ExpectUnusable(Replaced(kList, R"(<matchinfo n="2">)", R"(<matchinfo n="0">)"));
 }

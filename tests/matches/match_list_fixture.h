@@ -39,8 +39,8 @@ protected:
         type.TypeDes = G("每晚八点开赛");
         type.TypePrize = std::move(prizes);
         type.TypeKind = kind;
-        m().AllMatch.push_back(std::move(type));
-        return m().AllMatchNum = static_cast<int16_t>(m().AllMatch.size() - 1);
+        m().book.AllMatch.push_back(std::move(type));
+        return m().book.AllMatchNum = static_cast<int16_t>(m().book.AllMatch.size() - 1);
     }
 
     // Adds a scheduled match, unlinked as the schedule leaves it.
@@ -50,9 +50,9 @@ protected:
         match.StratTime = start;
         match.StrDuration = G("1小时");
         match.Prize.resize(1);
-        m().CurMatch.push_back(std::move(match));
-        m().CurMatchNum = static_cast<int16_t>(m().CurMatch.size() - 1);
-        return m().CurMatch.back();
+        m().book.CurMatch.push_back(std::move(match));
+        m().book.CurMatchNum = static_cast<int16_t>(m().book.CurMatch.size() - 1);
+        return m().book.CurMatch.back();
     }
 
     // The two lines of the system-message box, in UTF-8, and the box emptied.

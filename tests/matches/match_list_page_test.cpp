@@ -20,7 +20,7 @@ protected:
         MatchPanels& p = LayOut();
         int16_t page = 1;
         m().InitCurMatchShow(page);
-        MatchRecord& match = m().CurMatch[1];
+        MatchRecord& match = m().book.CurMatch[1];
         match.CLastFlg = -1;
         match.EndStratTime = "19:00:00";
         match.LStratTime = champion_start;
@@ -29,7 +29,7 @@ protected:
         match.match_sort = place;
         match.EndPrize = {Prize("第1名", "500金币"), Prize("第4-10名", "20金币"), Prize("第3名", "50金币"),
                           Prize("第12名", "5金币"), Prize("第11-名", "1金币"), Prize("名", "9金币")};
-        m().splitMatchInfo();
+        m().book.splitMatchInfo();
         EXPECT_TRUE(m().InitCurMatchShow(page));
         return p;
     }
@@ -45,8 +45,8 @@ TEST_F(MatchListPage, ANewScheduleIsLinkedOnce) {
     AddMatch(3, "21:00:00").JadeBase = 37;
     int16_t page = 1;
     ASSERT_TRUE(m().InitCurMatchShow(page));
-    const MatchRecord& weekly = m().CurMatch[1];
-    const MatchRecord& daily = m().CurMatch[2];
+    const MatchRecord& weekly = m().book.CurMatch[1];
+    const MatchRecord& daily = m().book.CurMatch[2];
     EXPECT_EQ(weekly.TypeIdx, 2);
     EXPECT_EQ(weekly.CMType, 4);
     EXPECT_TRUE(weekly.EndPrize.empty());
@@ -55,15 +55,15 @@ TEST_F(MatchListPage, ANewScheduleIsLinkedOnce) {
     ASSERT_EQ(daily.EndPrize.size(), 2u);
     EXPECT_EQ(daily.EndPrize[1], (std::array<std::string, 3>{}));
     EXPECT_EQ(U(daily.Prize[0][1]), "18个翡翠");
-    EXPECT_EQ(m().CurMatchShowNum, 2);
-    EXPECT_EQ(m().CurMatchShow[2].TypeIdx, 1);
+    EXPECT_EQ(m().book.CurMatchShowNum, 2);
+    EXPECT_EQ(m().book.CurMatchShow[2].TypeIdx, 1);
 
     // Linked already: a second call leaves the records alone.
-    m().CurMatch[2].JadeBase = 40;
-    m().AllMatch[1].TypeKind = 9;
+    m().book.CurMatch[2].JadeBase = 40;
+    m().book.AllMatch[1].TypeKind = 9;
     ASSERT_TRUE(m().InitCurMatchShow(page));
-    EXPECT_EQ(U(m().CurMatch[2].Prize[0][1]), "18个翡翠");
-    EXPECT_EQ(m().CurMatch[2].CMType, 2);
+    EXPECT_EQ(U(m().book.CurMatch[2].Prize[0][1]), "18个翡翠");
+    EXPECT_EQ(m().book.CurMatch[2].CMType, 2);
 }
 
 // An unknown type stops the linking at that match: the matches before it
@@ -76,15 +76,15 @@ TEST_F(MatchListPage, AnUnknownTypeStopsTheLinking) {
     AddMatch(3, "22:00:00");
     int16_t page = 1;
     EXPECT_FALSE(m().InitCurMatchShow(page));
-    EXPECT_EQ(m().CurMatch[1].TypeIdx, 1);
-    EXPECT_EQ(m().CurMatch[2].TypeIdx, 0);
-    EXPECT_EQ(m().CurMatch[3].TypeIdx, 0);
-    EXPECT_EQ(m().CurMatch[3].CMType, 0);
-    EXPECT_EQ(m().CurMatchShowNum, 0);
+    EXPECT_EQ(m().book.CurMatch[1].TypeIdx, 1);
+    EXPECT_EQ(m().book.CurMatch[2].TypeIdx, 0);
+    EXPECT_EQ(m().book.CurMatch[3].TypeIdx, 0);
+    EXPECT_EQ(m().book.CurMatch[3].CMType, 0);
+    EXPECT_EQ(m().book.CurMatchShowNum, 0);
 
-    m().splitMatchInfo();
+    m().book.splitMatchInfo();
     EXPECT_TRUE(m().InitCurMatchShow(page));
-    EXPECT_EQ(m().CurMatch[3].TypeIdx, 0);
+    EXPECT_EQ(m().book.CurMatch[3].TypeIdx, 0);
 }
 
 TEST_F(MatchListPage, NoScheduleOrNoRowsShowsNothing) {
@@ -93,8 +93,8 @@ TEST_F(MatchListPage, NoScheduleOrNoRowsShowsNothing) {
     EXPECT_FALSE(m().InitCurMatchShow(page));
     AddMatch(3, "");
     EXPECT_FALSE(m().InitCurMatchShow(page));
-    EXPECT_EQ(m().CurMatch[1].TypeIdx, 1);
-    EXPECT_EQ(m().CurMatchShowNum, 0);
+    EXPECT_EQ(m().book.CurMatch[1].TypeIdx, 1);
+    EXPECT_EQ(m().book.CurMatchShowNum, 0);
 }
 
 // A page past the last shows the last; one below 1 shows the first.
@@ -118,17 +118,17 @@ TEST_F(MatchListPage, TwelveRowsOnThreePages) {
     int16_t page = 7;
     ASSERT_TRUE(m().InitCurMatchShow(page));
     EXPECT_EQ(page, 3);
-    EXPECT_EQ(p.Pic_matchDetail->Tag, "3");
+    EXPECT_EQ(m().book.ListPage(), 3);
     for (int k = 0; k < LIST_ROWS; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(p.ImgMatch[k]->Visible(), k < 2);
         EXPECT_EQ(p.ImgMatch[k]->Picture(), 522);
-        EXPECT_EQ(p.LblMathStart[k]->Tag, k < 2 ? std::to_string(11 + k) : "");
+        EXPECT_EQ(m().book.SlotRow(k), k < 2 ? 11 + k : 0);
         EXPECT_EQ(p.LblMathStart[k]->Caption(), k < 2 ? std::to_string(20 + k) + ":00:00" : "");
     }
-    EXPECT_EQ(m().FirstListRow(), 11);
+    EXPECT_EQ(m().book.SlotRow(0), 11);
     EXPECT_EQ(p.LblshowPage[0]->Caption(), "3/3");
-    EXPECT_EQ(p.LblshowPage[0]->Tag, "3");
+    EXPECT_EQ(m().book.ListPages(), 3);
     EXPECT_TRUE(p.LblshowPage[0]->Visible());
     for (const auto& [arrow, picture] : {std::pair{p.ImgUppage[0].get(), 535}, std::pair{p.ImgDownpage[0].get(), 538}}) {
         EXPECT_TRUE(arrow->Visible() && arrow->Enabled()) << arrow->Name();
@@ -146,10 +146,10 @@ TEST_F(MatchListPage, TwelveRowsOnThreePages) {
     EXPECT_FALSE(clock_steps_rows());
     p.Pic_matchDetail->SetVisible(true);
     EXPECT_TRUE(clock_steps_rows());
-    m().CurMatchShowNum = 10;
+    m().book.CurMatchShowNum = 10;
     EXPECT_FALSE(clock_steps_rows());
-    p.Pic_matchDetail->Tag.clear();
-    m().CurMatchShowNum = 12;
+    m().book.ForgetListPage();
+    m().book.CurMatchShowNum = 12;
     EXPECT_FALSE(clock_steps_rows());
 }
 
@@ -157,7 +157,7 @@ TEST_F(MatchListPage, OnePageHasNoArrows) {
     MatchPanels& p = TwelveRuns();
     int16_t page = 2;
     ASSERT_TRUE(m().InitCurMatchShow(page));
-    m().CurMatchShowNum = 5;
+    m().book.CurMatchShowNum = 5;
     ASSERT_TRUE(m().InitCurMatchShow(page));
     EXPECT_EQ(page, 1);
     EXPECT_EQ(p.LblshowPage[0]->Caption(), "1/1");
@@ -169,11 +169,11 @@ TEST_F(MatchListPage, OnePageHasNoArrows) {
     for (int k = 0; k < LIST_ROWS; ++k) EXPECT_TRUE(p.ImgMatch[k]->Visible()) << k;
 
     // An empty list clears the rows and the page.
-    m().CurMatchShowNum = 0;
+    m().book.CurMatchShowNum = 0;
     EXPECT_FALSE(m().InitCurMatchShow(page));
-    EXPECT_EQ(p.Pic_matchDetail->Tag, "");
+    EXPECT_EQ(m().book.ListPage(), 0);
     EXPECT_FALSE(p.ImgMatch[0]->Visible());
-    EXPECT_EQ(m().FirstListRow(), 0);
+    EXPECT_EQ(m().book.SlotRow(0), 0);
 }
 
 // The buttons name the last scheduled match.
@@ -255,7 +255,7 @@ TEST_F(MatchListPage, ResultCardLines) {
     EXPECT_EQ(p.LblInfoLMatch[0]->Tag, "5");
     EXPECT_EQ(p.LblInfoLMatch[1]->Tag, "1");
     // The card's row slot keeps no run lines.
-    EXPECT_EQ(p.LblMathStart[0]->Tag, "");
+    EXPECT_EQ(m().book.SlotRow(0), 0);
 }
 
 // A champion notice for another run than the one that ended last: the

@@ -22,19 +22,19 @@ protected:
             type.TypeId = id;
             type.TypeName = "M" + std::to_string(id);
             type.TypePrize = {{G("第1名"), G("100金币+翡翠奖励×0.5"), "0.5"}};
-            m().AllMatch.push_back(type);
+            m().book.AllMatch.push_back(type);
             MatchRecord match;
             match.CId = id;
             match.StratTime = "20:00:0" + std::to_string(id);
             match.JadeBase = 8;
             match.TypeIdx = static_cast<int16_t>(id);
-            m().CurMatch.push_back(match);
+            m().book.CurMatch.push_back(match);
         }
-        m().AllMatchNum = m().CurMatchNum = 7;
-        m().splitMatchInfo();
+        m().book.AllMatchNum = m().book.CurMatchNum = 7;
+        m().book.splitMatchInfo();
     }
     Matches& m() { return t.client->matches; }
-    MatchRecord& Match(int id) { return m().CurMatch[id]; }
+    MatchRecord& Match(int id) { return m().book.CurMatch[id]; }
     static std::string G(const std::string& utf8) { return gbk::FromUtf8(utf8); }
     void Receive(const Frame& frame) { m().MatchMsgDecode(FrameReader(frame)); }
 
@@ -72,7 +72,7 @@ protected:
         m().ImgShowMatch_MouseDown();
         m().ImgDownpage_Click(0);
         m().MatchRow_Click(1);
-        EXPECT_EQ(TagNumber(*p.LblShowName), 7);
+        EXPECT_EQ(m().book.DetailRow(), 7);
         return p;
     }
 
@@ -100,9 +100,9 @@ TEST_F(MatchNotices, EntrantsGoToTheRunTheyName) {
 TEST_F(MatchNotices, EntrantsRebuildTheOpenPage) {
     MatchPanels& p = OpenOnPageTwo();
     Receive(Entrants(7, At(20, 0, 7), 3, 0));
-    EXPECT_EQ(TagNumber(*p.Pic_matchDetail), 2);
-    EXPECT_EQ(TagNumber(*p.LblShowName), 6);
-    EXPECT_EQ(m().CurMatchShow[7].SignNum, 3);
+    EXPECT_EQ(m().book.ListPage(), 2);
+    EXPECT_EQ(m().book.DetailRow(), 6);
+    EXPECT_EQ(m().book.CurMatchShow[7].SignNum, 3);
 }
 
 // Only the current run of a linked match takes a new jade base; the open
@@ -119,7 +119,7 @@ TEST_F(MatchNotices, JadeBaseChangesOnlyTheCurrentRunsPrizes) {
     MatchPanels& p = OpenOnPageTwo();
     Receive(JadeBase(7, At(20, 0, 7), 60));
     EXPECT_EQ(FirstReward(7), "100金币+30个翡翠");
-    EXPECT_EQ(TagNumber(*p.LblShowName), 6);
+    EXPECT_EQ(m().book.DetailRow(), 6);
 }
 
 // Three system lines always, the banner's second text only when the run
@@ -133,7 +133,7 @@ TEST_F(MatchNotices, ChampionIsAnnouncedAndGetsItsRow) {
     EXPECT_EQ(gbk::ToUtf8(Match(1).LChampPrize), "500金币");
     EXPECT_EQ(Match(1).LStratTime, "20:00:00");
     EXPECT_EQ(Match(1).CLastFlg, -1);
-    EXPECT_EQ(m().CurMatchShowNum, 8);
+    EXPECT_EQ(m().book.CurMatchShowNum, 8);
     EXPECT_EQ(BannerTexts(), 2);
 
     Receive(Champion(2, At(19), "", ""));  // not the run that ended last
@@ -170,12 +170,12 @@ TEST_F(MatchNotices, ChampionCutInsideACharacterKeepsTheCharacter) {
 TEST_F(MatchNotices, UnknownMatchChangesNothing) {
     for (const Frame& frame : {Entrants(99, At(20), 3, 0).frame(), JadeBase(99, At(20), 3).frame(),
                                Champion(99, At(20), "x", "y").frame(), Entrants(0, 0, 3, 0).frame()}) {
-        const std::vector<MatchRecord> before = m().CurMatch;
+        const std::vector<MatchRecord> before = m().book.CurMatch;
         Receive(frame);
-        EXPECT_EQ(m().CurMatchShowNum, 7);
+        EXPECT_EQ(m().book.CurMatchShowNum, 7);
         for (int id = 1; id <= 7; ++id) {
-            EXPECT_EQ(m().CurMatch[id].SignNum + m().CurMatch[id].NextSignNum, 0);
-            EXPECT_EQ(m().CurMatch[id].Prize.size(), before[id].Prize.size());
+            EXPECT_EQ(m().book.CurMatch[id].SignNum + m().book.CurMatch[id].NextSignNum, 0);
+            EXPECT_EQ(m().book.CurMatch[id].Prize.size(), before[id].Prize.size());
         }
         EXPECT_EQ(Unknown(frame[3]), frame[3] == CMD_MATCH_ENTRANTS ? (frame[16] == 0 ? 2 : 1) : 1);
     }

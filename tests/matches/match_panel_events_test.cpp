@@ -26,27 +26,27 @@ protected:
 
     // `count` waiting runs, each of its own match type.
     void List(int count) {
-        m.AllMatch.assign(1, {});
-        m.CurMatch.assign(1, {});
+        m.book.AllMatch.assign(1, {});
+        m.book.CurMatch.assign(1, {});
         for (int i = 1; i <= count; ++i) {
             MatchTypeRecord type;
             type.TypeId = 100 + i;
             type.TypeName = "M" + std::to_string(i);
-            m.AllMatch.push_back(type);
+            m.book.AllMatch.push_back(type);
             MatchRecord match;
             match.CId = 100 + i;
             match.StratTime = "12-15 20:00:" + std::to_string(10 + i);
             match.LeftTime = 600;
-            m.CurMatch.push_back(match);
+            m.book.CurMatch.push_back(match);
         }
-        m.AllMatchNum = m.CurMatchNum = static_cast<int16_t>(count);
+        m.book.AllMatchNum = m.book.CurMatchNum = static_cast<int16_t>(count);
         int16_t page = 1;
         m.InitCurMatchShow(page);
     }
 
     // The display row whose detail the panel shows.
-    int DetailRow() const { return TagNumber(*p->LblShowName); }
-    int Page() const { return TagNumber(*p->Pic_matchDetail); }
+    int DetailRow() const { return m.book.DetailRow(); }
+    int Page() const { return m.book.ListPage(); }
 
     void Open() {
         m.ImgShowMatch_MouseDown();
@@ -126,9 +126,9 @@ TEST_F(PanelEvents, PagingStopsAtTheEndsAndReopeningKeepsThePage) {
 
     m.Pic_matchDetail_KeyDown(27);
     EXPECT_FALSE(p->Pic_matchDetail->Visible());
-    m.CurMatch.resize(8);
-    m.CurMatchNum = 7;
-    m.splitMatchInfo();
+    m.book.CurMatch.resize(8);
+    m.book.CurMatchNum = 7;
+    m.book.splitMatchInfo();
     m.ImgDownpage_Click(0);  // closed: the page stays
     Open();
     EXPECT_EQ(Page(), 2);
@@ -153,7 +153,7 @@ TEST_F(PanelEvents, TheFiveControlsOfARowGiveTheSameDetail) {
     m.MatchRow_Click(4);
     EXPECT_EQ(DetailRow(), 3);
     // A row whose match has no type shows nothing new.
-    m.CurMatchShow[2].TypeIdx = 0;
+    m.book.CurMatchShow[2].TypeIdx = 0;
     m.MatchRow_Click(1);
     EXPECT_EQ(DetailRow(), 3);
 }
@@ -182,14 +182,14 @@ TEST_F(PanelEvents, SignUpSendsCommand72AndWaits) {
     m.ShowMatchDetail(2);
     EXPECT_TRUE(p->ImgSign->Enabled());
     // The match is marked as signed up for: the automatic sign-up leaves it.
-    EXPECT_NE(m.CurMatch[2].ActTick, 0u);
-    EXPECT_EQ(m.CurMatch[1].ActTick, 0u);
+    EXPECT_NE(m.book.CurMatch[2].ActTick, 0u);
+    EXPECT_EQ(m.book.CurMatch[1].ActTick, 0u);
 }
 
 TEST_F(PanelEvents, SignUpWithoutAShownMatchSendsNothing) {
     List(3);
-    for (const char* row : {"", "0", "4", "-1"}) {
-        p->LblShowName->Tag = row;
+    for (const int16_t row : {0, 4, -1}) {
+        m.book.ShowDetailRow(row);
         m.ImgSign_Click();
         EXPECT_FALSE(t.connection().link.HasFrameToSend()) << row;
     }

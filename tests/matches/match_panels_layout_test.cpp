@@ -116,7 +116,7 @@ TEST(MatchPanelsLayout, SecondRunOnlyResets) {
     p.LblMathName[3]->Tag = "7";
     p.LblShowInfo[2]->SetCaption("y");
     p.ListSort->AddItem("z");
-    p.Pic_matchDetail->Tag = "3";
+    m.book.ShowListPage(3, 3);
     m.initMatchUI();
     EXPECT_EQ(m.Panels(), &p);
     EXPECT_EQ(tc.client().mainForm.Pic1.Widget()->findChildren<QWidget*>().size(), controls);
@@ -127,7 +127,7 @@ TEST(MatchPanelsLayout, SecondRunOnlyResets) {
     EXPECT_EQ(p.LblMathName[3]->Tag, "");
     EXPECT_EQ(p.LblShowInfo[2]->Caption(), "");
     EXPECT_EQ(p.ListSort->ListCount(), 0);
-    EXPECT_EQ(p.Pic_matchDetail->Tag, "");
+    EXPECT_EQ(m.book.ListPage(), 0);
 }
 
 // Fonts and colours come from the design rows.

@@ -1,27 +1,10 @@
-// The table kind of a match id, and the table window laid out as an ordinary
-// table or a match room.
+// The table window laid out as an ordinary table or a match room.
 #include "../table/table_client.h"
 #include "rewards/reward_controls.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TEST(MatchRoom, MatchTypeIsTheFirstTypeOfTheId) {
-    TestClient t;
-    Matches& m = t.client->matches;
-    EXPECT_EQ(m.GetMatchType(0), 1) << "empty table";
-    EXPECT_EQ(m.GetMatchType(7), 1);
-    m.AllMatch.resize(4);
-    const std::pair<int32_t, int16_t> types[] = {{5, 0}, {7, 3}, {7, 2}};
-    for (size_t i = 0; i < 3; ++i) std::tie(m.AllMatch[i + 1].TypeId, m.AllMatch[i + 1].TypeKind) = types[i];
-    m.AllMatchNum = 3;
-    EXPECT_EQ(m.GetMatchType(7), 3) << "the first of two alike";
-    EXPECT_EQ(m.GetMatchType(5), 0);
-    EXPECT_EQ(m.GetMatchType(6), 1) << "not in the table";
-    m.AllMatchNum = 1;
-    EXPECT_EQ(m.GetMatchType(7), 1) << "rows past the count are not read";
-}
 
 struct RoomLayout {
     bool strip, info_box, coins, match_labels, notice;

@@ -51,15 +51,15 @@ protected:
 // rebuilds the display list.
 TEST_F(Schedules, ScheduleReplacesTheTable) {
     Receive(Schedule({{7, At(10), 3600, 2}}));
-    MatchRecord& old = m().CurMatch[1];
+    MatchRecord& old = m().book.CurMatch[1];
     old.SignFlg = 1, old.SignNum = 5, old.TypeIdx = 1, old.CMstate = 1, old.ActTick = 9, old.NextTime = "11:00:00";
     old.SortList.resize(4);
-    m().splitMatchInfo();
+    m().book.splitMatchInfo();
 
     Receive(Schedule({{7, At(10, 30), 5400, 3}, {8, 0xFFFFFFFF, 60, 0}, {9, At(23, 59, 59), 86400 + 61, 32767}}));
-    ASSERT_EQ(m().CurMatchNum, 3);
-    ASSERT_EQ(m().CurMatch.size(), 4u);
-    const MatchRecord& first = m().CurMatch[1];
+    ASSERT_EQ(m().book.CurMatchNum, 3);
+    ASSERT_EQ(m().book.CurMatch.size(), 4u);
+    const MatchRecord& first = m().book.CurMatch[1];
     EXPECT_EQ(first.CId, 7);
     EXPECT_EQ(first.StratTime, "10:30:00");
     EXPECT_EQ(first.Duration, 5400);
@@ -70,12 +70,12 @@ TEST_F(Schedules, ScheduleReplacesTheTable) {
     EXPECT_EQ(first.SortList.size(), 1u) << "no places";
     EXPECT_EQ(first.Prize, PrizeTable(1));
     EXPECT_EQ(first.EndPrize, PrizeTable(1));
-    EXPECT_EQ(m().CurMatch[2].StratTime, "") << "no current run";
-    EXPECT_EQ(gbk::ToUtf8(m().CurMatch[3].StrDuration), "1天1分1秒");
-    EXPECT_EQ(m().CurMatch[3].JadeBase, 32767);
-    EXPECT_EQ(m().CurMatchShowNum, 1) << "the display list keeps the previous schedule's rows";
-    m().splitMatchInfo();
-    EXPECT_EQ(m().CurMatchShowNum, 2) << "the match without a run is not listed";
+    EXPECT_EQ(m().book.CurMatch[2].StratTime, "") << "no current run";
+    EXPECT_EQ(gbk::ToUtf8(m().book.CurMatch[3].StrDuration), "1天1分1秒");
+    EXPECT_EQ(m().book.CurMatch[3].JadeBase, 32767);
+    EXPECT_EQ(m().book.CurMatchShowNum, 1) << "the display list keeps the previous schedule's rows";
+    m().book.splitMatchInfo();
+    EXPECT_EQ(m().book.CurMatchShowNum, 2) << "the match without a run is not listed";
 }
 
 // Refused: no match, no list location, or neither a list nor a download.
@@ -101,13 +101,13 @@ TEST_F(Schedules, ScheduleNeedsAListLocation) {
         c.set(m());
         Receive(c.frame);
         EXPECT_FALSE(m().g_match_list_ok || m().g_match_list_shown || m().g_match_downloading);
-        EXPECT_EQ(m().CurMatchNum, 1);
-        EXPECT_EQ(m().CurMatch[1].CId, 7);
+        EXPECT_EQ(m().book.CurMatchNum, 1);
+        EXPECT_EQ(m().book.CurMatch[1].CId, 7);
     }
     // A download under way is enough.
     m().g_match_downloading = -1;
     Receive(Schedule({{8, At(9), 60, 0}}));
-    EXPECT_EQ(m().CurMatch[1].CId, 8);
+    EXPECT_EQ(m().book.CurMatch[1].CId, 8);
 }
 
 TEST_F(Schedules, ScheduleLimitsRaise) {
@@ -116,22 +116,22 @@ TEST_F(Schedules, ScheduleLimitsRaise) {
     many.U8(16, 19);
     for (int k = 0; k < 18; ++k) many.U32(17 + 14 * k, 100 + k).U32(21 + 14 * k, At(10));
     EXPECT_THROW(Receive(many), RuntimeError);
-    EXPECT_EQ(m().CurMatch[18].CId, 117);
-    EXPECT_EQ(m().FindCurMatchIndex(0), 0);
+    EXPECT_EQ(m().book.CurMatch[18].CId, 117);
+    EXPECT_EQ(m().book.FindCurMatchIndex(0), 0);
 
     EXPECT_THROW(Receive(Schedule({{7, At(10), 3600, 0x8000}})), RuntimeError);
     EXPECT_THROW(Receive(Schedule({{7, At(10), 0x80000000, 0}})), RuntimeError);
     EXPECT_THROW(Receive(Schedule({{-1, At(10), 60, 0}})), RuntimeError);
     // A start with its high bit set is no run, not a fault.
     Receive(Schedule({{7, 0x80000000, 60, 0}}));
-    EXPECT_EQ(m().CurMatch[1].StratTime, "");
+    EXPECT_EQ(m().book.CurMatch[1].StratTime, "");
 }
 
 // The next run of a waiting match is current at once, marks and entrants
 // cleared; after a start was reported it waits for one command 83.
 TEST_F(Schedules, NextRunBecomesCurrentUnlessARunJustStarted) {
     Receive(Schedule({{7, At(10), 3600, 0}, {8, At(10), 3600, 0}}));
-    MatchRecord& match = m().CurMatch[1];
+    MatchRecord& match = m().book.CurMatch[1];
     match.SignFlg = 1, match.SignNum = 4, match.CMstate = 1, match.ActTick = 77;
 
     m().g_match_state_last = 1;
@@ -140,7 +140,7 @@ TEST_F(Schedules, NextRunBecomesCurrentUnlessARunJustStarted) {
     EXPECT_EQ(gbk::ToUtf8(match.NextStrDuration), "30分");
     EXPECT_EQ(std::tie(match.SignFlg, match.SignNum, match.CMstate), std::make_tuple(1, 4, 1));
     EXPECT_EQ(m().g_match_state_last, 0);
-    EXPECT_EQ(m().CurMatchShowNum, 2) << "the display list is rebuilt";
+    EXPECT_EQ(m().book.CurMatchShowNum, 2) << "the display list is rebuilt";
 
     Receive(NextRun(7, At(12)));
     EXPECT_EQ(std::tie(match.StratTime, match.Duration, match.NextTime, match.NextDuration, match.NextStrDuration),
@@ -149,8 +149,8 @@ TEST_F(Schedules, NextRunBecomesCurrentUnlessARunJustStarted) {
     EXPECT_EQ(std::tie(match.SignFlg, match.SignNum, match.CMstate, match.ActTick), std::make_tuple(0, 0, 0, 0u));
 
     Receive(NextRun(8, 0x80000000));
-    EXPECT_EQ(m().CurMatch[2].StratTime, "") << "no next run: no current run";
-    EXPECT_EQ(m().CurMatchShowNum, 1);
+    EXPECT_EQ(m().book.CurMatch[2].StratTime, "") << "no next run: no current run";
+    EXPECT_EQ(m().book.CurMatchShowNum, 1);
 }
 
 TEST_F(Schedules, NextRunOfAnUnknownMatchOrWithoutAList) {
@@ -165,7 +165,7 @@ TEST_F(Schedules, NextRunOfAnUnknownMatchOrWithoutAList) {
     m().g_match_list_ok = 0;
     Receive(NextRun(7, At(11)));
     EXPECT_FALSE(m().g_match_list_shown);
-    EXPECT_EQ(m().CurMatch[1].StratTime, "10:00:00");
+    EXPECT_EQ(m().book.CurMatch[1].StratTime, "10:00:00");
 }
 
 }  // namespace

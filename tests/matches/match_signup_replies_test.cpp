@@ -18,14 +18,14 @@ protected:
         m().g_match_list_ok = m().g_match_list_shown = m().g_match_list_parsed = -1;
         m().g_match_list_url = "http://127.0.0.1/lists/m2.xml";
         m().Md5_Server = "0123456789abcdef0123456789abcdef";
-        m().AllMatch.resize(3);
-        m().AllMatch[1].TypeId = 7;
-        m().AllMatch[2].TypeId = 8;
-        m().AllMatchNum = 2;
-        m().CurMatch.assign(3, {});
-        m().CurMatch[1] = Waiting(7, "10:00:00", "12:00:00");
-        m().CurMatch[2] = Waiting(8, "", "");
-        m().CurMatchNum = 2;
+        m().book.AllMatch.resize(3);
+        m().book.AllMatch[1].TypeId = 7;
+        m().book.AllMatch[2].TypeId = 8;
+        m().book.AllMatchNum = 2;
+        m().book.CurMatch.assign(3, {});
+        m().book.CurMatch[1] = Waiting(7, "10:00:00", "12:00:00");
+        m().book.CurMatch[2] = Waiting(8, "", "");
+        m().book.CurMatchNum = 2;
         t.clock.ms = 5000;
     }
     static MatchRecord Waiting(int32_t id, const std::string& start, const std::string& next) {
@@ -95,18 +95,18 @@ TEST_F(SignUpReplies, SignUpMarksTheRunItNames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        m().CurMatch[1] = Waiting(7, "10:00:00", "12:00:00");
-        m().CurMatch[1].CMstate = 1;
-        m().CurMatchShowNum = 0;
+        m().book.CurMatch[1] = Waiting(7, "10:00:00", "12:00:00");
+        m().book.CurMatch[1].CMstate = 1;
+        m().book.CurMatchShowNum = 0;
         Receive(SignUp(7, c.start, c.result));
-        const MatchRecord& match = m().CurMatch[1];
+        const MatchRecord& match = m().book.CurMatch[1];
         EXPECT_EQ(match.StratTime, c.strat);
         EXPECT_EQ(match.NextTime, c.next);
         EXPECT_EQ(match.SignFlg, c.sign_flag);
         EXPECT_EQ(match.SignNum, c.sign_num);
         EXPECT_EQ(match.CMstate, c.state);
         EXPECT_EQ(match.ActTick, c.sign_flag ? 5000u : 0u);
-        EXPECT_EQ(m().CurMatchShowNum, c.relisted ? 1 : 0);
+        EXPECT_EQ(m().book.CurMatchShowNum, c.relisted ? 1 : 0);
         EXPECT_EQ(SysLines().back(), "报名(" + gbk::ToUtf8(m().TimeNumToStr(c.start, true)) + ")：好");
     }
 }
@@ -115,13 +115,13 @@ TEST_F(SignUpReplies, SignUpMarksTheRunItNames) {
 // shows the message and changes nothing.
 TEST_F(SignUpReplies, MatchWithoutACurrentRunTakesOnlyItsNextRun) {
     Receive(SignUp(8, At(11), 1));
-    EXPECT_EQ(m().CurMatch[2].StratTime, "");
-    EXPECT_EQ(m().CurMatch[2].SignFlg, 0);
+    EXPECT_EQ(m().book.CurMatch[2].StratTime, "");
+    EXPECT_EQ(m().book.CurMatch[2].SignFlg, 0);
     EXPECT_EQ(SysLines(), std::vector<std::string>{"报名(11:00:00)：好"});
-    m().CurMatch[2].NextTime = "11:00:00";
+    m().book.CurMatch[2].NextTime = "11:00:00";
     Receive(SignUp(8, At(11), 1));
-    EXPECT_EQ(m().CurMatch[2].StratTime, "11:00:00");
-    EXPECT_EQ(m().CurMatch[2].SignFlg, 1);
+    EXPECT_EQ(m().book.CurMatch[2].StratTime, "11:00:00");
+    EXPECT_EQ(m().book.CurMatch[2].SignFlg, 1);
 }
 
 // An unknown match changes nothing and shows nothing, even with a start past
@@ -135,7 +135,7 @@ TEST_F(SignUpReplies, UnknownMatchesAndFieldsPastTheLimits) {
     EXPECT_THROW(Receive(SignUp(7, At(10), 1, 0x8000)), RuntimeError);
     EXPECT_THROW(Receive(SignUp(7, At(10), 1).U8(30, 0x80)), RuntimeError);
     EXPECT_THROW(Receive(SignUp(7, 0x80000000, 1)), RuntimeError);
-    EXPECT_EQ(m().CurMatch[1].SignFlg, 0);
+    EXPECT_EQ(m().book.CurMatch[1].SignFlg, 0);
     EXPECT_TRUE(SysLines().empty());
     // A refusal reads neither the entrants nor the jade base.
     Receive(SignUp(7, At(10), 0, 0xFFFF).U8(30, 0xFF));
@@ -143,15 +143,15 @@ TEST_F(SignUpReplies, UnknownMatchesAndFieldsPastTheLimits) {
 }
 
 TEST_F(SignUpReplies, CancelClearsTheMarkAndShowsTheTextAlone) {
-    m().CurMatch[1].SignFlg = 1;
+    m().book.CurMatch[1].SignFlg = 1;
     Receive(Cancel(7, 0));
-    EXPECT_EQ(m().CurMatch[1].SignFlg, 1);
-    EXPECT_EQ(m().CurMatchShowNum, 0);
+    EXPECT_EQ(m().book.CurMatch[1].SignFlg, 1);
+    EXPECT_EQ(m().book.CurMatchShowNum, 0);
     t.clock.ms = 7000;
     Receive(Cancel(7, 1));
-    EXPECT_EQ(m().CurMatch[1].SignFlg, 0);
-    EXPECT_EQ(m().CurMatch[1].ActTick, 7000u) << "no automatic sign-up after a cancellation";
-    EXPECT_EQ(m().CurMatchShowNum, 1);
+    EXPECT_EQ(m().book.CurMatch[1].SignFlg, 0);
+    EXPECT_EQ(m().book.CurMatch[1].ActTick, 7000u) << "no automatic sign-up after a cancellation";
+    EXPECT_EQ(m().book.CurMatchShowNum, 1);
     EXPECT_EQ(SysLines(), (std::vector<std::string>{"已取消", "已取消"}));
 }
 
@@ -160,10 +160,10 @@ TEST_F(SignUpReplies, RepliesBeforeTheListPageSwitchTheChannelOff) {
     for (const Frame& reply : {SignUp(7, At(10), 1).frame(), Cancel(7, 1).frame()}) {
         m().g_match_list_ok = m().g_match_downloading = -1;
         m().g_match_list_shown = 0;
-        m().CurMatch[1].SignFlg = 1;
+        m().book.CurMatch[1].SignFlg = 1;
         Receive(reply);
         EXPECT_TRUE(FlagsOff());
-        EXPECT_EQ(m().CurMatch[1].SignFlg, 1);
+        EXPECT_EQ(m().book.CurMatch[1].SignFlg, 1);
     }
     EXPECT_TRUE(SysLines().empty());
 }
@@ -171,27 +171,27 @@ TEST_F(SignUpReplies, RepliesBeforeTheListPageSwitchTheChannelOff) {
 // A registered run before the current one becomes current, the current
 // moving to the next run with its length; a later one becomes the next run.
 TEST_F(SignUpReplies, RegistrationsPlaceTheirRuns) {
-    m().CurMatch.push_back(Waiting(9, "10:00:00", ""));
-    m().CurMatchNum = 3;
-    m().AllMatch.push_back(MatchTypeRecord{.TypeId = 9});
-    m().AllMatchNum = 3;
+    m().book.CurMatch.push_back(Waiting(9, "10:00:00", ""));
+    m().book.CurMatchNum = 3;
+    m().book.AllMatch.push_back(MatchTypeRecord{.TypeId = 9});
+    m().book.AllMatchNum = 3;
     Receive(Mine({{7, At(9), 2}, {8, At(11), 0}, {99, 0x80000000, 2}, {9, At(13), 5}}));
-    const MatchRecord& earlier = m().CurMatch[1];
+    const MatchRecord& earlier = m().book.CurMatch[1];
     EXPECT_EQ(std::tie(earlier.StratTime, earlier.NextTime, earlier.NextDuration, earlier.NextStrDuration),
               std::make_tuple("09:00:00", "10:00:00", 3600, "1h"));
     EXPECT_EQ(earlier.CMstate, 1);
-    EXPECT_EQ(m().CurMatch[2].StratTime, "11:00:00") << "a match without a run takes the registered one";
-    EXPECT_EQ(m().CurMatch[2].NextTime, "");
-    const MatchRecord& later = m().CurMatch[3];
+    EXPECT_EQ(m().book.CurMatch[2].StratTime, "11:00:00") << "a match without a run takes the registered one";
+    EXPECT_EQ(m().book.CurMatch[2].NextTime, "");
+    const MatchRecord& later = m().book.CurMatch[3];
     EXPECT_EQ(std::tie(later.StratTime, later.NextTime), std::make_tuple("10:00:00", "13:00:00"));
     EXPECT_EQ(later.CMstate, 0);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(m().CurMatch[i].SignFlg, 1) << i;
-        EXPECT_EQ(m().CurMatch[i].ActTick, 5000u) << i;
+        EXPECT_EQ(m().book.CurMatch[i].SignFlg, 1) << i;
+        EXPECT_EQ(m().book.CurMatch[i].ActTick, 5000u) << i;
     }
     EXPECT_EQ(m().g_match_mine_received, -1);
     EXPECT_EQ(m().g_match_list_shown, -1);
-    EXPECT_EQ(m().CurMatchShowNum, 3);
+    EXPECT_EQ(m().book.CurMatchShowNum, 3);
 }
 
 // While the list downloads the registrations are kept for its end; with no
@@ -201,20 +201,20 @@ TEST_F(SignUpReplies, RegistrationsWaitForTheList) {
     m().g_match_list_ok = m().g_match_list_shown = 0;
     m().g_match_downloading = -1;
     Receive(Mine({{7, At(10), 0}}));
-    EXPECT_EQ(m().CurMatch[1].SignFlg, 1);
+    EXPECT_EQ(m().book.CurMatch[1].SignFlg, 1);
     EXPECT_EQ(m().g_match_mine_received, -1);
     EXPECT_EQ(m().g_match_list_shown, 0);
-    EXPECT_EQ(m().CurMatchShowNum, 0);
+    EXPECT_EQ(m().book.CurMatchShowNum, 0);
 
     m().g_match_mine_received = 0;
     m().Md5_Server.clear();
     Receive(Mine({{8, At(10), 0}}));
     EXPECT_TRUE(FlagsOff());
-    EXPECT_EQ(m().CurMatch[2].SignFlg, 0);
+    EXPECT_EQ(m().book.CurMatch[2].SignFlg, 0);
     EXPECT_EQ(m().g_match_mine_received, 0);
 
     Receive(Mine({{8, At(10), 0}}));
-    EXPECT_EQ(m().CurMatch[2].SignFlg, 0);
+    EXPECT_EQ(m().book.CurMatch[2].SignFlg, 0);
     EXPECT_EQ(t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"command", "74"}}));
 }
 
@@ -222,7 +222,7 @@ TEST_F(SignUpReplies, NoRegistrationsStillShowTheList) {
     Receive(Mine({}));
     EXPECT_EQ(m().g_match_mine_received, -1);
     EXPECT_EQ(m().g_match_list_shown, -1);
-    EXPECT_EQ(m().CurMatchShowNum, 1);
+    EXPECT_EQ(m().book.CurMatchShowNum, 1);
 }
 
 // Past 28 entries the frame raises at the 29th, the first 28 applied.
@@ -231,10 +231,10 @@ TEST_F(SignUpReplies, TwentyNinthRegistrationRaises) {
     frame.U8(16, 29);
     for (int k = 0; k < 28; ++k) frame.U32(17 + 9 * k, 8).U32(21 + 9 * k, At(10, k));
     EXPECT_THROW(Receive(frame), RuntimeError);
-    EXPECT_EQ(m().CurMatch[2].StratTime, "10:00:00");
-    EXPECT_EQ(m().CurMatch[2].NextTime, "10:27:00");
+    EXPECT_EQ(m().book.CurMatch[2].StratTime, "10:00:00");
+    EXPECT_EQ(m().book.CurMatch[2].NextTime, "10:27:00");
     EXPECT_EQ(m().g_match_mine_received, -1);
-    EXPECT_EQ(m().CurMatchShowNum, 0) << "the list page is not built";
+    EXPECT_EQ(m().book.CurMatchShowNum, 0) << "the list page is not built";
 }
 
 std::array<Control*, 3> Buttons(MatchPanels& p) {
@@ -255,7 +255,7 @@ TEST_F(SignUpReplies, ButtonsComeWithTheListPageAndGoWithTheChannel) {
     }
     EXPECT_EQ(p.ImgOpenMatchBtn->Picture(), 564);
     EXPECT_EQ(p.ImgOpenMatchBtn->Tag, "0");
-    EXPECT_EQ(p.ListSort->Tag, "7") << "the first run under way keeps the ranking panel";
+    EXPECT_EQ(m().book.RankedMatchId(), 7) << "the first run under way keeps the ranking panel";
 
     m().g_match_list_shown = 0;
     Receive(SignUp(7, At(10), 1));
@@ -267,27 +267,6 @@ TEST_F(SignUpReplies, ButtonsComeWithTheListPageAndGoWithTheChannel) {
 
 // The detail shown is found by its captions: the game's name and type name,
 // and the start; never a finished run's row, nor a row without its type.
-TEST_F(SignUpReplies, ShownRowIsFoundByItsCaptions) {
-    m().AllMatch[1].TypeName = gbk::FromUtf8("快速赛");
-    m().AllMatch[2].TypeName = gbk::FromUtf8("积分赛");
-    m().CurMatchShow.assign(5, {});
-    const std::tuple<int16_t, const char*, int16_t> rows[] = {
-        {1, "10:00:00", -1}, {2, "10:00:00", 0}, {1, "10:00:00", 0}, {9, "10:00:00", 0}};
-    for (size_t r = 0; r < 4; ++r)
-        std::tie(m().CurMatchShow[r + 1].TypeIdx, m().CurMatchShow[r + 1].StratTime, m().CurMatchShow[r + 1].CLastFlg) =
-            rows[r];
-    m().CurMatchShowNum = 4;
-    const std::string quick = gbk::FromUtf8("Tolvane快速赛");
-    EXPECT_EQ(m().FindShownRow(quick, "10:00:00"), 3) << "the finished run's row is passed over";
-    EXPECT_EQ(m().FindShownRow(gbk::FromUtf8("Tolvane积分赛"), "10:00:00"), 2);
-    EXPECT_EQ(m().FindShownRow(quick, "11:00:00"), 0);
-    EXPECT_EQ(m().FindShownRow(gbk::FromUtf8("快速赛"), "10:00:00"), 0);
-    m().CurMatchShowNum = 2;
-    EXPECT_EQ(m().FindShownRow(quick, "10:00:00"), 0) << "rows past the count are not read";
-    m().CurMatchShowNum = 30;
-    EXPECT_EQ(m().FindShownRow(quick, "10:00:00"), 3) << "a count past the list stops at its end";
-}
-
 TEST(StartTexts, LaterMeansAtLeastASecondAfter) {
     struct Case {
         const char* a;

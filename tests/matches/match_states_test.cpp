@@ -22,7 +22,7 @@ protected:
         p = &LayOut();
         ClearSysLines();
     }
-    MatchRecord& Run() { return m().CurMatch[1]; }
+    MatchRecord& Run() { return m().book.CurMatch[1]; }
     void Receive(uint8_t state, uint32_t start = At(20), const std::string& notice = "服务器通知") {
         m().MatchMsgDecode(
             FrameReader(MatchFrame(CMD_MATCH_STATE).U32(16, 7).U32(20, start).U8(24, state).Text(25, notice)));
@@ -52,7 +52,7 @@ protected:
         EXPECT_EQ(m().g_match_state_last, 2);
         EXPECT_EQ(Run().SortList.size(), 2u);
         EXPECT_TRUE(p->ImgShowSort->Visible());
-        EXPECT_EQ(p->ListSort->Tag, "7");
+        EXPECT_EQ(m().book.RankedMatchId(), 7);
         EXPECT_FALSE(p->ImgRefresh->Visible());
         EXPECT_FALSE(p->ImgRefresh->Enabled());
         EXPECT_EQ(m().g_rank_refresh_tick, 0u);
@@ -90,7 +90,7 @@ TEST_F(MatchStates, StartWithThePlayerResetsAndClosesTheRankingPanel) {
     EXPECT_EQ(Run().SortList.size(), 1u);
     EXPECT_TRUE(p->ImgShowSort->Visible());
     EXPECT_TRUE(p->ImgShowSort->Enabled());
-    EXPECT_EQ(p->ListSort->Tag, "7");
+    EXPECT_EQ(m().book.RankedMatchId(), 7);
     EXPECT_EQ(p->ImgRefresh->Tag, "0");
     EXPECT_TRUE(p->ImgRefresh->Visible());
     EXPECT_TRUE(p->ImgRefresh->Enabled());
@@ -151,14 +151,14 @@ TEST_F(MatchStates, CancelWithoutANextRunLeavesTheListUntilTheNextRun) {
     Run().CLastFlg = 0;
     Receive(3);
     EXPECT_EQ(Run().StratTime, "");
-    EXPECT_EQ(m().CurMatchShowNum, 0);
+    EXPECT_EQ(m().book.CurMatchShowNum, 0);
     EXPECT_FALSE(p->ImgSign->Visible());
 
     m().MatchMsgDecode(FrameReader(MatchFrame(CMD_MATCH_NEXT).U32(16, 7).U32(20, At(22)).U32(24, 1800)));
     EXPECT_EQ(Run().StratTime, "22:00:00");
     EXPECT_EQ(Run().StratSecs, int32_t(At(22)));
-    ASSERT_EQ(m().CurMatchShowNum, 1);
-    EXPECT_EQ(m().CurMatchShow[1].StratTime, "22:00:00");
+    ASSERT_EQ(m().book.CurMatchShowNum, 1);
+    EXPECT_EQ(m().book.CurMatchShow[1].StratTime, "22:00:00");
     EXPECT_TRUE(p->ImgSign->Visible());
 }
 

@@ -1,5 +1,4 @@
-// The match tables: their reset, the lookups by id, the display list and
-// the time texts.
+// The match tables' reset and the time texts.
 #include "platform/gbk.h"
 #include "test_client.h"
 
@@ -11,36 +10,22 @@ class MatchTables : public ::testing::Test {
 protected:
     Matches& m() { return t.client->matches; }
 
-    static MatchRecord Match(int32_t id, std::string start, std::string champion_start = {}, int16_t champion = 0) {
-        MatchRecord match;
-        match.CId = id;
-        match.StratTime = std::move(start);
-        match.LStratTime = std::move(champion_start);
-        match.CLastFlg = champion;
-        match.SignFlg = 1;
-        match.CMstate = 1;
-        match.SignNum = 7;
-        return match;
-    }
-    void Schedule(std::vector<MatchRecord> matches) {
-        m().CurMatch.assign(1, {});
-        for (auto& match : matches) m().CurMatch.push_back(std::move(match));
-        m().CurMatchNum = static_cast<int16_t>(m().CurMatch.size() - 1);
-    }
-
     TestClient t;
 };
 
 TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
     Matches& x = m();
-    x.AllMatch.resize(3);
-    x.AllMatchNum = 2;
+    x.book.AllMatch.resize(3);
+    x.book.AllMatchNum = 2;
     x.g_item_table.resize(2);
     x.g_item_count = 1;
     x.g_room_chip = {RoomChip{}, RoomChip{"1", 50}};
     x.g_room_chip_count = 1;
-    Schedule({Match(5, "10:00:00", "09:00:00", -1)});
-    x.splitMatchInfo();
+    x.book.CurMatch.resize(2);
+    x.book.CurMatch[1].CId = 5;
+    x.book.CurMatch[1].StratTime = "10:00:00";
+    x.book.CurMatchNum = 1;
+    x.book.splitMatchInfo();
     x.g_owned_items.resize(4);
     x.g_banner_lines = {"a", "b"};
     x.g_match_list_url = "http://127.0.0.1/m.xml";
@@ -58,11 +43,11 @@ TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
 
     x.initMatchData();
 
-    EXPECT_EQ(x.AllMatchNum + x.g_item_count + x.CurMatchNum + x.CurMatchShowNum, 0);
-    for (size_t rows : {x.AllMatch.size(), x.g_item_table.size(), x.CurMatch.size(), x.CurMatchShow.size(),
+    EXPECT_EQ(x.book.AllMatchNum + x.g_item_count + x.book.CurMatchNum + x.book.CurMatchShowNum, 0);
+    for (size_t rows : {x.book.AllMatch.size(), x.g_item_table.size(), x.book.CurMatch.size(), x.book.CurMatchShow.size(),
                         x.g_owned_items.size(), x.g_banner_lines.size()})
         EXPECT_EQ(rows, 1u);
-    EXPECT_EQ(x.CurMatch[0].CId, 0);
+    EXPECT_EQ(x.book.CurMatch[0].CId, 0);
     EXPECT_EQ(x.g_banner_lines[0], "");
     EXPECT_EQ(x.g_match_list_url + x.MatchFileName + x.Md5_Server, "");
     for (int16_t flag : {x.g_match_downloading, x.g_match_list_ok, x.g_match_list_parsed, x.g_match_list_shown,
@@ -77,66 +62,6 @@ TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
     ASSERT_EQ(x.g_room_chip.size(), 2u);
     EXPECT_EQ(x.g_room_chip[1].ChipMax, 50);
     EXPECT_EQ(x.g_match_flags[0], -1);
-}
-
-TEST_F(MatchTables, LookupsFindTheLowestRowAndNeverIdZero) {
-    Schedule({Match(0, "a"), Match(9, "b"), Match(4, "c"), Match(9, "d")});
-    EXPECT_EQ(m().FindCurMatchIndex(9), 2);
-    EXPECT_EQ(m().FindCurMatchIndex(4), 3);
-    EXPECT_EQ(m().FindCurMatchIndex(0), 0);
-    EXPECT_EQ(m().FindCurMatchIndex(8), 0);
-    // Rows past the count are not searched.
-    m().CurMatchNum = 2;
-    EXPECT_EQ(m().FindCurMatchIndex(4), 0);
-    m().CurMatchNum = 99;
-    EXPECT_EQ(m().FindCurMatchIndex(4), 3);
-
-    m().AllMatch.resize(4);
-    m().AllMatch[2].TypeId = 9;
-    m().AllMatch[3].TypeId = 9;
-    m().AllMatchNum = 3;
-    EXPECT_EQ(m().FindMatchTypeIndex(Match(9, "")), 2);
-    EXPECT_EQ(m().FindMatchTypeIndex(Match(0, "")), 0);
-    EXPECT_EQ(m().FindMatchTypeIndex(Match(5, "")), 0);
-}
-
-// A match whose champion was announced shows its current run and then the
-// finished run; a champion start without the flag, or a match with no
-// current run, gives no row for it.
-TEST_F(MatchTables, DisplayListHoldsCurrentAndFinishedRuns) {
-    Schedule({Match(1, "10:00:00", "09:00:00", -1), Match(2, "", "08:00:00", -1), Match(3, "12:00:00", "07:00:00", 0),
-              Match(4, "")});
-    m().splitMatchInfo();
-    ASSERT_EQ(m().CurMatchShowNum, 4);
-    ASSERT_EQ(m().CurMatchShow.size(), 5u);
-    EXPECT_EQ(m().CurMatchShow[0].CId, 0);
-    struct Row {
-        int32_t id;
-        const char* start;
-        int16_t last;
-        uint8_t sign_flag, state;
-        int32_t entrants;
-    };
-    const Row rows[] = {{1, "10:00:00", 0, 1, 1, 7}, {1, "09:00:00", -1, 0, 0, 0}, {2, "08:00:00", -1, 0, 0, 0},
-                        {3, "12:00:00", 0, 1, 1, 7}};
-    for (size_t i = 0; i < std::size(rows); ++i) {
-        const MatchRecord& shown = m().CurMatchShow[i + 1];
-        SCOPED_TRACE(i + 1);
-        EXPECT_EQ(shown.CId, rows[i].id);
-        EXPECT_EQ(shown.StratTime, rows[i].start);
-        EXPECT_EQ(shown.CLastFlg, rows[i].last);
-        EXPECT_EQ(shown.SignFlg, rows[i].sign_flag);
-        EXPECT_EQ(shown.CMstate, rows[i].state);
-        EXPECT_EQ(shown.SignNum, rows[i].entrants);
-    }
-    // The schedule itself is left as it was.
-    EXPECT_EQ(m().CurMatch[1].CLastFlg, -1);
-    EXPECT_EQ(m().CurMatch[1].StratTime, "10:00:00");
-
-    Schedule({});
-    m().splitMatchInfo();
-    EXPECT_EQ(m().CurMatchShowNum, 0);
-    EXPECT_EQ(m().CurMatchShow.size(), 1u);
 }
 
 // Starts read as the calendar of the count itself (no zone), as a clock

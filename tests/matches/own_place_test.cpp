@@ -18,7 +18,7 @@ protected:
         p = &LayOut();
         ClearSysLines();
     }
-    MatchRecord& Run() { return m().CurMatch[1]; }
+    MatchRecord& Run() { return m().book.CurMatch[1]; }
     void Receive(uint8_t command, uint32_t place, uint32_t score, uint32_t start = At(20)) {
         m().MatchMsgDecode(
             FrameReader(MatchFrame(command).U32(16, 7).U32(20, start).U32(24, place).U32(28, score)));
@@ -35,7 +35,7 @@ TEST_F(OwnPlace, PlaceDuringTheRunKeepsTheLastKnownPlace) {
     Receive(CMD_MATCH_PLACE, 0, 40);
     EXPECT_EQ(Figures(), (std::vector<std::string>{"无排名", "40", "0"}));
     EXPECT_TRUE(p->ImgShowSort->Visible());
-    EXPECT_EQ(p->ListSort->Tag, "7");
+    EXPECT_EQ(m().book.RankedMatchId(), 7);
     Run().SortList = {{}, {"lead", 500}};
     Receive(CMD_MATCH_PLACE, 4, 320);
     EXPECT_EQ(Figures(), (std::vector<std::string>{"4/12", "320", "180"}));
@@ -59,8 +59,8 @@ TEST_F(OwnPlace, TheRankingPanelFollowsTheLastReport) {
     AddMatch(8, "20:00:00");
     m().ShowRankingButton(7);
     m().MatchMsgDecode(FrameReader(MatchFrame(CMD_MATCH_PLACE).U32(16, 8).U32(20, At(20)).U32(24, 2).U32(28, 9)));
-    EXPECT_EQ(p->ListSort->Tag, "8");
-    EXPECT_EQ(m().CurMatch[2].match_sort, 2);
+    EXPECT_EQ(m().book.RankedMatchId(), 8);
+    EXPECT_EQ(m().book.CurMatch[2].match_sort, 2);
 }
 
 TEST_F(OwnPlace, FinalResultCongratulatesForAPrizePlace) {

@@ -25,8 +25,8 @@ protected:
         MatchTypeRecord type;
         type.TypeId = MATCH_ID;
         type.TypeRule = gbk::FromUtf8("打满八局");
-        m.AllMatch.push_back(type);
-        m.AllMatchNum = 1;
+        m.book.AllMatch.push_back(type);
+        m.book.AllMatchNum = 1;
         MatchRecord match;
         match.CId = MATCH_ID;
         match.TypeIdx = 1;
@@ -35,12 +35,12 @@ protected:
         match.EndStratTime = "19:00:00";
         match.SortList.resize(26);
         for (int place = 1; place <= 25; ++place) match.SortList[place] = {"p" + std::to_string(place), 100 - place};
-        m.CurMatch.push_back(match);
-        m.CurMatchNum = 1;
-        p->ListSort->Tag = std::to_string(MATCH_ID);
+        m.book.CurMatch.push_back(match);
+        m.book.CurMatchNum = 1;
+        m.book.PointRankingAt(MATCH_ID);
         s.t.clock.ms = 90000;
     }
-    MatchRecord& Match() { return m.CurMatch[1]; }
+    MatchRecord& Match() { return m.book.CurMatch[1]; }
     // The requests the server received once the main tick's send step ran.
     std::vector<Frame> RankingFrames() {
         Tick(s.c, 6);
@@ -95,10 +95,10 @@ TEST_F(RankingPanel, BusyOrUnknownMatchOpensNothing) {
     m.ImgShowSort_MouseDown();
     EXPECT_FALSE(p->Pic_sortDetail->Visible());
     m.g_ranking_button_busy = false;
-    for (const char* tag : {"", "0", "999"}) {
-        p->ListSort->Tag = tag;
+    for (const int32_t match_id : {0, 999}) {
+        m.book.PointRankingAt(match_id);
         m.ImgShowSort_MouseDown();
-        EXPECT_FALSE(p->Pic_sortDetail->Visible()) << tag;
+        EXPECT_FALSE(p->Pic_sortDetail->Visible()) << match_id;
     }
     EXPECT_EQ(RankingRequests(), 0u);
 }
@@ -130,7 +130,7 @@ TEST_F(RankingPanel, RefreshWaitsOutTheCoolDown) {
     Click(*p->ImgRefresh);
     EXPECT_EQ(m.g_rank_refresh_tick, 200000u);
     EXPECT_TRUE(RefreshWaiting());
-    EXPECT_EQ(p->LblSortInfo[0]->Tag, "");
+    EXPECT_EQ(m.book.RankingPage(), 0);
     EXPECT_EQ(RankingRequests(), 2u);
 }
 
@@ -143,12 +143,12 @@ TEST_F(RankingPanel, PagingStepsThroughThePlacesHeld) {
     Click(*p->ImgDownpage[1]);
     EXPECT_EQ(Pages(), "3/3");
     m.ImgDownpage_Click(1);
-    EXPECT_EQ(p->LblSortInfo[0]->Tag, "3");
+    EXPECT_EQ(m.book.RankingPage(), 3);
     m.ImgUppage_Click(1);
     EXPECT_EQ(Pages(), "2/3");
-    p->LblSortInfo[0]->Tag.clear();
+    m.book.ForgetRankingPage();
     m.ImgUppage_Click(1);
-    EXPECT_EQ(p->LblSortInfo[0]->Tag, "");
+    EXPECT_EQ(m.book.RankingPage(), 0);
     m.ImgDownpage_Click(1);
     EXPECT_EQ(Pages(), "1/3");
 

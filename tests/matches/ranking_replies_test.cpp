@@ -49,11 +49,11 @@ protected:
         match.StratTime = m.TimeNumToStr(RUN_START, true);
         match.SignNum = 40;
         match.CMstate = 1;
-        m.CurMatch.push_back(match);
-        m.CurMatchNum = 1;
+        m.book.CurMatch.push_back(match);
+        m.book.CurMatchNum = 1;
     }
     void Receive(const Frame& frame) { m.MatchMsgDecode(FrameReader(frame)); }
-    MatchRecord& Match() { return m.CurMatch[1]; }
+    MatchRecord& Match() { return m.book.CurMatch[1]; }
     std::string Caption(int line) const { return gbk::ToUtf8(p->LblSortInfo[line]->Caption()); }
     std::string Pages() const { return p->LblshowPage[1]->Caption(); }
     bool PagingShown() const {
@@ -77,7 +77,7 @@ TEST_F(RankingReplies, FirstPageCutsTheRankingAndRepaintsTheOpenPanel) {
     EXPECT_EQ(Match().SortList[6].Points, 80);
     EXPECT_EQ(Match().match_sort, 3);
     EXPECT_EQ(Match().MyScore, 120);
-    EXPECT_EQ(p->ListSort->Tag, "7");
+    EXPECT_EQ(m.book.RankedMatchId(), 7);
     EXPECT_EQ(Caption(0), "3/40");
     EXPECT_EQ(Caption(1), "120");
     EXPECT_EQ(Caption(2), "380");
@@ -108,7 +108,7 @@ TEST_F(RankingReplies, LaterPagesOnlyCountThePages) {
     Receive(RankingPage(7, Places(7, 6)));
     EXPECT_TRUE(PagingShown());
     EXPECT_EQ(Pages(), "1/2");
-    EXPECT_EQ(p->LblSortInfo[0]->Tag, "1");
+    EXPECT_EQ(m.book.RankingPage(), 1);
     EXPECT_EQ(Caption(0), "无排名");
     const QImage page1 = p->Pic_sortDetail->PictureImage();
     Receive(RankingPage(31, Places(31, 2)));
@@ -116,7 +116,7 @@ TEST_F(RankingReplies, LaterPagesOnlyCountThePages) {
     EXPECT_EQ(Match().SortList[20].Nick, "");
     EXPECT_EQ(Match().SortList[32].Nick, "p32");
     EXPECT_EQ(Pages(), "1/4");
-    EXPECT_EQ(p->LblshowPage[1]->Tag, "4");
+    EXPECT_EQ(m.book.RankingPages(), 4);
     EXPECT_EQ(p->Pic_sortDetail->PictureImage(), page1);
     EXPECT_EQ(Caption(2), "999");
 }
@@ -133,17 +133,17 @@ TEST_F(RankingReplies, ClosedPanelStoresAndShowsTheButton) {
 // Another run, an unknown match, or no list: nothing is taken, the panel
 // keeps its match. A page of no entries only points the panel at the match.
 TEST_F(RankingReplies, PagesOfNoKnownRunAreDropped) {
-    p->ListSort->Tag = "3";
+    m.book.PointRankingAt(3);
     Receive(RankingPage(1, Places(1, 2), RUN_START + 60));
     Receive(RankingPage(1, Places(1, 2), RUN_START, 8));
     m.g_match_list_ok = 0;
     Receive(RankingPage(1, Places(1, 2)));
     EXPECT_TRUE(Match().SortList.empty());
-    EXPECT_EQ(p->ListSort->Tag, "3");
+    EXPECT_EQ(m.book.RankedMatchId(), 3);
     m.g_match_downloading = -1;
     Receive(RankingPage(1, {}));
     EXPECT_TRUE(Match().SortList.empty());
-    EXPECT_EQ(p->ListSort->Tag, "7");
+    EXPECT_EQ(m.book.RankedMatchId(), 7);
 }
 
 // A nickname filling its region takes its last character's second byte from
