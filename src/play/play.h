@@ -282,6 +282,8 @@ private:
     void PassByButton();
     void ShowFalseWinNotice();
     void EscapeOnTable();
+    // The plug-in hears that a window now covers its part of the table.
+    void TellPluginTableCovered();
     // Normal picture entry of a toolbar button; its hover picture follows it.
     int ToolbarPicture(int button) const;
     void PressStartButton();
