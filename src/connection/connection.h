@@ -41,7 +41,6 @@ constexpr int16_t RECEIVE_PERIOD = 2;       // every tick while frames wait
 constexpr int16_t BLINK_PERIOD = 8;         // the discard and chat button blink
 constexpr int16_t LINK_CHECK_PERIOD = 40;   // the socket is checked every 2 s
 constexpr int16_t COUNTDOWN_PERIOD = 20;    // the countdowns follow the clock
-constexpr int16_t BUBBLE_PERIOD = 40;       // a speech bubble shows for 2 s
 
 class Connection {
 public:
@@ -90,16 +89,12 @@ public:
 
     // --- main tick -------------------------------------------------------
     void TimerBong_Timer();
-    // The table was cleared: no tile image is left to show again after a blink.
-    void ForgetBlinkedTile() { g_blink_prev_img = -1; }
     // A hand starts: no settlement, a hand dealt and counted, the plug-in's
     // seats due for a reset at the next departure, no seat shuffle asked, no
     // leaving (the leave dialog goes) and the last discard blinks again.
     void OpenHand();
     // A player sat down: a seat shuffle asked before is void.
     void DropSeatShuffleRequest() { g_continue_flags[0] = 0; }
-    // The tile just laid in a discard row blinks three times.
-    void BlinkLastDiscard() { g_blink_count = 3; }
     // The names of command 3 are forgotten between hands.
     void ClearSeatNames() {
         for (auto& name : g_seat_names) name.clear();
@@ -180,15 +175,11 @@ public:
     std::string g_chat_out;
     Frame g_login_frame{};
     std::array<std::string, 4> g_seat_names;
-    int16_t g_chat_blink = 0;
-    // A chat line or emoticon from another player: the chat button blinks.
-    void StartChatBlink() { g_chat_blink = 8; }
     int16_t g_direct_socket = -1;
 
     // Main tick switches and counters.
     bool g_login_pending = false, g_send_pending = false, g_data_arrived = false, g_blink_on = false,
-         g_link_watch_on = false, g_turn_countdown_on = false, g_start_countdown_on = false,
-         g_bubble_on = false;
+         g_link_watch_on = false, g_turn_countdown_on = false, g_start_countdown_on = false;
     TickCounter g_login_ticks{LOGIN_PERIOD};
     TickCounter g_send_ticks{SEND_PERIOD};
     TickCounter g_recv_ticks{RECEIVE_PERIOD};
@@ -196,24 +187,14 @@ public:
     TickCounter g_link_watch_ticks{LINK_CHECK_PERIOD};
     TickCounter g_turn_countdown_ticks{COUNTDOWN_PERIOD};
     TickCounter g_start_countdown_ticks{COUNTDOWN_PERIOD};
-    TickCounter g_bubble_ticks{BUBBLE_PERIOD};
     int32_t g_no_frame_count = 0;
-    int16_t g_blink_count = 0;
     double g_turn_tick_time = 0;
     double g_start_tick_time = 0;
-    int16_t g_bubble_var = 0;
     // The turn countdown. Stopped, it is hidden and back at its start value;
     // started, it counts `seconds` down for the local seat's prompt or for
     // another seat's (the caller places and shows it).
     void StopTurnCountdown();
     void StartTurnCountdown(int16_t seconds, bool my_turn);
-    // A claim bubble shown now: the main tick hides Speak(var) and the claim
-    // word once the bubble's time is up.
-    void StartClaimBubble(int16_t var) {
-        g_bubble_on = true;
-        g_bubble_ticks = 0;
-        g_bubble_var = var;
-    }
     // Stopped as StopTurnCountdown does, its current second started over.
     void StopTurnCountdownFully() {
         StopTurnCountdown();
@@ -316,7 +297,6 @@ public:
     int16_t g_other_player_count = 0;
     int16_t g_ready_pressed = 0;
     int16_t g_init_busy = 0;
-    int16_t g_blink_prev_img = -1;
     std::string g_ad_url;
 
     // Declared after g_hall_title, which it reads at every lookup.
@@ -359,8 +339,6 @@ private:
     void DispatchReceived();
     void LinkWatchdog();
     void BlinkStep();
-    void BlinkDiscard();
-    void FlashChatButton();
     bool SecondPassed(double& last);
     void ShowCountdownValue();
     void HideCountdown();
@@ -371,7 +349,6 @@ private:
     void StartSeatShuffle();
     void LinkCheckStep();
     void LinkLost();
-    void BubbleStep();
     void StopMainTickSwitches();
     void CloseLinkToIdle();
     void ClearTableToIdle();

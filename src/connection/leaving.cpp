@@ -10,7 +10,8 @@
 
 void Connection::StopMainTickSwitches() {
     g_send_pending = g_data_arrived = g_login_pending = g_blink_on = false;
-    g_link_watch_on = g_turn_countdown_on = g_start_countdown_on = g_bubble_on = false;
+    g_link_watch_on = g_turn_countdown_on = g_start_countdown_on = false;
+    client.play.StopClaimBubble();
     g_link_watch_ticks = 0;
     TimerBong.SetEnabled(false);
     TimerKeepAlive.SetEnabled(false);

@@ -18,8 +18,9 @@ void Connection::TimerBong_Timer() {
     // Off while the tick runs, so a wait inside it never starts a second tick.
     TimerBong.SetEnabled(false);
     for (TickCounter* counter : {&g_send_ticks, &g_recv_ticks, &g_login_ticks, &g_blink_ticks, &g_link_watch_ticks,
-                                 &g_turn_countdown_ticks, &g_start_countdown_ticks, &g_bubble_ticks})
+                                 &g_turn_countdown_ticks, &g_start_countdown_ticks})
         counter->Count();
+    client.play.CountClaimBubbleTick();
     ModuleTicks();
     LoginStep();
     SendStep();
@@ -28,7 +29,7 @@ void Connection::TimerBong_Timer() {
     TurnCountdownStep();
     StartCountdownStep();
     LinkCheckStep();
-    BubbleStep();
+    client.play.StepClaimBubble();
     if (!client.props.g_prop_buffer_on || !client.props.FeedStep()) {
         client.panels.words.ExpireEmoticons();
         client.dispatch.AnimateBadges();
@@ -141,38 +142,11 @@ void Connection::LinkWatchdog() {
 
 void Connection::BlinkStep() {
     if (g_blink_on && g_blink_ticks.Due()) {
-        BlinkDiscard();
-        FlashChatButton();
+        client.play.StepDiscardBlink();
+        client.panels.chat.StepChatFlash();
         g_blink_ticks = 0;
     }
     g_blink_ticks.Wrap();
-}
-
-void Connection::BlinkDiscard() {
-    auto& images = client.table.MJ_Image;
-    const int16_t last = client.play.g_last_discard_img;
-    auto image = [&](int16_t index) -> Image* {
-        return index >= 0 && index < static_cast<int>(images.size()) ? images[index].get() : nullptr;
-    };
-    if (g_blink_count > 0) {
-        --g_blink_count;
-        if (Image* img = image(last)) img->SetVisible(!img->Visible());
-        if (g_blink_prev_img != last)
-            if (Image* prev = image(g_blink_prev_img)) prev->SetVisible(true);
-        g_blink_prev_img = last;
-    } else if (Image* img = image(last)) {
-        img->SetVisible(true);
-    }
-}
-
-void Connection::FlashChatButton() {
-    Image& button = *client.table.AnNiu[1];
-    int entry = 2;
-    if (g_chat_blink > 0) {
-        --g_chat_blink;
-        entry = g_chat_blink % 2 ? 2 : 3;
-    }
-    client.media.LoadResPicture(button, client.media.g_toolbar_gifs[entry]);
 }
 
 // One step a second by the seconds-since-midnight clock; a negative difference
@@ -296,16 +270,4 @@ void Connection::LinkLost() {
     g_link_watch_on = false;
     g_link_watch_ticks = 0;
     LoadReconnectWindow();
-}
-
-void Connection::BubbleStep() {
-    if (g_bubble_on && g_bubble_ticks.Due()) {
-        Table& table = client.table;
-        if (g_bubble_var >= 0 && g_bubble_var < static_cast<int>(table.Speak.size()))
-            table.Speak[g_bubble_var]->SetVisible(false);
-        table.Words->SetVisible(false);
-        g_bubble_ticks = 0;
-        g_bubble_on = false;
-    }
-    g_bubble_ticks.Wrap();
 }
