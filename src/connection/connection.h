@@ -201,12 +201,7 @@ public:
         g_turn_countdown_ticks = 0;
     }
     // The start button: the player is ready and the start countdown stops.
-    void PressReady() {
-        g_entered_ok = 0;
-        g_ready_pressed = -1;
-        g_start_countdown_on = false;
-        HideCountdown();
-    }
+    void PressReady();
     // The seat shuffle shows when a shuffle was asked for the coming hand.
     void StartSeatShuffleIfAsked() {
         if (g_shuffle_on && g_continue_flags[0]) StartSeatShuffle();
@@ -221,9 +216,6 @@ public:
     // The start countdown runs from `seconds`, its digits green over the
     // clock, both in front.
     void StartStartCountdown(int16_t seconds);
-    // The countdown's digits show `seconds` in green over its clock, both
-    // visible and in front.
-    void ShowCountdownDigits(int16_t seconds);
     // A settlement frame arrived: the props frames of the next hand start are
     // parked (both slots emptied) and player-left frames wait until the
     // settlement ends.
@@ -340,8 +332,6 @@ private:
     void LinkWatchdog();
     void BlinkStep();
     bool SecondPassed(double& last);
-    void ShowCountdownValue();
-    void HideCountdown();
     void TurnCountdownStep();
     void TurnTimedOut();
     void StartCountdownStep();

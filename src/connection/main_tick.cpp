@@ -3,7 +3,6 @@
 #include "connection/commands.h"
 #include "connection/hall_messages.h"
 #include "platform/clock.h"
-#include "platform/colors.h"
 #include "platform/gbk.h"
 #include "platform/key_codes.h"
 #include "platform/process.h"
@@ -159,21 +158,10 @@ bool Connection::SecondPassed(double& last) {
     return true;
 }
 
-void Connection::ShowCountdownValue() {
-    Label& number = *client.table.Number;
-    number.SetCaption(std::to_string(client.session.g_countdown_left));
-    number.SetForeColor(client.session.CountdownNearEnd() ? COLOR_RED : COLOR_GREEN);
-}
-
-void Connection::HideCountdown() {
-    client.table.Time_Img->SetVisible(false);
-    client.table.Number->SetVisible(false);
-}
-
 void Connection::TurnCountdownStep() {
     if (g_table_active && g_turn_countdown_on && SecondPassed(g_turn_tick_time)) {
         if (client.session.CountDownSecond()) {
-            ShowCountdownValue();
+            client.table.StepCountdownDigits(client.session);
             if (client.session.CountdownNearEnd() && client.media.g_sound_on == -1) {
                 client.media.PlaySoundFile(client.media.SoundPath(SOUND_TISHI), 0);
                 client.media.SetSoundVolume(3000);
@@ -208,7 +196,7 @@ void Connection::TurnTimedOut() {
 void Connection::StartCountdownStep() {
     if (g_table_active && g_start_countdown_on && SecondPassed(g_start_tick_time)) {
         if (client.session.CountDownSecond()) {
-            ShowCountdownValue();
+            client.table.StepCountdownDigits(client.session);
         } else {
             StartCountdownEnded();
         }
@@ -218,7 +206,7 @@ void Connection::StartCountdownStep() {
 }
 
 void Connection::StartCountdownEnded() {
-    HideCountdown();
+    client.table.HideCountdown();
     if (!client.dispatch.g_table_prepared) client.dispatch.PrepareTableForNextHand();
     client.rewards.ApplyBetForComingHand();
     SendReadyFrame(client.table.custom[0].seat);
