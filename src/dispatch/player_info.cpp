@@ -14,7 +14,7 @@
 //   255      0: the props plug-in may run at this table
 #include "app/client.h"
 #include "connection/commands.h"
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 
 namespace {
 

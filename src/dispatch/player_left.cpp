@@ -7,7 +7,7 @@
 #include "platform/clock.h"
 #include "platform/gbk.h"
 #include "platform/process.h"
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 
 #include <optional>
 

@@ -7,7 +7,7 @@
 #include "app/client.h"
 #include "platform/clock.h"
 #include "platform/gbk.h"
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 
 namespace {
 constexpr uint8_t ALL_SEATS = 15;
