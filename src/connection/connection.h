@@ -95,6 +95,8 @@ public:
     void OpenHand();
     // A player sat down: a seat shuffle asked before is void.
     void DropSeatShuffleRequest() { g_continue_flags[0] = 0; }
+    // The server asked for a seat shuffle when the player continues.
+    bool SeatShuffleAsked() const { return g_continue_flags[0] != 0; }
     // The names of command 3 are forgotten between hands.
     void ClearSeatNames() {
         for (auto& name : g_seat_names) name.clear();
@@ -113,8 +115,6 @@ public:
     // The exit dialog's confirmation.
     void ConfirmExit();
     void ShowOtherExit(const std::string& text);
-    // The seat-shuffle display ends: timer off, caption, picture and page hidden.
-    void StopSeatShuffle();
     void UnloadOtherExit();
     // The notice window's OK and Cancel.
     void AcceptNotice();
@@ -146,7 +146,6 @@ public:
     Socks5Handshake socks5;
     Timer TimerBong;
     Timer TimerKeepAlive;
-    Timer TimerShuffle;
     Timer TimerProxy{[this] { TimerProxy_Timer(); }, PROXY_TIME_LIMIT_MS};
     std::unique_ptr<ExitForm> frmExit;
     std::unique_ptr<OtherExitForm> frmOtherExit;
@@ -202,10 +201,6 @@ public:
     }
     // The start button: the player is ready and the start countdown stops.
     void PressReady();
-    // The seat shuffle shows when a shuffle was asked for the coming hand.
-    void StartSeatShuffleIfAsked() {
-        if (g_shuffle_on && g_continue_flags[0]) StartSeatShuffle();
-    }
     // The table broke up: back to idle and to the hall, no leave command sent.
     void LeaveBrokenTable() {
         ClearTableToIdle();
@@ -234,17 +229,6 @@ public:
     void ClearReadyPressed() { g_ready_pressed = 0; }
     // The server asked for a seat shuffle when the player continues.
     void AskSeatShuffle() { g_continue_flags[0] = -1; }
-    // The hand-end panel is laid out: a seat shuffle may show.
-    void ArmSeatShuffle() { g_shuffle_on = -1; }
-    // The seat-shuffle caption's next text: the dots grow from two to five
-    // and start again.
-    const std::string& NextShuffleText() {
-        const std::string& text = g_shuffle_texts.at(g_shuffle_step);
-        g_shuffle_step = static_cast<int16_t>((g_shuffle_step + 1) % 4);
-        return text;
-    }
-    // The shuffle picture, caption and page shown, the caption turning.
-    void ShowSeatShuffle();
     // The first departure of a hand resets the plug-in's seats; true once.
     bool TakePluginSeatReset();
     // The link ends for good: no login, reconnection, link check or main
@@ -284,8 +268,6 @@ public:
     std::array<std::string, 3> g_last_table_names;
     std::array<int16_t, 1> g_changed_players{};
     std::array<int16_t, 2> g_continue_flags{};
-    int16_t g_shuffle_step = 0, g_shuffle_on = 0, g_shuffle_shown = 0;
-    std::array<std::string, 4> g_shuffle_texts;
     int16_t g_other_player_count = 0;
     int16_t g_ready_pressed = 0;
     int16_t g_init_busy = 0;
@@ -336,7 +318,6 @@ private:
     void TurnTimedOut();
     void StartCountdownStep();
     void StartCountdownEnded();
-    void StartSeatShuffle();
     void LinkCheckStep();
     void LinkLost();
     void StopMainTickSwitches();

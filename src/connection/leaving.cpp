@@ -28,16 +28,7 @@ void Connection::LeaveTable() {
     StopMainTickSwitches();
     client.platform.clock.WaitSeconds(g_table_active2 ? 0.8 : 0.4);
     g_reconnect_allowed = 0;
-    StopSeatShuffle();
-}
-
-void Connection::StopSeatShuffle() {
-    client.table.LblShuffle->SetVisible(false);
-    client.table.ImgShuffle->SetVisible(false);
-    TimerShuffle.SetEnabled(false);
-    g_shuffle_on = 0;
-    g_shuffle_shown = 0;
-    client.panels.web.HideShufflePage();
+    client.panels.shuffle.StopSeatShuffle();
 }
 
 // Back to idle, in this order: the dispatcher and play first leave the hand,

@@ -210,7 +210,7 @@ void Connection::StartCountdownEnded() {
     if (!client.dispatch.g_table_prepared) client.dispatch.PrepareTableForNextHand();
     client.rewards.ApplyBetForComingHand();
     SendReadyFrame(client.table.custom[0].seat);
-    if (g_shuffle_on && g_continue_flags[0]) StartSeatShuffle();
+    client.panels.shuffle.StartSeatShuffleIfAsked();
     g_start_countdown_on = false;
 }
 
@@ -220,26 +220,6 @@ void Connection::SendReadyFrame(uint8_t seat) {
     ready.seat = seat;
     ready.Value[3] = CONT_READY;
     SendGameMessage(ready);
-}
-
-void Connection::StartSeatShuffle() {
-    client.table.ForgetSeatNumbers();
-    ShowSeatShuffle();
-    g_shuffle_on = 0;
-}
-
-void Connection::ShowSeatShuffle() {
-    Table& table = client.table;
-    table.ImgShuffle->SetVisible(true);
-    table.ImgShuffle->ZOrder(0);
-    table.LblShuffle->SetVisible(true);
-    table.LblShuffle->ZOrder(0);
-    TimerShuffle.SetInterval(300);
-    TimerShuffle.SetEnabled(true);
-    table.LblShuffle->SetCaption(g_shuffle_texts[0]);
-    client.panels.web.ShowShufflePage(g_ad_url);
-    g_shuffle_shown = -1;
-    g_shuffle_step = 0;
 }
 
 void Connection::LinkCheckStep() {

@@ -31,7 +31,7 @@ void Connection::RunStartUp() {
     ChooseScale();
     client.video.StartUp();
     client.media.StartUp();
-    StopSeatShuffle();
+    client.panels.shuffle.StopSeatShuffle();
     client.dispatch.StartUp();
     PrepareTableLayout();
     client.play.StartUp();
@@ -69,9 +69,7 @@ void Connection::ResetStartUpState() {
     g_reconnect_allowed = 0;
     g_last_table_names.fill("");
     g_changed_players[0] = 0;
-    g_shuffle_step = 0;
-    g_shuffle_texts = {gbk::FromUtf8("正在随机换座中.."), gbk::FromUtf8("正在随机换座中..."),
-                       gbk::FromUtf8("正在随机换座中...."), gbk::FromUtf8("正在随机换座中.....")};
+    client.panels.shuffle.StartUp();
     g_no_frame_count = 0;
     client.panels.chat.StopChatFlash();
     g_other_player_count = 0;

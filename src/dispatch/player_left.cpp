@@ -28,7 +28,7 @@ std::optional<std::string> LeaverName(const FrameReader& frame) {
 void Dispatch::ReceivePlayerLeft(const FrameReader& frame) {
     Connection& connection = client.connection;
     Table& table = client.table;
-    connection.StopSeatShuffle();
+    client.panels.shuffle.StopSeatShuffle();
     const std::optional<std::string> name = LeaverName(frame);
     // The server says the local player has gone: nothing is left to do.
     if (name == table.custom[0].name) client.platform.process.End(0);

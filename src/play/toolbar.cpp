@@ -112,7 +112,7 @@ void Play::PressStartButton() {
     else
         dispatch.ShowStartButtonPressed();
     client.rewards.ShowRewardsNow();
-    connection.StartSeatShuffleIfAsked();
+    client.panels.shuffle.StartSeatShuffleIfAsked();
 }
 
 // At the lower right of the table.

@@ -517,9 +517,9 @@ TEST(MainTick, StartCountdownStartsTheSeatShuffleOnlyWhenAsked) {
         Connection& c = t.c;
         Table& table = t.client->table;
         for (int i = 0; i < 4; ++i) table.custom[i].seat = static_cast<uint8_t>(1 << i);
-        c.g_shuffle_on = row.shuffle_on;
+        c.client.panels.shuffle.g_shuffle_on = row.shuffle_on;
         c.g_continue_flags[0] = row.continue_flag;
-        c.g_shuffle_step = 3;
+        c.client.panels.shuffle.g_shuffle_step = 3;
         c.g_start_countdown_on = true;
         c.client.session.g_countdown_left = 0;
         t.clock.Advance(1);
@@ -527,17 +527,17 @@ TEST(MainTick, StartCountdownStartsTheSeatShuffleOnlyWhenAsked) {
         EXPECT_FALSE(c.g_start_countdown_on);
         EXPECT_EQ(table.ImgShuffle->Visible(), row.shuffles);
         EXPECT_EQ(table.LblShuffle->Visible(), row.shuffles);
-        EXPECT_EQ(c.TimerShuffle.Enabled(), row.shuffles);
+        EXPECT_EQ(c.client.panels.shuffle.TimerShuffle.Enabled(), row.shuffles);
         if (!row.shuffles) {
             EXPECT_EQ(table.custom[3].seat, 8);
             continue;
         }
         for (int i = 0; i < 4; ++i) EXPECT_EQ(table.custom[i].seat, 0) << i;
-        EXPECT_EQ(c.TimerShuffle.Interval(), 300);
+        EXPECT_EQ(c.client.panels.shuffle.TimerShuffle.Interval(), 300);
         EXPECT_EQ(gbk::ToUtf8(table.LblShuffle->Caption()), "正在随机换座中..");
-        EXPECT_EQ(c.g_shuffle_shown, -1);
-        EXPECT_EQ(c.g_shuffle_step, 0);
-        EXPECT_EQ(c.g_shuffle_on, 0) << "one shuffle per request";
+        EXPECT_EQ(c.client.panels.shuffle.g_shuffle_shown, -1);
+        EXPECT_EQ(c.client.panels.shuffle.g_shuffle_step, 0);
+        EXPECT_EQ(c.client.panels.shuffle.g_shuffle_on, 0) << "one shuffle per request";
     }
 }
 
