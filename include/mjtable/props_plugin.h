@@ -157,6 +157,11 @@ typedef enum mjtable_props_state_kind {
     MJTABLE_PROPS_STATE_LINK = 3    /* flag: the link to the game server is up */
 } mjtable_props_state_kind;
 
+/* setbankstate's argument; the member takes it as int32_t. */
+enum {
+    MJTABLE_PROPS_BANK_COVERED = 2  /* Esc on the table, or a settings, score, records or exit window opened */
+};
+
 /* The members, called by the client in this order: Initdll, then GetBaoInfo;
  * on each 50 ms tick CheckSendBuff, then GetSendBuff once per waiting message;
  * per hand InitShowNext(1) at the first deal, InitShowEnd at its end,
@@ -202,7 +207,8 @@ typedef struct mjtable_props_api {
     /* A key F1..F6 (codes 112..117, Windows virtual-key codes as every key
      * code here) pressed on the table or in the chat box. */
     void (*SetKeyDown)(int32_t key);
-    /* 2: Esc, or a settings, score, records or exit window opened. */
+    /* MJTABLE_PROPS_BANK_COVERED: Esc, or a settings, score, records or exit
+     * window opened. */
     void (*setbankstate)(int32_t state);
     /* The table window was restored. */
     void (*FixBuffPos)(void);

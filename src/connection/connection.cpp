@@ -5,8 +5,7 @@
 Connection::Connection(Client& client)
     : client(client),
       TimerBong([this] { TimerBong_Timer(); }, 50),
-      TimerKeepAlive([this] { TimerKeepAlive_Timer(); }, 5000),
-      TimerShuffle([&client] { client.panels.hover.TimerShuffle_Timer(); }, 300) {
+      TimerKeepAlive([this] { TimerKeepAlive_Timer(); }, 5000) {
     WireSocketEvents();
 }
 

@@ -41,7 +41,6 @@ constexpr int16_t RECEIVE_PERIOD = 2;       // every tick while frames wait
 constexpr int16_t BLINK_PERIOD = 8;         // the discard and chat button blink
 constexpr int16_t LINK_CHECK_PERIOD = 40;   // the socket is checked every 2 s
 constexpr int16_t COUNTDOWN_PERIOD = 20;    // the countdowns follow the clock
-constexpr int16_t BUBBLE_PERIOD = 40;       // a speech bubble shows for 2 s
 
 class Connection {
 public:
@@ -90,16 +89,14 @@ public:
 
     // --- main tick -------------------------------------------------------
     void TimerBong_Timer();
-    // The table was cleared: no tile image is left to show again after a blink.
-    void ForgetBlinkedTile() { g_blink_prev_img = -1; }
     // A hand starts: no settlement, a hand dealt and counted, the plug-in's
     // seats due for a reset at the next departure, no seat shuffle asked, no
     // leaving (the leave dialog goes) and the last discard blinks again.
     void OpenHand();
     // A player sat down: a seat shuffle asked before is void.
     void DropSeatShuffleRequest() { g_continue_flags[0] = 0; }
-    // The tile just laid in a discard row blinks three times.
-    void BlinkLastDiscard() { g_blink_count = 3; }
+    // The server asked for a seat shuffle when the player continues.
+    bool SeatShuffleAsked() const { return g_continue_flags[0] != 0; }
     // The names of command 3 are forgotten between hands.
     void ClearSeatNames() {
         for (auto& name : g_seat_names) name.clear();
@@ -118,8 +115,6 @@ public:
     // The exit dialog's confirmation.
     void ConfirmExit();
     void ShowOtherExit(const std::string& text);
-    // The seat-shuffle display ends: timer off, caption, picture and page hidden.
-    void StopSeatShuffle();
     void UnloadOtherExit();
     // The notice window's OK and Cancel.
     void AcceptNotice();
@@ -151,7 +146,6 @@ public:
     Socks5Handshake socks5;
     Timer TimerBong;
     Timer TimerKeepAlive;
-    Timer TimerShuffle;
     Timer TimerProxy{[this] { TimerProxy_Timer(); }, PROXY_TIME_LIMIT_MS};
     std::unique_ptr<ExitForm> frmExit;
     std::unique_ptr<OtherExitForm> frmOtherExit;
@@ -180,15 +174,11 @@ public:
     std::string g_chat_out;
     Frame g_login_frame{};
     std::array<std::string, 4> g_seat_names;
-    int16_t g_chat_blink = 0;
-    // A chat line or emoticon from another player: the chat button blinks.
-    void StartChatBlink() { g_chat_blink = 8; }
     int16_t g_direct_socket = -1;
 
     // Main tick switches and counters.
     bool g_login_pending = false, g_send_pending = false, g_data_arrived = false, g_blink_on = false,
-         g_link_watch_on = false, g_turn_countdown_on = false, g_start_countdown_on = false,
-         g_bubble_on = false;
+         g_link_watch_on = false, g_turn_countdown_on = false, g_start_countdown_on = false;
     TickCounter g_login_ticks{LOGIN_PERIOD};
     TickCounter g_send_ticks{SEND_PERIOD};
     TickCounter g_recv_ticks{RECEIVE_PERIOD};
@@ -196,40 +186,21 @@ public:
     TickCounter g_link_watch_ticks{LINK_CHECK_PERIOD};
     TickCounter g_turn_countdown_ticks{COUNTDOWN_PERIOD};
     TickCounter g_start_countdown_ticks{COUNTDOWN_PERIOD};
-    TickCounter g_bubble_ticks{BUBBLE_PERIOD};
     int32_t g_no_frame_count = 0;
-    int16_t g_blink_count = 0;
     double g_turn_tick_time = 0;
     double g_start_tick_time = 0;
-    int16_t g_bubble_var = 0;
     // The turn countdown. Stopped, it is hidden and back at its start value;
     // started, it counts `seconds` down for the local seat's prompt or for
     // another seat's (the caller places and shows it).
     void StopTurnCountdown();
     void StartTurnCountdown(int16_t seconds, bool my_turn);
-    // A claim bubble shown now: the main tick hides Speak(var) and the claim
-    // word once the bubble's time is up.
-    void StartClaimBubble(int16_t var) {
-        g_bubble_on = true;
-        g_bubble_ticks = 0;
-        g_bubble_var = var;
-    }
     // Stopped as StopTurnCountdown does, its current second started over.
     void StopTurnCountdownFully() {
         StopTurnCountdown();
         g_turn_countdown_ticks = 0;
     }
     // The start button: the player is ready and the start countdown stops.
-    void PressReady() {
-        g_entered_ok = 0;
-        g_ready_pressed = -1;
-        g_start_countdown_on = false;
-        HideCountdown();
-    }
-    // The seat shuffle shows when a shuffle was asked for the coming hand.
-    void StartSeatShuffleIfAsked() {
-        if (g_shuffle_on && g_continue_flags[0]) StartSeatShuffle();
-    }
+    void PressReady();
     // The table broke up: back to idle and to the hall, no leave command sent.
     void LeaveBrokenTable() {
         ClearTableToIdle();
@@ -240,9 +211,6 @@ public:
     // The start countdown runs from `seconds`, its digits green over the
     // clock, both in front.
     void StartStartCountdown(int16_t seconds);
-    // The countdown's digits show `seconds` in green over its clock, both
-    // visible and in front.
-    void ShowCountdownDigits(int16_t seconds);
     // A settlement frame arrived: the props frames of the next hand start are
     // parked (both slots emptied) and player-left frames wait until the
     // settlement ends.
@@ -261,17 +229,6 @@ public:
     void ClearReadyPressed() { g_ready_pressed = 0; }
     // The server asked for a seat shuffle when the player continues.
     void AskSeatShuffle() { g_continue_flags[0] = -1; }
-    // The hand-end panel is laid out: a seat shuffle may show.
-    void ArmSeatShuffle() { g_shuffle_on = -1; }
-    // The seat-shuffle caption's next text: the dots grow from two to five
-    // and start again.
-    const std::string& NextShuffleText() {
-        const std::string& text = g_shuffle_texts.at(g_shuffle_step);
-        g_shuffle_step = static_cast<int16_t>((g_shuffle_step + 1) % 4);
-        return text;
-    }
-    // The shuffle picture, caption and page shown, the caption turning.
-    void ShowSeatShuffle();
     // The first departure of a hand resets the plug-in's seats; true once.
     bool TakePluginSeatReset();
     // The link ends for good: no login, reconnection, link check or main
@@ -311,12 +268,9 @@ public:
     std::array<std::string, 3> g_last_table_names;
     std::array<int16_t, 1> g_changed_players{};
     std::array<int16_t, 2> g_continue_flags{};
-    int16_t g_shuffle_step = 0, g_shuffle_on = 0, g_shuffle_shown = 0;
-    std::array<std::string, 4> g_shuffle_texts;
     int16_t g_other_player_count = 0;
     int16_t g_ready_pressed = 0;
     int16_t g_init_busy = 0;
-    int16_t g_blink_prev_img = -1;
     std::string g_ad_url;
 
     // Declared after g_hall_title, which it reads at every lookup.
@@ -359,19 +313,13 @@ private:
     void DispatchReceived();
     void LinkWatchdog();
     void BlinkStep();
-    void BlinkDiscard();
-    void FlashChatButton();
     bool SecondPassed(double& last);
-    void ShowCountdownValue();
-    void HideCountdown();
     void TurnCountdownStep();
     void TurnTimedOut();
     void StartCountdownStep();
     void StartCountdownEnded();
-    void StartSeatShuffle();
     void LinkCheckStep();
     void LinkLost();
-    void BubbleStep();
     void StopMainTickSwitches();
     void CloseLinkToIdle();
     void ClearTableToIdle();

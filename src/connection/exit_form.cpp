@@ -71,7 +71,7 @@ void ExitForm::Form_Load() {
     client.media.LoadResPicture(pbCloseMe, client.media.g_vos_gifs[VOS_CONFIRM]);
     client.media.LoadResPicture(pbCancel, client.media.g_vos_gifs[VOS_CANCEL]);
     Label2.SetVisible(client.dispatch.g_in_session && !client.session.IsWatching());
-    if (connection_.g_shuffle_shown) ShowWindowPicture(*this, QImage());
+    if (client.panels.shuffle.Shown()) ShowWindowPicture(*this, QImage());
 }
 
 // Just before a hand the warning says that leaving hands the seat to the

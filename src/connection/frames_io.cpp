@@ -1,7 +1,7 @@
 // Frames in and out of the frame link.
 #include "app/client.h"
 #include "connection/commands.h"
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 
 void Connection::SendGameMessage(const MsgInfo& msg) {
     Frame frame = BuildHeader(msg);

@@ -106,5 +106,5 @@ void Connection::ReconnectAtHallsOrder() {
     }
     client.play.UnblockStartButton();
     client.media.LoadResPicture(*client.table.AnNiu[2], client.media.g_toolbar_gifs[4]);
-    HideCountdown();
+    client.table.HideCountdown();
 }

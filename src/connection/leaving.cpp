@@ -10,7 +10,8 @@
 
 void Connection::StopMainTickSwitches() {
     g_send_pending = g_data_arrived = g_login_pending = g_blink_on = false;
-    g_link_watch_on = g_turn_countdown_on = g_start_countdown_on = g_bubble_on = false;
+    g_link_watch_on = g_turn_countdown_on = g_start_countdown_on = false;
+    client.play.StopClaimBubble();
     g_link_watch_ticks = 0;
     TimerBong.SetEnabled(false);
     TimerKeepAlive.SetEnabled(false);
@@ -27,16 +28,7 @@ void Connection::LeaveTable() {
     StopMainTickSwitches();
     client.platform.clock.WaitSeconds(g_table_active2 ? 0.8 : 0.4);
     g_reconnect_allowed = 0;
-    StopSeatShuffle();
-}
-
-void Connection::StopSeatShuffle() {
-    client.table.LblShuffle->SetVisible(false);
-    client.table.ImgShuffle->SetVisible(false);
-    TimerShuffle.SetEnabled(false);
-    g_shuffle_on = 0;
-    g_shuffle_shown = 0;
-    client.panels.web.HideShufflePage();
+    client.panels.shuffle.StopSeatShuffle();
 }
 
 // Back to idle, in this order: the dispatcher and play first leave the hand,

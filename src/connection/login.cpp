@@ -1,11 +1,11 @@
 // Login, the server's closing notice and the keep-alive.
 #include "app/client.h"
-#include "app/game_name.h"
 #include "connection/commands.h"
+#include "connection/game_name.h"
 #include "connection/hall_messages.h"
 #include "platform/clock.h"
-#include "platform/process.h"
 #include "platform/gbk.h"
+#include "platform/process.h"
 #include "platform/runtime_error.h"
 
 namespace {

@@ -3,7 +3,6 @@
 #include "connection/commands.h"
 #include "connection/hall_messages.h"
 #include "platform/clock.h"
-#include "platform/colors.h"
 #include "platform/gbk.h"
 #include "platform/key_codes.h"
 #include "platform/process.h"
@@ -18,8 +17,9 @@ void Connection::TimerBong_Timer() {
     // Off while the tick runs, so a wait inside it never starts a second tick.
     TimerBong.SetEnabled(false);
     for (TickCounter* counter : {&g_send_ticks, &g_recv_ticks, &g_login_ticks, &g_blink_ticks, &g_link_watch_ticks,
-                                 &g_turn_countdown_ticks, &g_start_countdown_ticks, &g_bubble_ticks})
+                                 &g_turn_countdown_ticks, &g_start_countdown_ticks})
         counter->Count();
+    client.play.CountClaimBubbleTick();
     ModuleTicks();
     LoginStep();
     SendStep();
@@ -28,7 +28,7 @@ void Connection::TimerBong_Timer() {
     TurnCountdownStep();
     StartCountdownStep();
     LinkCheckStep();
-    BubbleStep();
+    client.play.StepClaimBubble();
     if (!client.props.g_prop_buffer_on || !client.props.FeedStep()) {
         client.panels.words.ExpireEmoticons();
         client.dispatch.AnimateBadges();
@@ -141,38 +141,11 @@ void Connection::LinkWatchdog() {
 
 void Connection::BlinkStep() {
     if (g_blink_on && g_blink_ticks.Due()) {
-        BlinkDiscard();
-        FlashChatButton();
+        client.play.StepDiscardBlink();
+        client.panels.chat.StepChatFlash();
         g_blink_ticks = 0;
     }
     g_blink_ticks.Wrap();
-}
-
-void Connection::BlinkDiscard() {
-    auto& images = client.table.MJ_Image;
-    const int16_t last = client.play.g_last_discard_img;
-    auto image = [&](int16_t index) -> Image* {
-        return index >= 0 && index < static_cast<int>(images.size()) ? images[index].get() : nullptr;
-    };
-    if (g_blink_count > 0) {
-        --g_blink_count;
-        if (Image* img = image(last)) img->SetVisible(!img->Visible());
-        if (g_blink_prev_img != last)
-            if (Image* prev = image(g_blink_prev_img)) prev->SetVisible(true);
-        g_blink_prev_img = last;
-    } else if (Image* img = image(last)) {
-        img->SetVisible(true);
-    }
-}
-
-void Connection::FlashChatButton() {
-    Image& button = *client.table.AnNiu[1];
-    int entry = 2;
-    if (g_chat_blink > 0) {
-        --g_chat_blink;
-        entry = g_chat_blink % 2 ? 2 : 3;
-    }
-    client.media.LoadResPicture(button, client.media.g_toolbar_gifs[entry]);
 }
 
 // One step a second by the seconds-since-midnight clock; a negative difference
@@ -185,21 +158,10 @@ bool Connection::SecondPassed(double& last) {
     return true;
 }
 
-void Connection::ShowCountdownValue() {
-    Label& number = *client.table.Number;
-    number.SetCaption(std::to_string(client.session.g_countdown_left));
-    number.SetForeColor(client.session.CountdownNearEnd() ? COLOR_RED : COLOR_GREEN);
-}
-
-void Connection::HideCountdown() {
-    client.table.Time_Img->SetVisible(false);
-    client.table.Number->SetVisible(false);
-}
-
 void Connection::TurnCountdownStep() {
     if (g_table_active && g_turn_countdown_on && SecondPassed(g_turn_tick_time)) {
         if (client.session.CountDownSecond()) {
-            ShowCountdownValue();
+            client.table.StepCountdownDigits(client.session);
             if (client.session.CountdownNearEnd() && client.media.g_sound_on == -1) {
                 client.media.PlaySoundFile(client.media.SoundPath(SOUND_TISHI), 0);
                 client.media.SetSoundVolume(3000);
@@ -234,7 +196,7 @@ void Connection::TurnTimedOut() {
 void Connection::StartCountdownStep() {
     if (g_table_active && g_start_countdown_on && SecondPassed(g_start_tick_time)) {
         if (client.session.CountDownSecond()) {
-            ShowCountdownValue();
+            client.table.StepCountdownDigits(client.session);
         } else {
             StartCountdownEnded();
         }
@@ -244,11 +206,11 @@ void Connection::StartCountdownStep() {
 }
 
 void Connection::StartCountdownEnded() {
-    HideCountdown();
+    client.table.HideCountdown();
     if (!client.dispatch.g_table_prepared) client.dispatch.PrepareTableForNextHand();
     client.rewards.ApplyBetForComingHand();
     SendReadyFrame(client.table.custom[0].seat);
-    if (g_shuffle_on && g_continue_flags[0]) StartSeatShuffle();
+    client.panels.shuffle.StartSeatShuffleIfAsked();
     g_start_countdown_on = false;
 }
 
@@ -258,26 +220,6 @@ void Connection::SendReadyFrame(uint8_t seat) {
     ready.seat = seat;
     ready.Value[3] = CONT_READY;
     SendGameMessage(ready);
-}
-
-void Connection::StartSeatShuffle() {
-    client.table.ForgetSeatNumbers();
-    ShowSeatShuffle();
-    g_shuffle_on = 0;
-}
-
-void Connection::ShowSeatShuffle() {
-    Table& table = client.table;
-    table.ImgShuffle->SetVisible(true);
-    table.ImgShuffle->ZOrder(0);
-    table.LblShuffle->SetVisible(true);
-    table.LblShuffle->ZOrder(0);
-    TimerShuffle.SetInterval(300);
-    TimerShuffle.SetEnabled(true);
-    table.LblShuffle->SetCaption(g_shuffle_texts[0]);
-    client.panels.web.ShowShufflePage(g_ad_url);
-    g_shuffle_shown = -1;
-    g_shuffle_step = 0;
 }
 
 void Connection::LinkCheckStep() {
@@ -296,16 +238,4 @@ void Connection::LinkLost() {
     g_link_watch_on = false;
     g_link_watch_ticks = 0;
     LoadReconnectWindow();
-}
-
-void Connection::BubbleStep() {
-    if (g_bubble_on && g_bubble_ticks.Due()) {
-        Table& table = client.table;
-        if (g_bubble_var >= 0 && g_bubble_var < static_cast<int>(table.Speak.size()))
-            table.Speak[g_bubble_var]->SetVisible(false);
-        table.Words->SetVisible(false);
-        g_bubble_ticks = 0;
-        g_bubble_on = false;
-    }
-    g_bubble_ticks.Wrap();
 }

@@ -31,7 +31,7 @@ void Connection::RunStartUp() {
     ChooseScale();
     client.video.StartUp();
     client.media.StartUp();
-    StopSeatShuffle();
+    client.panels.shuffle.StopSeatShuffle();
     client.dispatch.StartUp();
     PrepareTableLayout();
     client.play.StartUp();
@@ -62,20 +62,19 @@ void Connection::ResetStartUpState() {
     g_settling = 0;
     g_entered_ok = -1;
     g_send_pending = g_data_arrived = g_login_pending = g_blink_on = false;
-    g_link_watch_on = g_turn_countdown_on = g_start_countdown_on = g_bubble_on = false;
+    g_link_watch_on = g_turn_countdown_on = g_start_countdown_on = false;
+    client.play.StopClaimBubble();
     g_link_watch_ticks = 0;
     g_logged_in = 0;
     g_reconnect_allowed = 0;
     g_last_table_names.fill("");
     g_changed_players[0] = 0;
-    g_shuffle_step = 0;
-    g_shuffle_texts = {gbk::FromUtf8("正在随机换座中.."), gbk::FromUtf8("正在随机换座中..."),
-                       gbk::FromUtf8("正在随机换座中...."), gbk::FromUtf8("正在随机换座中.....")};
+    client.panels.shuffle.StartUp();
     g_no_frame_count = 0;
-    g_chat_blink = 0;
+    client.panels.chat.StopChatFlash();
     g_other_player_count = 0;
     g_ready_pressed = 0;
-    g_blink_prev_img = -1;
+    client.play.ForgetBlinkedTile();
     g_alt_mode = 0;
 }
 

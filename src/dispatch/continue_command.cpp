@@ -7,7 +7,7 @@
 #include "app/client.h"
 #include "connection/commands.h"
 #include "platform/gbk.h"
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 
 void Dispatch::ReceiveContinue(const MsgInfo& info, const FrameReader& frame) {
     StopCountdownAnimation();

@@ -5,7 +5,7 @@
 //   2  seat discarded the tile Value(3)
 #include "app/client.h"
 #include "platform/runtime_error.h"
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 
 #include <algorithm>
 #include <cmath>

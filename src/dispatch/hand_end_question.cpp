@@ -21,7 +21,7 @@ void Dispatch::ReceiveHandEndQuestion(const MsgInfo& info, const FrameReader& fr
         if (!client.session.IsWatching()) {
             if (info.Value[1] == YES) connection.AskSeatShuffle();
             LayOutHandEndPanel();
-            if (info.Value[2] == YES) connection.ShowSeatShuffle();
+            if (info.Value[2] == YES) client.panels.shuffle.ShowSeatShuffle();
         }
     }
     if (info.Value[2] != YES) RefreshWealthMultiplier(frame);
@@ -41,7 +41,7 @@ void Dispatch::LayOutHandEndPanel() {
     shuffle.SetTop(520 * sy);
     table.LblShuffle->SetLeft(shuffle.Left());
     table.LblShuffle->SetTop(shuffle.Top() + 6 * sy);
-    client.connection.ArmSeatShuffle();
+    client.panels.shuffle.ArmSeatShuffle();
     client.panels.web.PlaceShufflePage(shuffle.Left(), shuffle.Top() + shuffle.Height(), shuffle.Width(),
                                    2 * shuffle.Height());
 }

@@ -14,7 +14,7 @@
 //   255      0: the props plug-in may run at this table
 #include "app/client.h"
 #include "connection/commands.h"
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 
 namespace {
 
@@ -54,8 +54,7 @@ void Dispatch::ReceivePlayerInfo(const MsgInfo& info, const FrameReader& frame) 
     Connection& connection = client.connection;
     connection.ClearLeaving();
     if (client.session.IsWatching() && !HoldWatchedFrame(frame)) return;
-    if (connection.TimerShuffle.Enabled() || client.table.LblShuffle->Visible() || connection.g_shuffle_on)
-        connection.StopSeatShuffle();
+    if (client.panels.shuffle.SeatShuffleActive()) client.panels.shuffle.StopSeatShuffle();
     client.panels.web.HideShufflePage();
     const std::string account_name = frame.Text(168, 184);
     if (g_arrival_counting == -1) ++g_arrival_count;

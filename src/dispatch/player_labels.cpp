@@ -4,7 +4,7 @@
 #include "app/client.h"
 #include "platform/colors.h"
 #include "platform/gbk.h"
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 
 #include <algorithm>
 #include <cctype>

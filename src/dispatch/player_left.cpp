@@ -7,7 +7,7 @@
 #include "platform/clock.h"
 #include "platform/gbk.h"
 #include "platform/process.h"
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 
 #include <optional>
 
@@ -28,7 +28,7 @@ std::optional<std::string> LeaverName(const FrameReader& frame) {
 void Dispatch::ReceivePlayerLeft(const FrameReader& frame) {
     Connection& connection = client.connection;
     Table& table = client.table;
-    connection.StopSeatShuffle();
+    client.panels.shuffle.StopSeatShuffle();
     const std::optional<std::string> name = LeaverName(frame);
     // The server says the local player has gone: nothing is left to do.
     if (name == table.custom[0].name) client.platform.process.End(0);

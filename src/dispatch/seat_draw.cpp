@@ -2,7 +2,7 @@
 // seat draw and the players' voice sets.
 #include "app/client.h"
 #include "platform/clock.h"
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include "dispatch/dispatch.h"
 
 #include "app/client.h"
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 
 namespace {
 constexpr int16_t READY = 1;

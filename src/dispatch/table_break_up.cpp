@@ -7,7 +7,7 @@
 #include "app/client.h"
 #include "platform/clock.h"
 #include "platform/gbk.h"
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 
 namespace {
 constexpr uint8_t ALL_SEATS = 15;
@@ -58,7 +58,7 @@ void Dispatch::ReceiveCoinsLow(const MsgInfo& info) {
     Table& table = client.table;
     LeaveSession();
     client.rewards.ClosePurchaseWindow();
-    connection.StopSeatShuffle();
+    client.panels.shuffle.StopSeatShuffle();
     const auto lacking = static_cast<uint8_t>(ALL_SEATS - (info.seat & ALL_SEATS));
     const std::string comma = gbk::FromUtf8("，");
     std::string names;

@@ -4,7 +4,7 @@
 #include "platform/gbk.h"
 #include "platform/notifier.h"
 #include "platform/process.h"
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 //        16-17   kind, little-endian
 //        18-255  the text (19-255 for kinds 7 and 8)
 #include "app/client.h"
-#include "app/game_name.h"
 #include "connection/channel_commands.h"
+#include "connection/game_name.h"
 #include "matches/text_region.h"
 #include "platform/gbk.h"
 #include "platform/number_text.h"

@@ -2,7 +2,7 @@
 // left, the table's info box, the match button's rotating lines, and the
 // countdowns of whichever match panel is open.
 #include "app/client.h"
-#include "app/game_name.h"
+#include "connection/game_name.h"
 #include "matches/match_times.h"
 #include "matches/start_texts.h"
 #include "platform/colors.h"

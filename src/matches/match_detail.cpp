@@ -1,6 +1,6 @@
 // The detail side of the match list panel and the prize table of a run.
 #include "app/client.h"
-#include "app/game_name.h"
+#include "connection/game_name.h"
 #include "matches/match_notation.h"
 #include "platform/gbk.h"
 #include "platform/number_text.h"

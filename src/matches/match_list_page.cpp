@@ -1,6 +1,6 @@
 // The match list page: five rows of the display list a page.
 #include "app/client.h"
-#include "app/game_name.h"
+#include "connection/game_name.h"
 #include "platform/gbk.h"
 #include "platform/number_text.h"
 

@@ -2,7 +2,7 @@
 // arrives, and the reset of their contents and states before every list is
 // read.
 #include "app/client.h"
-#include "app/game_name.h"
+#include "connection/game_name.h"
 #include "matches/match_design.h"
 #include "platform/gbk.h"
 #include "table/placement.h"

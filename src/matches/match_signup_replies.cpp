@@ -9,8 +9,8 @@
 //   74: 16 entries n (0 to 28); entry k from 17 + 9k: match id (4), start of
 //       the run (4), state (1; 2 = under way with the player in it)
 #include "app/client.h"
-#include "app/game_name.h"
 #include "connection/channel_commands.h"
+#include "connection/game_name.h"
 #include "matches/match_numbers.h"
 #include "matches/start_texts.h"
 #include "matches/text_region.h"

@@ -1,5 +1,7 @@
 #include "media/gif_decoder.h"
 
+#include "media/media_constants.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -9,7 +11,6 @@
 namespace {
 
 constexpr size_t kDescriptorBytes = 10;
-constexpr int kMaxCodes = 4096;
 constexpr int kMaxCodeWidth = 12;
 constexpr uintptr_t kHugePage = uintptr_t(2) << 20;
 

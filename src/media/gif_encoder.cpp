@@ -1,5 +1,6 @@
 #include "media/gif_encoder.h"
 
+#include "media/media_constants.h"
 #include "platform/little_endian.h"
 
 #include <array>
@@ -10,7 +11,6 @@ namespace {
 constexpr int kClearCode = 256;
 constexpr int kEndCode = 257;
 constexpr int kFirstFreeCode = 258;
-constexpr int kMaxCodes = 4096;
 constexpr int kHashSize = 5003;
 // 2^(8 - the doublings of kHashSize that reach 65536).
 constexpr int kHashShift = 4;

@@ -1,5 +1,7 @@
 #include "media/item_picture.h"
 
+#include "media/media_constants.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
@@ -7,9 +9,6 @@
 
 namespace {
 
-// The mask colour, red (&HFF).
-constexpr QRgb kRed = 0xFF0000;
-constexpr int kSmallestFont = 8;
 constexpr int kLargestFont = 12;
 // The host never sets the size; the count is drawn at this one until it does.
 constexpr double kDefaultFontSize = 9;

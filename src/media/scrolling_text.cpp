@@ -1,5 +1,6 @@
 #include "media/scrolling_text.h"
 
+#include "media/media_constants.h"
 #include "platform/spaces.h"
 
 #include <QFontMetricsF>
@@ -9,9 +10,6 @@
 
 namespace {
 
-// Background and mask colour, red (&HFF).
-constexpr QRgb kRed = 0xFF0000;
-constexpr int kSmallestFont = 8;
 constexpr int kLargestFont = 24;
 constexpr int kStartFont = 16;
 

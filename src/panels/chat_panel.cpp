@@ -51,3 +51,13 @@ bool ChatPanel::TakeChordKey(int16_t key) {
     g_talk_buttons[0] = g_talk_buttons[1] = 0;
     return true;
 }
+
+void ChatPanel::StepChatFlash() {
+    Image& button = *client.table.AnNiu[1];
+    int entry = 2;
+    if (g_chat_blink > 0) {
+        --g_chat_blink;
+        entry = g_chat_blink % 2 ? 2 : 3;
+    }
+    client.media.LoadResPicture(button, client.media.g_toolbar_gifs[entry]);
+}

@@ -65,6 +65,11 @@ public:
     // Every line of the history comes in here: a history past its cap is
     // cleared first, the items are appended and the newest is brought into view.
     void AddChatHistory(const std::vector<std::string>& items);
+    // A chat line or emoticon from another player: the chat button flashes
+    // for the main tick's next eight blink steps, then shows its normal picture.
+    void StartChatFlash() { g_chat_blink = 8; }
+    void StopChatFlash() { g_chat_blink = 0; }
+    void StepChatFlash();
 
     std::unique_ptr<TalkForm> Talk;
     std::unique_ptr<ListBox> Text1;
@@ -76,6 +81,7 @@ public:
     std::array<int16_t, 3> g_talk_buttons{};
     int16_t g_private_target = 0;
     std::string g_private_prefix;
+    int16_t g_chat_blink = 0;
 
 private:
     // A chat line went out: no private prefix is left.

@@ -1,6 +1,6 @@
 // The pointer over the table window: the multiplier badges' tooltips, the
 // seats' info card, and the bare table and the bottom strip taking every
-// other hover effect back. Also the seat-shuffle caption's tick.
+// other hover effect back.
 #include "app/client.h"
 #include "panels/info_card.h"
 #include "platform/decimal_text.h"
@@ -118,4 +118,3 @@ void HoverCaptions::DropRaisedTile(float X, float Y) {
     }
 }
 
-void HoverCaptions::TimerShuffle_Timer() { client.table.LblShuffle->SetCaption(client.connection.NextShuffleText()); }

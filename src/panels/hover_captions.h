@@ -2,7 +2,7 @@
 // The pointer over the table window: the player info card (Information,
 // info_card.cpp) over a seat, the multiplier badges' tooltips, and the bare
 // table and the bottom strip taking every other hover effect back
-// (hover_captions.cpp). Also the seat-shuffle caption's tick.
+// (hover_captions.cpp).
 #include <QObject>
 #include <cstdint>
 #include <memory>
@@ -26,7 +26,6 @@ public:
     // The bare table (pixels of the table) takes the other controls' hover
     // effects back.
     void Pic1_MouseMove(float X, float Y);
-    void TimerShuffle_Timer();
 
     std::unique_ptr<InformationForm> information_;
 

@@ -7,7 +7,8 @@ Panels::Panels(Client& client)
       hover(client),
       frame(client),
       web(client),
-      rules(client) {}
+      rules(client),
+      shuffle(client) {}
 
 Panels::~Panels() = default;
 

@@ -1,10 +1,12 @@
 #pragma once
 // The table's panels, one owner per feature: the chat, the word buttons'
 // windows and the emoticons, the speech bubbles, the info card and hover
-// captions, the window's frame, the web panels and the rules window.
+// captions, the window's frame, the web panels, the rules window and the
+// seat shuffle.
 #include "panels/chat_panel.h"
 #include "panels/hover_captions.h"
 #include "panels/rules_window.h"
+#include "panels/seat_shuffle.h"
 #include "panels/speech_bubbles.h"
 #include "panels/web_panels.h"
 #include "panels/window_skin.h"
@@ -32,4 +34,5 @@ public:
     WindowFrame frame;
     WebPanels web;
     RulesPanel rules;
+    SeatShuffle shuffle;
 };

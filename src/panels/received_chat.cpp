@@ -98,7 +98,7 @@ private:
     }
 
     void Blink() {
-        if (f_.seat_pos != 0) client_.connection.StartChatBlink();
+        if (f_.seat_pos != 0) client_.panels.chat.StartChatFlash();
     }
 
     Client& client_;

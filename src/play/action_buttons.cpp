@@ -11,8 +11,6 @@
 
 namespace {
 
-bool AtDiscardPosition(const Client& client) { return (client.table.custom[0].concealed_count - 2) % 3 == 0; }
-
 void HideButtons(Client& client, std::initializer_list<int> buttons) {
     for (int k : buttons) client.table.Operation[k]->SetVisible(false);
 }
@@ -118,7 +116,7 @@ void Play::ClaimWin() {
     } else if (kind == HU_FALSE_ALONE) {
         dispatch.WithdrawOffers();
         HideButtons(client, {0, 1, 2, 3, 4});
-        if (!AtDiscardPosition(client)) {
+        if (!client.table.custom[0].AtDiscardPosition()) {
             connection.StopTurnCountdownFully();
         } else {
             dispatch.SetMustDiscard(true);
@@ -131,7 +129,7 @@ void Play::ClaimWin() {
         Image& win = *client.table.Operation[BUTTON_WIN];
         client.media.LoadResPicture(win, client.media.g_action_gifs[3 * BUTTON_WIN]);
         win.SetEnabled(false);
-        if (AtDiscardPosition(client)) dispatch.SetMustDiscard(true);
+        if (client.table.custom[0].AtDiscardPosition()) dispatch.SetMustDiscard(true);
         client.session.FreeTurnInput();
         ShowFalseWinNotice();
     }
@@ -143,7 +141,7 @@ void Play::ClaimWin() {
 void Play::PassByButton() {
     HideButtons(client, {0, 1, 2, 3, 4});
     if (g_zhahu_open != 0) HideZhahu();
-    if (!AtDiscardPosition(client)) client.connection.StopTurnCountdownFully();
+    if (!client.table.custom[0].AtDiscardPosition()) client.connection.StopTurnCountdownFully();
     SendPass();
     IdleButtons(client);
     client.session.EndTurnInput();

@@ -67,7 +67,7 @@ void Play::AnnounceClaim(int16_t action, uint8_t position, const std::array<int1
     if (media.g_sound_on == -1) media.PlaySoundFile(media.SoundPath(SOUND_DISCARD), 0);
     const auto word = ClaimWordOf(client.dispatch, action, tiles[2], g_hand_opened[position] != 0);
     SayClaimWord(position, word);
-    client.connection.StartClaimBubble(static_cast<int16_t>(position - 1));
+    StartClaimBubble(static_cast<int16_t>(position - 1));
     for (int i = 1; i <= 3; ++i)
         if (i != position) table.Speak[i - 1]->SetVisible(false);
 }
@@ -202,4 +202,16 @@ void Play::RecordConcealedKong(int16_t image, int16_t tile, uint8_t position) {
     g_hand_tab2[g_hand_tab_count] = tile;
     g_hand_tab3[g_hand_tab_count] = position;
     ++g_hand_tab_count;
+}
+
+void Play::StepClaimBubble() {
+    if (g_bubble_on && g_bubble_ticks.Due()) {
+        Table& table = client.table;
+        if (g_bubble_var >= 0 && g_bubble_var < static_cast<int>(table.Speak.size()))
+            table.Speak[g_bubble_var]->SetVisible(false);
+        table.Words->SetVisible(false);
+        g_bubble_ticks = 0;
+        g_bubble_on = false;
+    }
+    g_bubble_ticks.Wrap();
 }

@@ -138,5 +138,5 @@ void Play::PlayClaimVoice(const std::string& suffix) {
 // The choices' countdowns: shown in green in front of the table.
 void Play::RestartCountdown(int16_t seconds) {
     client.connection.StartTurnCountdown(seconds, true);
-    client.connection.ShowCountdownDigits(seconds);
+    client.table.ShowCountdownDigits(seconds);
 }

@@ -68,7 +68,7 @@ void Play::LayInSpecialArea(uint8_t position, int16_t image, Laid column) {
 void Play::LayInRow(uint8_t position, int16_t image) {
     client.table.SetTileSize(position, LYING_TILE_SIZES);
     PutInDiscardRow(position, image);
-    client.connection.BlinkLastDiscard();
+    BlinkLastDiscard();
 }
 
 // The bottom and right seats' row tiles lie behind the others, the left and

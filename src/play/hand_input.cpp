@@ -7,12 +7,6 @@
 #include "play/play_constants.h"
 #include "table/tile_code.h"
 
-namespace {
-
-bool AtDiscardPosition(const SeatRecord& own) { return (own.concealed_count - 2) % 3 == 0; }
-
-}  // namespace
-
 // Only the hand row's tiles (a raised one included) can be raised, and only
 // while playing with the start button pressed for this hand.
 void Play::MJ_Image_MouseMove(int16_t index) {
@@ -63,7 +57,7 @@ void Play::DiscardByClick(int16_t index) {
     const SeatRecord& own = client.table.custom[0];
     const int slot = client.table.FindHandTile(index);
     const int16_t tile = own.SlotAt(slot).tile;
-    if (AtDiscardPosition(own)) SendOwnDiscard(tile);
+    if (own.AtDiscardPosition()) SendOwnDiscard(tile);
     LockOwnDiscard(slot);
     LayOwnTileInCentre(slot, tile);
 }
@@ -90,7 +84,7 @@ void Play::LockOwnDiscard(int slot) {
 // it keeps running, for the discard is still due.
 void Play::PassByTileClick() {
     client.dispatch.ResetActionButtons();
-    if (!AtDiscardPosition(client.table.custom[0])) client.connection.StopTurnCountdownFully();
+    if (!client.table.custom[0].AtDiscardPosition()) client.connection.StopTurnCountdownFully();
     SendPass();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // Hand play: tile moves, claims and the local player's input.
+#include "connection/tick_counter.h"
+#include "play/play_constants.h"
 #include "play/zhahu_form.h"
 #include "table/seat_record.h"
 
@@ -208,6 +210,17 @@ public:
     // A claim's bubble beside the seat at `position` (1..3) framing the claim
     // word, both shown in front.
     void PlaceClaimBubble(uint8_t position, double opposite_down, double opposite_left);
+    // The main tick's steps of the claim bubble: its counter counts with the
+    // tick's other counters, before any frame is read, and the step hides
+    // Speak(var) and the claim word once the bubble's time is up.
+    void CountClaimBubbleTick() { g_bubble_ticks.Count(); }
+    void StepClaimBubble();
+    void StopClaimBubble() { g_bubble_on = false; }
+    // The main tick's blink step of the last discard: while its count lasts
+    // the tile turns visible and hidden, and a tile blinked before is shown.
+    void StepDiscardBlink();
+    // The table was cleared: no tile image is left to show again after a blink.
+    void ForgetBlinkedTile() { g_blink_prev_img = -1; }
     // Entry 0..11 of a position's special area; another entry is a run-time error.
     void RecordSpecialImage(uint8_t position, int entry, int16_t image) {
         if (position > 3 || entry < 0 || entry >= 12) throw RuntimeError("special tile " + std::to_string(entry));
@@ -258,8 +271,24 @@ public:
     int16_t g_actions_shown = 0;
     // By screen position: -1 once the seat laid a chow, pung or exposed kong.
     std::array<int16_t, 4> g_hand_opened{};
+    // The last discard's blinks left, and the tile blinked last.
+    int16_t g_blink_count = 0;
+    int16_t g_blink_prev_img = -1;
+    // The claim bubble shown last: Speak(g_bubble_var) hides when its
+    // counter reaches its period.
+    bool g_bubble_on = false;
+    TickCounter g_bubble_ticks{BUBBLE_PERIOD};
+    int16_t g_bubble_var = 0;
 
 private:
+    // The tile just laid in a discard row blinks three times.
+    void BlinkLastDiscard() { g_blink_count = 3; }
+    // A claim bubble shown now at Speak(var).
+    void StartClaimBubble(int16_t var) {
+        g_bubble_on = true;
+        g_bubble_ticks = 0;
+        g_bubble_var = var;
+    }
     // The table window's input wiring reaches the handlers below.
     friend class TableInput;
     // The action buttons and the reveal's clicks on tile images.
@@ -282,6 +311,8 @@ private:
     void PassByButton();
     void ShowFalseWinNotice();
     void EscapeOnTable();
+    // The plug-in hears that a window now covers its part of the table.
+    void TellPluginTableCovered();
     // Normal picture entry of a toolbar button; its hover picture follows it.
     int ToolbarPicture(int button) const;
     void PressStartButton();

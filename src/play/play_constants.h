@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+// A claim bubble shows for 2 s: 40 ticks of the 50 ms main tick.
+constexpr int16_t BUBBLE_PERIOD = 40;
+
 // The hand's tiles: the own upright faces, the others' standing backs.
 constexpr double HAND_TILE_SIZES[4][2] = {{48, 78}, {35, 66}, {36, 50}, {35, 66}};
 // A tile lying face up on a side of the table: a discard in the centre and in

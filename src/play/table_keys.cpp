@@ -27,7 +27,7 @@ void Play::Pic1_KeyDown(int16_t key, int16_t /*shift*/) {
 // The open panels close first; only with none of the shop's open does the
 // exit prompt toggle.
 void Play::EscapeOnTable() {
-    if (client.props.Loaded()) IgnoringErrors([&] { client.props.setbankstate(2); });
+    IgnoringErrors([&] { TellPluginTableCovered(); });
     IgnoringErrors([&] { client.matches.HideDetailPanels(); });
     bool closed = false;
     IgnoringErrors([&] { closed = client.rewards.HideFirstShopPanel(); });
@@ -83,3 +83,7 @@ void Play::BossKey(BossKeyFrom from) {
 }
 
 void Play::OpenChatHistory() { client.panels.chat.OpenChatHistory(); }
+
+void Play::TellPluginTableCovered() {
+    if (client.props.Loaded()) client.props.setbankstate(MJTABLE_PROPS_BANK_COVERED);
+}

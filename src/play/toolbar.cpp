@@ -58,7 +58,6 @@ void Play::RestoreToolbarPictures() {
 }
 
 void Play::AnNiu_Click(int16_t index) {
-    Props& props = client.props;
     Settlement& settlement = client.settlement;
     switch (index) {
     case TOOL_SEND_CHAT:
@@ -68,22 +67,22 @@ void Play::AnNiu_Click(int16_t index) {
     case TOOL_START: PressStartButton(); break;
     case TOOL_SOUND:
         ToggleSoundSettings();
-        if (props.Loaded()) props.setbankstate(2);
+        TellPluginTableCovered();
         break;
     case TOOL_MINIMISE: MinimiseTable(); break;
     case TOOL_HAND_RESULT: {
         const int16_t hands = client.session.g_hand_count;
         settlement.ToggleScore(client.dispatch.g_hand_running != 0 ? static_cast<int16_t>(hands - 1) : hands);
-        if (props.Loaded()) props.setbankstate(2);
+        TellPluginTableCovered();
         break;
     }
     case TOOL_ALL_RESULTS:
         settlement.ToggleHero();
-        if (props.Loaded()) props.setbankstate(2);
+        TellPluginTableCovered();
         break;
     case TOOL_RULES: client.panels.rules.ToggleRules(); break;
     case TOOL_EXIT:
-        if (props.Loaded()) props.setbankstate(2);
+        TellPluginTableCovered();
         client.connection.LoadExitForm().OpenExitDialog(true);
         break;
     default: client.LogUnknown("toolbar", index); break;
@@ -113,7 +112,7 @@ void Play::PressStartButton() {
     else
         dispatch.ShowStartButtonPressed();
     client.rewards.ShowRewardsNow();
-    connection.StartSeatShuffleIfAsked();
+    client.panels.shuffle.StartSeatShuffleIfAsked();
 }
 
 // At the lower right of the table.

@@ -16,8 +16,6 @@ namespace {
 // in the hand.
 constexpr int16_t CLAIMS_BEFORE_WIN = 9;
 
-bool AtDiscardPosition(const SeatRecord& own) { return (own.concealed_count - 2) % 3 == 0; }
-
 bool Offered(const Client& client, int button) { return client.dispatch.g_action_button_state[button] == OFFERED; }
 
 EvaluatorRules Rules(const Dispatch& d) { return {d.g_rule_variant, d.g_wild_tile, d.g_pi_tile, d.g_pi_tile2}; }
@@ -62,7 +60,7 @@ void Seats::AutoPlayTurn() {
     const bool acted = client.dispatch.g_action_sent == 0 &&
                        (AutoWin() || AutoKong(evaluator) || AutoPung(evaluator) || AutoChow(evaluator));
     client.play.SendPass();  // only while the prompt has no answer yet
-    if (!acted && AtDiscardPosition(client.table.custom[0])) AutoDiscard(evaluator);
+    if (!acted && client.table.custom[0].AtDiscardPosition()) AutoDiscard(evaluator);
     client.dispatch.WithdrawOffers();
     CloseFalseWinNotice();
 }
@@ -72,7 +70,7 @@ void Seats::AutoPlayTimeout() {
     Play& play = client.play;
     play.SendPass();
     SeatRecord& own = client.table.custom[0];
-    if (AtDiscardPosition(own)) {
+    if (own.AtDiscardPosition()) {
         // The last tile leaves without closing up or sorting the hand, and
         // the own tile size stays the centre's until a display sets it.
         client.dispatch.SetMustDiscard(false);
@@ -101,7 +99,7 @@ bool Seats::AutoWin() {
     play.PlayClaimVoice("09.wav");
     Table& table = client.table;
     table.SetTileSize(0, HAND_TILE_SIZES[0][0], HAND_TILE_SIZES[0][1]);
-    if (!AtDiscardPosition(table.custom[0])) play.StandLastDiscardInHand();
+    if (!table.custom[0].AtDiscardPosition()) play.StandLastDiscardInHand();
     play.SendHu();
     return true;
 }

@@ -5,7 +5,7 @@
 #include "seats/hand_evaluator.h"
 
 #include "platform/runtime_error.h"
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 #include "table/tile_code.h"
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 #include "seats/seats.h"
 
 #include "platform/runtime_error.h"
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 #include "table/tile_code.h"
 
 void Seats::CountSeenTile(int16_t tile, int16_t count) {

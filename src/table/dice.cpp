@@ -2,8 +2,8 @@
 // arrived, and the wind compass of the local seat.
 #include "app/client.h"
 #include "platform/clock.h"
+#include "session/seat_numbers.h"
 #include "table/placement.h"
-#include "table/seat_numbers.h"
 #include "table/tile_code.h"
 
 namespace {

@@ -129,6 +129,9 @@ public:
     }
     // The last concealed tile left the hand (a one-tile kong).
     void DropLastConcealed() { concealed_count = static_cast<int16_t>(concealed_count - 1); }
+    // A hand of 3n + 2 concealed tiles holds one tile too many: its turn is to
+    // discard.
+    bool AtDiscardPosition() const { return (concealed_count - 2) % 3 == 0; }
     // The image of the seat's first red dragon laid in its special area.
     void KeepFirstRed(int16_t image) { slot[0].image = image; }
     int16_t LaidCount(Laid column) const { return LaidCounter(*this, column); }

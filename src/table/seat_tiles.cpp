@@ -2,7 +2,7 @@
 // positions, tile sizes and the checked look-ups of images and slots.
 #include "app/client.h"
 #include "platform/runtime_error.h"
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 
 #include <string>
 

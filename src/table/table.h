@@ -13,6 +13,8 @@
 class Client;
 class ucAniGIF;
 
+class TableSession;
+
 class Table {
 public:
     explicit Table(Client& client);
@@ -96,6 +98,12 @@ public:
     void ShowWall();
     // The bomb animation and its backdrop are hidden (the window was minimised).
     void HideBombAnimation();
+
+    // The countdown's digits: shown green over the clock, both in front; a
+    // second's step, red near the end; hidden with the clock.
+    void ShowCountdownDigits(int16_t seconds);
+    void StepCountdownDigits(const TableSession& session);
+    void HideCountdown();
 
     // Animations of the seating and of the hand start.
     void RollDice(std::array<int16_t, 4>& values);

@@ -1,7 +1,7 @@
 // Tile pictures, the order of a hand and the look-ups in the own hand.
 #include "app/client.h"
 #include "platform/runtime_error.h"
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 #include "table/tile_code.h"
 
 #include <algorithm>

@@ -55,7 +55,7 @@ void Table::SetWallTileSizes() {
 
 void Table::ClearTable() {
     client.play.ClearDiscardMarks();
-    client.connection.ForgetBlinkedTile();
+    client.play.ForgetBlinkedTile();
     SetWallTileSizes();
     for (auto& tile : MJ_Image) tile->SetVisible(false);
     for (auto& button : Operation) {

@@ -37,7 +37,7 @@ TEST(LeavingDialogs, BothShowTheirDesignPicture) {
 TEST(LeavingDialogs, ExitDialogLoadsWithoutItsPictureWhileTheShuffleShows) {
     TestClient t;
     Connection& c = t.connection();
-    c.g_shuffle_shown = -1;
+    c.client.panels.shuffle.g_shuffle_shown = -1;
     ExitForm& form = c.LoadExitForm();
     EXPECT_TRUE(form.PictureImage().isNull());
     EXPECT_FALSE(form.Widget()->autoFillBackground());

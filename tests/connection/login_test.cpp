@@ -1,9 +1,9 @@
 // Socket events, the login reply, the server's closing notice and the
 // keep-alive, against a real game server on 127.0.0.1.
-#include "app/game_name.h"
-#include "connection/commands.h"
-#include "connection/hall_messages.h"
 #include "connected_client.h"
+#include "connection/commands.h"
+#include "connection/game_name.h"
+#include "connection/hall_messages.h"
 #include "platform/gbk.h"
 
 #include <QTest>

@@ -335,29 +335,6 @@ TEST(MainTick, StartCountdownQueuesOneReadyFrame) {
     }
 }
 
-TEST(MainTick, ChatButtonFlashesFourTimes) {
-    TestClient t(Unconnected());
-    ASSERT_FALSE(LoadTickByHand(t));
-    Connection& c = t.connection();
-    const int plain = t.client->media.g_toolbar_gifs[2], lit = t.client->media.g_toolbar_gifs[3];
-    ASSERT_NE(plain, lit);
-    ProvidePictures(t, {plain, lit});
-    Image& chat = *t.client->table.AnNiu[1];
-    chat.ClearPicture();
-    c.g_blink_on = true;
-    c.g_blink_ticks = 0;
-    c.g_chat_blink = 8;
-    std::vector<int> shown;
-    for (int step = 0; step < 9; ++step) {
-        const int before = chat.Picture();
-        Tick(c, 7);
-        EXPECT_EQ(chat.Picture(), before) << "changed between blink steps";
-        Tick(c);
-        shown.push_back(chat.Picture());
-    }
-    EXPECT_EQ(shown, (std::vector<int>{plain, lit, plain, lit, plain, lit, plain, lit, plain}));
-}
-
 TEST(MainTick, BadgesAnimateOnlyForLevelsOneToSix) {
     TestClient t(Unconnected());
     ASSERT_FALSE(LoadTickByHand(t));
@@ -429,21 +406,21 @@ TEST(MainTick, PeriodicStepsActAtTheirPeriods) {
         {"blink", 8,
          [](Client& client) {
              client.connection.g_blink_on = true;
-             client.connection.g_blink_count = 3;
+             client.play.g_blink_count = 3;
              client.play.g_last_discard_img = 5;
              client.table.MJ_Image[5]->SetVisible(true);
          },
          [](Client& client) { return !client.table.MJ_Image[5]->Visible(); }},
         {"bubble", 40,
          [](Client& client) {
-             client.connection.g_bubble_on = true;
-             client.connection.g_bubble_var = 2;
+             client.play.g_bubble_on = true;
+             client.play.g_bubble_var = 2;
              client.table.Speak[2]->SetVisible(true);
              client.table.Words->SetVisible(true);
          },
          [](Client& client) {
              return !client.table.Speak[2]->Visible() && !client.table.Words->Visible() &&
-                    !client.connection.g_bubble_on;
+                    !client.play.g_bubble_on;
          }},
         {"emoticon", 60,
          [](Client& client) {
@@ -458,7 +435,7 @@ TEST(MainTick, PeriodicStepsActAtTheirPeriods) {
         ASSERT_FALSE(LoadTickByHand(t));
         Connection& c = t.connection();
         c.g_blink_ticks = 0;
-        c.g_bubble_ticks = 0;
+        t.client->play.g_bubble_ticks = 0;
         step.arm(*t.client);
         Tick(c, step.period - 1);
         EXPECT_FALSE(step.acted(*t.client)) << "acted early";
@@ -469,11 +446,11 @@ TEST(MainTick, PeriodicStepsActAtTheirPeriods) {
     TestClient t(Unconnected());
     ASSERT_FALSE(LoadTickByHand(t));
     Connection& c = t.connection();
-    c.g_bubble_ticks = 0;
+    t.client->play.g_bubble_ticks = 0;
     Tick(c, BUBBLE_PERIOD - 1);
-    EXPECT_EQ(c.g_bubble_ticks, BUBBLE_PERIOD - 1);
+    EXPECT_EQ(t.client->play.g_bubble_ticks, BUBBLE_PERIOD - 1);
     Tick(c);
-    EXPECT_EQ(c.g_bubble_ticks, 0) << "a counter whose step is off starts again";
+    EXPECT_EQ(t.client->play.g_bubble_ticks, 0) << "a counter whose step is off starts again";
 }
 
 // A client at a server whose login step is done: frames the server sends are
@@ -540,9 +517,9 @@ TEST(MainTick, StartCountdownStartsTheSeatShuffleOnlyWhenAsked) {
         Connection& c = t.c;
         Table& table = t.client->table;
         for (int i = 0; i < 4; ++i) table.custom[i].seat = static_cast<uint8_t>(1 << i);
-        c.g_shuffle_on = row.shuffle_on;
+        c.client.panels.shuffle.g_shuffle_on = row.shuffle_on;
         c.g_continue_flags[0] = row.continue_flag;
-        c.g_shuffle_step = 3;
+        c.client.panels.shuffle.g_shuffle_step = 3;
         c.g_start_countdown_on = true;
         c.client.session.g_countdown_left = 0;
         t.clock.Advance(1);
@@ -550,17 +527,17 @@ TEST(MainTick, StartCountdownStartsTheSeatShuffleOnlyWhenAsked) {
         EXPECT_FALSE(c.g_start_countdown_on);
         EXPECT_EQ(table.ImgShuffle->Visible(), row.shuffles);
         EXPECT_EQ(table.LblShuffle->Visible(), row.shuffles);
-        EXPECT_EQ(c.TimerShuffle.Enabled(), row.shuffles);
+        EXPECT_EQ(c.client.panels.shuffle.TimerShuffle.Enabled(), row.shuffles);
         if (!row.shuffles) {
             EXPECT_EQ(table.custom[3].seat, 8);
             continue;
         }
         for (int i = 0; i < 4; ++i) EXPECT_EQ(table.custom[i].seat, 0) << i;
-        EXPECT_EQ(c.TimerShuffle.Interval(), 300);
+        EXPECT_EQ(c.client.panels.shuffle.TimerShuffle.Interval(), 300);
         EXPECT_EQ(gbk::ToUtf8(table.LblShuffle->Caption()), "正在随机换座中..");
-        EXPECT_EQ(c.g_shuffle_shown, -1);
-        EXPECT_EQ(c.g_shuffle_step, 0);
-        EXPECT_EQ(c.g_shuffle_on, 0) << "one shuffle per request";
+        EXPECT_EQ(c.client.panels.shuffle.g_shuffle_shown, -1);
+        EXPECT_EQ(c.client.panels.shuffle.g_shuffle_step, 0);
+        EXPECT_EQ(c.client.panels.shuffle.g_shuffle_on, 0) << "one shuffle per request";
     }
 }
 

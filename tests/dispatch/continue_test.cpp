@@ -138,7 +138,7 @@ TEST(HandEndQuestion, FirstQuestionLaysOutTheHandEndPanel) {
     EXPECT_EQ(d.g_in_session, 0);
     EXPECT_EQ(b.client.rewards.g_start_buy_flg, 0);
     EXPECT_EQ(c.g_continue_flags[0], -1);
-    EXPECT_EQ(c.g_shuffle_on, -1);
+    EXPECT_EQ(c.client.panels.shuffle.g_shuffle_on, -1);
     EXPECT_EQ(b.table.Time_Img->Left(), 40);
     EXPECT_EQ(b.table.Time_Img->Top(), 480);
     EXPECT_EQ(b.table.Number->Left(), 88);
@@ -151,10 +151,10 @@ TEST(HandEndQuestion, FirstQuestionLaysOutTheHandEndPanel) {
 
     // A second question changes nothing but the multiplier.
     b.table.ImgShuffle->Move(0, 0, 10, 10);
-    c.g_shuffle_on = 0;
+    c.client.panels.shuffle.g_shuffle_on = 0;
     b.s.Receive(Question(0, 1));
     EXPECT_EQ(b.table.ImgShuffle->Left(), 0);
-    EXPECT_EQ(c.g_shuffle_on, 0);
+    EXPECT_EQ(c.client.panels.shuffle.g_shuffle_on, 0);
     EXPECT_FALSE(b.table.ImgShuffle->Visible());
 }
 
@@ -163,9 +163,9 @@ TEST(HandEndQuestion, ShuffleShownAtOnceWhenAsked) {
     b.client.dispatch.g_waiting_continue = -1;
     b.s.Receive(Question(0, 1));
     EXPECT_TRUE(b.table.ImgShuffle->Visible() && b.table.LblShuffle->Visible());
-    EXPECT_EQ(b.table.LblShuffle->Caption(), b.s.c.g_shuffle_texts[0]);
-    EXPECT_EQ(b.s.c.g_shuffle_shown, -1);
-    EXPECT_TRUE(b.s.c.TimerShuffle.Enabled());
+    EXPECT_EQ(b.table.LblShuffle->Caption(), b.s.c.client.panels.shuffle.g_shuffle_texts[0]);
+    EXPECT_EQ(b.s.c.client.panels.shuffle.g_shuffle_shown, -1);
+    EXPECT_TRUE(b.s.c.client.panels.shuffle.TimerShuffle.Enabled());
     EXPECT_EQ(b.s.c.g_continue_flags[0], 0);
 }
 
@@ -178,7 +178,7 @@ TEST(HandEndQuestion, WatchingClearsTheFlagsAndLaysNothingOut) {
     b.s.Receive(Question(1, 1));
     EXPECT_EQ(d.g_waiting_continue, 0);
     EXPECT_EQ(d.g_in_session, 0);
-    EXPECT_EQ(b.s.c.g_shuffle_on, 0);
+    EXPECT_EQ(b.s.c.client.panels.shuffle.g_shuffle_on, 0);
     EXPECT_EQ(b.s.c.g_continue_flags[0], 0);
     EXPECT_FALSE(b.table.ImgShuffle->Visible());
 }

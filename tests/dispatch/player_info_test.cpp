@@ -326,15 +326,15 @@ TEST(PlayerInfo, TableForbiddingThePluginSwitchesItOff) {
 TEST(PlayerInfo, PlayerInfoEndsTheSeatShuffle) {
     AtTable at;
     Connection& c = at.s.c;
-    c.g_shuffle_on = -1;
-    c.g_shuffle_shown = -1;
-    c.TimerShuffle.SetEnabled(true);
+    c.client.panels.shuffle.g_shuffle_on = -1;
+    c.client.panels.shuffle.g_shuffle_shown = -1;
+    c.client.panels.shuffle.TimerShuffle.SetEnabled(true);
     at.table.LblShuffle->SetVisible(true);
     at.table.ImgShuffle->SetVisible(true);
     at.Receive({2, "bob"});
-    EXPECT_FALSE(c.TimerShuffle.Enabled() || at.table.LblShuffle->Visible() || at.table.ImgShuffle->Visible());
-    EXPECT_EQ(c.g_shuffle_on, 0);
-    EXPECT_EQ(c.g_shuffle_shown, 0);
+    EXPECT_FALSE(c.client.panels.shuffle.TimerShuffle.Enabled() || at.table.LblShuffle->Visible() || at.table.ImgShuffle->Visible());
+    EXPECT_EQ(c.client.panels.shuffle.g_shuffle_on, 0);
+    EXPECT_EQ(c.client.panels.shuffle.g_shuffle_shown, 0);
 }
 
 // With video switched on and no camera, the own record tries the camera over

@@ -1,11 +1,11 @@
 // The turn from the server: the deal, draws, discards, the turn prompt and
 // the claims, received from a real server and read off the table.
-#include "connection/commands.h"
-#include "received_frames.h"
-#include "table/seat_numbers.h"
-#include "tile_notation.h"
 #include "connected_client.h"
+#include "connection/commands.h"
 #include "platform/colors.h"
+#include "received_frames.h"
+#include "session/seat_numbers.h"
+#include "tile_notation.h"
 
 #include <gtest/gtest.h>
 #include <tuple>

@@ -213,11 +213,11 @@ TEST_F(InfoCard, BareTableAndBottomStripRestoreHighlightedPictures) {
 TEST_F(InfoCard, ShuffleCaptionCyclesItsFourTexts) {
     Connection& c = client().connection;
     Table& t = client().table;
-    c.g_shuffle_step = 0;
-    c.TimerShuffle.SetEnabled(true);
+    c.client.panels.shuffle.g_shuffle_step = 0;
+    c.client.panels.shuffle.TimerShuffle.SetEnabled(true);
     std::vector<std::string> shown;
     for (int k = 0; k < 5; ++k) {
-        c.TimerShuffle.Fire();
+        c.client.panels.shuffle.TimerShuffle.Fire();
         shown.push_back(Text(*t.LblShuffle));
     }
     const std::vector<std::string> expected = {"正在随机换座中..", "正在随机换座中...", "正在随机换座中....",

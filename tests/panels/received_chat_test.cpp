@@ -66,7 +66,7 @@ protected:
             for (const auto& item : Items(*list)) lines.push_back(item);
         return lines;
     }
-    int16_t Blink() { return client().connection.g_chat_blink; }
+    int16_t Blink() { return client().panels.chat.g_chat_blink; }
     ucAniGIF* Player(int k) { return client().panels.words.ucAni_BBQS[k].get(); }
     bool Playing(int k) { return Player(k) && Player(k)->Visible() && Player(k)->FrameCount() > 0; }
     int PlayersPlaying() {
@@ -90,7 +90,7 @@ TEST_F(ReceivedChat, LinesShowWithYouForTheOwnNicknameAndBlinkForOthers) {
         {{2, 7, 0, "Alic e"}, "Alic e", 8},
     };
     for (const Case& c : cases) {
-        client().connection.g_chat_blink = 0;
+        client().panels.chat.g_chat_blink = 0;
         Receive(c.chat);
         ASSERT_FALSE(History().empty()) << c.shown;
         EXPECT_EQ(History().back(), " " + c.shown);
@@ -275,10 +275,34 @@ TEST(ReceivedChatUnseated, NamePlacesTheSenderAndOtherSeatsGiveOnlyLines) {
     EXPECT_EQ(client.table.Sysmsg[0]->ListCount(), 1);
     EXPECT_EQ(client.table.Sysmsg[0]->List(0), "");
     EXPECT_EQ(client.panels.chat.Text1->ListCount(), 0);
-    EXPECT_EQ(client.connection.g_chat_blink, 8);
+    EXPECT_EQ(client.panels.chat.g_chat_blink, 8);
     s.Receive(ChatFrame({0, CHAT_KIND_EMOTICON, 2, "", "alice"}));
     EXPECT_EQ(gbk::ToUtf8(client.table.Sysmsg[1]->List(0)), "您使用动态表情，消耗50金币!");
     for (auto& player : client.panels.words.ucAni_BBQS) EXPECT_TRUE(!player || !player->Visible());
+}
+
+// The chat flash runs on the main tick's blink step, every eighth tick.
+TEST(ChatFlash, ChatButtonFlashesFourTimes) {
+    TestClient t(HallLine(1, {{6, "3"}}));  // never connects
+    ASSERT_FALSE(LoadTickByHand(t));
+    Connection& c = t.connection();
+    const int plain = t.client->media.g_toolbar_gifs[2], lit = t.client->media.g_toolbar_gifs[3];
+    ASSERT_NE(plain, lit);
+    ProvidePictures(t, {plain, lit});
+    Image& chat = *t.client->table.AnNiu[1];
+    chat.ClearPicture();
+    c.g_blink_on = true;
+    c.g_blink_ticks = 0;
+    t.client->panels.chat.g_chat_blink = 8;
+    std::vector<int> shown;
+    for (int step = 0; step < 9; ++step) {
+        const int before = chat.Picture();
+        Tick(c, 7);
+        EXPECT_EQ(chat.Picture(), before) << "changed between blink steps";
+        Tick(c);
+        shown.push_back(chat.Picture());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{plain, lit, plain, lit, plain, lit, plain, lit, plain}));
 }
 
 }  // namespace

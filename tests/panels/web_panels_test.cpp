@@ -81,19 +81,19 @@ TEST_F(WebPanels, ShufflePageShowsUnderTheShufflePictureAndTriesAgainAfterAFailu
     client().panels.web.PlaceShufflePage(136, 560, 200, 80);
     Connection& c = client().connection;
     c.g_ad_url = pages.Url("/missing.html");
-    c.ShowSeatShuffle();
+    c.client.panels.shuffle.ShowSeatShuffle();
     EXPECT_TRUE(shuffle().Visible());
     EXPECT_TRUE(Front(shuffle()));
     ASSERT_TRUE(Loaded(shufflePage()));
     EXPECT_FALSE(shuffle().Visible());
 
     c.g_ad_url = pages.Url("/ad.html");
-    c.ShowSeatShuffle();
+    c.client.panels.shuffle.ShowSeatShuffle();
     ASSERT_TRUE(Loaded(shufflePage()));
     EXPECT_TRUE(shuffle().Visible());
     ExpectBox(shuffle(), {136, 560, 200, 80}, "1024x768");
     EXPECT_EQ(View(shuffle())->geometry(), QRect(0, 0, 200, 80));
-    c.StopSeatShuffle();
+    c.client.panels.shuffle.StopSeatShuffle();
     EXPECT_FALSE(shuffle().Visible());
 }
 

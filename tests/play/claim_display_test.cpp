@@ -96,29 +96,29 @@ TEST_F(ClaimDisplay, BubbleFramesTheWordBesideTheSeatAndTheTickHidesIt) {
         EXPECT_TRUE(table().Words->Visible());
         EXPECT_FALSE(table().Speak[position % 3]->Visible()) << position;
         EXPECT_GT(StackIndex(*table().Words), StackIndex(bubble));
-        EXPECT_TRUE(connection().g_bubble_on);
-        EXPECT_EQ(connection().g_bubble_var, position - 1);
-        EXPECT_EQ(connection().g_bubble_ticks, 0);
+        EXPECT_TRUE(play().g_bubble_on);
+        EXPECT_EQ(play().g_bubble_var, position - 1);
+        EXPECT_EQ(play().g_bubble_ticks, 0);
     }
     for (int tick = 0; tick < 39; ++tick) connection().TimerBong_Timer();
     EXPECT_TRUE(table().Speak[2]->Visible());
     connection().TimerBong_Timer();
     EXPECT_FALSE(table().Speak[2]->Visible());
     EXPECT_FALSE(table().Words->Visible());
-    EXPECT_FALSE(connection().g_bubble_on);
+    EXPECT_FALSE(play().g_bubble_on);
 }
 
 // The own claim is not announced; a code of 1 or less from another seat arms
 // the bubble's time without a bubble and cuts the discard sound.
 TEST_F(ClaimDisplay, OwnClaimAndUnknownCodesAreNotAnnounced) {
     HandOf(0, 14);
-    connection().g_bubble_var = 2;
+    play().g_bubble_var = 2;
     size_t played = Played().size();
     Claim(0, ACT_HU);
     EXPECT_EQ(Played().size(), played);
     EXPECT_FALSE(table().Words->Visible());
-    EXPECT_FALSE(connection().g_bubble_on);
-    EXPECT_EQ(connection().g_bubble_var, 2);
+    EXPECT_FALSE(play().g_bubble_on);
+    EXPECT_EQ(play().g_bubble_var, 2);
     EXPECT_EQ(play().g_actions_shown, 1);
 
     HandOf(3, 13);
@@ -132,8 +132,8 @@ TEST_F(ClaimDisplay, OwnClaimAndUnknownCodesAreNotAnnounced) {
     ASSERT_EQ(Played().size(), played + 1);
     EXPECT_EQ(Played().back(), tc.client().media.g_sound_files[2]);
     EXPECT_FALSE(tc.t.sound.At(0).playing);
-    EXPECT_TRUE(connection().g_bubble_on);
-    EXPECT_EQ(connection().g_bubble_var, 2);
+    EXPECT_TRUE(play().g_bubble_on);
+    EXPECT_EQ(play().g_bubble_var, 2);
     EXPECT_EQ(Images(3, 4, 16), hand);
     EXPECT_EQ(play().g_last_discard_img, discard_image);
     EXPECT_EQ(tc.t.Logged("unknown"), std::vector<std::vector<std::string>>({{"claim", "1"}}));

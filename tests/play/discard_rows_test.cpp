@@ -41,9 +41,9 @@ TEST_F(DiscardRows, NinthAndSeventeenthTilesStartNewRows) {
     for (const Case& c : cases) {
         StartHand(10);
         for (int n = 0; n < 17; ++n) {
-            tc.client().connection.g_blink_count = 0;
+            tc.client().play.g_blink_count = 0;
             LayBy(c.position, "5c"_tile, static_cast<int16_t>(30 + n), 3);
-            EXPECT_EQ(tc.client().connection.g_blink_count, 3);
+            EXPECT_EQ(tc.client().play.g_blink_count, 3);
             EXPECT_EQ(play().g_last_discard, 0);
         }
         for (int i = 0; i < 5; ++i) {
@@ -103,19 +103,19 @@ TEST_F(DiscardRows, SpecialTilesGoToTheirColumns) {
             StartHand(10);
             Rule(c.rule, c.wild, c.pi, c.pi2);
             Deal(c.position);
-            tc.client().connection.g_blink_count = 0;
+            tc.client().play.g_blink_count = 0;
             if (n == 1) LayBy(c.position, c.tile, 40, 3);
             const int centre_picture = Tile(41).Picture();
             LayBy(c.position, c.tile, 41, 3);
             ExpectBox(Tile(41), {c.left, c.top - 18.0 * n, c.w, c.h}, "special");
             if (c.entry < 0) {
                 EXPECT_EQ(Tile(41).Picture(), centre_picture);
-                EXPECT_EQ(tc.client().connection.g_blink_count, 3);
+                EXPECT_EQ(tc.client().play.g_blink_count, 3);
                 continue;
             }
             EXPECT_EQ(Tile(41).Picture(), Pic(TileEntry(c.position, c.tile))) << c.position << std::hex << c.tile;
             EXPECT_EQ(play().g_special_imgs[c.position][c.entry + n], 41) << c.position << std::hex << c.tile;
-            EXPECT_EQ(tc.client().connection.g_blink_count, 0);
+            EXPECT_EQ(tc.client().play.g_blink_count, 0);
             const SeatRecord& r = table().custom[c.position];
             EXPECT_EQ(r.red_laid + r.wild_laid + r.pi_laid + r.pi2_laid, n + 1);
         }

@@ -3,7 +3,7 @@
 // seat index 2, so that no screen position equals its seat index.
 #include "../table/table_client.h"
 
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 #include "table/tile_code.h"
 
 #include <algorithm>

@@ -136,7 +136,7 @@ TEST(Wall, ClearTableEmptiesTheLastHand) {
         Table& t = tc.table();
         c.session.g_watch_mode = watch_mode;
         c.play.g_last_discard_img = 40;
-        c.connection.g_blink_prev_img = 41;
+        c.play.g_blink_prev_img = 41;
         c.play.g_discard_lock = -1;
         c.play.g_locked_discard = "3b"_tile;
         t.g_tile_w.fill(1);
@@ -152,7 +152,7 @@ TEST(Wall, ClearTableEmptiesTheLastHand) {
 
         t.ClearTable();
         EXPECT_EQ(c.play.g_last_discard_img, -1);
-        EXPECT_EQ(c.connection.g_blink_prev_img, -1);
+        EXPECT_EQ(c.play.g_blink_prev_img, -1);
         EXPECT_EQ(c.play.g_discard_lock, 0);
         EXPECT_EQ(c.play.g_locked_discard, 0);
         EXPECT_EQ(t.g_tile_w, (std::array<int16_t, 4>{28, 38, 23, 38}));

@@ -1,4 +1,4 @@
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 
 #include <gtest/gtest.h>
 

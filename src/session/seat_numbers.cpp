@@ -1,4 +1,4 @@
-#include "table/seat_numbers.h"
+#include "session/seat_numbers.h"
 
 uint8_t SeatBitToIndex(uint8_t bit) {
     uint8_t index = 0;
