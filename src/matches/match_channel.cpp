@@ -36,8 +36,8 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
     case CMD_SERVER_TIME: return ReceiveServerTime(frame);
     case CMD_MATCH_SCHEDULE: return ReceiveSchedule(frame);
     case CMD_MATCH_NEXT: return ReceiveNextRun(frame);
-    case CMD_PROP_BAG: return ReceivePropBag(frame);
-    case CMD_PROP_CHANGE: return ReceivePropChange(frame);
+    case CMD_PROP_BAG: return client.shop.ReceivePropBag(frame);
+    case CMD_PROP_CHANGE: return client.shop.ReceivePropChange(frame);
     default: return client.LogUnknown("command", command);
     }
 }

@@ -23,9 +23,7 @@ void Matches::initMatchData() {
     CurMatch.assign(1, {});
     CurMatchShowNum = 0;
     CurMatchShow.assign(1, {});
-    g_item_count = 0;
-    g_item_table.assign(1, {});
-    g_owned_items.assign(1, {});
+    client.shop.ForgetItems();
 
     g_match_state_last = 0;
     g_match_mine_received = 0;

@@ -176,7 +176,7 @@ void Rewards::InitSmokeBetPanel() {
     c.Txt_chip->SetText("");
     g_bet_fixed = 0;
     c.Img_chip_bt->SetEnabled(true);
-    g_bet_cap = 0;
+    client.shop.ForgetBetCap();
     ResetLotteryDisplay();
     c.Img_yan->Tag = "0";
     client.media.LoadResPicture(*c.Img_yan, YAN_PICTURES.normal);

@@ -52,20 +52,12 @@ void Rewards::Pic_prizesort_KeyDown(int16_t key) {
     if (key == KEY_ESC && controls.Pic_prizesort->Visible()) controls.Pic_prizesort->SetVisible(false);
 }
 
-int Rewards::FindItemIndex(uint32_t id) const {
-    const auto& items = client.matches.g_item_table;
-    if (items.size() <= 1) return -1;
-    for (size_t i = 0; i < items.size(); ++i)
-        if (static_cast<uint32_t>(items[i].ItemCode) == id) return static_cast<int>(i);
-    return -1;
-}
-
 std::string Rewards::FormatPrizeItems(const PrizeRankRecord& rec) const {
     std::string text;
     for (size_t k = 0; k < rec.item_ids.size(); ++k) {
-        const int at = FindItemIndex(rec.item_ids[k]);
+        const int at = client.shop.FindItemIndex(rec.item_ids[k]);
         if (at <= 0) continue;
-        const MatchItem& item = client.matches.g_item_table[at];
+        const MatchItem& item = client.shop.g_item_table[at];
         text += item.ItemName + std::to_string(rec.item_counts[k]) + item.ItemUnit + " ";
     }
     return text;

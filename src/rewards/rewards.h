@@ -3,6 +3,7 @@
 #include "rewards/exchange_window.h"
 #include "rewards/prize_rank.h"
 #include "rewards/reward_controls.h"
+#include "shop/shop_state.h"
 
 #include <array>
 
@@ -34,7 +35,6 @@ class Rewards {
 public:
     static constexpr int16_t SMOKE_BUY = 2;
     static constexpr int16_t SMOKE_SET_BET = 3;
-    static constexpr int32_t ITEM_CIGARETTE = 3;
     explicit Rewards(Client& client) : client(client) {}
 
     // --- the bet and rules panels (bet_panels.cpp, bet_panel_hover.cpp) ----
@@ -58,17 +58,6 @@ public:
     void Pic_chipinfo_KeyDown(int16_t key);
 
     // --- the cigarette bet (cigarette_bet.cpp, default_bet.cpp) ------------
-    // The room's per-hand bet cap into g_bet_cap, for the room kind the own
-    // record now gives.
-    void CalcMaxBet();
-    // The bet cap, worked out again first when it is not known or the own
-    // record's room kind is no longer the one it was worked out for.
-    int64_t BetCap();
-    // The room-chip table was read: the cap is worked out again at its next
-    // use.
-    void ForgetBetCap() { g_bet_cap = 0; }
-    // The own room kind; below 0 when the record gives a negative one.
-    int64_t RoomKind() const;
     // The command-93 request: a purchase or the bet.
     void SendSmokeRequest(int16_t operation, int32_t item, int64_t count);
     // The own account's stored default bet, at least 1.
@@ -86,9 +75,6 @@ public:
     void Img_add_bt_Click();
     void Img_reduce_bt_Click();
     void Img_chip_bt_Click();
-    // The owned count of the first row of the owned items with this item id;
-    // 0 when none.
-    int64_t GetOwnedItemCount(int32_t item) const;
     // A whole item bag arrived: the owned cigarettes shown, the default bet
     // applied (not forced) and the jackpot asked for.
     void ReceiveOwnedBag();
@@ -98,9 +84,6 @@ public:
     void ReceiveCigaretteChange(int64_t before);
 
     // --- buying cigarettes (cigarette_purchase.cpp) ------------------------
-    // Coins for one item: the list's price, else the network side's
-    // cigarette price, else 0.
-    int64_t GetItemPrice(int32_t item) const;
     // The total and the money available in the buy panel.
     void RefreshBuyLabels();
     // The count box back to 1 with its labels, as the buy prompt leaves it.
@@ -137,8 +120,6 @@ public:
     // The items of a record as "name count unit " for each item the item
     // table knows.
     std::string FormatPrizeItems(const PrizeRankRecord& rec) const;
-    // The position of an item id in the item table; -1 when absent.
-    int FindItemIndex(uint32_t id) const;
 
     // --- the membership panel and the site's pages (member_panel.cpp,
     // site_links.cpp) -------------------------------------------------------
@@ -227,16 +208,6 @@ public:
     // No cigarette purchase under way; an order placed during the hand and
     // never sent is said to be cancelled.
     void CancelPendingPurchase();
-    // The room's base before the server sends one, no net direction.
-    void ResetRoomBase() {
-        g_room_base = 200;
-        g_net_direction = 0;
-    }
-    // The network side and room base the server's match list names.
-    void SetNetDirectionAndRoomBase(int16_t net_direction, double room_base) {
-        g_net_direction = net_direction;
-        g_room_base = room_base;
-    }
     // No cigarette purchase may be placed until the next hand opens it.
     void ClosePurchaseWindow() { g_start_buy_flg = 0; }
     // A player sat down, a hand started or the next hand is agreed: a
@@ -248,7 +219,7 @@ public:
     // button is free again and the coming hand's bet is set.
     void CloseHandBets() {
         if (g_can_buy_flg) {
-            SendSmokeRequest(SMOKE_BUY, ITEM_CIGARETTE, g_buy_smoke_num);
+            SendSmokeRequest(SMOKE_BUY, ShopState::ITEM_CIGARETTE, g_buy_smoke_num);
             g_can_buy_flg = 0;
             g_buy_smoke_num = 0;
         }
@@ -323,14 +294,8 @@ public:
     float g_prize_rank_y0 = 0;
     int16_t g_prize_rank_row_h = 0;
 
-    // The bet cap of the room, 0 until worked out, and the room kind it was
-    // worked out for.
-    int64_t g_bet_cap = 0;
-    int64_t g_bet_cap_kind = 0;
     int16_t g_bet_fixed = 0;
     int16_t g_start_buy_flg = 0;
     int16_t g_can_buy_flg = 0;
     int32_t g_buy_smoke_num = 0;
-    double g_room_base = 0;
-    int16_t g_net_direction = 0;
 };

@@ -10,6 +10,7 @@ namespace {
 class MatchTables : public ::testing::Test {
 protected:
     Matches& m() { return t.client->matches; }
+    Shop& shop() { return t.client->shop; }
 
     static MatchRecord Match(int32_t id, std::string start, std::string champion_start = {}, int16_t champion = 0) {
         MatchRecord match;
@@ -35,13 +36,13 @@ TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
     Matches& x = m();
     x.AllMatch.resize(3);
     x.AllMatchNum = 2;
-    x.g_item_table.resize(2);
-    x.g_item_count = 1;
-    x.g_room_chip = {RoomChip{}, RoomChip{"1", 50}};
-    x.g_room_chip_count = 1;
+    shop().g_item_table.resize(2);
+    shop().g_item_count = 1;
+    shop().g_room_chip = {RoomChip{}, RoomChip{"1", 50}};
+    shop().g_room_chip_count = 1;
     Schedule({Match(5, "10:00:00", "09:00:00", -1)});
     x.splitMatchInfo();
-    x.g_owned_items.resize(4);
+    shop().g_owned_items.resize(4);
     x.g_banner_lines = {"a", "b"};
     x.g_match_list_url = "http://127.0.0.1/m.xml";
     x.MatchFileName = "m.xml";
@@ -58,9 +59,9 @@ TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
 
     x.initMatchData();
 
-    EXPECT_EQ(x.AllMatchNum + x.g_item_count + x.CurMatchNum + x.CurMatchShowNum, 0);
-    for (size_t rows : {x.AllMatch.size(), x.g_item_table.size(), x.CurMatch.size(), x.CurMatchShow.size(),
-                        x.g_owned_items.size(), x.g_banner_lines.size()})
+    EXPECT_EQ(x.AllMatchNum + shop().g_item_count + x.CurMatchNum + x.CurMatchShowNum, 0);
+    for (size_t rows : {x.AllMatch.size(), shop().g_item_table.size(), x.CurMatch.size(), x.CurMatchShow.size(),
+                        shop().g_owned_items.size(), x.g_banner_lines.size()})
         EXPECT_EQ(rows, 1u);
     EXPECT_EQ(x.CurMatch[0].CId, 0);
     EXPECT_EQ(x.g_banner_lines[0], "");
@@ -73,9 +74,9 @@ TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
     EXPECT_EQ(x.g_time_sync_tick + x.g_time_request_tick + x.g_clock_tick + x.g_banner_tick + x.g_rank_refresh_tick,
               0u);
     // Kept: the bet caps of the last list and the leaving flag.
-    EXPECT_EQ(x.g_room_chip_count, 1);
-    ASSERT_EQ(x.g_room_chip.size(), 2u);
-    EXPECT_EQ(x.g_room_chip[1].ChipMax, 50);
+    EXPECT_EQ(shop().g_room_chip_count, 1);
+    ASSERT_EQ(shop().g_room_chip.size(), 2u);
+    EXPECT_EQ(shop().g_room_chip[1].ChipMax, 50);
     EXPECT_EQ(x.g_match_flags[0], -1);
 }
 

@@ -53,7 +53,7 @@ TEST_F(BetPanels, ResetPutsEveryControlBackToItsFirstState) {
     c().Pic_chipinfo->SetVisible(true);
     c().Lb_mysmoke->SetCaption("5");
     APNG* first_digit = c().APNG_prizenum[0].get();
-    rewards().g_bet_cap = 99;
+    client().shop.g_bet_cap = 99;
     rewards().g_bet_fixed = -1;
     rewards().g_prize_rank_list[1].id = 7;
     rewards().g_prize_rank_list[1].item_ids = {3};
@@ -70,7 +70,7 @@ TEST_F(BetPanels, ResetPutsEveryControlBackToItsFirstState) {
     EXPECT_TRUE(c().Pic_prize->Visible());
     EXPECT_TRUE(c().bt_prizesort->Visible());
     EXPECT_EQ(c().bt_prizesort->Picture(), 581);
-    EXPECT_EQ(rewards().g_bet_cap, 0);
+    EXPECT_EQ(client().shop.g_bet_cap, 0);
     EXPECT_FALSE(rewards().g_bet_fixed);
     EXPECT_EQ(rewards().g_prize_rank_list[1].id, 0);
     EXPECT_TRUE(rewards().g_prize_rank_list[1].item_ids.empty());

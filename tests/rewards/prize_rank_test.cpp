@@ -161,7 +161,7 @@ TEST_F(PrizeRank, NeverPinnedRecordsAndCategoriesDecideThePinnedRows) {
 TEST_F(PrizeRank, TextsItemsAndNumbersAsTheServerSendsThem) {
     MatchItem tea{.ItemCode = 1, .ItemName = gbk::FromUtf8("茶"), .ItemUnit = gbk::FromUtf8("杯")};
     MatchItem smoke{.ItemCode = 3, .ItemName = gbk::FromUtf8("烟"), .ItemUnit = gbk::FromUtf8("支")};
-    client().matches.g_item_table = {{}, tea, smoke};
+    client().shop.g_item_table = {{}, tea, smoke};
     const std::string long_award = gbk::FromUtf8("一二三四五六七八九十甲乙");  // 24 bytes
     const std::string straddling = "a" + gbk::FromUtf8("一二三四五六七八九十甲");  // its last character ends at 23
     Receive(ListFrame({{.id = 3, .name = gbk::FromUtf8("王五"), .time = 86400 + 3600 * 15 + 60 * 7,
