@@ -39,10 +39,7 @@ void Connection::TimerBong_Timer() {
 void Connection::ModuleTicks() {
     Rewards& rewards = client.rewards;
     client.matches.refreshLeftTime();
-    if (rewards.g_draw_running) rewards.UpdateLotteryDraw();
-    if (rewards.g_jade_tick_on) rewards.UpdateJadeRewardDisplay();
-    if (rewards.g_jade_tick2_on) rewards.UpdateHandEndDisplay();
-    if (rewards.g_jade_tick3_on) rewards.AdvanceRewardSequence();
+    rewards.StepHandEnd();
     client.panels.words.CountEmoticonTick();
     if (rewards.g_pool_rolling) rewards.UpdateJackpotDigits();
 }

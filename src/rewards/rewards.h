@@ -1,6 +1,7 @@
 #pragma once
 // Rewards and shop.
 #include "rewards/exchange_window.h"
+#include "rewards/hand_end_sequence.h"
 #include "rewards/prize_rank.h"
 #include "rewards/reward_controls.h"
 #include "shop/shop_state.h"
@@ -157,8 +158,12 @@ public:
     // The betting strip below the table shown (ordinary tables) or hidden
     // (match rooms).
     void ShowBettingStrip(bool on);
-    void UpdateLotteryDraw();
+    // The lottery banner on the table: the draw's opening, its digits
+    // rolling, faster and stopped on the prize; the prize at once; hidden.
     void StartLotteryDraw();
+    void RollPrizeDigits();
+    void RollPrizeFast();
+    void StopPrizeDigits();
     void ShowLotteryFinal();
     void HideLotteryDisplay();
     void UpdateJackpotDigits();
@@ -171,23 +176,20 @@ public:
     void ReceiveHandRewards(double prize, const std::string& jade_text);
 
     // --- the jade reward (jade_reward.cpp) ----------------------------------
+    // The jade digits in their frame over the finish animation, timed from
+    // now; hidden; shown again at once, false when they cannot be.
     void ShowJadeReward();
-    void UpdateJadeRewardDisplay();
     void HideJadeReward();
     bool ReshowJadeDigits();
     // The jade finish animation or the lottery draw stands over the table's
     // middle.
-    bool HandEndDisplayOnShow() const { return g_jade_tick_on || g_draw_running; }
+    bool HandEndDisplayOnShow() const { return handEnd.OnShow(); }
 
-    // --- the hand-end sequence (hand_end_display.cpp, reward_sequence.cpp) --
-    // A main-tick step while a board is pending: more than 2 s after it was
-    // asked for, and with no reward display still on show, the board shows.
-    void UpdateHandEndDisplay();
-    // The pending board over the middle of the table window.
-    void ShowPendingResult();
-    // The hurried sequence after the start button: one step every 2000 ms,
-    // the last one sends the ready frame.
-    void AdvanceRewardSequence();
+    // --- the hand-end sequence (hand_end_sequence.h, hand_end_steps.cpp) ---
+    // The main tick's step: what the sequence says is due shows.
+    void StepHandEnd();
+    // Shows what the sequence answered, in order.
+    void PerformHandEnd(const HandEndSequence::Actions& actions);
     // The start button: starts the hurried sequence, which always ends in
     // one ready frame.
     void ShowRewardsNow();
@@ -237,10 +239,7 @@ public:
 
     // The settlement board waits for the reward sequence, which shows it
     // 2000 ms after `now` (milliseconds of the clock).
-    void ScheduleScoreBoard(int64_t now) {
-        g_jade_tick2_on = true;
-        g_jade_stamp = now;
-    }
+    void ScheduleScoreBoard(int64_t now) { handEnd.ScheduleScoreBoard(now); }
 
     // Milliseconds of the clock, and those passed since `stamp`.
     int64_t Now() const;
@@ -254,24 +253,12 @@ public:
     std::vector<JadeLevel> g_jade_levels{1};
     std::vector<JadeTask> g_jade_tasks{1};
 
-    // The hand-end sequence.
+    // The hand-end sequence and the jade text it shows.
+    HandEndSequence handEnd;
     std::string g_jade_text;
-    bool g_jade_tick_on = false;
-    int64_t g_jade_show_stamp = 0;
-    bool g_jade_on_show = false;
-    bool g_jade_tick2_on = false;
-    int64_t g_jade_stamp = 0;
-    bool g_jade_tick3_on = false;
-    int64_t g_reward_step_stamp = 0;
-    // The own seat bit at the start button's press, for its ready frame.
-    uint8_t g_ready_seat = 0;
 
-    // The lottery draw.
+    // The lottery prize.
     double g_lottery_prize = 0;
-    bool g_jade_state = false;
-    bool g_draw_running = false;
-    uint8_t g_draw_stage = 0;
-    int64_t g_draw_stamp = 0;
 
     // The jackpot.
     double g_pool_amount = 0;

@@ -9,20 +9,22 @@ using LotteryAndJackpot = RewardTable;
 
 TEST_F(LotteryAndJackpot, PrizesBelow1000AreNoneAndOthersStandRightAligned) {
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;999;0;0"));
-    EXPECT_FALSE(rewards().g_jade_state);
+    EXPECT_FALSE(rewards().handEnd.g_jade_state);
     EXPECT_EQ(rewards().g_lottery_prize, 0);
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;1000;0;0"));
-    EXPECT_TRUE(rewards().g_jade_state);
-    rewards().ShowLotteryFinal();
+    EXPECT_TRUE(rewards().handEnd.g_jade_state);
+    // The start button shows a prize that waits at once.
+    rewards().ShowRewardsNow();
     for (int i = 0; i < 11; ++i) EXPECT_EQ(controls().APNG_prizenum[i]->Visible(), i >= 7) << i;
     EXPECT_EQ(Shown(controls().APNG_prizenum), "1000");
-    EXPECT_FALSE(rewards().g_jade_state);
+    EXPECT_FALSE(rewards().handEnd.g_jade_state);
 }
 
 TEST_F(LotteryAndJackpot, DrawRollsSlowThenFastThenStopsOnThePrize) {
     tc.clock.rnd = 0.5;
+    WinHand();
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;5000;0;0"));
-    rewards().StartLotteryDraw();
+    TickUntil([&] { return BannerOnShow(); });
     Tick();
     APNG& units = *controls().APNG_prizenum[10];
     EXPECT_EQ(Shown(controls().APNG_prizenum), "4444");
@@ -45,7 +47,7 @@ TEST_F(LotteryAndJackpot, StartButtonWhileRollingStopsOnThePrizeAndTheDrawEnds) 
     EXPECT_EQ(Shown(controls().APNG_prizenum), "5000");
     EXPECT_FALSE(controls().APNG_prizenum[10]->Timer1.Enabled());
     Tick();
-    EXPECT_FALSE(rewards().g_draw_running);
+    EXPECT_FALSE(rewards().handEnd.g_draw_running);
     EXPECT_EQ(Shown(controls().APNG_prizenum), "5000");
 }
 
