@@ -30,7 +30,7 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
     case CMD_OTHER_COINS: return ReceiveOtherCoins(frame);
     case CMD_MATCH_RANKING: return ReceiveRankingPage(frame);
     case CMD_SMOKE: return ReceiveSmokeNotice(frame);
-    case CMD_PRIZE_RANK: return client.rewards.ParsePrizeRankList(frame);
+    case CMD_PRIZE_RANK: return client.rewards.prizeRanking.ParsePrizeRankList(frame);
     case CMD_ACTIVITY: return ReceiveActivity(frame);
     case CMD_MATCH_LIST: return ReceiveMatchList(frame);
     case CMD_SERVER_TIME: return ReceiveServerTime(frame);

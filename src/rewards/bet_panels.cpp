@@ -59,16 +59,6 @@ std::unique_ptr<TextBox> MakeBox(Control& parent, const std::string& name, uint3
     return box;
 }
 
-std::unique_ptr<PictureBox> MakePanel(Client& client, Control& parent, const std::string& name) {
-    auto panel = std::make_unique<PictureBox>(parent.Widget(), name);
-    client.media.LoadFormPictureWhenShown(*panel, "MainForm");
-    return panel;
-}
-
-std::unique_ptr<Image> MakeButton(Control& parent, const std::string& name) {
-    return std::make_unique<Image>(parent.Widget(), name);
-}
-
 std::string RulesText() {
     std::string text;
     for (const char* line : RULES_LINES) text += (text.empty() ? "" : "\r\n") + gbk::FromUtf8(line);
@@ -121,8 +111,7 @@ void Rewards::MakeBetControls() {
 
     c.Pic_chipinfo = MakePanel(client, table, "Pic_chipinfo");
     c.lb_chipinfo = MakeLabel(*c.Pic_chipinfo, "lb_chipinfo", COLOR_INACTIVE_BORDER, 13.5);
-    c.Pic_prizesort = MakePanel(client, table, "Pic_prizesort");
-    c.bt_prizesort = MakeButton(table, "bt_prizesort");
+    prizeRanking.MakeControls(table);
     ConnectBetHandlers();
     ConnectMemberPanel();
 }
@@ -181,10 +170,8 @@ void Rewards::InitSmokeBetPanel() {
     c.Img_yan->Tag = "0";
     client.media.LoadResPicture(*c.Img_yan, YAN_PICTURES.normal);
     PlaceRulesPanel();
-    ResetPrizeRanking();
+    prizeRanking.ResetPrizeRanking();
     c.lb_chipinfo->SetCaption(RulesText());
-    c.bt_prizesort->SetVisible(true);
-    c.bt_prizesort->ZOrder(0);
     PlaceInTwips(*c.jc_numbj, 480, -120, 1815, 495);
     PlaceInTwips(*c.jc_num, 720, 120, 1455, 255);
     for (Label* area : {c.jc_numbj.get(), c.jc_num.get()}) {
@@ -198,28 +185,6 @@ void Rewards::PlaceRulesPanel() {
     controls.Pic_chipinfo->Move(300 * sx, 170 * sy, 440 * sx, 370 * sy);
     controls.Pic_chipinfo->SetVisible(false);
     PlaceInTwips(*controls.lb_chipinfo, 240 * sx, 1200 * sy, 6255 * sx, 3975 * sy);
-}
-
-// The box and its button are placed here; what they show is the ranking's.
-void Rewards::ResetPrizeRanking() {
-    const double sx = client.session.g_scale_x, sy = client.session.g_scale_y;
-    g_prize_rank_widths = {120, 130, 105, 140, 120, 90};
-    g_prize_rank_x0 = 60;
-    g_prize_rank_y0 = 60;
-    g_prize_rank_row_h = 20;
-    Image& button = *controls.bt_prizesort;
-    button.Tag = "0";
-    client.media.LoadResPicture(button, PRIZE_SORT_PICTURES.normal);
-    controls.Pic_prizesort->Move(150 * sx, 200 * sy, 720 * sx, 297 * sy);
-    controls.Pic_prizesort->SetVisible(false);
-    button.SetLeft(930 * sx);
-    button.SetTop(622 * sy);
-    g_prize_rank_refresh = 0;
-    g_prize_rank_first_query = -1;
-    for (size_t row = 1; row < g_prize_rank_list.size() && g_prize_rank_list[row].id > 0; ++row)
-        EmptyPrizeRankRow(g_prize_rank_list[row]);
-    g_prize_rank_top_count = 0;
-    for (size_t row = 1; row < g_prize_rank_top.size(); ++row) EmptyPrizeRankRow(g_prize_rank_top[row]);
 }
 
 void Rewards::Img_yan_Click() {
@@ -242,7 +207,7 @@ void Rewards::Pic_chipinfo_KeyDown(int16_t key) {
 }
 
 bool Rewards::HideFirstShopPanel() {
-    for (PictureBox* panel : {controls.Pic_buy.get(), controls.Pic_chipinfo.get(), controls.Pic_prizesort.get()})
+    for (PictureBox* panel : {controls.Pic_buy.get(), controls.Pic_chipinfo.get(), prizeRanking.Pic_prizesort.get()})
         if (panel && panel->Visible()) {
             panel->SetVisible(false);
             return true;
@@ -251,6 +216,6 @@ bool Rewards::HideFirstShopPanel() {
 }
 
 void Rewards::HideChipPanels() {
-    for (PictureBox* panel : {controls.Pic_chipinfo.get(), controls.Pic_prizesort.get()})
+    for (PictureBox* panel : {controls.Pic_chipinfo.get(), prizeRanking.Pic_prizesort.get()})
         if (panel) panel->SetVisible(false);
 }

@@ -36,7 +36,7 @@ class Rewards {
 public:
     static constexpr int16_t SMOKE_BUY = 2;
     static constexpr int16_t SMOKE_SET_BET = 3;
-    explicit Rewards(Client& client) : client(client) {}
+    explicit Rewards(Client& client) : client(client), prizeRanking(client) {}
 
     // --- the bet and rules panels (bet_panels.cpp, bet_panel_hover.cpp) ----
     // Places the betting strip, the buy, rules and prize ranking panels and
@@ -48,9 +48,6 @@ public:
     void PlaceBuyPanel();
     void ResetBetButtonPictures();
     void PlaceRulesPanel();
-    // The prize ranking box and button placed, its rows and query state
-    // back to the first opening.
-    void ResetPrizeRanking();
     void Img_yan_Click();
     // The pointer over the table's surface: its buttons in their normal
     // pictures.
@@ -106,21 +103,6 @@ public:
     void Img_buy_buy_bt_Click();
     // Recharge image 1 (online bank) or 2 (Alipay).
     void img_chzhi_Click(int index);
-
-    // --- the prize ranking (prize_rank_list.cpp, prize_rank_panel.cpp) ------
-    // A command 94 list frame merged into the rows; the open box redrawn.
-    void ParsePrizeRankList(const FrameReader& frame);
-    void InsertPrizeRankRecord(const PrizeRankRecord& rec);
-    void OfferPinnedRow(const PrizeRankRecord& rec);
-    void SendPrizeRankQuery(uint32_t value);
-    void bt_prizesort_Click();
-    void Pic_prizesort_KeyDown(int16_t key);
-    void DrawPrizeRankList();
-    // The record display row r (1 to 9) shows.
-    const PrizeRankRecord& PrizeRankRowShown(int r) const;
-    // The items of a record as "name count unit " for each item the item
-    // table knows.
-    std::string FormatPrizeItems(const PrizeRankRecord& rec) const;
 
     // --- the membership panel and the site's pages (member_panel.cpp,
     // site_links.cpp) -------------------------------------------------------
@@ -247,6 +229,9 @@ public:
 
     Client& client;
     RewardControls controls;
+    // The prize ranking box, its rows and its query (prize_rank_list.cpp,
+    // prize_rank_panel.cpp).
+    PrizeRanking prizeRanking;
     std::unique_ptr<ExchangeForm> exchangeFrm;
 
     // The jade tasks file, rows from 1 (row 0 stays empty).
@@ -267,19 +252,6 @@ public:
     uint8_t g_pool_roll_digit = 0;
     int64_t g_pool_step_time = 0;
 
-    // The prize ranking's rows (1 to 9 and 1 to 3; row 0 unused), layout and
-    // query state.
-    std::array<PrizeRankRecord, 10> g_prize_rank_list{};
-    std::array<PrizeRankRecord, 4> g_prize_rank_top{};
-    int16_t g_prize_rank_top_count = 0;
-    int16_t g_prize_rank_refresh = 0;
-    int16_t g_prize_rank_first_query = -1;
-    // Pixels: the first column's centre, the distances to the next centres,
-    // the rows' top and height.
-    std::array<int16_t, 6> g_prize_rank_widths{};
-    float g_prize_rank_x0 = 0;
-    float g_prize_rank_y0 = 0;
-    int16_t g_prize_rank_row_h = 0;
 
     int16_t g_bet_fixed = 0;
     int16_t g_start_buy_flg = 0;
