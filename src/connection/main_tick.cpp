@@ -41,7 +41,7 @@ void Connection::ModuleTicks() {
     client.matches.refreshLeftTime();
     rewards.StepHandEnd();
     client.panels.words.CountEmoticonTick();
-    if (rewards.g_pool_rolling) rewards.UpdateJackpotDigits();
+    if (rewards.jackpot.Rolling()) rewards.jackpot.UpdateJackpotDigits();
 }
 
 void Connection::LoginStep() {

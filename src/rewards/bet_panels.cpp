@@ -76,8 +76,8 @@ void Rewards::MakeBetControls() {
     c.Pic_prize = MakePanel(client, table, "Pic_prize");
     Control& strip = *c.Pic_prize;
     for (size_t i = 0; i < JACKPOT_PLACES; ++i) {
-        c.Lb_prize[i] = MakeLabel(strip, ArrayName("Lb_prize", int(i)), COLOR_GREEN, 12);
-        c.Lb_prize[i]->SetFontBold(true);
+        jackpot.Lb_prize[i] = MakeLabel(strip, ArrayName("Lb_prize", int(i)), COLOR_GREEN, 12);
+        jackpot.Lb_prize[i]->SetFontBold(true);
     }
     c.Img_yan = MakeButton(strip, "Img_yan");
     PlaceInTwips(*c.Img_yan, 2400, 0, 420, 450);
@@ -156,7 +156,9 @@ void Rewards::InitSmokeBetPanel() {
     if (!controls.Pic_prize) MakeBetControls();
     RewardControls& c = controls;
     PlaceBuyPanel();
-    ResetJackpotDisplay();
+    c.Pic_prize->Move(104, 654, 528, 33);
+    c.Pic_prize->SetVisible(true);
+    jackpot.ResetJackpotDisplay();
     PlaceInTwips(*c.Img_chip_bt, 4680, 50, 705, 375);
     ResetBetButtonPictures();
     PlaceInTwips(*c.Txt_chip, 3800, 120, 340, 210);
@@ -185,6 +187,10 @@ void Rewards::PlaceRulesPanel() {
     controls.Pic_chipinfo->Move(300 * sx, 170 * sy, 440 * sx, 370 * sy);
     controls.Pic_chipinfo->SetVisible(false);
     PlaceInTwips(*controls.lb_chipinfo, 240 * sx, 1200 * sy, 6255 * sx, 3975 * sy);
+}
+
+void Rewards::ShowBettingStrip(bool on) {
+    if (controls.Pic_prize) controls.Pic_prize->SetVisible(on);
 }
 
 void Rewards::Img_yan_Click() {

@@ -98,7 +98,7 @@ void Rewards::ApplyDefaultBet(int32_t force) {
 void Rewards::ReceiveOwnedBag() {
     MadeControls(*this).Lb_mysmoke->SetCaption(std::to_string(client.shop.GetOwnedItemCount(ShopState::ITEM_CIGARETTE)));
     ApplyDefaultBet(0);
-    SendJackpotQuery();
+    jackpot.SendJackpotQuery();
 }
 
 void Rewards::ReceiveCigaretteChange(int64_t before) {

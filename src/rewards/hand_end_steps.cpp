@@ -60,5 +60,5 @@ void Rewards::ReceiveHandRewards(double prize, const std::string& jade_text) {
     if (g_lottery_prize > 0)
         handEnd.PrizeWon();
     else
-        g_pool_rolling = false;
+        jackpot.StopRolling();
 }

@@ -14,14 +14,12 @@
 
 class Client;
 
-// Digit places of the lottery prize and of the jackpot.
+// Digit places of the lottery prize.
 constexpr size_t PRIZE_PLACES = 11;
-constexpr size_t JACKPOT_PLACES = 12;
 
 struct RewardControls {
     // The betting strip below the table.
     std::unique_ptr<PictureBox> Pic_prize;
-    std::array<std::unique_ptr<Label>, 12> Lb_prize;
     std::unique_ptr<Image> Img_yan;
     std::unique_ptr<TextBox> Txt_chip;
     std::unique_ptr<Image> Img_reduce_bt;

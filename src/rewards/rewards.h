@@ -2,6 +2,7 @@
 // Rewards and shop.
 #include "rewards/exchange_window.h"
 #include "rewards/hand_end_sequence.h"
+#include "rewards/jackpot.h"
 #include "rewards/prize_rank.h"
 #include "rewards/reward_controls.h"
 #include "shop/shop_state.h"
@@ -36,7 +37,7 @@ class Rewards {
 public:
     static constexpr int16_t SMOKE_BUY = 2;
     static constexpr int16_t SMOKE_SET_BET = 3;
-    explicit Rewards(Client& client) : client(client), prizeRanking(client) {}
+    explicit Rewards(Client& client) : client(client), prizeRanking(client), jackpot(client) {}
 
     // --- the bet and rules panels (bet_panels.cpp, bet_panel_hover.cpp) ----
     // Places the betting strip, the buy, rules and prize ranking panels and
@@ -136,7 +137,6 @@ public:
     // The lottery banner and the jackpot labels back to their first state
     // (made on the first call), nothing drawn or rolling.
     void ResetLotteryDisplay();
-    void ResetJackpotDisplay();
     // The betting strip below the table shown (ordinary tables) or hidden
     // (match rooms).
     void ShowBettingStrip(bool on);
@@ -148,12 +148,6 @@ public:
     void StopPrizeDigits();
     void ShowLotteryFinal();
     void HideLotteryDisplay();
-    void UpdateJackpotDigits();
-    // Asks the server for the jackpot amount; never from a match room.
-    void SendJackpotQuery();
-    // A jackpot amount from the server: a changed amount rolls in, a first
-    // or repeated one shows at once.
-    void ReceiveJackpot(double amount);
     // A hand's lottery prize (below 1000 none) and jade reward text.
     void ReceiveHandRewards(double prize, const std::string& jade_text);
 
@@ -232,6 +226,8 @@ public:
     // The prize ranking box, its rows and its query (prize_rank_list.cpp,
     // prize_rank_panel.cpp).
     PrizeRanking prizeRanking;
+    // The jackpot amount on the betting strip (jackpot.cpp).
+    Jackpot jackpot;
     std::unique_ptr<ExchangeForm> exchangeFrm;
 
     // The jade tasks file, rows from 1 (row 0 stays empty).
@@ -245,12 +241,6 @@ public:
     // The lottery prize.
     double g_lottery_prize = 0;
 
-    // The jackpot.
-    double g_pool_amount = 0;
-    bool g_pool_rolling = false;
-    uint8_t g_pool_roll_pos = 0;
-    uint8_t g_pool_roll_digit = 0;
-    int64_t g_pool_step_time = 0;
 
 
     int16_t g_bet_fixed = 0;

@@ -51,7 +51,7 @@ TEST_F(LotteryAndJackpot, StartButtonWhileRollingStopsOnThePrizeAndTheDrawEnds) 
     EXPECT_EQ(Shown(controls().APNG_prizenum), "5000");
 }
 
-std::string Jackpot(RewardControls& c) {
+std::string JackpotText(const Jackpot& c) {
     std::string shown;
     for (const auto& label : c.Lb_prize) shown += label->Visible() ? label->Caption() : std::string(".");
     return shown;
@@ -63,40 +63,40 @@ TEST_F(LotteryAndJackpot, JackpotQueryIsCommand95AloneAndNeverFromAMatchRoom) {
     FrameLink& link = client().connection.link;
     while (link.HasFrameToSend()) link.TakeFrameToSend();
     link.g_echo_tag = {0xAB, 0xCD};
-    rewards().SendJackpotQuery();
+    rewards().jackpot.SendJackpotQuery();
     ASSERT_TRUE(link.HasFrameToSend());
     Frame query{};
     query[3] = CMD_ACTIVITY;
     EXPECT_EQ(link.TakeFrameToSend(), query);
     client().matches.G_MatchType = 2;
-    rewards().SendJackpotQuery();
+    rewards().jackpot.SendJackpotQuery();
     EXPECT_FALSE(link.HasFrameToSend());
 }
 
 TEST_F(LotteryAndJackpot, FirstJackpotShowsAtOnceAndAChangedOneRollsIn) {
     Dispatch(ActivityFrame(ACTIVITY_JACKPOT, "123456"));
-    EXPECT_EQ(Jackpot(controls()), "......123456");
-    EXPECT_FALSE(rewards().g_pool_rolling);
+    EXPECT_EQ(JackpotText(rewards().jackpot), "......123456");
+    EXPECT_FALSE(rewards().jackpot.g_pool_rolling);
     Dispatch(ActivityFrame(ACTIVITY_JACKPOT, "654321"));
-    EXPECT_TRUE(rewards().g_pool_rolling);
+    EXPECT_TRUE(rewards().jackpot.g_pool_rolling);
     // Each place counts 0 to 9 (five steps over 200 ms, five over 100 ms),
     // then settles; the units first.
-    const int64_t rolled = TickUntil([&] { return !rewards().g_pool_rolling; });
+    const int64_t rolled = TickUntil([&] { return !rewards().jackpot.g_pool_rolling; });
     EXPECT_GT(rolled, 6 * 1500);
-    EXPECT_EQ(Jackpot(controls()), "......654321");
+    EXPECT_EQ(JackpotText(rewards().jackpot), "......654321");
     Dispatch(ActivityFrame(ACTIVITY_JACKPOT, "654321"));
-    EXPECT_FALSE(rewards().g_pool_rolling);
-    EXPECT_EQ(Jackpot(controls()), "......654321");
+    EXPECT_FALSE(rewards().jackpot.g_pool_rolling);
+    EXPECT_EQ(JackpotText(rewards().jackpot), "......654321");
 }
 
 TEST_F(LotteryAndJackpot, UnitsSettleFirstWhileThePlacesLeftOfThemCount) {
     Dispatch(ActivityFrame(ACTIVITY_JACKPOT, "11"));
     Dispatch(ActivityFrame(ACTIVITY_JACKPOT, "27"));
-    TickUntil([&] { return rewards().g_pool_roll_pos == 1; });
-    EXPECT_EQ(controls().Lb_prize[11]->Caption(), "7");
+    TickUntil([&] { return rewards().jackpot.g_pool_roll_pos == 1; });
+    EXPECT_EQ(rewards().jackpot.Lb_prize[11]->Caption(), "7");
     TickFor(300);
-    EXPECT_EQ(controls().Lb_prize[11]->Caption(), "7");
-    EXPECT_NE(controls().Lb_prize[10]->Caption(), "2");
+    EXPECT_EQ(rewards().jackpot.Lb_prize[11]->Caption(), "7");
+    EXPECT_NE(rewards().jackpot.Lb_prize[10]->Caption(), "2");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ bool BettingStripShot(const QString& path, const std::function<bool(QWidget*, co
     client.shop.SetNetDirectionAndRoomBase(1, 200);
     client.shop.g_owned_items = {{}, {ShopState::ITEM_CIGARETTE, 25, 0}};
     rewards.ReceiveOwnedBag();
-    rewards.ReceiveJackpot(1286400);
+    rewards.jackpot.ReceiveJackpot(1286400);
     rewards.Img_add_bt_Click();
     rewards.Img_add_bt_Click();
     rewards.Img_buy_bt_Click();
