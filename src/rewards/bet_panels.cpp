@@ -113,7 +113,8 @@ void Rewards::MakeBetControls() {
     c.lb_chipinfo = MakeLabel(*c.Pic_chipinfo, "lb_chipinfo", COLOR_INACTIVE_BORDER, 13.5);
     prizeRanking.MakeControls(table);
     ConnectBetHandlers();
-    ConnectMemberPanel();
+    memberPanel.ConnectMemberPanel();
+    ConnectExchangeButton();
 }
 
 void Rewards::PlaceBuyPanel() {

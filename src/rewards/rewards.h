@@ -3,6 +3,7 @@
 #include "rewards/exchange_window.h"
 #include "rewards/hand_end_sequence.h"
 #include "rewards/jackpot.h"
+#include "rewards/member_panel.h"
 #include "rewards/prize_rank.h"
 #include "rewards/reward_controls.h"
 #include "shop/shop_state.h"
@@ -37,7 +38,7 @@ class Rewards {
 public:
     static constexpr int16_t SMOKE_BUY = 2;
     static constexpr int16_t SMOKE_SET_BET = 3;
-    explicit Rewards(Client& client) : client(client), prizeRanking(client), jackpot(client) {}
+    explicit Rewards(Client& client) : client(client), prizeRanking(client), jackpot(client), memberPanel(client) {}
 
     // --- the bet and rules panels (bet_panels.cpp, bet_panel_hover.cpp) ----
     // Places the betting strip, the buy, rules and prize ranking panels and
@@ -105,13 +106,7 @@ public:
     // Recharge image 1 (online bank) or 2 (Alipay).
     void img_chzhi_Click(int index);
 
-    // --- the membership panel and the site's pages (member_panel.cpp,
-    // site_links.cpp) -------------------------------------------------------
-    void ConnectMemberPanel();
-    // The panel for the player at screen position 0 to 3, when a member.
-    void img_vip_Click(int position);
-    void HideMemberPanel();
-    void img_buyvip_Click();
+    // --- the site's pages (site_links.cpp) ---------------------------------
     // The own account's signed membership purchase page; nothing for a
     // blank name or without the site's settings.
     void OpenMemberLink();
@@ -119,10 +114,12 @@ public:
     // A page of the operator's site; nothing without a site address.
     void OpenSitePage(const std::string& path);
 
-    // --- the prize exchange window (exchange_window.cpp, member_panel.cpp) --
+    // --- the prize exchange window (exchange_window.cpp, exchange_button.cpp)
     // The window hidden when shown; else made on the first use, centred
     // over the table window and shown.
     void ImgJadeExch_MouseUp();
+    // The jade exchange button's handlers, connected once.
+    void ConnectExchangeButton();
 
     // --- jade tasks (jade_tasks.cpp) ---------------------------------------
     // Reads "jadetask.xml", lays out the task panel and the jade reward
@@ -228,6 +225,8 @@ public:
     PrizeRanking prizeRanking;
     // The jackpot amount on the betting strip (jackpot.cpp).
     Jackpot jackpot;
+    // The membership panel over the table (member_panel.cpp).
+    MemberPanel memberPanel;
     std::unique_ptr<ExchangeForm> exchangeFrm;
 
     // The jade tasks file, rows from 1 (row 0 stays empty).
