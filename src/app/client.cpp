@@ -30,6 +30,7 @@ Client::Client(Platform& platform)
       seats(*this),
       settlement(*this),
       matches(*this),
+      shop(*this),
       rewards(*this),
       props(*this),
       video(*this),

@@ -14,6 +14,7 @@
 #include "seats/seats.h"
 #include "session/table_session.h"
 #include "settlement/settlement.h"
+#include "shop/shop.h"
 #include "table/table.h"
 #include "video/video.h"
 
@@ -61,6 +62,7 @@ public:
     Seats seats;
     Settlement settlement;
     Matches matches;
+    Shop shop;
     Rewards rewards;
     Props props;
     Video video;

@@ -66,10 +66,6 @@ public:
     // The match channel's frames go out as their builder left them: no echo
     // tag is stamped. A full ring drops the frame, as for every other.
     void QueueUntaggedFrame(const Frame& frame);
-    // The props frames parked during the last settlement go out with the
-    // local seat; a slot whose hold is still set keeps its frame. The hold of
-    // the purchase slot ends.
-    void SendParkedFrames(uint8_t seat);
     // The frame link's reader, then the seat name of a command 3.
     void ReadPacket();
     // The frame read last, as its handlers take it.
@@ -211,15 +207,9 @@ public:
     // The start countdown runs from `seconds`, its digits green over the
     // clock, both in front.
     void StartStartCountdown(int16_t seconds);
-    // A settlement frame arrived: the props frames of the next hand start are
-    // parked (both slots emptied) and player-left frames wait until the
+    // A settlement frame arrived: player-left frames wait until the
     // settlement ends.
-    void BeginSettlement() {
-        g_hold_deferred = g_hold_deferred2 = true;
-        g_deferred_frame1.fill(0);
-        g_deferred_frame2.fill(0);
-        g_settling = -1;
-    }
+    void BeginSettlement() { g_settling = -1; }
     void EndSettlement() { g_settling = 0; }
     // --- the table's break-up and departures (commands 16 and 21) --------
     void StopStartCountdown() { g_start_countdown_on = false; }
@@ -241,16 +231,6 @@ public:
         Winsock1.Close();
         g_start_countdown_on = false;
     }
-
-    // Props frames held back while a settlement is received.
-    Frame g_deferred_frame1{};
-    Frame g_deferred_frame2{};
-    // Set: the next cigarette purchase frame (sub-code 129) is parked in
-    // g_deferred_frame1 instead of sent.
-    bool g_hold_deferred = false;
-    // Set: the next cigarette show frame (sub-code 386) queued outside a hand
-    // is parked in g_deferred_frame2.
-    bool g_hold_deferred2 = false;
 
     // Start-up and link state.
     int16_t g_settling = 0;

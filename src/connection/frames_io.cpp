@@ -18,18 +18,6 @@ void Connection::QueueRawPacket(Frame& frame) {
     QueueFrame(frame);
 }
 
-void Connection::SendParkedFrames(uint8_t seat) {
-    const std::pair<Frame*, bool> parked[] = {{&g_deferred_frame1, g_hold_deferred},
-                                              {&g_deferred_frame2, g_hold_deferred2}};
-    for (auto [frame, held] : parked) {
-        if ((*frame)[3] == 0 || held) continue;
-        (*frame)[6] = seat;
-        QueueRawPacket(*frame);
-        (*frame)[3] = 0;
-    }
-    g_hold_deferred = false;
-}
-
 void Connection::QueueFrame(Frame& frame) {
     link.StampEchoTag(frame);
     QueueUntaggedFrame(frame);

@@ -56,11 +56,9 @@ void Connection::SendLoginFrame() {
 }
 
 void Connection::ReceiveLoginReply(const FrameReader& frame) {
-    g_hold_deferred = g_hold_deferred2 = false;
+    client.shop.ForgetHeldFrames();
     g_continue_flags[1] = 0;
     client.matches.SetLeavingByExitDialog(false);
-    g_deferred_frame1.fill(0);
-    g_deferred_frame2.fill(0);
     g_settling = 0;
     client.session.ForgetHands();
     client.settlement.StartSession();

@@ -39,12 +39,9 @@ void Connection::TimerBong_Timer() {
 void Connection::ModuleTicks() {
     Rewards& rewards = client.rewards;
     client.matches.refreshLeftTime();
-    if (rewards.g_draw_running) rewards.UpdateLotteryDraw();
-    if (rewards.g_jade_tick_on) rewards.UpdateJadeRewardDisplay();
-    if (rewards.g_jade_tick2_on) rewards.UpdateHandEndDisplay();
-    if (rewards.g_jade_tick3_on) rewards.AdvanceRewardSequence();
+    rewards.StepHandEnd();
     client.panels.words.CountEmoticonTick();
-    if (rewards.g_pool_rolling) rewards.UpdateJackpotDigits();
+    if (rewards.jackpot.Rolling()) rewards.jackpot.UpdateJackpotDigits();
 }
 
 void Connection::LoginStep() {
@@ -75,20 +72,10 @@ void Connection::SendStep() {
     g_send_ticks.Wrap();
 }
 
-// Props frames of the cigarette purchase are parked while a settlement is
-// received; the dispatcher sends them when the next hand starts.
+// Props frames of the cigarette purchase are held by the shop while a
+// settlement is received; the dispatcher sends them when the next hand starts.
 void Connection::SendOrHoldFrame(const Frame& frame) {
-    const int sub = ((frame[8] << 8) | frame[9]) / 8;
-    if (frame[3] == CMD_PROP_USE && g_hold_deferred && sub == PROP_SUB_SMOKE) {
-        g_hold_deferred = false;
-        g_deferred_frame1 = frame;
-    } else if (frame[3] == CMD_PROP_USE && !client.dispatch.g_in_session && g_hold_deferred2 &&
-               sub == PROP_SUB_SMOKE_SHOW) {
-        g_hold_deferred2 = false;
-        g_deferred_frame2 = frame;
-    } else {
-        Winsock1.SendData(frame.data(), frame.size());
-    }
+    if (!client.shop.HoldFrame(frame, client.dispatch.g_in_session)) Winsock1.SendData(frame.data(), frame.size());
 }
 
 void Connection::ReceiveStep() {

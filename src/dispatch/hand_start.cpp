@@ -15,7 +15,7 @@ constexpr int DICE_DOUBLING_BYTE = 16;
 void Dispatch::ReceiveHandStart(const MsgInfo& info, const FrameReader& frame) {
     Connection& connection = client.connection;
     Table& table = client.table;
-    connection.SendParkedFrames(table.custom[0].seat);
+    client.shop.SendParkedFrames(table.custom[0].seat);
     connection.OpenHand();
     // A playing client cleared the table when the players got ready.
     if (client.session.IsWatching()) ClearTableForHand();

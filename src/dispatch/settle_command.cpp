@@ -22,6 +22,8 @@ double Amount(const FrameReader& frame, int at, bool negate) {
 }  // namespace
 
 void Dispatch::ReceiveSettle(const MsgInfo& info, const FrameReader& frame) {
+    // The props frames of the next hand start are held over the settlement.
+    client.shop.HoldPurchaseFrames();
     client.connection.BeginSettlement();
     const int position = client.table.PositionOfSeat(info.seat & 15);
     g_hand_running = 0;

@@ -67,7 +67,7 @@ void Matches::ReceiveActivity(const FrameReader& frame) {
     const bool reward_text = kind == ACTIVITY_LOTTERY || kind == ACTIVITY_WEALTH;
     const std::string text = MatchText(frame, reward_text ? REWARD_TEXT : TEXT);
     switch (kind) {
-    case ACTIVITY_JACKPOT: return client.rewards.ReceiveJackpot(LeadingNumber(text));
+    case ACTIVITY_JACKPOT: return client.rewards.jackpot.ReceiveJackpot(LeadingNumber(text));
     case ACTIVITY_MESSAGE: return client.media.ShowSysMsg(WithGameName(text));
     case ACTIVITY_SCROLL: {
         const uint32_t color = frame.Byte(COLOR_RED) | frame.Byte(COLOR_RED + 1) << 8 | frame.Byte(COLOR_RED + 2) << 16;

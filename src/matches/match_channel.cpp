@@ -14,9 +14,7 @@ void Matches::initMatchData() {
     g_banner_lines.assign(1, {});
 
     book.ClearTables();
-    g_item_count = 0;
-    g_item_table.assign(1, {});
-    g_owned_items.assign(1, {});
+    client.shop.ForgetItems();
 
     g_match_state_last = 0;
     g_match_mine_received = 0;
@@ -57,14 +55,14 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
     case CMD_OTHER_COINS: return ReceiveOtherCoins(frame);
     case CMD_MATCH_RANKING: return ReceiveRankingPage(frame);
     case CMD_SMOKE: return ReceiveSmokeNotice(frame);
-    case CMD_PRIZE_RANK: return client.rewards.ParsePrizeRankList(frame);
+    case CMD_PRIZE_RANK: return client.rewards.prizeRanking.ParsePrizeRankList(frame);
     case CMD_ACTIVITY: return ReceiveActivity(frame);
     case CMD_MATCH_LIST: return ReceiveMatchList(frame);
     case CMD_SERVER_TIME: return ReceiveServerTime(frame);
     case CMD_MATCH_SCHEDULE: return ReceiveSchedule(frame);
     case CMD_MATCH_NEXT: return ReceiveNextRun(frame);
-    case CMD_PROP_BAG: return ReceivePropBag(frame);
-    case CMD_PROP_CHANGE: return ReceivePropChange(frame);
+    case CMD_PROP_BAG: return client.shop.ReceivePropBag(frame);
+    case CMD_PROP_CHANGE: return client.shop.ReceivePropChange(frame);
     default: return client.LogUnknown("command", command);
     }
 }

@@ -2,7 +2,7 @@
 // tick from the millisecond tick count.
 #include "app/client.h"
 #include "connection/channel_commands.h"
-#include "matches/match_numbers.h"
+#include "connection/match_numbers.h"
 #include "matches/match_times.h"
 #include "platform/clock.h"
 

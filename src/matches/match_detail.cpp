@@ -104,14 +104,14 @@ void ShowSignState(Client& client, MatchPanels& p, const MatchRecord& run) {
 // names are never made.
 const PrizeTable& Matches::TypePrizes(MatchTypeRecord& type) {
     if (type.TypePrize.empty() && !type.TypePz.empty())
-        type.TypePrize = PrizeTableOf(type.TypePz, ListItems{g_item_table, g_item_count});
+        type.TypePrize = PrizeTableOf(type.TypePz, ListItems{client.shop.g_item_table, client.shop.g_item_count});
     return type.TypePrize;
 }
 
 std::array<std::string, 3> Matches::FirstTypePrize(const MatchTypeRecord& type) const {
     if (!type.TypePrize.empty()) return type.TypePrize[0];
     if (type.TypePz.empty()) return {};
-    return FirstPrizeOf(type.TypePz, ListItems{g_item_table, g_item_count});
+    return FirstPrizeOf(type.TypePz, ListItems{client.shop.g_item_table, client.shop.g_item_count});
 }
 
 bool Matches::SetMatchPrizeTable(const MatchRecord& match, int32_t jadeBase, const std::string& startText) {

@@ -186,17 +186,14 @@ bool Matches::GetAllMatch() {
     if (!root) return false;
     try {
         if (const XmlElement items = root.Child("item")) {
-            g_item_table = ReadItems(items, client.rewards.g_net_direction == 2);
-            g_item_count = static_cast<int16_t>(g_item_table.size() - 1);
+            client.shop.SetItems(ReadItems(items, client.shop.IsNorthSide()));
         }
         if (const XmlElement chips = root.Child("room_chip")) {
-            g_room_chip = ReadRoomChips(chips);
-            g_room_chip_count = static_cast<int16_t>(g_room_chip.size() - 1);
-            client.rewards.ForgetBetCap();
+            client.shop.SetRoomChips(ReadRoomChips(chips));
         }
         const XmlElement info = root.Child("matchinfo");
         if (!info) return false;
-        std::vector<MatchTypeRecord> types = ReadMatchTypes(info, ListItems{g_item_table, g_item_count});
+        std::vector<MatchTypeRecord> types = ReadMatchTypes(info, ListItems{client.shop.g_item_table, client.shop.g_item_count});
         if (types.size() == 1) return false;
         book.SetMatchTypes(std::move(types));
         return true;

@@ -29,8 +29,7 @@ void Matches::ReceiveMatchList(const FrameReader& frame) {
     if (frame.Byte(z) == 0) {
         const uint8_t side = frame.Byte(z + 2);
         const uint32_t base = frame.U32LittleEndian(z + 4);
-        client.rewards.SetNetDirectionAndRoomBase(side ? side : DEFAULT_NET_DIRECTION,
-                                                  base ? base : DEFAULT_ROOM_BASE);
+        client.shop.SetNetDirectionAndRoomBase(side ? side : DEFAULT_NET_DIRECTION, base ? base : DEFAULT_ROOM_BASE);
     }
     g_match_list_url = TrimSpaces(g_match_list_url);
     if (g_match_list_url.empty()) return SwitchMatchListOff();

@@ -9,7 +9,7 @@
 //   90: 16-19 the automatic sign-up window in seconds (0: off)
 #include "app/client.h"
 #include "connection/channel_commands.h"
-#include "matches/match_numbers.h"
+#include "connection/match_numbers.h"
 #include "matches/text_region.h"
 #include "platform/gbk.h"
 

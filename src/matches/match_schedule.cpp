@@ -6,7 +6,7 @@
 //       more: none), 24-27 its length in seconds
 #include "app/client.h"
 #include "connection/channel_commands.h"
-#include "matches/match_numbers.h"
+#include "connection/match_numbers.h"
 #include "platform/runtime_error.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "app/client.h"
 #include "connection/channel_commands.h"
 #include "connection/game_name.h"
-#include "matches/match_numbers.h"
+#include "connection/match_numbers.h"
 #include "matches/start_texts.h"
 #include "matches/text_region.h"
 #include "platform/clock.h"

@@ -5,7 +5,7 @@
 // frame shows the server's notice and redraws the list.
 #include "app/client.h"
 #include "connection/channel_commands.h"
-#include "matches/match_numbers.h"
+#include "connection/match_numbers.h"
 #include "matches/text_region.h"
 #include "platform/gbk.h"
 

@@ -164,14 +164,6 @@ public:
     void ReceiveOwnCoins(const FrameReader& frame);
     void ReceiveOtherCoins(const FrameReader& frame);
 
-    // --- the prop bag (prop_bag.cpp) -----------------------------------------
-    // Command 85: the whole bag replaces the owned items; command 86: one
-    // item's new count (0 removes its row). Both refresh the props bag window.
-    void ReceivePropBag(const FrameReader& frame);
-    void ReceivePropChange(const FrameReader& frame);
-    // The row of g_item_table whose ItemCode is `code`; 0 for none.
-    int16_t FindItemRow(int32_t code) const;
-
     // --- the requests (match_requests.cpp) ---------------------------------
     // Queues a finished frame of the channel unchanged; a full send ring
     // drops it. The senders of the rewards use it too.
@@ -307,20 +299,13 @@ public:
     void Inet1_StateChanged(int state);
 
     // --- the list file (match_list_file.cpp) --------------------------------
-    // Reads matchlist/<MatchFileName> into AllMatch, g_item_table and
-    // g_room_chip; false when it yields no match types.
+    // Reads matchlist/<MatchFileName> into AllMatch and the shop's item table
+    // and room caps; false when it yields no match types.
     bool GetAllMatch();
 
     Client& client;
     // The match types, the schedule, the list's rows and what the panels show.
     MatchBook book;
-
-    // The list file's tables.
-    std::vector<MatchItem> g_item_table{1};
-    int16_t g_item_count = 0;
-    std::vector<RoomChip> g_room_chip{1};
-    int16_t g_room_chip_count = 0;
-    std::vector<OwnedItem> g_owned_items{1};
 
     // Where the list lies and how far it got (truth values, -1 or 0).
     std::string g_match_list_url;

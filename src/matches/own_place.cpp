@@ -4,7 +4,7 @@
 //   28-31 score
 #include "app/client.h"
 #include "connection/channel_commands.h"
-#include "matches/match_numbers.h"
+#include "connection/match_numbers.h"
 #include "platform/decimal_text.h"
 #include "platform/gbk.h"
 #include "platform/spaces.h"

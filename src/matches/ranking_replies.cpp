@@ -4,7 +4,7 @@
 //   whose last lead byte borrows the next byte), points (4)
 #include "app/client.h"
 #include "connection/channel_commands.h"
-#include "matches/match_numbers.h"
+#include "connection/match_numbers.h"
 #include "matches/text_region.h"
 #include "platform/decimal_text.h"
 #include "platform/runtime_error.h"

@@ -2,7 +2,7 @@
 // The props bag: the items the player owns, split into the stacks that the
 // props bag window FrmGoods shows, eight to a page, and the table's props bag
 // button Bank that opens and closes the window.
-#include "matches/match_records.h"
+#include "shop/shop_records.h"
 
 #include <cstdint>
 #include <memory>

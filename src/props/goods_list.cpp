@@ -19,15 +19,12 @@ int16_t PageNumber(const std::string& text) { return *NearestWhole<int16_t>(Lead
 GoodsBag::~GoodsBag() = default;
 
 const MatchItem* GoodsBag::GoodsItem(const GoodsEntry& entry) const {
-    const Matches& matches = client.matches;
-    const bool listed = entry.OwnIdx > 0 && entry.OwnIdx <= matches.g_item_count &&
-                        entry.OwnIdx < static_cast<int>(matches.g_item_table.size());
-    return listed ? &matches.g_item_table[entry.OwnIdx] : nullptr;
+    return client.shop.ItemAtRow(entry.OwnIdx);
 }
 
 void GoodsBag::splitGoodsInfo() {
     g_goods_list.assign(1, {});
-    const std::vector<OwnedItem>& owned = client.matches.g_owned_items;
+    const std::vector<OwnedItem>& owned = client.shop.g_owned_items;
     for (size_t i = 1; i < owned.size(); ++i) {
         const OwnedItem& item = owned[i];
         if (!GoodsItem(item) || item.OwnCount <= 0) continue;

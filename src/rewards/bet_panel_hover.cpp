@@ -7,28 +7,8 @@
 #include "platform/mouse_events.h"
 #include "rewards/bet_pictures.h"
 
-namespace {
-
-// The pointer over a button: its pointer-over picture.
-void ShowHover(Media& media, Image& button, const BetButtonPictures& pictures) {
-    if (button.Tag == "1") return;
-    button.Tag = "1";
-    media.LoadResPicture(button, pictures.hover);
-}
-
-// The pointer over the button's container: its normal picture.
-void ShowNormal(Media& media, Image& button, const BetButtonPictures& pictures) {
-    if (button.Tag == "0") return;
-    button.Tag = "0";
-    media.LoadResPicture(button, pictures.normal);
-}
-
-}  // namespace
-
 // The buttons lying on the table itself, as the pointer moves over its surface.
-void Rewards::RestoreTablePictures() {
-    if (controls.bt_prizesort) ShowNormal(client.media, *controls.bt_prizesort, PRIZE_SORT_PICTURES);
-}
+void Rewards::RestoreTablePictures() { prizeRanking.RestoreButtonPicture(); }
 
 void Rewards::ConnectBetHandlers() {
     RewardControls& c = controls;
@@ -61,7 +41,6 @@ void Rewards::ConnectBetHandlers() {
     click(*c.Img_buy_add_bt, [this] { Img_buy_add_bt_Click(); });
     click(*c.Img_buy_reduce_bt, [this] { Img_buy_reduce_bt_Click(); });
     click(*c.Img_buy_buy_bt, [this] { Img_buy_buy_bt_Click(); });
-    click(*c.bt_prizesort, [this] { bt_prizesort_Click(); });
     click(*c.Img_buy_close_bt, [&c] { c.Pic_buy->SetVisible(false); });
     for (int i = 1; i <= 2; ++i) click(*c.img_chzhi[i], [this, i] { img_chzhi_Click(i); });
     c.Txt_chip->Change = [this] { Txt_chip_Change(); };
@@ -70,8 +49,6 @@ void Rewards::ConnectBetHandlers() {
         *c.Pic_buy, [this](int16_t key, int16_t) { Pic_buy_KeyDown(key); }, nullptr, true));
     events.push_back(std::make_unique<KeyEvents>(
         *c.Pic_chipinfo, [this](int16_t key, int16_t) { Pic_chipinfo_KeyDown(key); }, nullptr, true));
-    events.push_back(std::make_unique<KeyEvents>(
-        *c.Pic_prizesort, [this](int16_t key, int16_t) { Pic_prizesort_KeyDown(key); }, nullptr, true));
 
     moves(*c.jc_num, [&c] { c.Pic_chipinfo->SetVisible(true); });
     moves(*c.jc_numbj, [&c] {
@@ -86,7 +63,6 @@ void Rewards::ConnectBetHandlers() {
     hover(*c.Img_buy_add_bt, ADD_PICTURES);
     hover(*c.Img_buy_reduce_bt, REDUCE_PICTURES);
     for (int i = 1; i <= 2; ++i) hover(*c.img_chzhi[i], RechargePictures(i));
-    hover(*c.bt_prizesort, PRIZE_SORT_PICTURES);
     // The bet button shows its pointer-over picture only while it can be pressed.
     moves(*c.Img_chip_bt, [&media, &c] {
         if (c.Img_chip_bt->Enabled() && c.Img_chip_bt->Tag == "0") ShowHover(media, *c.Img_chip_bt, CHIP_PICTURES);

@@ -59,16 +59,6 @@ std::unique_ptr<TextBox> MakeBox(Control& parent, const std::string& name, uint3
     return box;
 }
 
-std::unique_ptr<PictureBox> MakePanel(Client& client, Control& parent, const std::string& name) {
-    auto panel = std::make_unique<PictureBox>(parent.Widget(), name);
-    client.media.LoadFormPictureWhenShown(*panel, "MainForm");
-    return panel;
-}
-
-std::unique_ptr<Image> MakeButton(Control& parent, const std::string& name) {
-    return std::make_unique<Image>(parent.Widget(), name);
-}
-
 std::string RulesText() {
     std::string text;
     for (const char* line : RULES_LINES) text += (text.empty() ? "" : "\r\n") + gbk::FromUtf8(line);
@@ -86,8 +76,8 @@ void Rewards::MakeBetControls() {
     c.Pic_prize = MakePanel(client, table, "Pic_prize");
     Control& strip = *c.Pic_prize;
     for (size_t i = 0; i < JACKPOT_PLACES; ++i) {
-        c.Lb_prize[i] = MakeLabel(strip, ArrayName("Lb_prize", int(i)), COLOR_GREEN, 12);
-        c.Lb_prize[i]->SetFontBold(true);
+        jackpot.Lb_prize[i] = MakeLabel(strip, ArrayName("Lb_prize", int(i)), COLOR_GREEN, 12);
+        jackpot.Lb_prize[i]->SetFontBold(true);
     }
     c.Img_yan = MakeButton(strip, "Img_yan");
     PlaceInTwips(*c.Img_yan, 2400, 0, 420, 450);
@@ -121,10 +111,10 @@ void Rewards::MakeBetControls() {
 
     c.Pic_chipinfo = MakePanel(client, table, "Pic_chipinfo");
     c.lb_chipinfo = MakeLabel(*c.Pic_chipinfo, "lb_chipinfo", COLOR_INACTIVE_BORDER, 13.5);
-    c.Pic_prizesort = MakePanel(client, table, "Pic_prizesort");
-    c.bt_prizesort = MakeButton(table, "bt_prizesort");
+    prizeRanking.MakeControls(table);
     ConnectBetHandlers();
-    ConnectMemberPanel();
+    memberPanel.ConnectMemberPanel();
+    ConnectExchangeButton();
 }
 
 void Rewards::PlaceBuyPanel() {
@@ -167,7 +157,9 @@ void Rewards::InitSmokeBetPanel() {
     if (!controls.Pic_prize) MakeBetControls();
     RewardControls& c = controls;
     PlaceBuyPanel();
-    ResetJackpotDisplay();
+    c.Pic_prize->Move(104, 654, 528, 33);
+    c.Pic_prize->SetVisible(true);
+    jackpot.ResetJackpotDisplay();
     PlaceInTwips(*c.Img_chip_bt, 4680, 50, 705, 375);
     ResetBetButtonPictures();
     PlaceInTwips(*c.Txt_chip, 3800, 120, 340, 210);
@@ -176,15 +168,13 @@ void Rewards::InitSmokeBetPanel() {
     c.Txt_chip->SetText("");
     g_bet_fixed = 0;
     c.Img_chip_bt->SetEnabled(true);
-    g_bet_cap = 0;
+    client.shop.ForgetBetCap();
     ResetLotteryDisplay();
     c.Img_yan->Tag = "0";
     client.media.LoadResPicture(*c.Img_yan, YAN_PICTURES.normal);
     PlaceRulesPanel();
-    ResetPrizeRanking();
+    prizeRanking.ResetPrizeRanking();
     c.lb_chipinfo->SetCaption(RulesText());
-    c.bt_prizesort->SetVisible(true);
-    c.bt_prizesort->ZOrder(0);
     PlaceInTwips(*c.jc_numbj, 480, -120, 1815, 495);
     PlaceInTwips(*c.jc_num, 720, 120, 1455, 255);
     for (Label* area : {c.jc_numbj.get(), c.jc_num.get()}) {
@@ -200,26 +190,8 @@ void Rewards::PlaceRulesPanel() {
     PlaceInTwips(*controls.lb_chipinfo, 240 * sx, 1200 * sy, 6255 * sx, 3975 * sy);
 }
 
-// The box and its button are placed here; what they show is the ranking's.
-void Rewards::ResetPrizeRanking() {
-    const double sx = client.session.g_scale_x, sy = client.session.g_scale_y;
-    g_prize_rank_widths = {120, 130, 105, 140, 120, 90};
-    g_prize_rank_x0 = 60;
-    g_prize_rank_y0 = 60;
-    g_prize_rank_row_h = 20;
-    Image& button = *controls.bt_prizesort;
-    button.Tag = "0";
-    client.media.LoadResPicture(button, PRIZE_SORT_PICTURES.normal);
-    controls.Pic_prizesort->Move(150 * sx, 200 * sy, 720 * sx, 297 * sy);
-    controls.Pic_prizesort->SetVisible(false);
-    button.SetLeft(930 * sx);
-    button.SetTop(622 * sy);
-    g_prize_rank_refresh = 0;
-    g_prize_rank_first_query = -1;
-    for (size_t row = 1; row < g_prize_rank_list.size() && g_prize_rank_list[row].id > 0; ++row)
-        EmptyPrizeRankRow(g_prize_rank_list[row]);
-    g_prize_rank_top_count = 0;
-    for (size_t row = 1; row < g_prize_rank_top.size(); ++row) EmptyPrizeRankRow(g_prize_rank_top[row]);
+void Rewards::ShowBettingStrip(bool on) {
+    if (controls.Pic_prize) controls.Pic_prize->SetVisible(on);
 }
 
 void Rewards::Img_yan_Click() {
@@ -242,7 +214,7 @@ void Rewards::Pic_chipinfo_KeyDown(int16_t key) {
 }
 
 bool Rewards::HideFirstShopPanel() {
-    for (PictureBox* panel : {controls.Pic_buy.get(), controls.Pic_chipinfo.get(), controls.Pic_prizesort.get()})
+    for (PictureBox* panel : {controls.Pic_buy.get(), controls.Pic_chipinfo.get(), prizeRanking.Pic_prizesort.get()})
         if (panel && panel->Visible()) {
             panel->SetVisible(false);
             return true;
@@ -251,6 +223,6 @@ bool Rewards::HideFirstShopPanel() {
 }
 
 void Rewards::HideChipPanels() {
-    for (PictureBox* panel : {controls.Pic_chipinfo.get(), controls.Pic_prizesort.get()})
+    for (PictureBox* panel : {controls.Pic_chipinfo.get(), prizeRanking.Pic_prizesort.get()})
         if (panel) panel->SetVisible(false);
 }

@@ -13,11 +13,6 @@
 
 namespace {
 
-constexpr int64_t CAP_WITHOUT_ROWS = 99;
-constexpr double ROOM_KIND_UNIT = 65536;
-constexpr int64_t ROOM_KINDS = 256;
-constexpr char OTHER_ROOMS[] = "other";
-
 // A count as the request carries it: never below 0, at most the 32-bit range.
 uint32_t RequestCount(int64_t count) {
     return static_cast<uint32_t>(std::clamp<int64_t>(count, 0, std::numeric_limits<int32_t>::max()));
@@ -31,40 +26,6 @@ RewardControls& MadeControls(Rewards& rewards) {
 }
 
 }  // namespace
-
-int64_t Rewards::RoomKind() const {
-    return shop::WholeValue(client.dispatch.Detail[0].roominfo / ROOM_KIND_UNIT) % ROOM_KINDS;
-}
-
-// A negative kind (no room sends one) takes the "other" row. A cap below 0
-// counts as 0: a bet is never cut below nothing.
-void Rewards::CalcMaxBet() {
-    g_bet_cap = 0;
-    const int64_t kind = RoomKind();
-    g_bet_cap_kind = kind;
-    // Rows 1 to the row count (row 0 is never used).
-    const auto& table = client.matches.g_room_chip;
-    const auto first = table.begin() + std::min<size_t>(1, table.size());
-    const auto last = first + std::clamp<int64_t>(client.matches.g_room_chip_count, 0, table.end() - first);
-    if (kind == 0 || first == last) g_bet_cap = CAP_WITHOUT_ROWS;
-    if (kind >= 0) {
-        const auto row = std::find_if(first, last, [&](const RoomChip& r) { return LeadingNumber(r.ChipRoom) == kind; });
-        if (row != last) g_bet_cap = row->ChipMax;
-    }
-    if (g_bet_cap <= 1) {
-        const auto other = std::find_if(first, last, [](const RoomChip& r) { return r.ChipRoom == OTHER_ROOMS; });
-        if (other != last) g_bet_cap = other->ChipMax;
-    }
-    g_bet_cap = std::max<int64_t>(g_bet_cap, 0);
-}
-
-// The item bag may come before the own record: a cap worked out for no room
-// kind must not stay once the record names the room.
-int64_t Rewards::BetCap() {
-    if (RoomKind() != g_bet_cap_kind) g_bet_cap = 0;
-    if (g_bet_cap <= 1) CalcMaxBet();
-    return g_bet_cap;
-}
 
 void Rewards::SendSmokeRequest(int16_t operation, int32_t item, int64_t count) {
     Frame frame{};
@@ -82,20 +43,20 @@ double Rewards::Bet() const { return LeadingNumber(controls.Txt_chip->Text()); }
 // the nesting ends.
 void Rewards::Txt_chip_Change() {
     TextBox& box = *controls.Txt_chip;
-    const int64_t owned = std::max<int64_t>(GetOwnedItemCount(ITEM_CIGARETTE), 0);
+    const int64_t owned = std::max<int64_t>(client.shop.GetOwnedItemCount(ShopState::ITEM_CIGARETTE), 0);
     if (!box.Text().empty()) box.SetText(std::to_string(shop::WholePart(Bet())));
     if (Bet() < 0) box.SetText("1");
-    if (Bet() > BetCap()) box.SetText(std::to_string(g_bet_cap));
+    if (Bet() > client.shop.BetCap()) box.SetText(std::to_string(client.shop.g_bet_cap));
     if (Bet() >= owned) {
         box.SetText(std::to_string(owned));
-        if (GetItemPrice(ITEM_CIGARETTE) > 0) ShowBuyPanel();
+        if (client.shop.GetItemPrice(ShopState::ITEM_CIGARETTE) > 0) ShowBuyPanel();
         StartBuyCount();
     }
 }
 
 // At the cap this writes cap + 1, which the box's rule puts back.
 void Rewards::Img_add_bt_Click() {
-    if (Bet() <= BetCap()) controls.Txt_chip->SetText(std::to_string(shop::WholePart(Bet()) + 1));
+    if (Bet() <= client.shop.BetCap()) controls.Txt_chip->SetText(std::to_string(shop::WholePart(Bet()) + 1));
 }
 
 void Rewards::Img_reduce_bt_Click() {
@@ -104,11 +65,11 @@ void Rewards::Img_reduce_bt_Click() {
 
 // Once a hand: the bet goes to the server and becomes the account's default.
 void Rewards::Img_chip_bt_Click() {
-    const double cap = static_cast<double>(BetCap());
-    const double owned = static_cast<double>(GetOwnedItemCount(ITEM_CIGARETTE));
+    const double cap = static_cast<double>(client.shop.BetCap());
+    const double owned = static_cast<double>(client.shop.GetOwnedItemCount(ShopState::ITEM_CIGARETTE));
     const double bet = Bet();
     if (bet <= 0 || bet > cap || bet > owned) return;
-    SendSmokeRequest(SMOKE_SET_BET, ITEM_CIGARETTE, shop::WholeValue(bet));
+    SendSmokeRequest(SMOKE_SET_BET, ShopState::ITEM_CIGARETTE, shop::WholeValue(bet));
     Image& button = *controls.Img_chip_bt;
     button.SetEnabled(false);
     client.media.LoadResPicture(button, GIF_CHIP_PRESSED);
@@ -127,22 +88,22 @@ void Rewards::ResetBetButton() {
 void Rewards::ApplyDefaultBet(int32_t force) {
     TextBox& box = *MadeControls(*this).Txt_chip;
     const int32_t stored = LoadDefaultBet();
-    const int64_t owned = GetOwnedItemCount(ITEM_CIGARETTE);
+    const int64_t owned = client.shop.GetOwnedItemCount(ShopState::ITEM_CIGARETTE);
     const int64_t old = shop::WholeValue(Bet());
     box.SetText(owned <= 0 ? "0" : stored > owned ? "1" : std::to_string(stored));
     const int64_t bet = shop::WholeValue(Bet());
-    if (bet > 0 && (bet != old || force)) SendSmokeRequest(SMOKE_SET_BET, ITEM_CIGARETTE, bet);
+    if (bet > 0 && (bet != old || force)) SendSmokeRequest(SMOKE_SET_BET, ShopState::ITEM_CIGARETTE, bet);
 }
 
 void Rewards::ReceiveOwnedBag() {
-    MadeControls(*this).Lb_mysmoke->SetCaption(std::to_string(GetOwnedItemCount(ITEM_CIGARETTE)));
+    MadeControls(*this).Lb_mysmoke->SetCaption(std::to_string(client.shop.GetOwnedItemCount(ShopState::ITEM_CIGARETTE)));
     ApplyDefaultBet(0);
-    SendJackpotQuery();
+    jackpot.SendJackpotQuery();
 }
 
 void Rewards::ReceiveCigaretteChange(int64_t before) {
     MadeControls(*this);
-    const int64_t now = GetOwnedItemCount(ITEM_CIGARETTE);
+    const int64_t now = client.shop.GetOwnedItemCount(ShopState::ITEM_CIGARETTE);
     const double stored = LoadDefaultBet();
     const double bet = Bet();
     const bool fewer = now < before, more = now > before;

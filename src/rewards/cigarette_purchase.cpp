@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int16_t NORTH = 2, SOUTH = 1;
-constexpr int64_t NORTH_PRICE = 300, SOUTH_PRICE = 200;
 constexpr int64_t MOST_PER_ORDER = 1000;
 constexpr int64_t COUNT_STEP = 100;
 constexpr const char* RECHARGE_PAGES[] = {"", "/netpay/netpaylog.php", "/alipay"};
@@ -22,20 +20,11 @@ std::string MoneyCaption(double money) { return gbk::FromUtf8("可用金额：")
 
 }  // namespace
 
-int64_t Rewards::GetItemPrice(int32_t item) const {
-    const Matches& m = client.matches;
-    const int64_t rows = std::min<int64_t>(m.g_item_count, static_cast<int64_t>(m.g_item_table.size()) - 1);
-    for (int64_t row = 1; row <= rows; ++row)
-        if (m.g_item_table[row].ItemCode == item) return m.g_item_table[row].ItemPrice;
-    if (item != ITEM_CIGARETTE) return 0;
-    return g_net_direction == NORTH ? NORTH_PRICE : g_net_direction == SOUTH ? SOUTH_PRICE : 0;
-}
-
-double Rewards::SpareMoney() const { return client.dispatch.Detail[0].ucoin - g_room_base; }
+double Rewards::SpareMoney() const { return client.dispatch.Detail[0].ucoin - client.shop.g_room_base; }
 
 // Without a price there is nothing to divide by: one cigarette at most.
 int64_t Rewards::BuyLimit() const {
-    const int64_t price = GetItemPrice(ITEM_CIGARETTE);
+    const int64_t price = client.shop.GetItemPrice(ShopState::ITEM_CIGARETTE);
     if (price <= 0) return 1;
     const double spare = SpareMoney();
     const double limit = spare > static_cast<double>(price) ? std::trunc(spare / static_cast<double>(price)) : 1;
@@ -46,9 +35,9 @@ int64_t Rewards::BuyCount() const { return shop::WholePart(LeadingNumber(control
 
 void Rewards::RefreshBuyLabels() {
     const double ucoin = client.dispatch.Detail[0].ucoin;
-    const double total = LeadingNumber(controls.Txt_buy_num->Text()) * static_cast<double>(GetItemPrice(ITEM_CIGARETTE));
+    const double total = LeadingNumber(controls.Txt_buy_num->Text()) * static_cast<double>(client.shop.GetItemPrice(ShopState::ITEM_CIGARETTE));
     controls.Lb_buy_all->SetCaption(gbk::FromUtf8("合计：") + NumberText(total));
-    controls.Lb_buy_my->SetCaption(MoneyCaption(ucoin >= g_room_base ? SpareMoney() : ucoin));
+    controls.Lb_buy_my->SetCaption(MoneyCaption(ucoin >= client.shop.g_room_base ? SpareMoney() : ucoin));
 }
 
 void Rewards::ShowBuyPanel() {
@@ -68,7 +57,7 @@ void Rewards::Img_buy_bt_Click() {
         controls.Pic_buy->SetVisible(false);
         return;
     }
-    if (GetItemPrice(ITEM_CIGARETTE) <= 0) return;
+    if (client.shop.GetItemPrice(ShopState::ITEM_CIGARETTE) <= 0) return;
     ShowBuyPanel();
     StartBuyCount();
 }
@@ -104,7 +93,7 @@ void Rewards::Img_buy_reduce_bt_Click() {
 }
 
 void Rewards::Img_buy_buy_bt_Click() {
-    const int64_t price = GetItemPrice(ITEM_CIGARETTE);
+    const int64_t price = client.shop.GetItemPrice(ShopState::ITEM_CIGARETTE);
     if (SpareMoney() < static_cast<double>(price)) {
         client.media.ShowSysMsg(gbk::FromUtf8("您的可用金额不足！"));
         return;
@@ -123,7 +112,7 @@ void Rewards::Img_buy_buy_bt_Click() {
     }
     const int64_t count = BuyCount();
     if (count <= 0 || count > limit) return;
-    SendSmokeRequest(SMOKE_BUY, ITEM_CIGARETTE, count);
+    SendSmokeRequest(SMOKE_BUY, ShopState::ITEM_CIGARETTE, count);
     const double left = SpareMoney() - static_cast<double>(price) * static_cast<double>(count);
     if (left > 0) controls.Lb_buy_my->SetCaption(MoneyCaption(left));
 }

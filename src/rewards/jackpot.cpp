@@ -2,6 +2,7 @@
 // changed amount rolls in digit by digit, the units digit settling first.
 #include "app/client.h"
 #include "connection/channel_commands.h"
+#include "platform/clock.h"
 #include "platform/window_design.h"
 
 #include <algorithm>
@@ -13,7 +14,9 @@ constexpr uint8_t SETTLE_NEXT = 10;
 constexpr int64_t SLOW_STEP_MS = 200;
 constexpr int64_t FAST_STEP_MS = 100;
 
-Label& JackpotLabel(RewardControls& c, size_t i) { return *c.Lb_prize[JACKPOT_PLACES - 1 - i]; }
+Label& JackpotLabel(std::array<std::unique_ptr<Label>, JACKPOT_PLACES>& labels, size_t i) {
+    return *labels[JACKPOT_PLACES - 1 - i];
+}
 
 void ShowInLabel(Label& label, const std::string& caption) {
     label.SetCaption(caption);
@@ -28,11 +31,11 @@ void EmptyAndHide(Label& label) {
 
 }  // namespace
 
-void Rewards::ResetJackpotDisplay() {
-    controls.Pic_prize->Move(104, 654, 528, 33);
-    controls.Pic_prize->SetVisible(true);
+int64_t Jackpot::Now() const { return static_cast<int64_t>(client.platform.clock.TickCount()); }
+
+void Jackpot::ResetJackpotDisplay() {
     for (size_t i = 0; i < JACKPOT_PLACES; ++i) {
-        Label& label = *controls.Lb_prize[i];
+        Label& label = *Lb_prize[i];
         label.Move((350.0 + 150 * i) / TWIPS, 100.0 / TWIPS, 375.0 / TWIPS, 255.0 / TWIPS);
         label.SetVisible(false);
     }
@@ -43,11 +46,7 @@ void Rewards::ResetJackpotDisplay() {
     g_pool_amount = 0;
 }
 
-void Rewards::ShowBettingStrip(bool on) {
-    if (controls.Pic_prize) controls.Pic_prize->SetVisible(on);
-}
-
-void Rewards::ReceiveJackpot(double amount) {
+void Jackpot::ReceiveJackpot(double amount) {
     // Past the twelve labels an amount has no place: the labels keep theirs.
     if (RewardNumberText(amount).size() > JACKPOT_PLACES) return client.LogUnknown("frame", CMD_ACTIVITY);
     if (g_pool_amount > 0 && g_pool_amount != amount) {
@@ -63,36 +62,36 @@ void Rewards::ReceiveJackpot(double amount) {
     UpdateJackpotDigits();
 }
 
-void Rewards::UpdateJackpotDigits() {
+void Jackpot::UpdateJackpotDigits() {
     const std::string text = RewardNumberText(g_pool_amount);
     const size_t n = std::min(text.size(), JACKPOT_PLACES);
     const auto character = [&](size_t i) { return std::string(1, text[n - 1 - i]); };
     if (!g_pool_rolling) {
-        for (auto& label : controls.Lb_prize) EmptyAndHide(*label);
-        for (size_t i = 0; i < n; ++i) ShowInLabel(JackpotLabel(controls, i), character(i));
+        for (auto& label : Lb_prize) EmptyAndHide(*label);
+        for (size_t i = 0; i < n; ++i) ShowInLabel(JackpotLabel(Lb_prize, i), character(i));
         return;
     }
     if (g_pool_roll_pos == 0)
-        for (size_t k = 0; k < FLICKERING_LABELS; ++k) EmptyAndHide(*controls.Lb_prize[k]);
+        for (size_t k = 0; k < FLICKERING_LABELS; ++k) EmptyAndHide(*Lb_prize[k]);
     if (g_pool_roll_pos >= n) {
         g_pool_rolling = false;
         return;
     }
     if (g_pool_roll_digit == SETTLE_NEXT) {
-        ShowInLabel(JackpotLabel(controls, g_pool_roll_pos), character(g_pool_roll_pos));
+        ShowInLabel(JackpotLabel(Lb_prize, g_pool_roll_pos), character(g_pool_roll_pos));
         ++g_pool_roll_pos;
         g_pool_roll_digit = 0;
         return;
     }
-    if (Elapsed(g_pool_step_time) <= (g_pool_roll_digit < 5 ? SLOW_STEP_MS : FAST_STEP_MS)) return;
+    if (Now() - g_pool_step_time <= (g_pool_roll_digit < 5 ? SLOW_STEP_MS : FAST_STEP_MS)) return;
     for (size_t i = g_pool_roll_pos; i < n; ++i)
-        ShowInLabel(JackpotLabel(controls, i), std::to_string(g_pool_roll_digit));
+        ShowInLabel(JackpotLabel(Lb_prize, i), std::to_string(g_pool_roll_digit));
     ++g_pool_roll_digit;
     g_pool_step_time = Now();
 }
 
 // The query has no payload; the server answers with a kind-1 activity notice.
-void Rewards::SendJackpotQuery() {
+void Jackpot::SendJackpotQuery() {
     if (client.matches.G_MatchType > 1) return;
     Frame frame{};
     frame[3] = CMD_ACTIVITY;

@@ -1,11 +1,10 @@
 // The jade reward of a hand: its digits in a frame over the looping
-// jade-finish animation, for 5000 ms; then the lottery draw or the board.
+// jade-finish animation; the hand-end sequence times it.
 #include "app/client.h"
 #include "rewards/jade_controls.h"
 
 namespace {
 constexpr int FINISH_FRAME_MS = 200;
-constexpr int64_t JADE_ON_SHOW_MS = 5000;
 
 // Design pixels from the frame's left edge to digit i of n.
 double DigitOffset(size_t n, size_t i) {
@@ -39,19 +38,7 @@ void Rewards::ShowJadeReward() {
     }
     for (auto& digit : c.APNG_JadeNum) PauseAndHide(*digit);
     for (size_t k = 0; k < n; ++k) ShowFrameInFront(*c.APNG_JadeNum[k], DigitFrame(g_jade_text[k]));
-    g_jade_show_stamp = Now();
-    g_jade_tick_on = true;
-    g_jade_on_show = true;
-}
-
-void Rewards::UpdateJadeRewardDisplay() {
-    if (Elapsed(g_jade_show_stamp) < JADE_ON_SHOW_MS) return;
-    HideJadeReward();
-    if (g_jade_state)
-        StartLotteryDraw();
-    else if (g_jade_tick2_on)
-        ShowPendingResult();
-    g_jade_on_show = false;
+    handEnd.JadeRewardShown(Now());
 }
 
 void Rewards::HideJadeReward() {
@@ -61,7 +48,6 @@ void Rewards::HideJadeReward() {
         PauseAndHide(*c.APNG_JadeKuang);
         for (auto& digit : c.APNG_JadeNum) PauseAndHide(*digit);
     }
-    g_jade_tick_on = false;
     HideJadeTaskPanel();
 }
 
@@ -75,6 +61,5 @@ bool Rewards::ReshowJadeDigits() {
     const size_t m = digits.size() - 1;
     for (auto& digit : digits) PauseAndHide(*digit);
     for (size_t i = 0; i < n; ++i) ShowFrameInFront(*digits[m - i], DigitFrame(g_jade_text[n - 1 - i]));
-    g_jade_on_show = false;
     return true;
 }

@@ -130,8 +130,7 @@ std::unique_ptr<APNG> MakeJadeDigit(Client& client, size_t index) {
 void Rewards::InitJadeTask() {
     g_jade_levels.resize(1);
     g_jade_tasks.resize(1);
-    g_jade_show_stamp = 0;
-    g_jade_tick_on = false;
+    handEnd.ForgetJadeReward();
     LoadJadeTaskXml();
     LayOutJadeControls();
 }

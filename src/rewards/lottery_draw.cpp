@@ -1,5 +1,6 @@
-// The lottery draw: the prize banner opens, its digits roll, speed up, stop
-// on the prize, stay 5 s and close; then a pending board shows.
+// The lottery draw on the table: the prize banner and its digits, rolling,
+// faster, stopped on the prize, or the prize at once. The hand-end sequence
+// times the draw.
 #include "app/client.h"
 #include "platform/clock.h"
 
@@ -9,11 +10,6 @@ constexpr int PRIZE_DIGIT_SHEET = 801;
 constexpr int BANNER_FRAME_MS = 200;
 constexpr int SLOW_ROLL_MS = 100;
 constexpr int FAST_ROLL_MS = 50;
-constexpr int64_t SLOW_ROLL_FOR_MS = 1000;
-constexpr int64_t FAST_ROLL_FOR_MS = 2000;
-constexpr int64_t PRIZE_ON_SHOW_MS = 5000;
-
-enum DrawStage : uint8_t { STAGE_START = 0, STAGE_ROLLING = 1, STAGE_FAST = 5, STAGE_STOP = 10, STAGE_ON_SHOW = 11 };
 
 // The digit element of position i, counted from the prize's last character.
 APNG& PrizeDigit(RewardControls& c, size_t i) { return *c.APNG_prizenum[PRIZE_PLACES - 1 - i]; }
@@ -50,16 +46,11 @@ void Rewards::ResetLotteryDisplay() {
         PauseAndHide(digit);
         digit.ZOrder(0);
     }
-    g_draw_stamp = 0;
-    g_draw_running = false;
-    g_draw_stage = STAGE_START;
+    handEnd.ResetDraw();
     g_lottery_prize = 0;
 }
 
 void Rewards::StartLotteryDraw() {
-    g_draw_stamp = 0;
-    g_draw_stage = STAGE_START;
-    g_draw_running = true;
     APNG& banner = *controls.APNG_prize;
     banner.SetVisible(true);
     banner.ZOrder(0);
@@ -72,57 +63,32 @@ void Rewards::ShowLotteryFinal() {
     const std::string text = PrizeText(*this);
     const size_t n = text.size();
     for (size_t i = 0; i < n; ++i) ShowFrameInFront(PrizeDigit(controls, i), DigitFrame(text[n - 1 - i]));
-    g_jade_state = false;
 }
 
 void Rewards::HideLotteryDisplay() {
     if (!controls.APNG_prize) return;
     for (auto& digit : controls.APNG_prizenum) PauseAndHide(*digit);
     PauseAndHide(*controls.APNG_prize);
-    g_draw_running = false;
 }
 
-void Rewards::UpdateLotteryDraw() {
-    if (!g_jade_state) {
-        g_draw_running = false;
-        return;
+// A digit still hidden starts on a random figure.
+void Rewards::RollPrizeDigits() {
+    OpenBanner(*controls.APNG_prize);
+    const size_t n = PrizeText(*this).size();
+    for (size_t i = 0; i < n; ++i) {
+        APNG& digit = PrizeDigit(controls, i);
+        if (!digit.Visible()) ShowFrameInFront(digit, static_cast<int>(client.platform.clock.Rnd() * 9));
+        digit.Start(-1, SLOW_ROLL_MS);
     }
+}
+
+void Rewards::RollPrizeFast() {
+    const size_t n = PrizeText(*this).size();
+    for (size_t i = 0; i < n; ++i) PrizeDigit(controls, i).Start(-1, FAST_ROLL_MS);
+}
+
+void Rewards::StopPrizeDigits() {
     const std::string text = PrizeText(*this);
     const size_t n = text.size();
-    switch (g_draw_stage) {
-    case STAGE_START:
-        OpenBanner(*controls.APNG_prize);
-        for (size_t i = 0; i < n; ++i) {
-            APNG& digit = PrizeDigit(controls, i);
-            if (!digit.Visible()) ShowFrameInFront(digit, static_cast<int>(client.platform.clock.Rnd() * 9));
-            digit.Start(-1, SLOW_ROLL_MS);
-        }
-        g_draw_stage = STAGE_ROLLING;
-        g_draw_stamp = Now();
-        return;
-    case STAGE_ROLLING:
-        if (Elapsed(g_draw_stamp) <= SLOW_ROLL_FOR_MS) return;
-        for (size_t i = 0; i < n; ++i) PrizeDigit(controls, i).Start(-1, FAST_ROLL_MS);
-        g_draw_stage = STAGE_FAST;
-        g_draw_stamp = Now();
-        return;
-    case STAGE_FAST:
-        if (Elapsed(g_draw_stamp) <= FAST_ROLL_FOR_MS) return;
-        g_draw_stage = STAGE_STOP;
-        g_draw_stamp = Now();
-        return;
-    case STAGE_STOP:
-        for (size_t i = 0; i < n; ++i) PrizeDigit(controls, i).Pause(DigitFrame(text[n - 1 - i]));
-        g_draw_stamp = Now();
-        g_draw_stage = STAGE_ON_SHOW;
-        return;
-    case STAGE_ON_SHOW:
-        if (Elapsed(g_draw_stamp) <= PRIZE_ON_SHOW_MS) return;
-        HideLotteryDisplay();
-        g_jade_state = false;
-        if (g_jade_tick2_on) ShowPendingResult();
-        return;
-    default:
-        return;
-    }
+    for (size_t i = 0; i < n; ++i) PrizeDigit(controls, i).Pause(DigitFrame(text[n - 1 - i]));
 }

@@ -1,6 +1,6 @@
-// The membership panel over the table: a badge's click shows the level's
-// picture with the buy and close buttons; the buy button opens the signed
-// membership purchase page of the own account.
+// The membership panel over the table.
+#include "rewards/member_panel.h"
+
 #include "app/client.h"
 #include "platform/mouse_events.h"
 
@@ -11,11 +11,10 @@ constexpr int16_t TOP_LEVEL = 6;
 constexpr int GIF_LEVEL_PANEL = 590;
 constexpr int GIF_BUY = 423, GIF_BUY_HOVER = 424;
 constexpr int GIF_CLOSE = 514, GIF_CLOSE_HOVER = 515;
-constexpr int GIF_JADE_EXCHANGE_HOVER = 561;
 
 }  // namespace
 
-void Rewards::img_vip_Click(int position) {
+void MemberPanel::img_vip_Click(int position) {
     const int16_t level = client.dispatch.Detail[position].vip;
     if (level < 1 || level > TOP_LEVEL) return;
     Table& t = client.table;
@@ -28,34 +27,24 @@ void Rewards::img_vip_Click(int position) {
     }
 }
 
-void Rewards::HideMemberPanel() {
+void MemberPanel::HideMemberPanel() {
     Table& t = client.table;
     for (Image* image : {t.img_vipshow.get(), t.img_buyvip.get(), t.img_vipclose.get()}) image->SetVisible(false);
 }
 
-void Rewards::img_buyvip_Click() {
-    if (OwnNameIsBlank()) return;
+void MemberPanel::img_buyvip_Click() {
+    if (client.rewards.OwnNameIsBlank()) return;
     client.media.LoadResPicture(*client.table.img_buyvip, GIF_BUY_HOVER);
-    OpenMemberLink();
+    client.rewards.OpenMemberLink();
 }
 
-void Rewards::ImgJadeExch_MouseUp() {
-    if (exchangeFrm && exchangeFrm->Visible()) {
-        exchangeFrm->Hide();
-        return;
-    }
-    if (!exchangeFrm) exchangeFrm = std::make_unique<ExchangeForm>(client);
-    exchangeFrm->CentreOver(client.mainForm);
-    exchangeFrm->Show();
-}
+MemberPanel::MemberPanel(Client& client) : client(client) {}
+MemberPanel::~MemberPanel() = default;
 
-// The membership badges and panel, and the jade exchange button beside them
-// on the table.
-void Rewards::ConnectMemberPanel() {
+void MemberPanel::ConnectMemberPanel() {
     Table& t = client.table;
     Media& media = client.media;
-    auto& events = controls.shop_events;
-    const auto on = [&events](Control& control, std::function<void()> click, std::function<void()> move) {
+    const auto on = [this](Control& control, std::function<void()> click, std::function<void()> move) {
         if (click) events.push_back(std::make_unique<MouseEvents>(control, nullptr, std::move(click)));
         if (move)
             events.push_back(std::make_unique<MouseMoves>(
@@ -68,16 +57,6 @@ void Rewards::ConnectMemberPanel() {
     on(*t.img_buyvip, [this] { img_buyvip_Click(); }, [&media, &t] {
         if (t.img_buyvip->Visible()) media.LoadResPicture(*t.img_buyvip, GIF_BUY_HOVER);
     });
-    // Released with any button, the jade exchange button opens or closes
-    // its window.
-    auto exchange = std::make_unique<ControlMouse>(*t.ImgJadeExch);
-    exchange->MouseMove = [&media, &t](int16_t, int16_t, float, float) {
-        if (t.ImgJadeExch->Tag == "1") return;
-        t.ImgJadeExch->Tag = "1";
-        media.LoadResPicture(*t.ImgJadeExch, GIF_JADE_EXCHANGE_HOVER);
-    };
-    exchange->MouseUp = [this](int16_t, int16_t, float, float) { ImgJadeExch_MouseUp(); };
-    events.push_back(std::move(exchange));
     on(*t.img_vipshow, nullptr, [&media, &t] {
         const std::pair<Image*, int> normal[] = {{t.img_buyvip.get(), GIF_BUY}, {t.img_vipclose.get(), GIF_CLOSE}};
         for (const auto& [image, picture] : normal) {

@@ -67,7 +67,7 @@ int RecordSize(const FrameReader& frame, int at) {
 
 }  // namespace
 
-void Rewards::ParsePrizeRankList(const FrameReader& frame) {
+void PrizeRanking::ParsePrizeRankList(const FrameReader& frame) {
     if (frame.Byte(16) != PRIZE_RANK_LIST) {
         client.LogUnknown("frame", CMD_PRIZE_RANK);
         return;
@@ -85,12 +85,12 @@ void Rewards::ParsePrizeRankList(const FrameReader& frame) {
         at += size;
     }
     // Drawn open or not: a closed box opens with its rows ready.
-    if (controls.Pic_prizesort) DrawPrizeRankList();
+    if (Pic_prizesort) DrawPrizeRankList();
 }
 
 // A record offered to the pinned rows takes the first empty row or the first
 // row of its own category with a lower id; a row with its id keeps it.
-void Rewards::OfferPinnedRow(const PrizeRankRecord& rec) {
+void PrizeRanking::OfferPinnedRow(const PrizeRankRecord& rec) {
     for (size_t j = 1; j < g_prize_rank_top.size(); ++j) {
         PrizeRankRecord& row = g_prize_rank_top[j];
         if (row.id == rec.id) return;
@@ -104,7 +104,7 @@ void Rewards::OfferPinnedRow(const PrizeRankRecord& rec) {
 
 // The record pushed down onto the first recent row that the pinned rows
 // cover, or one too old for the recent rows, may be pinned.
-void Rewards::InsertPrizeRankRecord(const PrizeRankRecord& rec) {
+void PrizeRanking::InsertPrizeRankRecord(const PrizeRankRecord& rec) {
     auto& list = g_prize_rank_list;
     const int last = static_cast<int>(list.size()) - 1;
     PrizeRankRecord displaced;

@@ -12,6 +12,16 @@ std::unique_ptr<APNG> MakeSheetControl(Client& client, const std::string& name, 
     return control;
 }
 
+std::unique_ptr<PictureBox> MakePanel(Client& client, Control& parent, const std::string& name) {
+    auto panel = std::make_unique<PictureBox>(parent.Widget(), name);
+    client.media.LoadFormPictureWhenShown(*panel, "MainForm");
+    return panel;
+}
+
+std::unique_ptr<Image> MakeButton(Control& parent, const std::string& name) {
+    return std::make_unique<Image>(parent.Widget(), name);
+}
+
 void PauseAndHide(APNG& control) {
     control.Pause();
     if (control.Visible()) control.SetVisible(false);

@@ -1,8 +1,8 @@
 #pragma once
 // The reward controls on the table picture: the betting strip with its
-// jackpot labels, the buy and rules panels, the prize ranking box, the jade
-// reward, the lottery banner with its digits and the jade task panel. Each is
-// made on its first reset and kept for the life of the window.
+// jackpot labels, the buy and rules panels, the jade reward, the lottery
+// banner with its digits and the jade task panel. Each is made on its first
+// reset and kept for the life of the window.
 #include "media/sprite_player.h"
 #include "platform/controls.h"
 
@@ -14,14 +14,12 @@
 
 class Client;
 
-// Digit places of the lottery prize and of the jackpot.
+// Digit places of the lottery prize.
 constexpr size_t PRIZE_PLACES = 11;
-constexpr size_t JACKPOT_PLACES = 12;
 
 struct RewardControls {
     // The betting strip below the table.
     std::unique_ptr<PictureBox> Pic_prize;
-    std::array<std::unique_ptr<Label>, 12> Lb_prize;
     std::unique_ptr<Image> Img_yan;
     std::unique_ptr<TextBox> Txt_chip;
     std::unique_ptr<Image> Img_reduce_bt;
@@ -42,13 +40,9 @@ struct RewardControls {
     std::unique_ptr<Label> Lb_buy_my;
     std::unique_ptr<Image> Img_buy_buy_bt;
     std::array<std::unique_ptr<Image>, 3> img_chzhi;
-    // The rules panel and the prize ranking box with its button.
+    // The rules panel.
     std::unique_ptr<PictureBox> Pic_chipinfo;
     std::unique_ptr<Label> lb_chipinfo;
-    std::unique_ptr<PictureBox> Pic_prizesort;
-    std::unique_ptr<Image> bt_prizesort;
-    // The ranking's texts, six a row, made on the first drawing.
-    std::vector<std::unique_ptr<Label>> lb_prizerank;
     // The handlers of the strip and the panels, released with them.
     std::vector<std::unique_ptr<QObject>> shop_events;
     std::unique_ptr<APNG> APNG_prize;
@@ -65,6 +59,11 @@ struct RewardControls {
 // A sprite-sheet control on the table picture showing `sheet` cut into
 // `columns` x `rows` cells, paused and hidden.
 std::unique_ptr<APNG> MakeSheetControl(Client& client, const std::string& name, int sheet, int columns, int rows);
+
+// A panel on `parent` showing the table window's picture once shown; an image
+// button on `parent`.
+std::unique_ptr<PictureBox> MakePanel(Client& client, Control& parent, const std::string& name);
+std::unique_ptr<Image> MakeButton(Control& parent, const std::string& name);
 
 // Pauses the control and hides it when it is visible.
 void PauseAndHide(APNG& control);

@@ -1,8 +1,12 @@
 #pragma once
 // Rewards and shop.
 #include "rewards/exchange_window.h"
+#include "rewards/hand_end_sequence.h"
+#include "rewards/jackpot.h"
+#include "rewards/member_panel.h"
 #include "rewards/prize_rank.h"
 #include "rewards/reward_controls.h"
+#include "shop/shop_state.h"
 
 #include <array>
 
@@ -34,8 +38,7 @@ class Rewards {
 public:
     static constexpr int16_t SMOKE_BUY = 2;
     static constexpr int16_t SMOKE_SET_BET = 3;
-    static constexpr int32_t ITEM_CIGARETTE = 3;
-    explicit Rewards(Client& client) : client(client) {}
+    explicit Rewards(Client& client) : client(client), prizeRanking(client), jackpot(client), memberPanel(client) {}
 
     // --- the bet and rules panels (bet_panels.cpp, bet_panel_hover.cpp) ----
     // Places the betting strip, the buy, rules and prize ranking panels and
@@ -47,9 +50,6 @@ public:
     void PlaceBuyPanel();
     void ResetBetButtonPictures();
     void PlaceRulesPanel();
-    // The prize ranking box and button placed, its rows and query state
-    // back to the first opening.
-    void ResetPrizeRanking();
     void Img_yan_Click();
     // The pointer over the table's surface: its buttons in their normal
     // pictures.
@@ -58,17 +58,6 @@ public:
     void Pic_chipinfo_KeyDown(int16_t key);
 
     // --- the cigarette bet (cigarette_bet.cpp, default_bet.cpp) ------------
-    // The room's per-hand bet cap into g_bet_cap, for the room kind the own
-    // record now gives.
-    void CalcMaxBet();
-    // The bet cap, worked out again first when it is not known or the own
-    // record's room kind is no longer the one it was worked out for.
-    int64_t BetCap();
-    // The room-chip table was read: the cap is worked out again at its next
-    // use.
-    void ForgetBetCap() { g_bet_cap = 0; }
-    // The own room kind; below 0 when the record gives a negative one.
-    int64_t RoomKind() const;
     // The command-93 request: a purchase or the bet.
     void SendSmokeRequest(int16_t operation, int32_t item, int64_t count);
     // The own account's stored default bet, at least 1.
@@ -86,9 +75,6 @@ public:
     void Img_add_bt_Click();
     void Img_reduce_bt_Click();
     void Img_chip_bt_Click();
-    // The owned count of the first row of the owned items with this item id;
-    // 0 when none.
-    int64_t GetOwnedItemCount(int32_t item) const;
     // A whole item bag arrived: the owned cigarettes shown, the default bet
     // applied (not forced) and the jackpot asked for.
     void ReceiveOwnedBag();
@@ -98,9 +84,6 @@ public:
     void ReceiveCigaretteChange(int64_t before);
 
     // --- buying cigarettes (cigarette_purchase.cpp) ------------------------
-    // Coins for one item: the list's price, else the network side's
-    // cigarette price, else 0.
-    int64_t GetItemPrice(int32_t item) const;
     // The total and the money available in the buy panel.
     void RefreshBuyLabels();
     // The count box back to 1 with its labels, as the buy prompt leaves it.
@@ -123,30 +106,7 @@ public:
     // Recharge image 1 (online bank) or 2 (Alipay).
     void img_chzhi_Click(int index);
 
-    // --- the prize ranking (prize_rank_list.cpp, prize_rank_panel.cpp) ------
-    // A command 94 list frame merged into the rows; the open box redrawn.
-    void ParsePrizeRankList(const FrameReader& frame);
-    void InsertPrizeRankRecord(const PrizeRankRecord& rec);
-    void OfferPinnedRow(const PrizeRankRecord& rec);
-    void SendPrizeRankQuery(uint32_t value);
-    void bt_prizesort_Click();
-    void Pic_prizesort_KeyDown(int16_t key);
-    void DrawPrizeRankList();
-    // The record display row r (1 to 9) shows.
-    const PrizeRankRecord& PrizeRankRowShown(int r) const;
-    // The items of a record as "name count unit " for each item the item
-    // table knows.
-    std::string FormatPrizeItems(const PrizeRankRecord& rec) const;
-    // The position of an item id in the item table; -1 when absent.
-    int FindItemIndex(uint32_t id) const;
-
-    // --- the membership panel and the site's pages (member_panel.cpp,
-    // site_links.cpp) -------------------------------------------------------
-    void ConnectMemberPanel();
-    // The panel for the player at screen position 0 to 3, when a member.
-    void img_vip_Click(int position);
-    void HideMemberPanel();
-    void img_buyvip_Click();
+    // --- the site's pages (site_links.cpp) ---------------------------------
     // The own account's signed membership purchase page; nothing for a
     // blank name or without the site's settings.
     void OpenMemberLink();
@@ -154,10 +114,12 @@ public:
     // A page of the operator's site; nothing without a site address.
     void OpenSitePage(const std::string& path);
 
-    // --- the prize exchange window (exchange_window.cpp, member_panel.cpp) --
+    // --- the prize exchange window (exchange_window.cpp, exchange_button.cpp)
     // The window hidden when shown; else made on the first use, centred
     // over the table window and shown.
     void ImgJadeExch_MouseUp();
+    // The jade exchange button's handlers, connected once.
+    void ConnectExchangeButton();
 
     // --- jade tasks (jade_tasks.cpp) ---------------------------------------
     // Reads "jadetask.xml", lays out the task panel and the jade reward
@@ -172,41 +134,35 @@ public:
     // The lottery banner and the jackpot labels back to their first state
     // (made on the first call), nothing drawn or rolling.
     void ResetLotteryDisplay();
-    void ResetJackpotDisplay();
     // The betting strip below the table shown (ordinary tables) or hidden
     // (match rooms).
     void ShowBettingStrip(bool on);
-    void UpdateLotteryDraw();
+    // The lottery banner on the table: the draw's opening, its digits
+    // rolling, faster and stopped on the prize; the prize at once; hidden.
     void StartLotteryDraw();
+    void RollPrizeDigits();
+    void RollPrizeFast();
+    void StopPrizeDigits();
     void ShowLotteryFinal();
     void HideLotteryDisplay();
-    void UpdateJackpotDigits();
-    // Asks the server for the jackpot amount; never from a match room.
-    void SendJackpotQuery();
-    // A jackpot amount from the server: a changed amount rolls in, a first
-    // or repeated one shows at once.
-    void ReceiveJackpot(double amount);
     // A hand's lottery prize (below 1000 none) and jade reward text.
     void ReceiveHandRewards(double prize, const std::string& jade_text);
 
     // --- the jade reward (jade_reward.cpp) ----------------------------------
+    // The jade digits in their frame over the finish animation, timed from
+    // now; hidden; shown again at once, false when they cannot be.
     void ShowJadeReward();
-    void UpdateJadeRewardDisplay();
     void HideJadeReward();
     bool ReshowJadeDigits();
     // The jade finish animation or the lottery draw stands over the table's
     // middle.
-    bool HandEndDisplayOnShow() const { return g_jade_tick_on || g_draw_running; }
+    bool HandEndDisplayOnShow() const { return handEnd.OnShow(); }
 
-    // --- the hand-end sequence (hand_end_display.cpp, reward_sequence.cpp) --
-    // A main-tick step while a board is pending: more than 2 s after it was
-    // asked for, and with no reward display still on show, the board shows.
-    void UpdateHandEndDisplay();
-    // The pending board over the middle of the table window.
-    void ShowPendingResult();
-    // The hurried sequence after the start button: one step every 2000 ms,
-    // the last one sends the ready frame.
-    void AdvanceRewardSequence();
+    // --- the hand-end sequence (hand_end_sequence.h, hand_end_steps.cpp) ---
+    // The main tick's step: what the sequence says is due shows.
+    void StepHandEnd();
+    // Shows what the sequence answered, in order.
+    void PerformHandEnd(const HandEndSequence::Actions& actions);
     // The start button: starts the hurried sequence, which always ends in
     // one ready frame.
     void ShowRewardsNow();
@@ -227,16 +183,6 @@ public:
     // No cigarette purchase under way; an order placed during the hand and
     // never sent is said to be cancelled.
     void CancelPendingPurchase();
-    // The room's base before the server sends one, no net direction.
-    void ResetRoomBase() {
-        g_room_base = 200;
-        g_net_direction = 0;
-    }
-    // The network side and room base the server's match list names.
-    void SetNetDirectionAndRoomBase(int16_t net_direction, double room_base) {
-        g_net_direction = net_direction;
-        g_room_base = room_base;
-    }
     // No cigarette purchase may be placed until the next hand opens it.
     void ClosePurchaseWindow() { g_start_buy_flg = 0; }
     // A player sat down, a hand started or the next hand is agreed: a
@@ -248,7 +194,7 @@ public:
     // button is free again and the coming hand's bet is set.
     void CloseHandBets() {
         if (g_can_buy_flg) {
-            SendSmokeRequest(SMOKE_BUY, ITEM_CIGARETTE, g_buy_smoke_num);
+            SendSmokeRequest(SMOKE_BUY, ShopState::ITEM_CIGARETTE, g_buy_smoke_num);
             g_can_buy_flg = 0;
             g_buy_smoke_num = 0;
         }
@@ -266,10 +212,7 @@ public:
 
     // The settlement board waits for the reward sequence, which shows it
     // 2000 ms after `now` (milliseconds of the clock).
-    void ScheduleScoreBoard(int64_t now) {
-        g_jade_tick2_on = true;
-        g_jade_stamp = now;
-    }
+    void ScheduleScoreBoard(int64_t now) { handEnd.ScheduleScoreBoard(now); }
 
     // Milliseconds of the clock, and those passed since `stamp`.
     int64_t Now() const;
@@ -277,60 +220,30 @@ public:
 
     Client& client;
     RewardControls controls;
+    // The prize ranking box, its rows and its query (prize_rank_list.cpp,
+    // prize_rank_panel.cpp).
+    PrizeRanking prizeRanking;
+    // The jackpot amount on the betting strip (jackpot.cpp).
+    Jackpot jackpot;
+    // The membership panel over the table (member_panel.cpp).
+    MemberPanel memberPanel;
     std::unique_ptr<ExchangeForm> exchangeFrm;
 
     // The jade tasks file, rows from 1 (row 0 stays empty).
     std::vector<JadeLevel> g_jade_levels{1};
     std::vector<JadeTask> g_jade_tasks{1};
 
-    // The hand-end sequence.
+    // The hand-end sequence and the jade text it shows.
+    HandEndSequence handEnd;
     std::string g_jade_text;
-    bool g_jade_tick_on = false;
-    int64_t g_jade_show_stamp = 0;
-    bool g_jade_on_show = false;
-    bool g_jade_tick2_on = false;
-    int64_t g_jade_stamp = 0;
-    bool g_jade_tick3_on = false;
-    int64_t g_reward_step_stamp = 0;
-    // The own seat bit at the start button's press, for its ready frame.
-    uint8_t g_ready_seat = 0;
 
-    // The lottery draw.
+    // The lottery prize.
     double g_lottery_prize = 0;
-    bool g_jade_state = false;
-    bool g_draw_running = false;
-    uint8_t g_draw_stage = 0;
-    int64_t g_draw_stamp = 0;
 
-    // The jackpot.
-    double g_pool_amount = 0;
-    bool g_pool_rolling = false;
-    uint8_t g_pool_roll_pos = 0;
-    uint8_t g_pool_roll_digit = 0;
-    int64_t g_pool_step_time = 0;
 
-    // The prize ranking's rows (1 to 9 and 1 to 3; row 0 unused), layout and
-    // query state.
-    std::array<PrizeRankRecord, 10> g_prize_rank_list{};
-    std::array<PrizeRankRecord, 4> g_prize_rank_top{};
-    int16_t g_prize_rank_top_count = 0;
-    int16_t g_prize_rank_refresh = 0;
-    int16_t g_prize_rank_first_query = -1;
-    // Pixels: the first column's centre, the distances to the next centres,
-    // the rows' top and height.
-    std::array<int16_t, 6> g_prize_rank_widths{};
-    float g_prize_rank_x0 = 0;
-    float g_prize_rank_y0 = 0;
-    int16_t g_prize_rank_row_h = 0;
 
-    // The bet cap of the room, 0 until worked out, and the room kind it was
-    // worked out for.
-    int64_t g_bet_cap = 0;
-    int64_t g_bet_cap_kind = 0;
     int16_t g_bet_fixed = 0;
     int16_t g_start_buy_flg = 0;
     int16_t g_can_buy_flg = 0;
     int32_t g_buy_smoke_num = 0;
-    double g_room_base = 0;
-    int16_t g_net_direction = 0;
 };

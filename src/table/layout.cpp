@@ -130,7 +130,7 @@ void Table::InitTableLayout() {
     client.props.EndPropShow();
     ShowBank(*this);
     HideMatchNotice();
-    client.rewards.ResetRoomBase();
+    client.shop.ResetRoomBase();
 
     // The created elements are copies of element 0 until here.
     FitWindowDesign();

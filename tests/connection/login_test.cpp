@@ -38,8 +38,8 @@ TEST(LoginReply, AcceptedLoginOpensTheTable) {
         Connection& c = s.c;
         c.client.session.g_fast_mode = row.fast;
         c.g_ad_url = "kept";
-        c.g_hold_deferred = c.g_hold_deferred2 = true;
-        c.g_deferred_frame1.fill(9);
+        c.client.shop.g_hold_deferred = c.client.shop.g_hold_deferred2 = true;
+        c.client.shop.g_deferred_frame1.fill(9);
         c.g_settling = -1;
         Frame reply = MakeFrame(CMD_LOGIN, {{15, LOGIN_OK}, {11, 24}, {9, 3}, {116, 'b'}});
         Put(reply, 16, row.ad);
@@ -54,8 +54,8 @@ TEST(LoginReply, AcceptedLoginOpensTheTable) {
         EXPECT_EQ(c.g_logged_in, 0);
         EXPECT_TRUE(c.TimerKeepAlive.Enabled());
         EXPECT_EQ(c.g_ad_url, row.ad_url);
-        EXPECT_FALSE(c.g_hold_deferred || c.g_hold_deferred2);
-        EXPECT_EQ(c.g_deferred_frame1, Frame{});
+        EXPECT_FALSE(c.client.shop.g_hold_deferred || c.client.shop.g_hold_deferred2);
+        EXPECT_EQ(c.client.shop.g_deferred_frame1, Frame{});
         EXPECT_EQ(c.g_settling, 0);
         EXPECT_TRUE(s.hall.WaitForPost(WM_GAME_CONNECTED));
         c.TimerKeepAlive.SetEnabled(false);
@@ -96,9 +96,9 @@ TEST(LoginReply, EveryReplyFirstClearsThePreviousTable) {
         ASSERT_TRUE(s.SendLogin());
         Connection& c = s.c;
         Client& client = *s.t.client;
-        c.g_hold_deferred = c.g_hold_deferred2 = true;
-        c.g_deferred_frame1.fill(9);
-        c.g_deferred_frame2.fill(9);
+        c.client.shop.g_hold_deferred = c.client.shop.g_hold_deferred2 = true;
+        c.client.shop.g_deferred_frame1.fill(9);
+        c.client.shop.g_deferred_frame2.fill(9);
         c.g_continue_flags[1] = -1;
         client.matches.SetLeavingByExitDialog(true);
         c.g_settling = -1;
@@ -113,9 +113,9 @@ TEST(LoginReply, EveryReplyFirstClearsThePreviousTable) {
 
         const bool ended = Ends([&] { s.Receive(MakeFrame(CMD_LOGIN, {{15, result}})); });
         EXPECT_EQ(ended, result != LOGIN_OK);
-        EXPECT_FALSE(c.g_hold_deferred || c.g_hold_deferred2);
-        EXPECT_EQ(c.g_deferred_frame1, Frame{});
-        EXPECT_EQ(c.g_deferred_frame2, Frame{});
+        EXPECT_FALSE(c.client.shop.g_hold_deferred || c.client.shop.g_hold_deferred2);
+        EXPECT_EQ(c.client.shop.g_deferred_frame1, Frame{});
+        EXPECT_EQ(c.client.shop.g_deferred_frame2, Frame{});
         EXPECT_EQ(c.g_continue_flags[1], 0);
         EXPECT_EQ(client.matches.g_match_flags[0], 0);
         EXPECT_EQ(c.g_settling, 0);

@@ -87,10 +87,10 @@ TEST(MainTick, CigaretteFramesParkedWhileHeld) {
     c.link.g_echo_tag = {1, 2};
     for (const Case& row : cases) {
         SCOPED_TRACE(row.value);
-        c.g_hold_deferred = row.hold1;
-        c.g_hold_deferred2 = row.hold2;
-        c.g_deferred_frame1.fill(0);
-        c.g_deferred_frame2.fill(0);
+        c.client.shop.g_hold_deferred = row.hold1;
+        c.client.shop.g_hold_deferred2 = row.hold2;
+        c.client.shop.g_deferred_frame1.fill(0);
+        c.client.shop.g_deferred_frame2.fill(0);
         t.dispatch.g_in_session = row.in_session;
         MsgInfo props;
         props.cmd = CMD_PROP_USE;
@@ -106,10 +106,10 @@ TEST(MainTick, CigaretteFramesParkedWhileHeld) {
         const auto high = static_cast<uint8_t>(row.value >> 8), low = static_cast<uint8_t>(row.value & 255);
         const Frame expected = MakeFrame(CMD_PROP_USE, {{8, high}, {9, low}, {260, 1}, {261, 2}});
         EXPECT_EQ(server.frames[0], expected);
-        EXPECT_EQ(c.g_deferred_frame1, row.parked == 1 ? expected : Frame{});
-        EXPECT_EQ(c.g_deferred_frame2, row.parked == 2 ? expected : Frame{});
-        EXPECT_EQ(c.g_hold_deferred, row.hold1 && row.parked != 1);
-        EXPECT_EQ(c.g_hold_deferred2, row.hold2 && row.parked != 2);
+        EXPECT_EQ(c.client.shop.g_deferred_frame1, row.parked == 1 ? expected : Frame{});
+        EXPECT_EQ(c.client.shop.g_deferred_frame2, row.parked == 2 ? expected : Frame{});
+        EXPECT_EQ(c.client.shop.g_hold_deferred, row.hold1 && row.parked != 1);
+        EXPECT_EQ(c.client.shop.g_hold_deferred2, row.hold2 && row.parked != 2);
     }
 }
 

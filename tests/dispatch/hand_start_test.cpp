@@ -135,10 +135,10 @@ TEST(HandStart, ParkedPropsFramesGoOutWithTheLocalSeatAndTheEchoTagUnlessHeld) {
         Connection& c = h.s.c;
         const Frame purchase = MakeFrame(CMD_PROP_USE, {{8, 0x04}, {9, 0x08}, {20, 0x11}});
         const Frame show = MakeFrame(CMD_PROP_USE, {{8, 0x0C}, {9, 0x10}, {20, 0x22}});
-        c.g_deferred_frame1 = purchase;
-        c.g_deferred_frame2 = show;
-        c.g_hold_deferred = row.hold1;
-        c.g_hold_deferred2 = row.hold2;
+        c.client.shop.g_deferred_frame1 = purchase;
+        c.client.shop.g_deferred_frame2 = show;
+        c.client.shop.g_hold_deferred = row.hold1;
+        c.client.shop.g_hold_deferred2 = row.hold2;
         Frame start = StartFrame(h.table.custom[0].seat, {1, 1, 1, 1});
         start[260] = 0x5A;
         start[261] = 0xA5;
@@ -154,14 +154,14 @@ TEST(HandStart, ParkedPropsFramesGoOutWithTheLocalSeatAndTheEchoTagUnlessHeld) {
             expected.push_back(parked);
         }
         EXPECT_EQ(h.s.Received(CMD_PROP_USE), expected);
-        EXPECT_EQ(c.g_deferred_frame1[3], row.hold1 ? CMD_PROP_USE : 0);
-        EXPECT_EQ(c.g_deferred_frame2[3], row.hold2 ? CMD_PROP_USE : 0);
+        EXPECT_EQ(c.client.shop.g_deferred_frame1[3], row.hold1 ? CMD_PROP_USE : 0);
+        EXPECT_EQ(c.client.shop.g_deferred_frame2[3], row.hold2 ? CMD_PROP_USE : 0);
         if (row.hold2) {
-            EXPECT_EQ(c.g_deferred_frame2, show);
+            EXPECT_EQ(c.client.shop.g_deferred_frame2, show);
         }
         // The purchase slot's hold ends; the show slot's stays.
-        EXPECT_FALSE(c.g_hold_deferred);
-        EXPECT_EQ(c.g_hold_deferred2, row.hold2);
+        EXPECT_FALSE(c.client.shop.g_hold_deferred);
+        EXPECT_EQ(c.client.shop.g_hold_deferred2, row.hold2);
     }
 }
 

@@ -91,13 +91,13 @@ TEST(Settle, AmountsAndFanOfOneSeat) {
 TEST(Settle, EveryFrameParksThePropsFramesAndHoldsDepartures) {
     SettleTable t;
     Connection& c = t.s.c;
-    c.g_deferred_frame1.fill(9);
-    c.g_deferred_frame2.fill(9);
+    c.client.shop.g_deferred_frame1.fill(9);
+    c.client.shop.g_deferred_frame2.fill(9);
     t.s.dispatch.g_hand_running = -1;
     t.s.Receive(SettleFrame({.seat = 2, .amount = kSixteen}));
-    EXPECT_TRUE(c.g_hold_deferred && c.g_hold_deferred2);
-    EXPECT_EQ(c.g_deferred_frame1, Frame{});
-    EXPECT_EQ(c.g_deferred_frame2, Frame{});
+    EXPECT_TRUE(c.client.shop.g_hold_deferred && c.client.shop.g_hold_deferred2);
+    EXPECT_EQ(c.client.shop.g_deferred_frame1, Frame{});
+    EXPECT_EQ(c.client.shop.g_deferred_frame2, Frame{});
     EXPECT_EQ(c.g_settling, -1);
     EXPECT_EQ(t.s.dispatch.g_hand_running, 0);
     EXPECT_EQ(t.s.dispatch.g_settle_count, 1);

@@ -42,15 +42,15 @@ TEST_F(ActivityNotices, ScrollTextLosesItsCodeAndScrollsInTheBanner) {
 }
 
 TEST_F(ActivityNotices, HandRewardsSetTheJadeRewardAndTheLotteryPrize) {
-    rewards().g_pool_rolling = true;
+    rewards().jackpot.g_pool_rolling = true;
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;500;x;8"));
     EXPECT_EQ(rewards().g_lottery_prize, 0);
     EXPECT_TRUE(JadeOnShow());
-    EXPECT_FALSE(rewards().g_pool_rolling);
+    EXPECT_FALSE(rewards().jackpot.g_pool_rolling);
     rewards().HideJadeReward();
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;2000;x;0"));
     EXPECT_FALSE(JadeOnShow());
-    EXPECT_TRUE(rewards().g_jade_state);
+    EXPECT_TRUE(rewards().handEnd.g_jade_state);
     EXPECT_EQ(rewards().g_lottery_prize, 2000);
 }
 
@@ -100,7 +100,7 @@ TEST_F(ActivityNotices, HostileTextsChangeOnlyWhatTheyCanRead) {
         rewards().g_lottery_prize = 0;
         const int unknown = UnknownFrames();
         Dispatch(ActivityFrame(c.kind, c.text));
-        if (c.kind == ACTIVITY_JACKPOT) EXPECT_EQ(rewards().g_pool_amount, c.pool) << c.text;
+        if (c.kind == ACTIVITY_JACKPOT) EXPECT_EQ(rewards().jackpot.g_pool_amount, c.pool) << c.text;
         EXPECT_EQ(rewards().g_lottery_prize, c.prize) << c.text;
         EXPECT_EQ(JadeOnShow(), c.jade) << c.text;
         EXPECT_EQ(UnknownFrames() - unknown, c.unknown) << c.text;

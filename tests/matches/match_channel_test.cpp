@@ -2,7 +2,7 @@
 // frames past the channel's number limits.
 #include "../dispatch/received_frames.h"
 #include "connection/channel_commands.h"
-#include "matches/match_numbers.h"
+#include "connection/match_numbers.h"
 #include "test_client.h"
 
 #include <algorithm>
@@ -13,6 +13,7 @@ namespace {
 class MatchChannel : public ::testing::Test {
 protected:
     Matches& m() { return t.client->matches; }
+    Shop& shop() { return t.client->shop; }
     void Dispatch(const Frame& frame) {
         MsgInfo info = ParseHeader(frame);
         t.client->dispatch.DispatchServerCommand(info, FrameReader(frame));
@@ -56,7 +57,7 @@ TEST_F(MatchChannel, OnlyTheIdleCommandsReachTheUnknownLine) {
     EXPECT_EQ(m().g_match_mine_received, -1) << "command 74 took the registrations";
     EXPECT_EQ(m().book.CurMatch[1].CId, 0x4100) << "command 82 took the schedule";
     EXPECT_TRUE(m().moveWord1) << "command 93 made the banner";
-    EXPECT_EQ(m().g_owned_items.size(), 7u) << "command 85 took five kinds, 86 added one";
+    EXPECT_EQ(shop().g_owned_items.size(), 7u) << "command 85 took five kinds, 86 added one";
 }
 
 TEST_F(MatchChannel, IdleCommandsChangeNothing) {

@@ -71,7 +71,7 @@ protected:
     MatchListDownload() { server.Add("/lists/m2.xml", LIST); }
 
     Matches& matches() { return tc.client->matches; }
-    Rewards& rewards() { return tc.client->rewards; }
+    Shop& shop() { return tc.client->shop; }
     std::string Kept(const std::string& name = "m2.xml") { return tc.Path("matchlist/" + name); }
     void Receive(const Frame& frame) { matches().MatchMsgDecode(FrameReader(frame)); }
     // Command 80, and the download it may start run to its end.
@@ -180,10 +180,10 @@ TEST_F(MatchListDownload, TailAfterTheUrlSetsTheNetworkSideAndRoomBase) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        rewards().SetNetDirectionAndRoomBase(-7, -7);
+        shop().SetNetDirectionAndRoomBase(-7, -7);
         Receive(c.frame);
-        EXPECT_EQ(rewards().g_net_direction, c.side);
-        EXPECT_EQ(rewards().g_room_base, c.base);
+        EXPECT_EQ(shop().g_net_direction, c.side);
+        EXPECT_EQ(shop().g_room_base, c.base);
     }
 }
 

@@ -50,6 +50,7 @@ std::vector<std::vector<std::string>> Utf8(const PrizeTable& table) {
 class MatchListFile : public ::testing::Test {
 protected:
     Matches& m() { return t.client->matches; }
+    Shop& shop() { return t.client->shop; }
 
     // `utf8` as the list copy `name` in the program folder's matchlist/.
     void WriteList(const std::string& utf8, const std::string& name = "m2.xml") {
@@ -75,26 +76,26 @@ TEST_F(MatchListFile, ReadsEveryField) {
     ASSERT_TRUE(Read(kList));
     Matches& x = m();
 
-    ASSERT_EQ(x.g_item_count, 3);
-    ASSERT_EQ(x.g_item_table.size(), 4u);
-    const MatchItem& cigarettes = x.g_item_table[1];
+    ASSERT_EQ(shop().g_item_count, 3);
+    ASSERT_EQ(shop().g_item_table.size(), 4u);
+    const MatchItem& cigarettes = shop().g_item_table[1];
     EXPECT_EQ(cigarettes.ItemCode, 3);
     EXPECT_EQ(gbk::ToUtf8(cigarettes.ItemName), "香烟");
     EXPECT_EQ(gbk::ToUtf8(cigarettes.ItemDes), "好烟");
     EXPECT_EQ(gbk::ToUtf8(cigarettes.ItemUnit), "根");
     EXPECT_EQ(cigarettes.ItemPrice, 10);
     EXPECT_EQ(cigarettes.ItemIcon, 567);
-    EXPECT_EQ(x.g_item_table[2].ItemCode, 9);
-    EXPECT_EQ(x.g_item_table[2].ItemPrice, 2);  // halves to even
-    EXPECT_EQ(x.g_item_table[2].ItemIcon, 876);
-    EXPECT_EQ(x.g_item_table[3].ItemCode, 42);
-    EXPECT_EQ(x.g_item_table[3].ItemIcon, 786);
+    EXPECT_EQ(shop().g_item_table[2].ItemCode, 9);
+    EXPECT_EQ(shop().g_item_table[2].ItemPrice, 2);  // halves to even
+    EXPECT_EQ(shop().g_item_table[2].ItemIcon, 876);
+    EXPECT_EQ(shop().g_item_table[3].ItemCode, 42);
+    EXPECT_EQ(shop().g_item_table[3].ItemIcon, 786);
 
-    ASSERT_EQ(x.g_room_chip_count, 2);
-    EXPECT_EQ(x.g_room_chip[1].ChipRoom, "1");
-    EXPECT_EQ(x.g_room_chip[1].ChipMax, 50);
-    EXPECT_EQ(x.g_room_chip[2].ChipRoom, "other");
-    EXPECT_EQ(x.g_room_chip[2].ChipMax, 20);
+    ASSERT_EQ(shop().g_room_chip_count, 2);
+    EXPECT_EQ(shop().g_room_chip[1].ChipRoom, "1");
+    EXPECT_EQ(shop().g_room_chip[1].ChipMax, 50);
+    EXPECT_EQ(shop().g_room_chip[2].ChipRoom, "other");
+    EXPECT_EQ(shop().g_room_chip[2].ChipMax, 20);
 
     ASSERT_EQ(x.book.AllMatchNum, 2);
     ASSERT_EQ(x.book.AllMatch.size(), 3u);
@@ -121,24 +122,24 @@ TEST_F(MatchListFile, ReadsEveryField) {
 }
 
 TEST_F(MatchListFile, NorthSideReadsThePriceForTheNorth) {
-    t.client->rewards.g_net_direction = 2;
+    shop().g_net_direction = 2;
     ASSERT_TRUE(Read(kList));
-    EXPECT_EQ(m().g_item_table[1].ItemPrice, 12);
-    EXPECT_EQ(m().g_item_table[2].ItemPrice, 4);
+    EXPECT_EQ(shop().g_item_table[1].ItemPrice, 12);
+    EXPECT_EQ(shop().g_item_table[2].ItemPrice, 4);
     ExpectUnusable(Replaced(kList, R"( pricenorth="12")", ""));
 
     // The other sides never look at it.
-    t.client->rewards.g_net_direction = 1;
+    shop().g_net_direction = 1;
     EXPECT_TRUE(Read(Replaced(kList, R"( pricenorth="12")", "")));
-    EXPECT_EQ(m().g_item_table[1].ItemPrice, 10);
+    EXPECT_EQ(shop().g_item_table[1].ItemPrice, 10);
 }
 
 TEST_F(MatchListFile, MissingBetCapRowStaysEmpty) {
     ASSERT_TRUE(Read(Replaced(kList, R"(<roomchipnum2 id="other" num="20.5x"/>)", "")));
-    ASSERT_EQ(m().g_room_chip_count, 2);
-    ASSERT_EQ(m().g_room_chip.size(), 3u);
-    EXPECT_EQ(m().g_room_chip[2].ChipRoom, "");
-    EXPECT_EQ(m().g_room_chip[2].ChipMax, 0);
+    ASSERT_EQ(shop().g_room_chip_count, 2);
+    ASSERT_EQ(shop().g_room_chip.size(), 3u);
+    EXPECT_EQ(shop().g_room_chip[2].ChipRoom, "");
+    EXPECT_EQ(shop().g_room_chip[2].ChipMax, 0);
 }
 
 // Rows are found by their numbers wherever they stand, the first of a number
@@ -154,11 +155,11 @@ TEST_F(MatchListFile, RowsAreFoundByNumberInAnyOrder) {
     list.replace(from, to - from, rows);
     list = Replaced(list, R"(<g1 id="3")", R"(<g0 id="0"/><g1 id="3")");
     ASSERT_TRUE(Read(list));
-    ASSERT_EQ(m().g_room_chip.size(), 4u);
-    EXPECT_EQ(m().g_room_chip[1].ChipRoom, "1");
-    EXPECT_EQ(m().g_room_chip[2].ChipRoom, "");
-    EXPECT_EQ(m().g_room_chip[3].ChipMax, 30);
-    EXPECT_EQ(m().g_item_table[1].ItemCode, 3);
+    ASSERT_EQ(shop().g_room_chip.size(), 4u);
+    EXPECT_EQ(shop().g_room_chip[1].ChipRoom, "1");
+    EXPECT_EQ(shop().g_room_chip[2].ChipRoom, "");
+    EXPECT_EQ(shop().g_room_chip[3].ChipMax, 30);
+    EXPECT_EQ(shop().g_item_table[1].ItemCode, 3);
 }
 
 // Counts up to 32,767 read every row they name; a count above the rows
@@ -168,11 +169,11 @@ TEST_F(MatchListFile, CountsUpToTheirLimitEndTheRows) {
     std::string list = Replaced(kList, R"(<room_chip n="2">)", R"(<room_chip n="32767">)");
     list = Replaced(list, R"(<roomchipnum2 id="other")", R"(<roomchipnum32767 id="other")");
     ASSERT_TRUE(Read(list));
-    ASSERT_EQ(m().g_room_chip_count, 32767);
-    ASSERT_EQ(m().g_room_chip.size(), 32768u);
-    EXPECT_EQ(m().g_room_chip[1].ChipMax, 50);
-    EXPECT_EQ(m().g_room_chip[2].ChipRoom, "");
-    EXPECT_EQ(m().g_room_chip[32767].ChipRoom, "other");
+    ASSERT_EQ(shop().g_room_chip_count, 32767);
+    ASSERT_EQ(shop().g_room_chip.size(), 32768u);
+    EXPECT_EQ(shop().g_room_chip[1].ChipMax, 50);
+    EXPECT_EQ(shop().g_room_chip[2].ChipRoom, "");
+    EXPECT_EQ(shop().g_room_chip[32767].ChipRoom, "other");
 
     std::string items;
     for (int i = 1; i <= 32767; ++i) items += "<g" + std::to_string(i) + R"( id="1" na="" des="" un="" price="1"/>)";
@@ -180,7 +181,7 @@ TEST_F(MatchListFile, CountsUpToTheirLimitEndTheRows) {
     std::string full = kList;
     full.replace(from, to - from, R"(<item n="32767">)" + items + "</item>");
     ASSERT_TRUE(Read(full));
-    EXPECT_EQ(m().g_item_count, 32767);
+    EXPECT_EQ(shop().g_item_count, 32767);
 
     ExpectUnusable(Replaced(kList, R"(<item n="3">)", R"(<item n="32767">)"));
     ExpectUnusable(Replaced(kList, R"(<matchinfo n="2">)", R"(<matchinfo n="32767">)"));
@@ -194,8 +195,8 @@ TEST_F(MatchListFile, TablesTheFileLacksStay) {
     const std::string bare = Replaced(kList, kList.substr(items, types - items), "");
     ASSERT_TRUE(Read(Replaced(bare, R"(n="2">)", R"(n="1">)")));
     EXPECT_EQ(m().book.AllMatchNum, 1);
-    EXPECT_EQ(m().g_item_count, 3);
-    EXPECT_EQ(m().g_room_chip_count, 2);
+    EXPECT_EQ(shop().g_item_count, 3);
+    EXPECT_EQ(shop().g_room_chip_count, 2);
     EXPECT_EQ(gbk::ToUtf8(m().book.AllMatch[1].TypeFee), "500金币+2香烟");
 
     ExpectUnusable(Replaced(kList, R"(<matchinfo n="2">)", R"(<matchinfo n="0">)"));

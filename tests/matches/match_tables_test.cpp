@@ -9,6 +9,7 @@ namespace {
 class MatchTables : public ::testing::Test {
 protected:
     Matches& m() { return t.client->matches; }
+    Shop& shop() { return t.client->shop; }
 
     TestClient t;
 };
@@ -17,16 +18,16 @@ TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
     Matches& x = m();
     x.book.AllMatch.resize(3);
     x.book.AllMatchNum = 2;
-    x.g_item_table.resize(2);
-    x.g_item_count = 1;
-    x.g_room_chip = {RoomChip{}, RoomChip{"1", 50}};
-    x.g_room_chip_count = 1;
+    shop().g_item_table.resize(2);
+    shop().g_item_count = 1;
+    shop().g_room_chip = {RoomChip{}, RoomChip{"1", 50}};
+    shop().g_room_chip_count = 1;
     x.book.CurMatch.resize(2);
     x.book.CurMatch[1].CId = 5;
     x.book.CurMatch[1].StratTime = "10:00:00";
     x.book.CurMatchNum = 1;
     x.book.splitMatchInfo();
-    x.g_owned_items.resize(4);
+    shop().g_owned_items.resize(4);
     x.g_banner_lines = {"a", "b"};
     x.g_match_list_url = "http://127.0.0.1/m.xml";
     x.MatchFileName = "m.xml";
@@ -43,9 +44,9 @@ TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
 
     x.initMatchData();
 
-    EXPECT_EQ(x.book.AllMatchNum + x.g_item_count + x.book.CurMatchNum + x.book.CurMatchShowNum, 0);
-    for (size_t rows : {x.book.AllMatch.size(), x.g_item_table.size(), x.book.CurMatch.size(), x.book.CurMatchShow.size(),
-                        x.g_owned_items.size(), x.g_banner_lines.size()})
+    EXPECT_EQ(x.book.AllMatchNum + shop().g_item_count + x.book.CurMatchNum + x.book.CurMatchShowNum, 0);
+    for (size_t rows : {x.book.AllMatch.size(), shop().g_item_table.size(), x.book.CurMatch.size(), x.book.CurMatchShow.size(),
+                        shop().g_owned_items.size(), x.g_banner_lines.size()})
         EXPECT_EQ(rows, 1u);
     EXPECT_EQ(x.book.CurMatch[0].CId, 0);
     EXPECT_EQ(x.g_banner_lines[0], "");
@@ -58,9 +59,9 @@ TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
     EXPECT_EQ(x.g_time_sync_tick + x.g_time_request_tick + x.g_clock_tick + x.g_banner_tick + x.g_rank_refresh_tick,
               0u);
     // Kept: the bet caps of the last list and the leaving flag.
-    EXPECT_EQ(x.g_room_chip_count, 1);
-    ASSERT_EQ(x.g_room_chip.size(), 2u);
-    EXPECT_EQ(x.g_room_chip[1].ChipMax, 50);
+    EXPECT_EQ(shop().g_room_chip_count, 1);
+    ASSERT_EQ(shop().g_room_chip.size(), 2u);
+    EXPECT_EQ(shop().g_room_chip[1].ChipMax, 50);
     EXPECT_EQ(x.g_match_flags[0], -1);
 }
 

@@ -43,17 +43,18 @@ protected:
             item.ItemCode = code;
             item.ItemName = gbk::FromUtf8(name);
             item.ItemIcon = static_cast<int16_t>(code == 3 ? 567 : 570);
-            m().g_item_table.push_back(item);
+            shop().g_item_table.push_back(item);
         }
-        m().g_item_count = 2;
+        shop().g_item_count = 2;
     }
     Matches& m() { return t.client->matches; }
+    Shop& shop() { return t.client->shop; }
     GoodsBag& bag() { return t.client->props.goods; }
     GoodsForm& form() { return bag().FrmGoods(); }
     // The owned items as the server would list them, the bag refreshed.
     void Own(std::initializer_list<std::pair<int32_t, int32_t>> items) {
-        m().g_owned_items.assign(1, {});
-        for (auto [code, count] : items) m().g_owned_items.push_back({code, count, m().FindItemRow(code)});
+        shop().g_owned_items.assign(1, {});
+        for (auto [code, count] : items) shop().g_owned_items.push_back({code, count, shop().FindItemRow(code)});
         bag().RefreshGoods();
     }
     std::vector<int32_t> StackCounts() {
@@ -86,13 +87,13 @@ TEST_F(GoodsWindow, CountsSplitIntoStacksOfAtMost999999) {
         {{{12, 5}, {3, 0}, {7, -4}}, {}},
     };
     for (const Case& c : cases) {
-        m().g_owned_items.assign(1, {});
-        for (auto [code, count] : c.owned) m().g_owned_items.push_back({code, count, m().FindItemRow(code)});
+        shop().g_owned_items.assign(1, {});
+        for (auto [code, count] : c.owned) shop().g_owned_items.push_back({code, count, shop().FindItemRow(code)});
         bag().splitGoodsInfo();
         EXPECT_EQ(StackCounts(), c.stacks);
     }
     // A row read against an earlier, longer item table is not listed.
-    m().g_owned_items = {{}, {7, 4, 2}, {9, 6, 3}};
+    shop().g_owned_items = {{}, {7, 4, 2}, {9, 6, 3}};
     bag().splitGoodsInfo();
     EXPECT_EQ(StackCounts(), std::vector<int32_t>{4});
 }

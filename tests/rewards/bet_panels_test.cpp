@@ -17,7 +17,7 @@ TEST(BetPanelsAtStartUp, AreMadeAsTheTableWindowIsFirstShown) {
     EXPECT_FALSE(rewards.controls.Pic_buy);
     ASSERT_FALSE(Load(t));
     const RewardControls& c = rewards.controls;
-    ASSERT_TRUE(c.Pic_prize && c.Pic_buy && c.Pic_chipinfo && c.Pic_prizesort);
+    ASSERT_TRUE(c.Pic_prize && c.Pic_buy && c.Pic_chipinfo && rewards.prizeRanking.Pic_prizesort);
     EXPECT_EQ(c.Pic_prize->Left(), 104);
     EXPECT_EQ(c.Pic_prize->Top(), 654);
     EXPECT_TRUE(c.Pic_prize->Widget()->isVisibleTo(t.client->mainForm.Widget()));
@@ -35,8 +35,8 @@ TEST_F(BetPanels, ResetPlacesTheStripAndPanelsAtBothScales) {
         ExpectBox(*c().Pic_chipinfo, {300 * scale, 170 * scale, 440 * scale, 370 * scale}, screen);
         ExpectBox(*c().lb_chipinfo, {16 * scale, 80 * scale, 417 * scale, 265 * scale}, screen);
         ExpectBox(*c().APNG_prize, {200 * scale, 280 * scale, 603, 115}, screen);
-        ExpectBox(*c().Pic_prizesort, {150 * scale, 200 * scale, 720 * scale, 297 * scale}, screen);
-        ExpectBox(*c().bt_prizesort, {930 * scale, 622 * scale, 97, 33}, screen);
+        ExpectBox(*rewards().prizeRanking.Pic_prizesort, {150 * scale, 200 * scale, 720 * scale, 297 * scale}, screen);
+        ExpectBox(*rewards().prizeRanking.bt_prizesort, {930 * scale, 622 * scale, 97, 33}, screen);
         ExpectBox(*c().Img_chip_bt, {312, 50 / 15.0, 47, 25}, screen);
         ExpectBox(*c().img_chzhi[2], {160, 2200 / 15.0, 78, 49}, screen);
         for (int i = 0; i < 11; ++i)
@@ -53,11 +53,11 @@ TEST_F(BetPanels, ResetPutsEveryControlBackToItsFirstState) {
     c().Pic_chipinfo->SetVisible(true);
     c().Lb_mysmoke->SetCaption("5");
     APNG* first_digit = c().APNG_prizenum[0].get();
-    rewards().g_bet_cap = 99;
+    client().shop.g_bet_cap = 99;
     rewards().g_bet_fixed = -1;
-    rewards().g_prize_rank_list[1].id = 7;
-    rewards().g_prize_rank_list[1].item_ids = {3};
-    rewards().g_prize_rank_first_query = 0;
+    rewards().prizeRanking.g_prize_rank_list[1].id = 7;
+    rewards().prizeRanking.g_prize_rank_list[1].item_ids = {3};
+    rewards().prizeRanking.g_prize_rank_first_query = 0;
     rewards().InitSmokeBetPanel();
     EXPECT_EQ(c().Txt_chip->Text(), "");
     EXPECT_EQ(c().Txt_buy_num->Text(), "1");
@@ -68,14 +68,14 @@ TEST_F(BetPanels, ResetPutsEveryControlBackToItsFirstState) {
     EXPECT_FALSE(c().Pic_chipinfo->Visible());
     EXPECT_FALSE(c().Pic_buy->Visible());
     EXPECT_TRUE(c().Pic_prize->Visible());
-    EXPECT_TRUE(c().bt_prizesort->Visible());
-    EXPECT_EQ(c().bt_prizesort->Picture(), 581);
-    EXPECT_EQ(rewards().g_bet_cap, 0);
+    EXPECT_TRUE(rewards().prizeRanking.bt_prizesort->Visible());
+    EXPECT_EQ(rewards().prizeRanking.bt_prizesort->Picture(), 581);
+    EXPECT_EQ(client().shop.g_bet_cap, 0);
     EXPECT_FALSE(rewards().g_bet_fixed);
-    EXPECT_EQ(rewards().g_prize_rank_list[1].id, 0);
-    EXPECT_TRUE(rewards().g_prize_rank_list[1].item_ids.empty());
-    EXPECT_TRUE(rewards().g_prize_rank_first_query);
-    EXPECT_EQ(rewards().g_prize_rank_row_h, 20);
+    EXPECT_EQ(rewards().prizeRanking.g_prize_rank_list[1].id, 0);
+    EXPECT_TRUE(rewards().prizeRanking.g_prize_rank_list[1].item_ids.empty());
+    EXPECT_TRUE(rewards().prizeRanking.g_prize_rank_first_query);
+    EXPECT_EQ(rewards().prizeRanking.g_prize_rank_row_h, 20);
     EXPECT_EQ(c().APNG_prizenum[0].get(), first_digit) << "the digits are made once";
 }
 
@@ -156,11 +156,11 @@ TEST_F(BetPanels, TableEscapeClosesTheShopPanelsOneAtATime) {
     EXPECT_TRUE(c().Pic_chipinfo->Visible());
     EXPECT_TRUE(rewards().HideFirstShopPanel());
     EXPECT_FALSE(rewards().HideFirstShopPanel());
-    c().Pic_prizesort->SetVisible(true);
+    rewards().prizeRanking.Pic_prizesort->SetVisible(true);
     c().Pic_chipinfo->SetVisible(true);
     rewards().ShowBuyPanel();
     rewards().HideChipPanels();
-    EXPECT_FALSE(c().Pic_prizesort->Visible());
+    EXPECT_FALSE(rewards().prizeRanking.Pic_prizesort->Visible());
     EXPECT_FALSE(c().Pic_chipinfo->Visible());
     EXPECT_TRUE(c().Pic_buy->Visible());
 }

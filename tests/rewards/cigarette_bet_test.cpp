@@ -23,38 +23,6 @@ protected:
     }
 };
 
-struct CapCase {
-    const char* name;
-    double kind;
-    std::vector<std::pair<std::string, int32_t>> rows;
-    int64_t cap;
-};
-
-TEST_F(CigaretteBet, CapFollowsTheRoomKindTheOtherRowAndTheDefault) {
-    const CapCase cases[] = {
-        {"own kind", 7, {{"7", 499}, {"other", 99}}, 499},
-        {"kind without a row takes other", 5, {{"7", 499}, {"other", 99}}, 99},
-        {"kind 0 is other, not 99", 0, {{"3", 199}, {"other", 50}}, 50},
-        {"kind 0 without rows", 0, {}, 99},
-        {"any kind without rows", 9, {}, 99},
-        {"a cap of 1 gives way to other", 7, {{"7", 1}, {"other", 80}}, 80},
-        {"rows but neither kind nor other", 5, {{"3", 199}}, 0},
-        {"other is exact", 5, {{"Other", 70}}, 0},
-        {"kind is bits 16 to 23", 256 + 7, {{"7", 499}}, 499},
-        {"a negative kind is other", -7, {{"7", 499}, {"other", 60}}, 60},
-        {"a negative kind without other", -7, {{"7", 499}}, 0},
-        {"a negative kind without rows", -7, {}, 99},
-        {"a negative cap is none", 7, {{"7", -5}}, 0},
-        {"a record past every kind", 1e300, {{"other", 40}}, 40},
-    };
-    for (const CapCase& k : cases) {
-        SetRoomKind(k.kind);
-        RoomChips(k.rows);
-        rewards().CalcMaxBet();
-        EXPECT_EQ(rewards().g_bet_cap, k.cap) << k.name;
-    }
-}
-
 // The item bag may come before the room is known (the demo sends it first):
 // the cap it works out stands only until the list's room-chip table is read
 // or the own record names another room kind.
@@ -127,8 +95,8 @@ TEST_F(CigaretteBet, BetReachingTheStockOpensTheBuyPrompt) {
 }
 
 TEST_F(CigaretteBet, WithoutAPriceTheBuyPromptOnlyResetsTheCount) {
-    client().matches.g_item_count = 0;
-    rewards().g_net_direction = 0;
+    client().shop.g_item_count = 0;
+    client().shop.g_net_direction = 0;
     Own(0);
     EXPECT_EQ(Typed("3"), "0");
     EXPECT_FALSE(c().Pic_buy->Visible());
@@ -173,9 +141,9 @@ TEST_F(CigaretteBet, BetButtonSendsTheBetOnceAndKeepsItAsTheDefault) {
 
 TEST_F(CigaretteBet, BetButtonIgnoresNoBetAndBetsBeyondCapOrStock) {
     Own(20);
-    rewards().g_bet_cap = 20;
+    client().shop.g_bet_cap = 20;
     box().SetText("11");
-    rewards().g_bet_cap = 10;
+    client().shop.g_bet_cap = 10;
     Click(*c().Img_chip_bt);
     box().SetText("0");
     Click(*c().Img_chip_bt);
@@ -293,7 +261,7 @@ namespace {
 // The item bag may come before the strip was ever reset.
 TEST(ItemBagFirst, MakesTheStripAndSetsTheBet) {
     TestClient t;
-    t.client->matches.g_owned_items = {{}, {Rewards::ITEM_CIGARETTE, 4, 0}};
+    t.client->shop.g_owned_items = {{}, {ShopState::ITEM_CIGARETTE, 4, 0}};
     t.client->rewards.ReceiveOwnedBag();
     EXPECT_EQ(t.client->rewards.controls.Lb_mysmoke->Caption(), "4");
     EXPECT_EQ(t.client->rewards.controls.Txt_chip->Text(), "1");

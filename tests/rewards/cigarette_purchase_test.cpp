@@ -12,7 +12,7 @@ protected:
         SetCigarettePrice(200);
         SetSpare(2550);
     }
-    void SetSpare(double spare) { client().dispatch.Detail[0].ucoin = rewards().g_room_base + spare; }
+    void SetSpare(double spare) { client().dispatch.Detail[0].ucoin = client().shop.g_room_base + spare; }
     TextBox& count() { return *c().Txt_buy_num; }
     std::string Typed(const std::string& text) {
         count().SetText(text);
@@ -23,20 +23,6 @@ protected:
         rewards().g_buy_smoke_num = pending;
     }
 };
-
-TEST_F(Purchase, PriceComesFromTheListElseFromTheNetworkSide) {
-    for (int16_t side : {1, 2}) {
-        rewards().g_net_direction = side;
-        EXPECT_EQ(rewards().GetItemPrice(3), 200);
-    }
-    client().matches.g_item_count = 0;
-    const std::pair<int16_t, int64_t> sides[] = {{1, 200}, {2, 300}, {0, 0}, {3, 0}};
-    for (const auto& [side, price] : sides) {
-        rewards().g_net_direction = side;
-        EXPECT_EQ(rewards().GetItemPrice(3), price) << side;
-        EXPECT_EQ(rewards().GetItemPrice(4), 0);
-    }
-}
 
 TEST_F(Purchase, LimitIsTheWholeNumberOfCigarettesTheSpareCoinsPayFor) {
     struct Case {
@@ -112,7 +98,7 @@ TEST_F(Purchase, OrderOutsideAHandGoesAtOnce) {
 
 TEST_F(Purchase, CoinsBelowTheRoomBaseShowThemselvesAndBuyNothing) {
     client().dispatch.Detail[0].ucoin = 1000;
-    rewards().g_room_base = 2000;
+    client().shop.g_room_base = 2000;
     Click(*c().Img_buy_bt);
     EXPECT_EQ(Caption(*c().Lb_buy_my), "可用金额：1000金");
     Click(*c().Img_buy_buy_bt);
@@ -224,10 +210,10 @@ TEST(PurchaseOnTheWire, OrderAndBetReachTheServerByteForByte) {
     s.c.link.g_echo_tag = {0xAB, 0xCD};
     client.table.custom[0].name = "alice";
     client.dispatch.Detail[0].ucoin = 200 + 2550;
-    client.rewards.SetNetDirectionAndRoomBase(1, 200);
-    client.matches.g_owned_items = {{}, {Rewards::ITEM_CIGARETTE, 300, 0}};
-    client.matches.g_room_chip = {{}, {"other", 499}};
-    client.matches.g_room_chip_count = 1;
+    client.shop.SetNetDirectionAndRoomBase(1, 200);
+    client.shop.g_owned_items = {{}, {ShopState::ITEM_CIGARETTE, 300, 0}};
+    client.shop.g_room_chip = {{}, {"other", 499}};
+    client.shop.g_room_chip_count = 1;
     RewardControls& c = client.rewards.controls;
     c.Txt_buy_num->SetText("20");
     client.rewards.Img_buy_buy_bt_Click();

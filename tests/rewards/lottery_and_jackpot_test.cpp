@@ -9,20 +9,22 @@ using LotteryAndJackpot = RewardTable;
 
 TEST_F(LotteryAndJackpot, PrizesBelow1000AreNoneAndOthersStandRightAligned) {
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;999;0;0"));
-    EXPECT_FALSE(rewards().g_jade_state);
+    EXPECT_FALSE(rewards().handEnd.g_jade_state);
     EXPECT_EQ(rewards().g_lottery_prize, 0);
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;1000;0;0"));
-    EXPECT_TRUE(rewards().g_jade_state);
-    rewards().ShowLotteryFinal();
+    EXPECT_TRUE(rewards().handEnd.g_jade_state);
+    // The start button shows a prize that waits at once.
+    rewards().ShowRewardsNow();
     for (int i = 0; i < 11; ++i) EXPECT_EQ(controls().APNG_prizenum[i]->Visible(), i >= 7) << i;
     EXPECT_EQ(Shown(controls().APNG_prizenum), "1000");
-    EXPECT_FALSE(rewards().g_jade_state);
+    EXPECT_FALSE(rewards().handEnd.g_jade_state);
 }
 
 TEST_F(LotteryAndJackpot, DrawRollsSlowThenFastThenStopsOnThePrize) {
     tc.clock.rnd = 0.5;
+    WinHand();
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;5000;0;0"));
-    rewards().StartLotteryDraw();
+    TickUntil([&] { return BannerOnShow(); });
     Tick();
     APNG& units = *controls().APNG_prizenum[10];
     EXPECT_EQ(Shown(controls().APNG_prizenum), "4444");
@@ -45,11 +47,11 @@ TEST_F(LotteryAndJackpot, StartButtonWhileRollingStopsOnThePrizeAndTheDrawEnds) 
     EXPECT_EQ(Shown(controls().APNG_prizenum), "5000");
     EXPECT_FALSE(controls().APNG_prizenum[10]->Timer1.Enabled());
     Tick();
-    EXPECT_FALSE(rewards().g_draw_running);
+    EXPECT_FALSE(rewards().handEnd.g_draw_running);
     EXPECT_EQ(Shown(controls().APNG_prizenum), "5000");
 }
 
-std::string Jackpot(RewardControls& c) {
+std::string JackpotText(const Jackpot& c) {
     std::string shown;
     for (const auto& label : c.Lb_prize) shown += label->Visible() ? label->Caption() : std::string(".");
     return shown;
@@ -61,40 +63,40 @@ TEST_F(LotteryAndJackpot, JackpotQueryIsCommand95AloneAndNeverFromAMatchRoom) {
     FrameLink& link = client().connection.link;
     while (link.HasFrameToSend()) link.TakeFrameToSend();
     link.g_echo_tag = {0xAB, 0xCD};
-    rewards().SendJackpotQuery();
+    rewards().jackpot.SendJackpotQuery();
     ASSERT_TRUE(link.HasFrameToSend());
     Frame query{};
     query[3] = CMD_ACTIVITY;
     EXPECT_EQ(link.TakeFrameToSend(), query);
     client().matches.G_MatchType = 2;
-    rewards().SendJackpotQuery();
+    rewards().jackpot.SendJackpotQuery();
     EXPECT_FALSE(link.HasFrameToSend());
 }
 
 TEST_F(LotteryAndJackpot, FirstJackpotShowsAtOnceAndAChangedOneRollsIn) {
     Dispatch(ActivityFrame(ACTIVITY_JACKPOT, "123456"));
-    EXPECT_EQ(Jackpot(controls()), "......123456");
-    EXPECT_FALSE(rewards().g_pool_rolling);
+    EXPECT_EQ(JackpotText(rewards().jackpot), "......123456");
+    EXPECT_FALSE(rewards().jackpot.g_pool_rolling);
     Dispatch(ActivityFrame(ACTIVITY_JACKPOT, "654321"));
-    EXPECT_TRUE(rewards().g_pool_rolling);
+    EXPECT_TRUE(rewards().jackpot.g_pool_rolling);
     // Each place counts 0 to 9 (five steps over 200 ms, five over 100 ms),
     // then settles; the units first.
-    const int64_t rolled = TickUntil([&] { return !rewards().g_pool_rolling; });
+    const int64_t rolled = TickUntil([&] { return !rewards().jackpot.g_pool_rolling; });
     EXPECT_GT(rolled, 6 * 1500);
-    EXPECT_EQ(Jackpot(controls()), "......654321");
+    EXPECT_EQ(JackpotText(rewards().jackpot), "......654321");
     Dispatch(ActivityFrame(ACTIVITY_JACKPOT, "654321"));
-    EXPECT_FALSE(rewards().g_pool_rolling);
-    EXPECT_EQ(Jackpot(controls()), "......654321");
+    EXPECT_FALSE(rewards().jackpot.g_pool_rolling);
+    EXPECT_EQ(JackpotText(rewards().jackpot), "......654321");
 }
 
 TEST_F(LotteryAndJackpot, UnitsSettleFirstWhileThePlacesLeftOfThemCount) {
     Dispatch(ActivityFrame(ACTIVITY_JACKPOT, "11"));
     Dispatch(ActivityFrame(ACTIVITY_JACKPOT, "27"));
-    TickUntil([&] { return rewards().g_pool_roll_pos == 1; });
-    EXPECT_EQ(controls().Lb_prize[11]->Caption(), "7");
+    TickUntil([&] { return rewards().jackpot.g_pool_roll_pos == 1; });
+    EXPECT_EQ(rewards().jackpot.Lb_prize[11]->Caption(), "7");
     TickFor(300);
-    EXPECT_EQ(controls().Lb_prize[11]->Caption(), "7");
-    EXPECT_NE(controls().Lb_prize[10]->Caption(), "2");
+    EXPECT_EQ(rewards().jackpot.Lb_prize[11]->Caption(), "7");
+    EXPECT_NE(rewards().jackpot.Lb_prize[10]->Caption(), "2");
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ protected:
     }
     std::vector<uint32_t> RecentIds() {
         std::vector<uint32_t> ids;
-        for (size_t r = 1; r < rewards().g_prize_rank_list.size(); ++r) ids.push_back(rewards().g_prize_rank_list[r].id);
+        for (size_t r = 1; r < rewards().prizeRanking.g_prize_rank_list.size(); ++r) ids.push_back(rewards().prizeRanking.g_prize_rank_list[r].id);
         return ids;
     }
     // Display row r's six texts, in UTF-8; empty for a row not shown.
@@ -84,84 +84,84 @@ protected:
         std::vector<std::string> texts;
         for (int k = 0; k < 6; ++k) {
             const size_t at = static_cast<size_t>((r - 1) * 6 + k);
-            if (at < c().lb_prizerank.size() && c().lb_prizerank[at]->Visible())
-                texts.push_back(Caption(*c().lb_prizerank[at]));
+            if (at < rewards().prizeRanking.lb_prizerank.size() && rewards().prizeRanking.lb_prizerank[at]->Visible())
+                texts.push_back(Caption(*rewards().prizeRanking.lb_prizerank[at]));
         }
         return texts;
     }
 };
 
 TEST_F(PrizeRank, FirstOpeningQueriesZeroAndTheReplyFillsTheOpenBox) {
-    Click(*c().bt_prizesort);
+    Click(*rewards().prizeRanking.bt_prizesort);
     EXPECT_EQ(Queries(), std::vector<uint32_t>{0});
-    EXPECT_TRUE(c().Pic_prizesort->Visible());
+    EXPECT_TRUE(rewards().prizeRanking.Pic_prizesort->Visible());
     EXPECT_TRUE(Row(1).empty());
 
     RankRecord rec{.id = 5, .time = 0, .cigarettes = 3, .coins = 1200};
     Receive(ListFrame({rec}));
     EXPECT_EQ(Row(1), (std::vector<std::string>{"01-01 08:00", "bob", "award", "1200", "", "3"}));
-    const Label& time = *c().lb_prizerank[0];
+    const Label& time = *rewards().prizeRanking.lb_prizerank[0];
     EXPECT_DOUBLE_EQ(time.Top(), 99);
     EXPECT_NEAR(time.Left() + time.Width() / 2, 60, 1);
-    EXPECT_NEAR(c().lb_prizerank[5]->Left() + c().lb_prizerank[5]->Width() / 2, 675, 1);
+    EXPECT_NEAR(rewards().prizeRanking.lb_prizerank[5]->Left() + rewards().prizeRanking.lb_prizerank[5]->Width() / 2, 675, 1);
     EXPECT_EQ(time.ForeColor(), 0x00E5FFu);
 
-    Click(*c().bt_prizesort);
-    EXPECT_FALSE(c().Pic_prizesort->Visible());
-    Click(*c().bt_prizesort);
+    Click(*rewards().prizeRanking.bt_prizesort);
+    EXPECT_FALSE(rewards().prizeRanking.Pic_prizesort->Visible());
+    Click(*rewards().prizeRanking.bt_prizesort);
     EXPECT_TRUE(Queries().empty()) << "a filled list with no change flagged is shown as it is";
     EXPECT_EQ(Row(1).size(), 6u);
 }
 
 TEST_F(PrizeRank, AFlaggedChangeOrAnEmptyListQueriesWithTheFirstId) {
-    Click(*c().bt_prizesort);
-    Click(*c().bt_prizesort);
+    Click(*rewards().prizeRanking.bt_prizesort);
+    Click(*rewards().prizeRanking.bt_prizesort);
     Drain();
-    Click(*c().bt_prizesort);
+    Click(*rewards().prizeRanking.bt_prizesort);
     EXPECT_EQ(Queries(), std::vector<uint32_t>{0}) << "still empty: asks again";
-    Click(*c().bt_prizesort);
+    Click(*rewards().prizeRanking.bt_prizesort);
     Receive(ListFrame({{.id = 0x80000001u}}, 255));
     EXPECT_EQ(RecentIds()[0], 0x80000001u) << "ids are unsigned";
-    Click(*c().bt_prizesort);
+    Click(*rewards().prizeRanking.bt_prizesort);
     EXPECT_EQ(Queries(), std::vector<uint32_t>{0x80000001u});
-    Click(*c().bt_prizesort);
-    Click(*c().bt_prizesort);
+    Click(*rewards().prizeRanking.bt_prizesort);
+    Click(*rewards().prizeRanking.bt_prizesort);
     EXPECT_TRUE(Queries().empty()) << "the flag is spent by one opening";
 }
 
 TEST_F(PrizeRank, RisingRecordsKeepTheLastNineAndPinThePushedOutOne) {
     for (uint32_t id = 1; id <= 10; ++id) Receive(ListFrame({{.id = id, .name = "p" + std::to_string(id)}}));
     EXPECT_EQ(RecentIds(), (std::vector<uint32_t>{10, 9, 8, 7, 6, 5, 4, 3, 2}));
-    EXPECT_EQ(rewards().g_prize_rank_top_count, 1);
-    EXPECT_EQ(rewards().g_prize_rank_top[1].id, 1u);
+    EXPECT_EQ(rewards().prizeRanking.g_prize_rank_top_count, 1);
+    EXPECT_EQ(rewards().prizeRanking.g_prize_rank_top[1].id, 1u);
     Receive(ListFrame({{.id = 7, .name = "again"}}));
     EXPECT_EQ(RecentIds(), (std::vector<uint32_t>{10, 9, 8, 7, 6, 5, 4, 3, 2}));
-    EXPECT_EQ(rewards().g_prize_rank_list[4].name, "p7") << "a known id changes nothing";
+    EXPECT_EQ(rewards().prizeRanking.g_prize_rank_list[4].name, "p7") << "a known id changes nothing";
 
-    Click(*c().bt_prizesort);
+    Click(*rewards().prizeRanking.bt_prizesort);
     EXPECT_EQ(Row(8)[1], "p3");
     EXPECT_EQ(Row(9)[1], "p1") << "the pinned row is drawn last";
-    EXPECT_EQ(c().lb_prizerank[8 * 6]->ForeColor(), 0xFFFFFFu);
+    EXPECT_EQ(rewards().prizeRanking.lb_prizerank[8 * 6]->ForeColor(), 0xFFFFFFu);
 }
 
 TEST_F(PrizeRank, NeverPinnedRecordsAndCategoriesDecideThePinnedRows) {
     for (uint32_t id = 1; id <= 9; ++id) Receive(ListFrame({{.id = id + 10, .category = 2}}));
     Receive(ListFrame({{.id = 30, .category = 255}}));
-    EXPECT_EQ(rewards().g_prize_rank_top[1].id, 11u) << "the pushed-out one has its own category";
+    EXPECT_EQ(rewards().prizeRanking.g_prize_rank_top[1].id, 11u) << "the pushed-out one has its own category";
     Receive(ListFrame({{.id = 5, .category = 255}}));
-    EXPECT_EQ(rewards().g_prize_rank_top_count, 1) << "too old and never pinned";
+    EXPECT_EQ(rewards().prizeRanking.g_prize_rank_top_count, 1) << "too old and never pinned";
     // Too old for the recent rows, 6 takes the free pinned row; the recent
     // row now covered (13, of the first pinned row's category) replaces 11.
     Receive(ListFrame({{.id = 6, .category = 2}}));
-    EXPECT_EQ(rewards().g_prize_rank_top_count, 2);
-    EXPECT_EQ(rewards().g_prize_rank_top[1].id, 13u);
-    EXPECT_EQ(rewards().g_prize_rank_top[2].id, 6u);
+    EXPECT_EQ(rewards().prizeRanking.g_prize_rank_top_count, 2);
+    EXPECT_EQ(rewards().prizeRanking.g_prize_rank_top[1].id, 13u);
+    EXPECT_EQ(rewards().prizeRanking.g_prize_rank_top[2].id, 6u);
 }
 
 TEST_F(PrizeRank, TextsItemsAndNumbersAsTheServerSendsThem) {
     MatchItem tea{.ItemCode = 1, .ItemName = gbk::FromUtf8("茶"), .ItemUnit = gbk::FromUtf8("杯")};
     MatchItem smoke{.ItemCode = 3, .ItemName = gbk::FromUtf8("烟"), .ItemUnit = gbk::FromUtf8("支")};
-    client().matches.g_item_table = {{}, tea, smoke};
+    client().shop.g_item_table = {{}, tea, smoke};
     const std::string long_award = gbk::FromUtf8("一二三四五六七八九十甲乙");  // 24 bytes
     const std::string straddling = "a" + gbk::FromUtf8("一二三四五六七八九十甲");  // its last character ends at 23
     Receive(ListFrame({{.id = 3, .name = gbk::FromUtf8("王五"), .time = 86400 + 3600 * 15 + 60 * 7,
@@ -169,7 +169,7 @@ TEST_F(PrizeRank, TextsItemsAndNumbersAsTheServerSendsThem) {
                         .items = {{1, 2}, {3, 5}, {9, 1}}},
                        {.id = 2, .award = straddling},
                        {.id = 1, .award = long_award.substr(0, 22)}}));
-    Click(*c().bt_prizesort);
+    Click(*rewards().prizeRanking.bt_prizesort);
     EXPECT_EQ(Row(1), (std::vector<std::string>{"01-02 23:07", "王五", "一二三四五六七八九十甲...", "4294967295",
                                                 "茶2杯 烟5支 ", "65535"}));
     EXPECT_EQ(Row(2)[2], "a一二三四五六七八九十...");
@@ -193,19 +193,19 @@ TEST_F(PrizeRank, ARecordRunningPastTheFrameIsNotReadNorAnyAfterIt) {
     Frame other = ListFrame({{.id = 20}}, 255, 3);
     Receive(other);
     EXPECT_EQ(RecentIds()[0], 8u) << "another kind is not a list";
-    EXPECT_FALSE(rewards().g_prize_rank_refresh);
+    EXPECT_FALSE(rewards().prizeRanking.g_prize_rank_refresh);
 }
 
 TEST_F(PrizeRank, EscClosesAndThePointerSwapsTheButtonPicture) {
-    Click(*c().bt_prizesort);
-    PressKey(*c().Pic_prizesort, Qt::Key_Escape);
-    EXPECT_FALSE(c().Pic_prizesort->Visible());
-    MoveOver(*c().bt_prizesort);
-    EXPECT_EQ(c().bt_prizesort->Picture(), 582);
-    EXPECT_EQ(c().bt_prizesort->Tag, "1");
+    Click(*rewards().prizeRanking.bt_prizesort);
+    PressKey(*rewards().prizeRanking.Pic_prizesort, Qt::Key_Escape);
+    EXPECT_FALSE(rewards().prizeRanking.Pic_prizesort->Visible());
+    MoveOver(*rewards().prizeRanking.bt_prizesort);
+    EXPECT_EQ(rewards().prizeRanking.bt_prizesort->Picture(), 582);
+    EXPECT_EQ(rewards().prizeRanking.bt_prizesort->Tag, "1");
     MoveOver(client().mainForm.Pic1, {500, 300});
-    EXPECT_EQ(c().bt_prizesort->Picture(), 581);
-    EXPECT_EQ(c().bt_prizesort->Tag, "0");
+    EXPECT_EQ(rewards().prizeRanking.bt_prizesort->Picture(), 581);
+    EXPECT_EQ(rewards().prizeRanking.bt_prizesort->Tag, "0");
 }
 
 // The text-coloured pixels of a heading cell: the box's headings are light

@@ -23,8 +23,8 @@ protected:
         client().connection.TimerBong.SetEnabled(false);
         client().table.custom[0].name = "alice";
         client().dispatch.Detail[0].ucoin = 10000;
-        rewards().g_room_base = 200;
-        rewards().g_net_direction = 1;
+        client().shop.g_room_base = 200;
+        client().shop.g_net_direction = 1;
         Drain();
     }
 
@@ -32,21 +32,21 @@ protected:
     Rewards& rewards() { return t.client->rewards; }
     RewardControls& c() { return t.client->rewards.controls; }
 
-    void Own(int32_t cigarettes) { client().matches.g_owned_items = {{}, {Rewards::ITEM_CIGARETTE, cigarettes, 0}}; }
+    void Own(int32_t cigarettes) { client().shop.g_owned_items = {{}, {ShopState::ITEM_CIGARETTE, cigarettes, 0}}; }
     void RoomChips(const std::vector<std::pair<std::string, int32_t>>& rows) {
-        Matches& m = client().matches;
+        Shop& m = client().shop;
         m.g_room_chip.assign(1, {});
         for (const auto& [id, num] : rows) m.g_room_chip.push_back({id, num});
         m.g_room_chip_count = static_cast<int16_t>(rows.size());
-        rewards().g_bet_cap = 0;
+        client().shop.g_bet_cap = 0;
     }
     void SetRoomKind(double kind) { client().dispatch.Detail[0].roominfo = kind * 65536; }
     void SetCigarettePrice(int32_t price) {
         MatchItem item;
-        item.ItemCode = Rewards::ITEM_CIGARETTE;
+        item.ItemCode = ShopState::ITEM_CIGARETTE;
         item.ItemPrice = price;
-        client().matches.g_item_table = {{}, item};
-        client().matches.g_item_count = 1;
+        client().shop.g_item_table = {{}, item};
+        client().shop.g_item_count = 1;
     }
 
     static void Click(Control& control) {

@@ -9,10 +9,10 @@ bool BettingStripShot(const QString& path, const std::function<bool(QWidget*, co
     Client& client = dealt.tc.client();
     client.dispatch.Detail[0].ucoin = 12750;
     Rewards& rewards = client.rewards;
-    rewards.SetNetDirectionAndRoomBase(1, 200);
-    client.matches.g_owned_items = {{}, {Rewards::ITEM_CIGARETTE, 25, 0}};
+    client.shop.SetNetDirectionAndRoomBase(1, 200);
+    client.shop.g_owned_items = {{}, {ShopState::ITEM_CIGARETTE, 25, 0}};
     rewards.ReceiveOwnedBag();
-    rewards.ReceiveJackpot(1286400);
+    rewards.jackpot.ReceiveJackpot(1286400);
     rewards.Img_add_bt_Click();
     rewards.Img_add_bt_Click();
     rewards.Img_buy_bt_Click();

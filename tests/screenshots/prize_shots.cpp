@@ -8,7 +8,7 @@ bool MembershipPanelShot(const QString& path, const std::function<bool(QWidget*,
     client.connection.TimerBong.SetEnabled(false);
     client.table.custom[0].name = "alice";
     client.dispatch.Detail[1].vip = 3;
-    client.rewards.img_vip_Click(1);
+    client.rewards.memberPanel.img_vip_Click(1);
     return save(client.mainForm.Pic1.Widget(), path);
 }
 

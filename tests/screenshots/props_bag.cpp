@@ -22,7 +22,7 @@ constexpr Prop kProps[] = {{3, 567, "香烟", 2000000}, {1, 568, "翡翠", 36}, 
 
 bool PropsBagShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save) {
     TableClient tc;
-    Matches& m = tc.client().matches;
+    Shop& m = tc.client().shop;
     m.g_owned_items.assign(1, {});
     for (const Prop& prop : kProps) {
         MatchItem item;

@@ -148,7 +148,7 @@ bool HandRewardsShots(const QString& folder) {
     SeatFourPlayers(tc);
     StartHand(tc);
     Rewards& rewards = tc.client().rewards;
-    rewards.ReceiveJackpot(1286400);
+    rewards.jackpot.ReceiveJackpot(1286400);
     rewards.ReceiveHandRewards(5000, "12");
     bool ok = Save(tc.client().mainForm.Pic1.Widget(), folder + "/hand_rewards_jade.png");
     rewards.HideJadeReward();

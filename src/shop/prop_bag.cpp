@@ -5,7 +5,7 @@
 // The owned items keep the server's order of command 85; command 86 edits a
 // row in place, removes it at 0 or appends a new code at the end.
 #include "app/client.h"
-#include "matches/match_numbers.h"
+#include "connection/match_numbers.h"
 
 #include <algorithm>
 
@@ -22,13 +22,7 @@ constexpr int CHANGE_COUNT_AT = 18;
 int32_t ItemCode(const FrameReader& frame, int at) { return frame.Byte(at) | frame.Byte(at + 1) << 8; }
 }  // namespace
 
-int16_t Matches::FindItemRow(int32_t code) const {
-    for (int16_t row = 1; row <= g_item_count && row < static_cast<int>(g_item_table.size()); ++row)
-        if (g_item_table[row].ItemCode == code) return row;
-    return 0;
-}
-
-void Matches::ReceivePropBag(const FrameReader& frame) {
+void ShopState::TakePropBag(const FrameReader& frame) {
     const int kinds = frame.Byte(KINDS_AT);
     if (kinds > MAX_KINDS) throw RuntimeError("match frame: " + std::to_string(kinds) + " item kinds");
     g_owned_items.assign(kinds + 1, OwnedItem{});
@@ -39,15 +33,11 @@ void Matches::ReceivePropBag(const FrameReader& frame) {
         row.OwnCount = MatchLong(frame, at + COUNT_OFFSET);
         row.OwnIdx = FindItemRow(row.OwnCode);
     }
-    client.table.ShowBankButton();
-    client.props.goods.RefreshGoods();
-    client.rewards.ReceiveOwnedBag();
 }
 
-void Matches::ReceivePropChange(const FrameReader& frame) {
+int32_t ShopState::TakePropChange(const FrameReader& frame) {
     const int32_t code = ItemCode(frame, CHANGE_CODE_AT);
     const int32_t count = MatchLong(frame, CHANGE_COUNT_AT);
-    const int64_t cigarettes_before = code == Rewards::ITEM_CIGARETTE ? client.rewards.GetOwnedItemCount(Rewards::ITEM_CIGARETTE) : 0;
     // Row 0 is never used.
     const auto held = std::find_if(g_owned_items.begin() + std::min<size_t>(1, g_owned_items.size()), g_owned_items.end(),
                                    [code](const OwnedItem& own) { return own.OwnCode == code; });
@@ -57,6 +47,19 @@ void Matches::ReceivePropChange(const FrameReader& frame) {
     } else if (count > 0) {
         g_owned_items.push_back({code, count, FindItemRow(code)});
     }
+    return code;
+}
+
+void Shop::ReceivePropBag(const FrameReader& frame) {
+    TakePropBag(frame);
+    client.table.ShowBankButton();
     client.props.goods.RefreshGoods();
-    if (code == Rewards::ITEM_CIGARETTE) client.rewards.ReceiveCigaretteChange(cigarettes_before);
+    client.rewards.ReceiveOwnedBag();
+}
+
+void Shop::ReceivePropChange(const FrameReader& frame) {
+    const int64_t cigarettes_before = GetOwnedItemCount(ITEM_CIGARETTE);
+    const int32_t code = TakePropChange(frame);
+    client.props.goods.RefreshGoods();
+    if (code == ITEM_CIGARETTE) client.rewards.ReceiveCigaretteChange(cigarettes_before);
 }

@@ -1,7 +1,7 @@
 // Commands 85 and 86: the whole item bag and one item's new count, kept in
 // the owned items in the server's order, and the bag's stacks made again.
 #include "connection/channel_commands.h"
-#include "match_frames.h"
+#include "../matches/match_frames.h"
 #include "test_client.h"
 
 #include <gtest/gtest.h>
@@ -25,12 +25,12 @@ protected:
         for (int32_t code : {3, 7, 9}) {
             MatchItem item;
             item.ItemCode = code;
-            m().g_item_table.push_back(item);
+            shop().g_item_table.push_back(item);
         }
-        m().g_item_count = 3;
+        shop().g_item_count = 3;
     }
-    Matches& m() { return t.client->matches; }
-    void Receive(const Frame& frame) { m().MatchMsgDecode(FrameReader(frame)); }
+    Shop& shop() { return t.client->shop; }
+    void Receive(const Frame& frame) { t.client->matches.MatchMsgDecode(FrameReader(frame)); }
     static MatchFrame Bag(std::initializer_list<std::pair<uint16_t, uint32_t>> kinds) {
         MatchFrame frame(CMD_PROP_BAG);
         frame.U8(16, static_cast<uint8_t>(kinds.size()));
@@ -46,8 +46,8 @@ protected:
     }
     std::vector<Held> Owned() {
         std::vector<Held> rows;
-        for (size_t i = 1; i < m().g_owned_items.size(); ++i) {
-            const OwnedItem& row = m().g_owned_items[i];
+        for (size_t i = 1; i < shop().g_owned_items.size(); ++i) {
+            const OwnedItem& row = shop().g_owned_items[i];
             rows.push_back({row.OwnCode, row.OwnCount, row.OwnIdx});
         }
         return rows;
@@ -66,21 +66,21 @@ TEST_F(PropBag, BagReplacesTheOwnedItemsAndShowsTheBagButton) {
     bank.SetEnabled(false);
     Receive(Bag({{9, 2}, {0xFFFF, 5}, {3, 0x7FFFFFFF}}));
     EXPECT_EQ(Owned(), (std::vector<Held>{{9, 2, 3}, {0xFFFF, 5, 0}, {3, 0x7FFFFFFF, 1}}));
-    EXPECT_EQ(m().g_owned_items[0].OwnCode, 0) << "row 0 stays empty";
+    EXPECT_EQ(shop().g_owned_items[0].OwnCode, 0) << "row 0 stays empty";
     EXPECT_TRUE(bank.Visible());
     EXPECT_TRUE(bank.Enabled());
     EXPECT_EQ(Stacks(), 1u + 2148u) << "2147483647 pieces in stacks of 999999";
-    EXPECT_EQ(t.client->rewards.GetOwnedItemCount(3), 0x7FFFFFFF);
+    EXPECT_EQ(shop().GetOwnedItemCount(3), 0x7FFFFFFF);
 }
 
 TEST_F(PropBag, EmptyBagEmptiesTheOwnedItems) {
     Receive(Bag({{3, 10}, {7, 1}}));
     t.client->table.Bank->SetVisible(false);
     Receive(Bag({}));
-    EXPECT_EQ(m().g_owned_items.size(), 1u);
+    EXPECT_EQ(shop().g_owned_items.size(), 1u);
     EXPECT_EQ(Stacks(), 0u);
     EXPECT_TRUE(t.client->table.Bank->Visible());
-    EXPECT_EQ(t.client->rewards.GetOwnedItemCount(3), 0);
+    EXPECT_EQ(shop().GetOwnedItemCount(3), 0);
 }
 
 TEST_F(PropBag, ChangesEditRemoveAndAppendInOrder) {
@@ -111,7 +111,7 @@ TEST_F(PropBag, ChangeAfterAnEmptyBagAppendsRowOne) {
     Receive(Bag({}));
     Receive(Change(3, 2));
     EXPECT_EQ(Owned(), (std::vector<Held>{{3, 2, 1}}));
-    EXPECT_EQ(t.client->rewards.GetOwnedItemCount(3), 2);
+    EXPECT_EQ(shop().GetOwnedItemCount(3), 2);
 }
 
 TEST_F(PropBag, FramesPastTheLimitsRaise) {
