@@ -67,7 +67,6 @@ public:
     // Something of the sequence is timed: a step may have work.
     bool Running() const { return g_draw_running || g_jade_tick_on || g_jade_tick2_on || g_jade_tick3_on; }
     bool BoardWaits() const { return g_jade_tick2_on; }
-    bool PrizeWaits() const { return g_jade_state; }
     bool Hurried() const { return g_jade_tick3_on; }
     uint8_t ReadySeat() const { return g_ready_seat; }
 
