@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-Matches::Matches(Client& client) : client(client) {}
+Matches::Matches(Client& client) : client(client), match_clock(client.platform.clock) {}
 
 Matches::~Matches() = default;
 
@@ -30,10 +30,7 @@ void Matches::initMatchData() {
 
     g_rank_refresh_tick = 0;
     g_banner_tick = 0;
-    g_server_secs = 0;
-    g_time_sync_tick = 0;
-    g_clock_tick = 0;
-    g_time_request_tick = 0;
+    match_clock.Reset();
 }
 
 // Every number of the channel reaches one branch. The handlers raise

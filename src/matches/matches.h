@@ -2,8 +2,10 @@
 // Matches.
 #include "connection/frame.h"
 #include "matches/match_book.h"
+#include "matches/match_clock.h"
 #include "matches/match_panels.h"
 #include "matches/match_records.h"
+#include "matches/match_times.h"
 #include "media/scrolling_text.h"
 
 #include <array>
@@ -24,7 +26,7 @@ public:
     // values set; the room bet caps, the leaving flag and the network side
     // and room base stay (match_tables.cpp).
     void initMatchData();
-    // The match clock, run by every main tick (match_clock.cpp).
+    // The match clock's steps, run by every main tick (clock_steps.cpp).
     void refreshLeftTime();
     // The table laid out for G_MatchType: ordinary (1 or less) or match room.
     void ShowMainFormByMatchType();
@@ -64,8 +66,11 @@ public:
 
     // --- the times ------------------------------------------------------------
     // Seconds since 1970-01-01 of the local calendar as a start text
-    // (date form) or a length ("1小时5分").
-    std::string TimeNumToStr(int32_t seconds, bool date_form) const;
+    // (date form; the time of day alone at the one-match table) or a length
+    // ("1小时5分").
+    std::string TimeNumToStr(int32_t seconds, bool date_form) const {
+        return date_form ? StartText(seconds, G_MatchType == 1) : LengthText(seconds);
+    }
 
     // --- the channel (match_channel.cpp) -----------------------------------
     // Switches the match features off: the list flags, the match, ranking
@@ -93,15 +98,12 @@ public:
     // The list not ready and the match buttons hidden; unlike the channel-off
     // reset the shown and downloading flags stay.
     void SwitchMatchListOff();
-    // Command 81: the server's time (match_clock.cpp).
+    // Command 81: the server's time (clock_steps.cpp).
     void ReceiveServerTime(const FrameReader& frame);
-    // The clock's step: true when one was due (at once after the server's
-    // time, then once a second).
-    bool StepMatchClock();
     // Asks for the server's time when its last answer is over 180 s old and
     // no request is outstanding.
     void RequestServerTimeWhenDue();
-    // The clock's steps each second (match_clock.cpp): the refresh button's
+    // The clock's steps each second (clock_steps.cpp): the refresh button's
     // cool-down, the automatic sign-up inside the server's window.
     void EndRankRefreshCoolDown(uint64_t now_tick);
     void SignUpAutomatically(uint64_t now_tick);
@@ -334,13 +336,8 @@ public:
     int16_t g_match_state_last = 0;
     std::unique_ptr<HttpGet> Inet1;  // made at the first download
 
-    // The match clock: server seconds, and the tick counts of its steps.
-    int32_t g_server_secs = 0;
-    uint64_t g_time_sync_tick = 0;
-    uint64_t g_time_request_tick = 0;
-    uint64_t g_clock_tick = 0;
-    // Set by the server's time: the clock's next step is due at once.
-    bool g_clock_step_due = false;
+    // The server's seconds and their stepping.
+    MatchClock match_clock;
     uint64_t g_banner_tick = 0;
     uint64_t g_rank_refresh_tick = 0;
     std::vector<std::string> g_banner_lines{1};
