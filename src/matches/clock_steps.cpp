@@ -17,14 +17,14 @@ constexpr int GIF_REFRESH = 552;
 }  // namespace
 
 void Matches::ReceiveServerTime(const FrameReader& frame) {
-    if (!g_match_downloading && !g_match_list_ok) return client.LogUnknown("command", CMD_SERVER_TIME);
+    if (!list_state.ListExpected()) return client.LogUnknown("command", CMD_SERVER_TIME);
     match_clock.SetServerTime(MatchLong(frame, 16));
 }
 
 // Runs on every main tick; the clock steps at once after the server's time
 // and then once a second while the list is shown at an active table.
 void Matches::refreshLeftTime() {
-    if (!g_match_list_shown || !match_clock.HasServerTime() || !client.connection.g_table_active) return;
+    if (!list_state.PageUp() || !match_clock.HasServerTime() || !client.connection.g_table_active) return;
     if (!match_clock.StepMatchClock()) return;
     const uint64_t now_tick = client.platform.clock.TickCount();
     if (MatchPanels* p = Panels()) p->LblServerTime->SetCaption(ServerTimeText(match_clock.ServerSecs()));

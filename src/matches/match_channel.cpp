@@ -19,14 +19,10 @@ void Matches::initMatchData() {
     g_owned_items.assign(1, {});
 
     g_match_state_last = 0;
-    g_match_mine_received = 0;
+    list_state.Reset();
     g_match_list_url.clear();
     MatchFileName.clear();
-    g_match_list_shown = 0;
-    g_match_list_ok = 0;
     Md5_Server.clear();
-    g_match_downloading = 0;
-    g_match_list_parsed = 0;
 
     g_rank_refresh_tick = 0;
     g_banner_tick = 0;
@@ -71,9 +67,7 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
 void Matches::DropIdleCommand(uint8_t command) { client.LogUnknown("command", command); }
 
 void Matches::ChannelOffReset() {
-    g_match_list_ok = 0;
-    g_match_list_shown = 0;
-    g_match_downloading = 0;
+    list_state.SwitchOff();
     HideMatchButtons();
 }
 

@@ -3,6 +3,7 @@
 #include "connection/frame.h"
 #include "matches/match_book.h"
 #include "matches/match_clock.h"
+#include "matches/match_list_state.h"
 #include "matches/match_panels.h"
 #include "matches/match_records.h"
 #include "matches/match_times.h"
@@ -73,7 +74,7 @@ public:
     }
 
     // --- the channel (match_channel.cpp) -----------------------------------
-    // Switches the match features off: the list flags, the match, ranking
+    // Switches the match features off: the list's state, the match, ranking
     // and toggle buttons; tables and open panels stay.
     void ChannelOffReset();
     // Commands 72 and 73: the server's replies to a sign-up and a
@@ -95,11 +96,6 @@ public:
     // Command 80: where the list lies, its MD5, the network side and room
     // base (match_list_location.cpp).
     void ReceiveMatchList(const FrameReader& frame);
-    // The list not ready and the match buttons hidden; unlike the channel-off
-    // reset the shown and downloading flags stay.
-    void SwitchMatchListOff();
-    // Command 81: the server's time (clock_steps.cpp).
-    void ReceiveServerTime(const FrameReader& frame);
     // Asks for the server's time when its last answer is over 180 s old and
     // no request is outstanding.
     void RequestServerTimeWhenDue();
@@ -296,17 +292,6 @@ public:
     // --- the list download (match_list_download.cpp) -------------------------
     // The list copies and the download live in <program folder>/matchlist/.
     std::string MatchListPath(const std::string& name) const;
-    // MatchFileName from the last segment of the list's URL. Anything but a
-    // plain file name fails the list.
-    bool GetMatchFileName();
-    // The copy in matchlist/ exists and its MD5 is Md5_Server's.
-    bool checkMd5();
-    // The list command 80 named: the copy kept is read when its MD5 matches,
-    // otherwise the download starts. A transfer still running is dropped.
-    void LoadMatchList();
-    void CancelMatchListDownload();
-    // The download's end: 11 failed, 12 answered.
-    void Inet1_StateChanged(int state);
 
     // --- the list file (match_list_file.cpp) --------------------------------
     // Reads matchlist/<MatchFileName> into AllMatch, g_item_table and
@@ -324,15 +309,11 @@ public:
     int16_t g_room_chip_count = 0;
     std::vector<OwnedItem> g_owned_items{1};
 
-    // Where the list lies and how far it got (truth values, -1 or 0).
+    // Where the list lies, and how far it got.
     std::string g_match_list_url;
     std::string MatchFileName;
     std::string Md5_Server;
-    int16_t g_match_downloading = 0;
-    int16_t g_match_list_ok = 0;
-    int16_t g_match_list_parsed = 0;
-    int16_t g_match_list_shown = 0;
-    int16_t g_match_mine_received = 0;
+    MatchListState list_state;
     int16_t g_match_state_last = 0;
     std::unique_ptr<HttpGet> Inet1;  // made at the first download
 
@@ -372,6 +353,30 @@ public:
     float g_drag_y = 0;
 
 private:
+    // Command 81: the server's time (clock_steps.cpp).
+    void ReceiveServerTime(const FrameReader& frame);
+    // The list not ready and the match buttons hidden; unlike the channel-off
+    // reset a page on the table stays up, withdrawn (match_list_location.cpp).
+    void SwitchMatchListOff();
+    // The list download (match_list_download.cpp). MatchFileName from the
+    // last segment of the list's URL: anything but a plain file name fails
+    // the list.
+    bool GetMatchFileName();
+    // The copy in matchlist/ exists and its MD5 is Md5_Server's.
+    bool checkMd5();
+    // The list command 80 named: the copy kept is read when its MD5 matches,
+    // otherwise the download starts. A transfer still running is dropped.
+    void LoadMatchList();
+    void CancelMatchListDownload();
+    // The download's end: 11 failed, 12 answered.
+    void Inet1_StateChanged(int state);
+    // The list is read and the player's registrations are in, as the list's
+    // read or the registrations' reply finds it: the display list and its
+    // first page are built and the match buttons come out. Waiting while
+    // either is missing; Failed, the list switched off, when no page can be
+    // built (match_list_download.cpp).
+    enum class PageShowing { Waiting, Shown, Failed };
+    PageShowing ShowListWhenComplete();
     // The first layout builds the controls from their design; the reset
     // empties them (match_panels_layout.cpp).
     void LayOutMatchPanels();

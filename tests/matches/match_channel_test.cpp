@@ -24,7 +24,7 @@ protected:
     }
     // A ready list with one match and a running clock.
     void ReadyList() {
-        m().g_match_list_ok = m().g_match_list_shown = m().g_match_list_parsed = -1;
+        m().list_state.ShowPage();
         m().book.CurMatch.resize(2);
         m().book.CurMatch[1].CId = 7;
         m().book.CurMatch[1].StratTime = "10:00:00";
@@ -47,13 +47,13 @@ TEST_F(MatchChannel, OnlyTheIdleCommandsReachTheUnknownLine) {
     for (int command = 72; command <= 99; ++command) {
         if (command == CMD_MATCH_LIST) continue;
         SCOPED_TRACE(command);
-        m().g_match_list_ok = m().g_match_list_shown = -1;
+        m().list_state.ShowPage();
         Dispatch(MakeFrame(command, {{16, 5}, {18, 'A'}}));
         const bool is_idle = std::ranges::find(idle, command) != idle.end();
         EXPECT_EQ(UnknownLines(command), is_idle ? 1 : 0);
     }
     EXPECT_EQ(m().match_clock.ServerSecs(), 0x410005) << "command 81 set the clock";
-    EXPECT_EQ(m().g_match_mine_received, -1) << "command 74 took the registrations";
+    EXPECT_TRUE(m().list_state.RegistrationsIn()) << "command 74 took the registrations";
     EXPECT_EQ(m().book.CurMatch[1].CId, 0x4100) << "command 82 took the schedule";
     EXPECT_TRUE(m().moveWord1) << "command 93 made the banner";
     EXPECT_EQ(m().g_owned_items.size(), 7u) << "command 85 took five kinds, 86 added one";
@@ -61,13 +61,12 @@ TEST_F(MatchChannel, OnlyTheIdleCommandsReachTheUnknownLine) {
 
 TEST_F(MatchChannel, IdleCommandsChangeNothing) {
     ReadyList();
-    m().g_match_downloading = -1;
+    m().list_state.StartDownload();
     t.clock.ms = 900;
     m().match_clock.ServerTimeRequested();
     const auto state = [&] {
         const Matches& s = m();
-        return std::tuple(s.g_match_list_ok, s.g_match_list_shown, s.g_match_list_parsed, s.g_match_downloading,
-                          s.g_match_mine_received, s.book.CurMatchNum, s.book.CurMatch.size(), s.book.CurMatch[1].StratTime,
+        return std::tuple(s.list_state.Stage(), s.list_state.RegistrationsIn(), s.book.CurMatchNum, s.book.CurMatch.size(), s.book.CurMatch[1].StratTime,
                           s.book.CurMatchShowNum, s.match_clock.ServerSecs(), s.match_clock.AnsweredAt(),
                           s.match_clock.SteppedAt(), s.match_clock.RequestedAt(), s.book.AllMatchNum);
     };
@@ -122,7 +121,7 @@ TEST(MatchChannelLimits, ServerTimePastTheLimitTakesTheErrorPath) {
     ConnectedClient s;
     ASSERT_TRUE(s.LogIn());
     Matches& m = s.t.client->matches;
-    m.g_match_list_ok = -1;
+    m.list_state.ListRead();
     m.match_clock.SetServerTime(1234);
     EXPECT_TRUE(ReceiveEnds(s, MakeFrame(CMD_SERVER_TIME, {{16, 1}, {19, 0x80}})));
     EXPECT_EQ(s.t.Logged("exit").size(), 1u);

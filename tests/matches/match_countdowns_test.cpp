@@ -14,7 +14,7 @@ class MatchCountdowns : public ::testing::Test {
 protected:
     MatchCountdowns() {
         m().G_MatchType = 1;
-        m().g_match_list_ok = m().g_match_list_shown = -1;
+        m().list_state.ShowPage();
         t.connection().g_table_active = -1;
         m().initMatchUI();
         m().book.CurMatch.assign(2, {});

@@ -31,9 +31,9 @@ TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
     x.g_match_list_url = "http://127.0.0.1/m.xml";
     x.MatchFileName = "m.xml";
     x.Md5_Server = "abc";
-    for (int16_t* flag : {&x.g_match_downloading, &x.g_match_list_ok, &x.g_match_list_parsed, &x.g_match_list_shown,
-                          &x.g_match_mine_received, &x.g_match_state_last})
-        *flag = -1;
+    x.list_state.ShowPage();
+    x.list_state.RegistrationsArrived();
+    x.g_match_state_last = -1;
     x.g_auto_signup_secs = 60;
     t.clock.ms = 77;
     x.match_clock.SetServerTime(1000);
@@ -50,9 +50,9 @@ TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
     EXPECT_EQ(x.book.CurMatch[0].CId, 0);
     EXPECT_EQ(x.g_banner_lines[0], "");
     EXPECT_EQ(x.g_match_list_url + x.MatchFileName + x.Md5_Server, "");
-    for (int16_t flag : {x.g_match_downloading, x.g_match_list_ok, x.g_match_list_parsed, x.g_match_list_shown,
-                         x.g_match_mine_received, x.g_match_state_last})
-        EXPECT_EQ(flag, 0);
+    EXPECT_EQ(x.list_state.Stage(), MatchListStage::Off);
+    EXPECT_FALSE(x.list_state.RegistrationsIn());
+    EXPECT_EQ(x.g_match_state_last, 0);
     EXPECT_EQ(x.g_auto_signup_secs, 0);
     EXPECT_FALSE(x.match_clock.HasServerTime());
     EXPECT_EQ(x.match_clock.ServerSecs(), 0);
