@@ -3,8 +3,6 @@
 #include "connection/channel_commands.h"
 #include "platform/http_get.h"
 
-#include <algorithm>
-
 Matches::Matches(Client& client) : client(client), match_clock(client.platform.clock) {}
 
 Matches::~Matches() = default;
@@ -29,12 +27,13 @@ void Matches::initMatchData() {
     match_clock.Reset();
 }
 
-// Every number of the channel reaches one branch. The handlers raise
-// RuntimeError for a field past the channel's limits (match_numbers.h); the
-// decoder does not catch it, so it ends in the dispatcher's error path.
+// Every number of the channel reaches its owner's handler; the numbers that
+// carry nothing for the client (76, 84, 96 to 99) and any other reach the
+// log's unknown line. The handlers raise RuntimeError for a field past the
+// channel's limits (match_numbers.h); the decoder does not catch it, so it
+// ends in the dispatcher's error path.
 void Matches::MatchMsgDecode(const FrameReader& frame) {
     const uint8_t command = frame.Byte(3);
-    if (std::ranges::find(MATCH_IDLE_COMMANDS, command) != MATCH_IDLE_COMMANDS.end()) return DropIdleCommand(command);
     switch (command) {
     case CMD_MATCH_SIGNUP: return ReceiveSignUpReply(frame);
     case CMD_MATCH_CANCEL: return ReceiveCancelReply(frame);
@@ -61,10 +60,6 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
     default: return client.LogUnknown("command", command);
     }
 }
-
-// These numbers carry nothing: no state changes and nothing shows, and the
-// log says that the command was dropped.
-void Matches::DropIdleCommand(uint8_t command) { client.LogUnknown("command", command); }
 
 void Matches::ChannelOffReset() {
     list_state.SwitchOff();

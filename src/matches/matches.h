@@ -42,8 +42,6 @@ public:
     void HideDetailPanels();
     // The match channel's frames (commands 72 to 99).
     void MatchMsgDecode(const FrameReader& frame);
-    // Commands 76, 84 and 96 to 99: dropped, with the log's unknown line.
-    void DropIdleCommand(uint8_t command);
     // Command 93: a banner text; command 95: the activity notices
     // (activity_notices.cpp).
     void ReceiveSmokeNotice(const FrameReader& frame);
