@@ -3,9 +3,7 @@
 #include "connection/channel_commands.h"
 #include "platform/http_get.h"
 
-#include <algorithm>
-
-Matches::Matches(Client& client) : client(client) {}
+Matches::Matches(Client& client) : client(client), match_clock(client.platform.clock) {}
 
 Matches::~Matches() = default;
 
@@ -17,29 +15,23 @@ void Matches::initMatchData() {
     client.shop.ForgetItems();
 
     g_match_state_last = 0;
-    g_match_mine_received = 0;
+    list_state.Reset();
     g_match_list_url.clear();
     MatchFileName.clear();
-    g_match_list_shown = 0;
-    g_match_list_ok = 0;
     Md5_Server.clear();
-    g_match_downloading = 0;
-    g_match_list_parsed = 0;
 
     g_rank_refresh_tick = 0;
     g_banner_tick = 0;
-    g_server_secs = 0;
-    g_time_sync_tick = 0;
-    g_clock_tick = 0;
-    g_time_request_tick = 0;
+    match_clock.Reset();
 }
 
-// Every number of the channel reaches one branch. The handlers raise
-// RuntimeError for a field past the channel's limits (match_numbers.h); the
-// decoder does not catch it, so it ends in the dispatcher's error path.
+// Every number of the channel reaches its owner's handler; the numbers that
+// carry nothing for the client (76, 84, 96 to 99) and any other reach the
+// log's unknown line. The handlers raise RuntimeError for a field past the
+// channel's limits (match_numbers.h); the decoder does not catch it, so it
+// ends in the dispatcher's error path.
 void Matches::MatchMsgDecode(const FrameReader& frame) {
     const uint8_t command = frame.Byte(3);
-    if (std::ranges::find(MATCH_IDLE_COMMANDS, command) != MATCH_IDLE_COMMANDS.end()) return DropIdleCommand(command);
     switch (command) {
     case CMD_MATCH_SIGNUP: return ReceiveSignUpReply(frame);
     case CMD_MATCH_CANCEL: return ReceiveCancelReply(frame);
@@ -67,14 +59,8 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
     }
 }
 
-// These numbers carry nothing: no state changes and nothing shows, and the
-// log says that the command was dropped.
-void Matches::DropIdleCommand(uint8_t command) { client.LogUnknown("command", command); }
-
 void Matches::ChannelOffReset() {
-    g_match_list_ok = 0;
-    g_match_list_shown = 0;
-    g_match_downloading = 0;
+    list_state.SwitchOff();
     HideMatchButtons();
 }
 

@@ -44,10 +44,10 @@ bool Md5Matches(const std::string& path, const std::string& md5) {
     return Lower(Md5OfFile(path)) == Lower(md5);
 }
 
-// The list cannot be used: the flags off, the transfer and its file dropped,
+// The list cannot be used: its state off, the transfer and its file dropped,
 // the copy kept as it was. `what` and `detail` say why in the event log.
 void FailMatchList(Matches& m, const std::string& what, int64_t detail) {
-    m.g_match_list_ok = m.g_match_downloading = m.g_match_list_shown = 0;
+    m.list_state.SwitchOff();
     if (m.Inet1) m.Inet1->Cancel();
     std::error_code ignored;
     fs::remove(m.MatchListPath(DOWNLOAD_FILE), ignored);
@@ -77,18 +77,6 @@ const MatchRecord* RunningMatchOfPlayer(const Matches& m) {
     return running;
 }
 
-// The downloaded list, read, goes on the table once the player's own
-// registrations are in.
-void ShowDownloadedList(Matches& m) {
-    m.book.splitMatchInfo();
-    int16_t page = 1;
-    if (!m.InitCurMatchShow(page)) return FailMatchList(m, "list-show", 0);
-    m.g_match_list_shown = -1;
-    m.ShowMatchButtons();
-    if (const MatchRecord* running = RunningMatchOfPlayer(m)) m.ShowRankingButton(running->CId);
-    m.ShowMatchDetail(m.book.SlotRow(0));
-}
-
 }  // namespace
 
 std::string Matches::MatchListPath(const std::string& name) const {
@@ -106,10 +94,8 @@ bool Matches::GetMatchFileName() {
 
 bool Matches::checkMd5() {
     std::error_code error;
-    if (Md5_Server.empty() || MatchFileName.empty() || !fs::is_regular_file(MatchListPath(MatchFileName), error)) {
-        g_match_list_shown = 0;
+    if (Md5_Server.empty() || MatchFileName.empty() || !fs::is_regular_file(MatchListPath(MatchFileName), error))
         return false;
-    }
     return Md5Matches(MatchListPath(MatchFileName), Md5_Server);
 }
 
@@ -118,17 +104,13 @@ void Matches::LoadMatchList() {
     if (!GetMatchFileName()) return;
     if (checkMd5()) {
         initMatchUI();
-        if (GetAllMatch()) {
-            g_match_list_ok = g_match_list_parsed = -1;
-        } else {
-            FailMatchList(*this, "list-read", 0);
-        }
-        return;
+        if (GetAllMatch()) return list_state.ListRead();
+        return FailMatchList(*this, "list-read", 0);
     }
     // Made at the first download: a client whose list is kept never needs it.
     if (!Inet1) Inet1 = std::make_unique<HttpGet>();
     Inet1->StateChanged = [this](int state) { Inet1_StateChanged(state); };
-    g_match_downloading = -1;
+    list_state.StartDownload();
     if (!Inet1->Execute(g_match_list_url)) FailMatchList(*this, "list-address", 0);
 }
 
@@ -137,7 +119,7 @@ void Matches::LoadMatchList() {
 void Matches::CancelMatchListDownload() {
     if (!Inet1 || !Inet1->StillExecuting()) return;
     Inet1->Cancel();
-    g_match_downloading = 0;
+    list_state.SwitchOff();
 }
 
 void Matches::Inet1_StateChanged(int state) {
@@ -156,7 +138,27 @@ void Matches::Inet1_StateChanged(int state) {
     if (error) return FailMatchList(*this, "list-file", status);
     initMatchUI();
     if (!GetAllMatch()) return FailMatchList(*this, "list-read", status);
-    g_match_list_ok = g_match_list_parsed = -1;
-    g_match_downloading = 0;
-    if (g_match_mine_received) ShowDownloadedList(*this);
+    list_state.ListRead();
+    // The downloaded list goes on the table when the registrations came
+    // meanwhile.
+    switch (ShowListWhenComplete()) {
+    case PageShowing::Waiting: return;
+    case PageShowing::Failed: return FailMatchList(*this, "list-show", 0);
+    case PageShowing::Shown: break;
+    }
+    if (const MatchRecord* running = RunningMatchOfPlayer(*this)) ShowRankingButton(running->CId);
+    ShowMatchDetail(book.SlotRow(0));
+}
+
+Matches::PageShowing Matches::ShowListWhenComplete() {
+    if (!list_state.ReadAndRegistered()) return PageShowing::Waiting;
+    book.splitMatchInfo();
+    int16_t page = 1;
+    if (!InitCurMatchShow(page)) {
+        list_state.SwitchOff();
+        return PageShowing::Failed;
+    }
+    list_state.ShowPage();
+    ShowMatchButtons();
+    return PageShowing::Shown;
 }

@@ -20,7 +20,7 @@ constexpr double DEFAULT_ROOM_BASE = 200;
 
 void Matches::ReceiveMatchList(const FrameReader& frame) {
     CancelMatchListDownload();
-    g_match_mine_received = 0;
+    list_state.NewLocation();
     book.CurMatchNum = 0;
     g_match_list_url = MatchText(frame, LIST_URL_AT);
     // A URL filling its whole region still has its tail when the byte after
@@ -39,6 +39,6 @@ void Matches::ReceiveMatchList(const FrameReader& frame) {
 }
 
 void Matches::SwitchMatchListOff() {
-    g_match_list_ok = 0;
+    list_state.Withdraw();
     HideMatchButtons();
 }

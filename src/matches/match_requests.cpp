@@ -28,5 +28,5 @@ void Matches::SendMatchSortRequest(const MatchRecord& match) {
 
 void Matches::SendServerTimeRequest() {
     SendMatchCmd(MatchRequest(CMD_SERVER_TIME, 0));
-    g_time_request_tick = client.platform.clock.TickCount();
+    match_clock.ServerTimeRequested();
 }

@@ -53,7 +53,7 @@ MatchRecord ScheduledMatch(const Matches& m, const FrameReader& frame, int at) {
 // registrations, the download's end or a later command rebuild them.
 void Matches::ReceiveSchedule(const FrameReader& frame) {
     const int count = frame.Byte(SCHEDULE_COUNT_AT);
-    if (count == 0 || g_match_list_url.empty() || Md5_Server.empty() || (!g_match_list_ok && !g_match_downloading))
+    if (count == 0 || g_match_list_url.empty() || Md5_Server.empty() || !list_state.ListExpected())
         return ChannelOffReset();
     book.CurMatchNum = static_cast<int16_t>(count);
     book.CurMatch.assign(count + 1, {});
@@ -66,7 +66,7 @@ void Matches::ReceiveSchedule(const FrameReader& frame) {
 // The next run becomes the current run at once, unless the last state change
 // started a run: then it waits in the next-run fields for that run's end.
 void Matches::ReceiveNextRun(const FrameReader& frame) {
-    if (!g_match_list_ok && !g_match_downloading) return ChannelOffReset();
+    if (!list_state.ListExpected()) return ChannelOffReset();
     const int32_t match_id = MatchLong(frame, NEXT_ID_AT);
     const int16_t i = book.FindCurMatchIndex(match_id);
     if (i < 1) return client.LogUnknown("frame", CMD_MATCH_NEXT);

@@ -43,7 +43,7 @@ struct Reply {
 };
 
 Reply ReadReply(Matches& m, const FrameReader& frame, int text_at) {
-    if (!m.g_match_list_ok || !m.g_match_list_shown) {
+    if (!m.list_state.IsShown()) {
         m.ChannelOffReset();
         return {};
     }
@@ -160,21 +160,13 @@ void Matches::ReceiveCancelReply(const FrameReader& frame) {
 // The registrations mark their matches; with a list read and no download
 // under way the list page is built and the match button comes out.
 void Matches::ReceiveOwnRegistrations(const FrameReader& frame) {
-    if (!g_match_downloading && !g_match_list_ok) return client.LogUnknown("command", CMD_MATCH_MINE);
+    if (!list_state.ListExpected()) return client.LogUnknown("command", CMD_MATCH_MINE);
     if (Md5_Server.empty() || g_match_list_url.empty()) return ChannelOffReset();
-    g_match_mine_received = -1;
+    list_state.RegistrationsArrived();
     const int entries = frame.Byte(REGISTRATIONS_AT);
     for (int k = 0; k < entries; ++k) {
         if (k == MAX_REGISTRATIONS) throw RuntimeError("match frame: more than 28 registrations");
         ApplyRegistration(*this, frame, REGISTRATIONS_AT + 1 + REGISTRATION_BYTES * k);
     }
-    if (g_match_downloading || !g_match_list_parsed) return;
-    book.splitMatchInfo();
-    int16_t page = 1;
-    if (!InitCurMatchShow(page)) {
-        g_match_list_ok = g_match_list_shown = 0;
-        return;
-    }
-    g_match_list_shown = -1;
-    ShowMatchButtons();
+    ShowListWhenComplete();
 }

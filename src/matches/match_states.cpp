@@ -44,7 +44,7 @@ void ResetOpenRankingPanel(Matches& m, const MatchRecord& match) {
 }  // namespace
 
 void Matches::ReceiveMatchState(const FrameReader& frame) {
-    if (!g_match_downloading && !g_match_list_ok) return client.LogUnknown("command", CMD_MATCH_STATE);
+    if (!list_state.ListExpected()) return client.LogUnknown("command", CMD_MATCH_STATE);
     const int32_t match_id = MatchLong(frame, MATCH_ID_AT);
     const int16_t i = book.FindCurMatchIndex(match_id);
     const std::string start = TimeNumToStr(MatchLong(frame, RUN_START_AT), true);

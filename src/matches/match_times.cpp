@@ -1,6 +1,5 @@
 // The time texts of the matches: a start as a clock reading, a length in
 // days, hours, minutes and seconds.
-#include "app/client.h"
 #include "matches/match_times.h"
 #include "platform/gbk.h"
 
@@ -30,14 +29,6 @@ std::string ClockText(const Reading& r) {
     return text;
 }
 
-std::string StartText(int32_t seconds, bool time_only) {
-    const Reading r = ReadingOf(seconds);
-    if (time_only) return ClockText(r);
-    char month_day[8];
-    std::snprintf(month_day, sizeof month_day, "%02u-%02u ", unsigned(r.date.month()), unsigned(r.date.day()));
-    return month_day + ClockText(r);
-}
-
 // A count followed by its unit word.
 std::string Counted(int32_t count, const char* unit) { return std::to_string(count) + gbk::FromUtf8(unit); }
 
@@ -55,8 +46,15 @@ std::string DayRest(int32_t rest) {
 
 }  // namespace
 
-std::string Matches::TimeNumToStr(int32_t seconds, bool date_form) const {
-    if (date_form) return StartText(seconds, G_MatchType == 1);
+std::string StartText(int32_t seconds, bool time_only) {
+    const Reading r = ReadingOf(seconds);
+    if (time_only) return ClockText(r);
+    char month_day[16];
+    std::snprintf(month_day, sizeof month_day, "%02u-%02u ", unsigned(r.date.month()), unsigned(r.date.day()));
+    return month_day + ClockText(r);
+}
+
+std::string LengthText(int32_t seconds) {
     const int32_t days = seconds / 86400;
     const std::string rest = DayRest(seconds % 86400);
     return days > 0 ? Counted(days, "天") + rest : rest;

@@ -3,6 +3,12 @@
 #include <cstdint>
 #include <string>
 
+// Seconds since 1970-01-01 of the local calendar as a start text: "hh:mm:ss"
+// with `time_only`, else "MM-DD hh:mm:ss".
+std::string StartText(int32_t seconds, bool time_only);
+// A length in days, hours, minutes and seconds, empty units left out
+// ("1小时5分"); "0秒" for none or less.
+std::string LengthText(int32_t seconds);
 // The server's clock as the list panel shows it: "yyyy-mm-dd hh:mm:ss".
 std::string ServerTimeText(int32_t seconds);
 // A length as hours, minutes and seconds of two digits at least:

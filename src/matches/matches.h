@@ -2,8 +2,11 @@
 // Matches.
 #include "connection/frame.h"
 #include "matches/match_book.h"
+#include "matches/match_clock.h"
+#include "matches/match_list_state.h"
 #include "matches/match_panels.h"
 #include "matches/match_records.h"
+#include "matches/match_times.h"
 #include "media/scrolling_text.h"
 
 #include <array>
@@ -24,7 +27,7 @@ public:
     // values set; the room bet caps, the leaving flag and the network side
     // and room base stay (match_tables.cpp).
     void initMatchData();
-    // The match clock, run by every main tick (match_clock.cpp).
+    // The match clock's steps, run by every main tick (clock_steps.cpp).
     void refreshLeftTime();
     // The table laid out for G_MatchType: ordinary (1 or less) or match room.
     void ShowMainFormByMatchType();
@@ -39,8 +42,6 @@ public:
     void HideDetailPanels();
     // The match channel's frames (commands 72 to 99).
     void MatchMsgDecode(const FrameReader& frame);
-    // Commands 76, 84 and 96 to 99: dropped, with the log's unknown line.
-    void DropIdleCommand(uint8_t command);
     // Command 93: a banner text; command 95: the activity notices
     // (activity_notices.cpp).
     void ReceiveSmokeNotice(const FrameReader& frame);
@@ -64,11 +65,14 @@ public:
 
     // --- the times ------------------------------------------------------------
     // Seconds since 1970-01-01 of the local calendar as a start text
-    // (date form) or a length ("1小时5分").
-    std::string TimeNumToStr(int32_t seconds, bool date_form) const;
+    // (date form; the time of day alone at the one-match table) or a length
+    // ("1小时5分").
+    std::string TimeNumToStr(int32_t seconds, bool date_form) const {
+        return date_form ? StartText(seconds, G_MatchType == 1) : LengthText(seconds);
+    }
 
     // --- the channel (match_channel.cpp) -----------------------------------
-    // Switches the match features off: the list flags, the match, ranking
+    // Switches the match features off: the list's state, the match, ranking
     // and toggle buttons; tables and open panels stay.
     void ChannelOffReset();
     // Commands 72 and 73: the server's replies to a sign-up and a
@@ -90,18 +94,10 @@ public:
     // Command 80: where the list lies, its MD5, the network side and room
     // base (match_list_location.cpp).
     void ReceiveMatchList(const FrameReader& frame);
-    // The list not ready and the match buttons hidden; unlike the channel-off
-    // reset the shown and downloading flags stay.
-    void SwitchMatchListOff();
-    // Command 81: the server's time (match_clock.cpp).
-    void ReceiveServerTime(const FrameReader& frame);
-    // The clock's step: true when one was due (at once after the server's
-    // time, then once a second).
-    bool StepMatchClock();
     // Asks for the server's time when its last answer is over 180 s old and
     // no request is outstanding.
     void RequestServerTimeWhenDue();
-    // The clock's steps each second (match_clock.cpp): the refresh button's
+    // The clock's steps each second (clock_steps.cpp): the refresh button's
     // cool-down, the automatic sign-up inside the server's window.
     void EndRankRefreshCoolDown(uint64_t now_tick);
     void SignUpAutomatically(uint64_t now_tick);
@@ -286,17 +282,6 @@ public:
     // --- the list download (match_list_download.cpp) -------------------------
     // The list copies and the download live in <program folder>/matchlist/.
     std::string MatchListPath(const std::string& name) const;
-    // MatchFileName from the last segment of the list's URL. Anything but a
-    // plain file name fails the list.
-    bool GetMatchFileName();
-    // The copy in matchlist/ exists and its MD5 is Md5_Server's.
-    bool checkMd5();
-    // The list command 80 named: the copy kept is read when its MD5 matches,
-    // otherwise the download starts. A transfer still running is dropped.
-    void LoadMatchList();
-    void CancelMatchListDownload();
-    // The download's end: 11 failed, 12 answered.
-    void Inet1_StateChanged(int state);
 
     // --- the list file (match_list_file.cpp) --------------------------------
     // Reads matchlist/<MatchFileName> into AllMatch and the shop's item table
@@ -307,25 +292,16 @@ public:
     // The match types, the schedule, the list's rows and what the panels show.
     MatchBook book;
 
-    // Where the list lies and how far it got (truth values, -1 or 0).
+    // Where the list lies, and how far it got.
     std::string g_match_list_url;
     std::string MatchFileName;
     std::string Md5_Server;
-    int16_t g_match_downloading = 0;
-    int16_t g_match_list_ok = 0;
-    int16_t g_match_list_parsed = 0;
-    int16_t g_match_list_shown = 0;
-    int16_t g_match_mine_received = 0;
+    MatchListState list_state;
     int16_t g_match_state_last = 0;
     std::unique_ptr<HttpGet> Inet1;  // made at the first download
 
-    // The match clock: server seconds, and the tick counts of its steps.
-    int32_t g_server_secs = 0;
-    uint64_t g_time_sync_tick = 0;
-    uint64_t g_time_request_tick = 0;
-    uint64_t g_clock_tick = 0;
-    // Set by the server's time: the clock's next step is due at once.
-    bool g_clock_step_due = false;
+    // The server's seconds and their stepping.
+    MatchClock match_clock;
     uint64_t g_banner_tick = 0;
     uint64_t g_rank_refresh_tick = 0;
     std::vector<std::string> g_banner_lines{1};
@@ -360,6 +336,30 @@ public:
     float g_drag_y = 0;
 
 private:
+    // Command 81: the server's time (clock_steps.cpp).
+    void ReceiveServerTime(const FrameReader& frame);
+    // The list not ready and the match buttons hidden; unlike the channel-off
+    // reset a page on the table stays up, withdrawn (match_list_location.cpp).
+    void SwitchMatchListOff();
+    // The list download (match_list_download.cpp). MatchFileName from the
+    // last segment of the list's URL: anything but a plain file name fails
+    // the list.
+    bool GetMatchFileName();
+    // The copy in matchlist/ exists and its MD5 is Md5_Server's.
+    bool checkMd5();
+    // The list command 80 named: the copy kept is read when its MD5 matches,
+    // otherwise the download starts. A transfer still running is dropped.
+    void LoadMatchList();
+    void CancelMatchListDownload();
+    // The download's end: 11 failed, 12 answered.
+    void Inet1_StateChanged(int state);
+    // The list is read and the player's registrations are in, as the list's
+    // read or the registrations' reply finds it: the display list and its
+    // first page are built and the match buttons come out. Waiting while
+    // either is missing; Failed, the list switched off, when no page can be
+    // built (match_list_download.cpp).
+    enum class PageShowing { Waiting, Shown, Failed };
+    PageShowing ShowListWhenComplete();
     // The first layout builds the controls from their design; the reset
     // empties them (match_panels_layout.cpp).
     void LayOutMatchPanels();

@@ -67,7 +67,7 @@ std::string RewardFor(const PrizeTable& prizes, int16_t place) {
 // read, another match or another run drop the frame.
 MatchRecord* Matches::ReportedRun(const FrameReader& frame) {
     const uint8_t command = frame.Byte(3);
-    if (!g_match_downloading && !g_match_list_ok) {
+    if (!list_state.ListExpected()) {
         client.LogUnknown("command", command);
         return nullptr;
     }

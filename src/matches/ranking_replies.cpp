@@ -52,7 +52,7 @@ bool Matches::ShowRankingPage(const MatchRecord& match, int16_t start) {
 }
 
 void Matches::ReceiveRankingPage(const FrameReader& frame) {
-    if (!g_match_downloading && !g_match_list_ok) return client.LogUnknown("frame", CMD_MATCH_RANKING);
+    if (!list_state.ListExpected()) return client.LogUnknown("frame", CMD_MATCH_RANKING);
     const int32_t match_id = MatchLong(frame, RANK_ID_AT);
     const int16_t i = book.FindCurMatchIndex(match_id);
     // A page of a match no longer scheduled, or of another run than its current one.

@@ -25,15 +25,15 @@ protected:
     }
     // A ready list with one match and a running clock.
     void ReadyList() {
-        m().g_match_list_ok = m().g_match_list_shown = m().g_match_list_parsed = -1;
+        m().list_state.ShowPage();
         m().book.CurMatch.resize(2);
         m().book.CurMatch[1].CId = 7;
         m().book.CurMatch[1].StratTime = "10:00:00";
         m().book.CurMatchNum = 1;
         m().g_match_list_url = "http://127.0.0.1/lists/m2.xml";
         m().Md5_Server = "0123456789abcdef0123456789abcdef";
-        m().g_server_secs = 36000;
-        m().g_time_sync_tick = m().g_clock_tick = 500;
+        t.clock.ms = 500;
+        m().match_clock.SetServerTime(36000);
     }
 
     TestClient t;
@@ -48,13 +48,13 @@ TEST_F(MatchChannel, OnlyTheIdleCommandsReachTheUnknownLine) {
     for (int command = 72; command <= 99; ++command) {
         if (command == CMD_MATCH_LIST) continue;
         SCOPED_TRACE(command);
-        m().g_match_list_ok = m().g_match_list_shown = -1;
+        m().list_state.ShowPage();
         Dispatch(MakeFrame(command, {{16, 5}, {18, 'A'}}));
         const bool is_idle = std::ranges::find(idle, command) != idle.end();
         EXPECT_EQ(UnknownLines(command), is_idle ? 1 : 0);
     }
-    EXPECT_EQ(m().g_server_secs, 0x410005) << "command 81 set the clock";
-    EXPECT_EQ(m().g_match_mine_received, -1) << "command 74 took the registrations";
+    EXPECT_EQ(m().match_clock.ServerSecs(), 0x410005) << "command 81 set the clock";
+    EXPECT_TRUE(m().list_state.RegistrationsIn()) << "command 74 took the registrations";
     EXPECT_EQ(m().book.CurMatch[1].CId, 0x4100) << "command 82 took the schedule";
     EXPECT_TRUE(m().moveWord1) << "command 93 made the banner";
     EXPECT_EQ(shop().g_owned_items.size(), 7u) << "command 85 took five kinds, 86 added one";
@@ -62,14 +62,14 @@ TEST_F(MatchChannel, OnlyTheIdleCommandsReachTheUnknownLine) {
 
 TEST_F(MatchChannel, IdleCommandsChangeNothing) {
     ReadyList();
-    m().g_match_downloading = -1;
-    m().g_time_request_tick = 900;
+    m().list_state.StartDownload();
+    t.clock.ms = 900;
+    m().match_clock.ServerTimeRequested();
     const auto state = [&] {
         const Matches& s = m();
-        return std::tuple(s.g_match_list_ok, s.g_match_list_shown, s.g_match_list_parsed, s.g_match_downloading,
-                          s.g_match_mine_received, s.book.CurMatchNum, s.book.CurMatch.size(), s.book.CurMatch[1].StratTime,
-                          s.book.CurMatchShowNum, s.g_server_secs, s.g_time_sync_tick, s.g_clock_tick,
-                          s.g_time_request_tick, s.book.AllMatchNum);
+        return std::tuple(s.list_state.Stage(), s.list_state.RegistrationsIn(), s.book.CurMatchNum, s.book.CurMatch.size(), s.book.CurMatch[1].StratTime,
+                          s.book.CurMatchShowNum, s.match_clock.ServerSecs(), s.match_clock.AnsweredAt(),
+                          s.match_clock.SteppedAt(), s.match_clock.RequestedAt(), s.book.AllMatchNum);
     };
     const auto before = state();
     for (int command : MATCH_IDLE_COMMANDS) {
@@ -122,12 +122,12 @@ TEST(MatchChannelLimits, ServerTimePastTheLimitTakesTheErrorPath) {
     ConnectedClient s;
     ASSERT_TRUE(s.LogIn());
     Matches& m = s.t.client->matches;
-    m.g_match_list_ok = -1;
-    m.g_server_secs = 1234;
+    m.list_state.ListRead();
+    m.match_clock.SetServerTime(1234);
     EXPECT_TRUE(ReceiveEnds(s, MakeFrame(CMD_SERVER_TIME, {{16, 1}, {19, 0x80}})));
     EXPECT_EQ(s.t.Logged("exit").size(), 1u);
     EXPECT_EQ(s.hall.Commands(), std::vector<uint32_t>{0xF120});
-    EXPECT_EQ(m.g_server_secs, 1234);
+    EXPECT_EQ(m.match_clock.ServerSecs(), 1234);
 }
 
 }  // namespace

@@ -1,139 +1,121 @@
-// The match clock on fake time: the server's time, the once-a-second step
-// over an hour, and the server time asked for again.
-#include "connection/channel_commands.h"
-#include "game_server.h"
-#include "test_client.h"
+// The match clock without a client, on fake time: its once-a-second step, the
+// server's time asked for again, and its time texts.
+#include "fake_clock.h"
+#include "matches/match_clock.h"
+#include "matches/match_times.h"
+#include "platform/gbk.h"
 
 #include <array>
 #include <gtest/gtest.h>
 
 namespace {
 
-class MatchClock : public ::testing::Test {
+class MatchClockTest : public ::testing::Test {
 protected:
-    MatchClock() {
-        m().g_match_list_ok = m().g_match_list_shown = -1;
-        t.connection().g_table_active = -1;
-    }
-    Matches& m() { return t.client->matches; }
-    uint64_t& Now() { return t.clock.ms; }
-    void ServerTime(uint32_t secs) {
-        const Frame frame = MakeFrame(CMD_SERVER_TIME, {{16, uint8_t(secs)}, {17, uint8_t(secs >> 8)},
-                                                        {18, uint8_t(secs >> 16)}, {19, uint8_t(secs >> 24)}});
-        m().MatchMsgDecode(FrameReader(frame));
-    }
-    // Main ticks whose spacing wanders around 50 ms; the last lands exactly
-    // `ms` after the first. `each` runs after every tick.
+    // Steps whose spacing wanders around 50 ms; the last lands exactly `ms`
+    // after the first. `each` runs after every step with whether it was due.
     template <typename Each>
-    void TickFor(uint64_t ms, Each each) {
+    void StepFor(uint64_t ms, Each each) {
         static constexpr std::array<uint64_t, 5> kSpacing{53, 47, 61, 39, 50};
-        const uint64_t end = Now() + ms;
-        for (size_t i = 0; Now() < end; ++i) {
-            Now() = std::min(end, Now() + kSpacing[i % kSpacing.size()]);
-            m().refreshLeftTime();
-            each();
+        const uint64_t end = fake.ms + ms;
+        for (size_t i = 0; fake.ms < end; ++i) {
+            fake.ms = std::min(end, fake.ms + kSpacing[i % kSpacing.size()]);
+            each(c.StepMatchClock());
         }
     }
-    void TickFor(uint64_t ms) {
-        TickFor(ms, [] {});
-    }
-    int TimeRequests() {
-        int requests = 0;
-        Connection& c = t.connection();
-        while (c.link.HasFrameToSend()) requests += c.link.TakeFrameToSend() == MakeFrame(CMD_SERVER_TIME);
-        return requests;
-    }
 
-    TestClient t;
+    FakeClock fake;
+    MatchClock c{fake};
 };
 
 // The part of a second left at each step counts towards the next: after an
-// hour of uneven ticks the clock has gained exactly 3600 s, and at every tick
-// it shows the whole seconds since the server's answer.
-TEST_F(MatchClock, RunsAnHourWithoutDrift) {
-    Now() = 1237;
-    ServerTime(1700000000);
-    const uint64_t answered = Now();
-    TickFor(3600000, [&] {
-        ASSERT_EQ(m().g_server_secs, 1700000000 + int64_t((Now() - answered) / 1000)) << "at " << Now();
+// hour of uneven steps the clock has gained exactly 3600 s in 3600 steps, and
+// it always shows the whole seconds since the server's answer.
+TEST_F(MatchClockTest, RunsAnHourWithoutDrift) {
+    fake.ms = 1237;
+    c.SetServerTime(1700000000);
+    EXPECT_TRUE(c.HasServerTime());
+    EXPECT_TRUE(c.StepMatchClock()) << "due at once after the server's time";
+    EXPECT_FALSE(c.StepMatchClock());
+    int steps = 0;
+    StepFor(3600000, [&](bool stepped) {
+        steps += stepped;
+        ASSERT_EQ(c.ServerSecs(), 1700000000 + int64_t((fake.ms - 1237) / 1000)) << "at " << fake.ms;
     });
-    EXPECT_EQ(m().g_server_secs, 1700000000 + 3600);
-    EXPECT_EQ(m().g_time_sync_tick, answered);
+    EXPECT_EQ(steps, 3600);
+    EXPECT_EQ(c.ServerSecs(), 1700000000 + 3600);
+    EXPECT_EQ(c.AnsweredAt(), 1237u);
+    EXPECT_EQ(c.SteppedAt(), 1237u + 3600000);
 }
 
-TEST_F(MatchClock, StandsStillUntilEverythingItNeedsIsSet) {
+// A clock past the largest count stays there.
+TEST_F(MatchClockTest, StopsAtTheLargestCount) {
+    c.SetServerTime(INT32_MAX - 1);
+    fake.ms += 5000;
+    EXPECT_TRUE(c.StepMatchClock());
+    EXPECT_EQ(c.ServerSecs(), INT32_MAX);
+}
+
+// Due more than 180 s after the answer, once: a request stays outstanding
+// until the next answer, which starts the wait again.
+TEST_F(MatchClockTest, ServerTimeIsDueOnceUntilAnswered) {
+    c.SetServerTime(1000);
+    fake.ms += 180000;
+    EXPECT_FALSE(c.ServerTimeDue());
+    fake.ms += 1;
+    EXPECT_TRUE(c.ServerTimeDue());
+    c.ServerTimeRequested();
+    EXPECT_EQ(c.RequestedAt(), fake.ms);
+    fake.ms += 600000;
+    EXPECT_FALSE(c.ServerTimeDue());
+
+    c.SetServerTime(2000);
+    EXPECT_EQ(c.RequestedAt(), 0u);
+    fake.ms += 180001;
+    EXPECT_TRUE(c.ServerTimeDue());
+
+    c.Reset();
+    EXPECT_FALSE(c.HasServerTime());
+    EXPECT_EQ(c.ServerSecs() + c.AnsweredAt() + c.RequestedAt() + c.SteppedAt(), 0u);
+}
+
+// Starts read as the calendar of the count itself (no zone), as a clock
+// reading or with the date; lengths leave out empty units, and a whole day
+// shows its "0秒".
+TEST(MatchTimeTexts, StartsAndLengths) {
     struct Case {
-        const char* what;
-        int16_t shown, active;
-        uint32_t time;
+        int32_t seconds;
+        bool start;
+        bool time_only;
+        const char* text;
     };
     const Case cases[] = {
-        {"list not shown", 0, -1, 5000},
-        {"table not active", -1, 0, 5000},
-        {"no server time", -1, -1, 0},
+        {0, true, false, "01-01 00:00:00"},
+        {0, true, true, "00:00:00"},
+        {1700000000, true, false, "11-14 22:13:20"},
+        {1700000000, true, true, "22:13:20"},
+        {1709164800, true, false, "02-29 00:00:00"},
+        {2147483647, true, false, "01-19 03:14:07"},
+        {0, false, false, "0秒"},
+        {-5, false, false, "0秒"},
+        {59, false, false, "59秒"},
+        {60, false, false, "1分"},
+        {61, false, false, "1分1秒"},
+        {3600, false, false, "1小时"},
+        {3601, false, false, "1小时1秒"},
+        {7260, false, false, "2小时1分"},
+        {3661, false, false, "1小时1分1秒"},
+        {86400, false, false, "1天0秒"},
+        {86460, false, false, "1天1分"},
+        {2 * 86400 + 3661, false, false, "2天1小时1分1秒"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        m().g_match_list_shown = c.shown;
-        t.connection().g_table_active = c.active;
-        ServerTime(c.time);
-        TickFor(5000);
-        EXPECT_EQ(m().g_server_secs, int32_t(c.time));
+        const std::string text = c.start ? StartText(c.seconds, c.time_only) : LengthText(c.seconds);
+        EXPECT_EQ(gbk::ToUtf8(text), c.text) << c.seconds << (c.start ? " start" : " length");
     }
-    m().g_match_list_shown = t.connection().g_table_active = -1;
-    ServerTime(5000);
-    TickFor(5000);
-    EXPECT_EQ(m().g_server_secs, 5005);
-}
-
-TEST_F(MatchClock, ServerTimeIsTakenOnlyWhileTheListIsReadyOrLoading) {
-    m().g_match_list_ok = 0;
-    ServerTime(5000);
-    EXPECT_EQ(m().g_server_secs, 0);
-    EXPECT_EQ(t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"command", "81"}}));
-    // Ignored whole, even past the limit.
-    ServerTime(0x80000000u);
-    EXPECT_EQ(m().g_server_secs, 0);
-
-    m().g_match_downloading = -1;
-    m().g_time_request_tick = 77;
-    Now() = 4321;
-    ServerTime(6000);
-    EXPECT_EQ(m().g_server_secs, 6000);
-    EXPECT_EQ(m().g_time_request_tick, 0u);
-    EXPECT_EQ(m().g_time_sync_tick, 4321u);
-    EXPECT_EQ(m().g_clock_tick, 4321u);
-}
-
-// Asked again more than 180 s after the last answer, once until answered;
-// the clock runs on by the tick count meanwhile.
-TEST_F(MatchClock, ServerTimeIsAskedAgainOnceUntilAnswered) {
-    const auto tick_with_list_page = [&] { m().RequestServerTimeWhenDue(); };
-    ServerTime(1000);
-    const uint64_t answered = Now();
-    TickFor(180000, tick_with_list_page);
-    EXPECT_EQ(TimeRequests(), 0);
-    TickFor(60, tick_with_list_page);
-    EXPECT_EQ(TimeRequests(), 1);
-    EXPECT_GT(m().g_time_request_tick, answered + 180000);
-    EXPECT_LE(m().g_time_request_tick, Now());
-    TickFor(600000, tick_with_list_page);
-    EXPECT_EQ(TimeRequests(), 0) << "a request is outstanding";
-    EXPECT_EQ(m().g_server_secs, 1000 + int32_t((Now() - m().g_time_sync_tick) / 1000));
-
-    ServerTime(2000);
-    TickFor(180000, tick_with_list_page);
-    EXPECT_EQ(TimeRequests(), 0);
-    TickFor(60, tick_with_list_page);
-    EXPECT_EQ(TimeRequests(), 1);
-}
-
-// Without the list page on show the clock runs and asks nothing.
-TEST_F(MatchClock, NoRequestWithoutTheListPage) {
-    ServerTime(1000);
-    TickFor(400000);
-    EXPECT_EQ(TimeRequests(), 0);
-    EXPECT_EQ(m().g_server_secs, 1400);
+    EXPECT_EQ(ServerTimeText(1700000000), "2023-11-14 22:13:20");
+    EXPECT_EQ(FormatDurationHMS(3661), "01:01:01");
+    EXPECT_EQ(FormatDurationHMS(0), "00:00:00");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ class MatchCountdowns : public ::testing::Test {
 protected:
     MatchCountdowns() {
         m().G_MatchType = 1;
-        m().g_match_list_ok = m().g_match_list_shown = -1;
+        m().list_state.ShowPage();
         t.connection().g_table_active = -1;
         m().initMatchUI();
         m().book.CurMatch.assign(2, {});
@@ -25,9 +25,7 @@ protected:
         m().book.CurMatchNum = 1;
         t.clock.ms = 1000;
         // 10:00:00 of the clock's day.
-        m().g_server_secs = 36000;
-        m().g_time_sync_tick = m().g_clock_tick = t.clock.ms;
-        m().g_clock_step_due = true;
+        m().match_clock.SetServerTime(36000);
     }
     Matches& m() { return t.client->matches; }
     MatchPanels& p() { return *m().Panels(); }
@@ -82,8 +80,7 @@ TEST_F(MatchCountdowns, AutomaticSignUpComparesTheStartInSeconds) {
         run.StratSecs = c.start;
         run.StratTime = m().TimeNumToStr(c.start, true);
         run.ActTick = 0;
-        m().g_server_secs = c.now;
-        m().g_clock_step_due = true;
+        m().match_clock.SetServerTime(c.now);
         m().refreshLeftTime();
         EXPECT_EQ(SignUps(), c.sign_ups);
     }

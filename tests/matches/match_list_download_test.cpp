@@ -77,12 +77,13 @@ protected:
     // Command 80, and the download it may start run to its end.
     void ReceiveAndWait(const Frame& frame) {
         Receive(frame);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !matches().g_match_downloading; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !matches().list_state.IsDownloading(); }, 5000));
     }
-    bool ListReady() { return matches().g_match_list_ok == -1 && matches().g_match_list_parsed == -1; }
-    bool FlagsOff() {
-        return !matches().g_match_list_ok && !matches().g_match_downloading && !matches().g_match_list_shown;
+    bool ListReady() {
+        const MatchListStage stage = matches().list_state.Stage();
+        return stage == MatchListStage::Read || stage == MatchListStage::Shown;
     }
+    bool FlagsOff() { return matches().list_state.Stage() == MatchListStage::Off; }
 
     TestClient tc;
     PageServer server;
@@ -97,10 +98,10 @@ TEST_F(MatchListDownload, ListIsFetchedOnceAndKeptForTheNextLocation) {
     EXPECT_EQ(tc.Logged("unknown"), std::vector<std::vector<std::string>>{});
 
     // The same list again, its MD5 in capitals: read from the copy at once.
-    matches().g_match_list_ok = 0;
+    matches().list_state.SwitchOff();
     Receive(ListFrame(Upper(Md5(LIST)), " " + server.Url("/lists/m2.xml") + " "));
     EXPECT_TRUE(ListReady());
-    EXPECT_FALSE(matches().g_match_downloading);
+    EXPECT_FALSE(matches().list_state.IsDownloading());
     EXPECT_FALSE(matches().Inet1->StillExecuting());
     QTest::qWait(50);
     EXPECT_EQ(server.Requests("/lists/m2.xml"), 1);
@@ -128,15 +129,15 @@ TEST_F(MatchListDownload, CopyWithTheRightMd5IsReadWithoutARequest) {
 // its end.
 TEST_F(MatchListDownload, ListIsShownAtItsEndWhenTheRegistrationsCameMeanwhile) {
     Receive(ListFrame(Md5(LIST), server.Url("/lists/m2.xml")));
-    ASSERT_TRUE(matches().g_match_downloading);
-    matches().g_match_mine_received = -1;
+    ASSERT_TRUE(matches().list_state.IsDownloading());
+    matches().list_state.RegistrationsArrived();
     matches().book.CurMatch.resize(2);
     matches().book.CurMatch[1].CId = 7;
     matches().book.CurMatch[1].StratTime = "10:00:00";
     matches().book.CurMatchNum = 1;
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !matches().g_match_downloading; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !matches().list_state.IsDownloading(); }, 5000));
     EXPECT_TRUE(ListReady());
-    EXPECT_TRUE(matches().g_match_list_shown);
+    EXPECT_TRUE(matches().list_state.IsShown());
     EXPECT_EQ(matches().book.CurMatchShowNum, 1);
 }
 
@@ -187,18 +188,17 @@ TEST_F(MatchListDownload, TailAfterTheUrlSetsTheNetworkSideAndRoomBase) {
     }
 }
 
-// No URL or no MD5: the list is off and the buttons hidden, the shown and
-// downloading flags kept; nothing is logged.
+// No URL or no MD5: the list is off and the buttons hidden, the page on the
+// table kept up, withdrawn; nothing is logged.
 TEST_F(MatchListDownload, LocationWithoutUrlOrMd5SwitchesTheListOff) {
     for (const Frame& frame : {ListFrame(Md5(LIST), "     "), ListFrame("   ", server.Url("/lists/m2.xml"))}) {
-        matches().g_match_list_ok = matches().g_match_list_shown = matches().g_match_downloading = -1;
-        matches().g_match_mine_received = -1;
+        matches().list_state.ShowPage();
+        matches().list_state.RegistrationsArrived();
         matches().book.CurMatchNum = 3;
         Receive(frame);
-        EXPECT_FALSE(matches().g_match_list_ok);
-        EXPECT_TRUE(matches().g_match_list_shown);
-        EXPECT_TRUE(matches().g_match_downloading);
-        EXPECT_FALSE(matches().g_match_mine_received);
+        EXPECT_EQ(matches().list_state.Stage(), MatchListStage::Withdrawn);
+        EXPECT_TRUE(matches().list_state.PageUp());
+        EXPECT_FALSE(matches().list_state.RegistrationsIn());
         EXPECT_EQ(matches().book.CurMatchNum, 0);
     }
     EXPECT_EQ(server.Requests("/lists/m2.xml"), 0);

@@ -27,7 +27,7 @@ TEST(MatchRequests, FramesReachTheServerByteForByte) {
     m.SendMatchSortRequest(Match(258));
     m.SendServerTimeRequest();
     m.SendMatchSignUp(Match(16909060));
-    EXPECT_EQ(m.g_time_request_tick, 90000u);
+    EXPECT_EQ(m.match_clock.RequestedAt(), 90000u);
     MsgInfo ready;
     ready.cmd = CMD_PLAYER_READY;
     s.c.SendGameMessage(ready);

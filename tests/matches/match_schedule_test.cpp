@@ -35,7 +35,7 @@ class Schedules : public ::testing::Test {
 protected:
     Schedules() {
         m().G_MatchType = 1;
-        m().g_match_list_ok = -1;
+        m().list_state.ListRead();
         m().g_match_list_url = "http://127.0.0.1/lists/m2.xml";
         m().Md5_Server = "0123456789abcdef0123456789abcdef";
         t.clock.ms = 5000;
@@ -91,21 +91,21 @@ TEST_F(Schedules, ScheduleNeedsAListLocation) {
         {"no matches", [](Matches&) {}, Schedule({})},
         {"no URL", [](Matches& s) { s.g_match_list_url.clear(); }, Schedule({{8, At(9), 60, 0}})},
         {"no MD5", [](Matches& s) { s.Md5_Server.clear(); }, Schedule({{8, At(9), 60, 0}})},
-        {"no list", [](Matches& s) { s.g_match_list_ok = 0; }, Schedule({{8, At(9), 60, 0}})},
+        {"no list", [](Matches& s) { s.list_state.Withdraw(); }, Schedule({{8, At(9), 60, 0}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        m().g_match_list_ok = m().g_match_list_shown = -1;
+        m().list_state.ShowPage();
         m().g_match_list_url = "http://127.0.0.1/lists/m2.xml";
         m().Md5_Server = "0123456789abcdef0123456789abcdef";
         c.set(m());
         Receive(c.frame);
-        EXPECT_FALSE(m().g_match_list_ok || m().g_match_list_shown || m().g_match_downloading);
+        EXPECT_EQ(m().list_state.Stage(), MatchListStage::Off);
         EXPECT_EQ(m().book.CurMatchNum, 1);
         EXPECT_EQ(m().book.CurMatch[1].CId, 7);
     }
     // A download under way is enough.
-    m().g_match_downloading = -1;
+    m().list_state.StartDownload();
     Receive(Schedule({{8, At(9), 60, 0}}));
     EXPECT_EQ(m().book.CurMatch[1].CId, 8);
 }
@@ -161,10 +161,10 @@ TEST_F(Schedules, NextRunOfAnUnknownMatchOrWithoutAList) {
     EXPECT_EQ(t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"frame", "83"}}));
     EXPECT_THROW(Receive(NextRun(7, At(11), 0x80000000)), RuntimeError);
 
-    m().g_match_list_shown = -1;
-    m().g_match_list_ok = 0;
+    m().list_state.ShowPage();
+    m().list_state.Withdraw();
     Receive(NextRun(7, At(11)));
-    EXPECT_FALSE(m().g_match_list_shown);
+    EXPECT_EQ(m().list_state.Stage(), MatchListStage::Off);
     EXPECT_EQ(m().book.CurMatch[1].StratTime, "10:00:00");
 }
 

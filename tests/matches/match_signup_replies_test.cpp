@@ -15,7 +15,7 @@ class SignUpReplies : public ::testing::Test {
 protected:
     SignUpReplies() {
         m().G_MatchType = 1;
-        m().g_match_list_ok = m().g_match_list_shown = m().g_match_list_parsed = -1;
+        m().list_state.ShowPage();
         m().g_match_list_url = "http://127.0.0.1/lists/m2.xml";
         m().Md5_Server = "0123456789abcdef0123456789abcdef";
         m().book.AllMatch.resize(3);
@@ -64,8 +64,7 @@ protected:
         return lines;
     }
     bool FlagsOff() const {
-        const Matches& s = t.client->matches;
-        return !s.g_match_list_ok && !s.g_match_list_shown && !s.g_match_downloading;
+        return t.client->matches.list_state.Stage() == MatchListStage::Off;
     }
 
     TestClient t;
@@ -158,8 +157,7 @@ TEST_F(SignUpReplies, CancelClearsTheMarkAndShowsTheTextAlone) {
 // Replies before the list page is shown switch the channel off, silently.
 TEST_F(SignUpReplies, RepliesBeforeTheListPageSwitchTheChannelOff) {
     for (const Frame& reply : {SignUp(7, At(10), 1).frame(), Cancel(7, 1).frame()}) {
-        m().g_match_list_ok = m().g_match_downloading = -1;
-        m().g_match_list_shown = 0;
+        m().list_state.StartDownload();
         m().book.CurMatch[1].SignFlg = 1;
         Receive(reply);
         EXPECT_TRUE(FlagsOff());
@@ -189,8 +187,8 @@ TEST_F(SignUpReplies, RegistrationsPlaceTheirRuns) {
         EXPECT_EQ(m().book.CurMatch[i].SignFlg, 1) << i;
         EXPECT_EQ(m().book.CurMatch[i].ActTick, 5000u) << i;
     }
-    EXPECT_EQ(m().g_match_mine_received, -1);
-    EXPECT_EQ(m().g_match_list_shown, -1);
+    EXPECT_TRUE(m().list_state.RegistrationsIn());
+    EXPECT_TRUE(m().list_state.IsShown());
     EXPECT_EQ(m().book.CurMatchShowNum, 3);
 }
 
@@ -198,20 +196,19 @@ TEST_F(SignUpReplies, RegistrationsPlaceTheirRuns) {
 // list location they switch the channel off; with neither a list nor a
 // download they are dropped.
 TEST_F(SignUpReplies, RegistrationsWaitForTheList) {
-    m().g_match_list_ok = m().g_match_list_shown = 0;
-    m().g_match_downloading = -1;
+    m().list_state.StartDownload();
     Receive(Mine({{7, At(10), 0}}));
     EXPECT_EQ(m().book.CurMatch[1].SignFlg, 1);
-    EXPECT_EQ(m().g_match_mine_received, -1);
-    EXPECT_EQ(m().g_match_list_shown, 0);
+    EXPECT_TRUE(m().list_state.RegistrationsIn());
+    EXPECT_EQ(m().list_state.Stage(), MatchListStage::Downloading);
     EXPECT_EQ(m().book.CurMatchShowNum, 0);
 
-    m().g_match_mine_received = 0;
+    m().list_state.NewLocation();
     m().Md5_Server.clear();
     Receive(Mine({{8, At(10), 0}}));
     EXPECT_TRUE(FlagsOff());
     EXPECT_EQ(m().book.CurMatch[2].SignFlg, 0);
-    EXPECT_EQ(m().g_match_mine_received, 0);
+    EXPECT_FALSE(m().list_state.RegistrationsIn());
 
     Receive(Mine({{8, At(10), 0}}));
     EXPECT_EQ(m().book.CurMatch[2].SignFlg, 0);
@@ -220,8 +217,8 @@ TEST_F(SignUpReplies, RegistrationsWaitForTheList) {
 
 TEST_F(SignUpReplies, NoRegistrationsStillShowTheList) {
     Receive(Mine({}));
-    EXPECT_EQ(m().g_match_mine_received, -1);
-    EXPECT_EQ(m().g_match_list_shown, -1);
+    EXPECT_TRUE(m().list_state.RegistrationsIn());
+    EXPECT_TRUE(m().list_state.IsShown());
     EXPECT_EQ(m().book.CurMatchShowNum, 1);
 }
 
@@ -233,7 +230,7 @@ TEST_F(SignUpReplies, TwentyNinthRegistrationRaises) {
     EXPECT_THROW(Receive(frame), RuntimeError);
     EXPECT_EQ(m().book.CurMatch[2].StratTime, "10:00:00");
     EXPECT_EQ(m().book.CurMatch[2].NextTime, "10:27:00");
-    EXPECT_EQ(m().g_match_mine_received, -1);
+    EXPECT_TRUE(m().list_state.RegistrationsIn());
     EXPECT_EQ(m().book.CurMatchShowNum, 0) << "the list page is not built";
 }
 
@@ -257,7 +254,9 @@ TEST_F(SignUpReplies, ButtonsComeWithTheListPageAndGoWithTheChannel) {
     EXPECT_EQ(p.ImgOpenMatchBtn->Tag, "0");
     EXPECT_EQ(m().book.RankedMatchId(), 7) << "the first run under way keeps the ranking panel";
 
-    m().g_match_list_shown = 0;
+    // The list read, its page not shown.
+    m().list_state.SwitchOff();
+    m().list_state.ListRead();
     Receive(SignUp(7, At(10), 1));
     for (Control* button : Buttons(p)) {
         EXPECT_FALSE(button->Visible()) << button->Name();

@@ -18,7 +18,7 @@ protected:
         run.LStratTime = "19:00:00";
         run.LChampName = "champ";
         run.CLastFlg = -1;
-        m().g_match_list_ok = -1;
+        m().list_state.ListRead();
         p = &LayOut();
         ClearSysLines();
     }
@@ -199,7 +199,7 @@ TEST_F(MatchStates, OtherStatesAndOtherRunsOnlyShowTheNotice) {
 }
 
 TEST_F(MatchStates, IgnoredBeforeTheListIsRead) {
-    m().g_match_list_ok = 0;
+    m().list_state.SwitchOff();
     Receive(2);
     EXPECT_EQ(Run().StratTime, "20:00:00");
     EXPECT_TRUE(SysLines().empty());

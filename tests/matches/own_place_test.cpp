@@ -14,7 +14,7 @@ protected:
         run.SignNum = 12;
         run.Prize = {Prize("第1名", "100金币"), Prize("第2名", "50金币"), Prize("第3名", "20金币"),
                      Prize("第4-10名", "5金币")};
-        m().g_match_list_ok = -1;
+        m().list_state.ListRead();
         p = &LayOut();
         ClearSysLines();
     }
@@ -112,7 +112,7 @@ TEST_F(OwnPlace, ReportsForAnotherRunOrBeforeTheListAreDropped) {
     Receive(CMD_MATCH_FINAL, 3, 10, At(21));
     EXPECT_EQ(Run().match_sort, 0);
     EXPECT_FALSE(p->ImgShowSort->Visible());
-    m().g_match_list_ok = 0;
+    m().list_state.SwitchOff();
     Receive(CMD_MATCH_PLACE, 3, 10);
     EXPECT_EQ(Run().match_sort, 0);
     EXPECT_TRUE(SysLines().empty());

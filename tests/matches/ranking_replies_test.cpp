@@ -42,7 +42,7 @@ protected:
         m.initMatchUI();
         p = m.Panels();
         ASSERT_NE(p, nullptr);
-        m.g_match_list_ok = -1;
+        m.list_state.ListRead();
         t.client->dispatch.Detail[0].username = gbk::FromUtf8("我");
         MatchRecord match;
         match.CId = MATCH_ID;
@@ -136,11 +136,11 @@ TEST_F(RankingReplies, PagesOfNoKnownRunAreDropped) {
     m.book.PointRankingAt(3);
     Receive(RankingPage(1, Places(1, 2), RUN_START + 60));
     Receive(RankingPage(1, Places(1, 2), RUN_START, 8));
-    m.g_match_list_ok = 0;
+    m.list_state.SwitchOff();
     Receive(RankingPage(1, Places(1, 2)));
     EXPECT_TRUE(Match().SortList.empty());
     EXPECT_EQ(m.book.RankedMatchId(), 3);
-    m.g_match_downloading = -1;
+    m.list_state.StartDownload();
     Receive(RankingPage(1, {}));
     EXPECT_TRUE(Match().SortList.empty());
     EXPECT_EQ(m.book.RankedMatchId(), 7);

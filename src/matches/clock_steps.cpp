@@ -1,0 +1,70 @@
+// The match clock's steps at the table: the server's time (command 81) taken,
+// and what the main tick does each second the clock steps.
+#include "app/client.h"
+#include "connection/channel_commands.h"
+#include "connection/match_numbers.h"
+#include "matches/match_times.h"
+#include "platform/clock.h"
+
+#include <algorithm>
+
+namespace {
+
+// The ranking's refresh button waits this long after each request.
+constexpr uint64_t RANK_REFRESH_COOL_DOWN_MS = 15500;
+constexpr int GIF_REFRESH = 552;
+
+}  // namespace
+
+void Matches::ReceiveServerTime(const FrameReader& frame) {
+    if (!list_state.ListExpected()) return client.LogUnknown("command", CMD_SERVER_TIME);
+    match_clock.SetServerTime(MatchLong(frame, 16));
+}
+
+// Runs on every main tick; the clock steps at once after the server's time
+// and then once a second while the list is shown at an active table.
+void Matches::refreshLeftTime() {
+    if (!list_state.PageUp() || !match_clock.HasServerTime() || !client.connection.g_table_active) return;
+    if (!match_clock.StepMatchClock()) return;
+    const uint64_t now_tick = client.platform.clock.TickCount();
+    if (MatchPanels* p = Panels()) p->LblServerTime->SetCaption(ServerTimeText(match_clock.ServerSecs()));
+    const std::string now = TimeNumToStr(match_clock.ServerSecs(), true);
+    EndRankRefreshCoolDown(now_tick);
+    SignUpAutomatically(now_tick);
+    CountDownDisplayList(now);
+    UpdateMatchButtonLines(now, now_tick);
+    if (!CountDownRanking(now)) CountDownListPage(now);
+}
+
+// The refresh button is enabled again when the cool-down ends while the
+// ranking panel shows it waiting; hidden, it stays as it is.
+void Matches::EndRankRefreshCoolDown(uint64_t now_tick) {
+    if (g_rank_refresh_tick == 0 || now_tick - g_rank_refresh_tick < RANK_REFRESH_COOL_DOWN_MS) return;
+    g_rank_refresh_tick = 0;
+    MatchPanels* p = Panels();
+    if (!p || !p->Pic_sortDetail->Visible() || !p->ImgRefresh->Visible() || p->ImgRefresh->Enabled()) return;
+    p->ImgRefresh->Tag = "0";
+    client.media.LoadResPicture(*p->ImgRefresh, GIF_REFRESH);
+    p->ImgRefresh->SetEnabled(true);
+}
+
+// A waiting run the player has not signed up for is signed up for once when
+// its start comes within the server's window. The start is compared in the
+// server's seconds: a start text may name only a time of day, which would
+// make tomorrow's run look due today and a run after midnight look past.
+void Matches::SignUpAutomatically(uint64_t now_tick) {
+    if (g_auto_signup_secs <= 0) return;
+    const int16_t rows = std::min<int16_t>(book.CurMatchNum, static_cast<int16_t>(book.CurMatch.size() - 1));
+    for (int16_t i = 1; i <= rows; ++i) {
+        MatchRecord& match = book.CurMatch[i];
+        if (match.SignFlg != 0 || match.CMstate != 0 || match.ActTick != 0 || match.StratTime.empty()) continue;
+        const int64_t wait = int64_t{match.StratSecs} - match_clock.ServerSecs();
+        if (wait <= 0 || wait > g_auto_signup_secs) continue;
+        SendMatchSignUp(match);
+        match.ActTick = now_tick;
+    }
+}
+
+void Matches::RequestServerTimeWhenDue() {
+    if (match_clock.ServerTimeDue()) SendServerTimeRequest();
+}
