@@ -58,7 +58,7 @@ void Run(TestClient& t, const uint8_t* data, size_t size) {
     feed.Feed(location.data(), location.size(), {FRAME_SIZE, FRAME_SIZE}, false);
     feed.Feed(data + kHeaderBytes, frames * FRAME_SIZE, {FRAME_SIZE, FRAME_SIZE}, false);
     Matches& matches = t.client->matches;
-    QTest::qWaitFor([&matches] { return !matches.g_match_downloading; }, kDownloadMs);
+    QTest::qWaitFor([&matches] { return !matches.list_state.IsDownloading(); }, kDownloadMs);
     HandlePostedEvents();
     if ((flags & kOpenPanel) && matches.Panels())
         PointAt(ControlsToPointAt(matches.Panels()->ImgShowMatch->Widget(), AnyControl), 0, 0);
