@@ -117,7 +117,7 @@ void Connection::ReceiveServerClose(const FrameReader& frame) {
     client.dispatch.LeaveSession();
     g_leaving = -1;
     client.dispatch.SetTablePrepared(false);
-    client.rewards.ClosePurchaseWindow();
+    client.rewards.buyPanel.ClosePurchaseWindow();
 }
 
 void Connection::TimerKeepAlive_Timer() {

@@ -195,7 +195,7 @@ void Connection::StartCountdownStep() {
 void Connection::StartCountdownEnded() {
     client.table.HideCountdown();
     if (!client.dispatch.g_table_prepared) client.dispatch.PrepareTableForNextHand();
-    client.rewards.ApplyBetForComingHand();
+    client.rewards.betStrip.ApplyBetForComingHand();
     SendReadyFrame(client.table.custom[0].seat);
     client.panels.shuffle.StartSeatShuffleIfAsked();
     g_start_countdown_on = false;

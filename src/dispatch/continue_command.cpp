@@ -36,7 +36,7 @@ void Dispatch::ReceiveNextHand(const MsgInfo& info, const FrameReader& frame) {
     table.LblShuffle->SetVisible(false);
     client.panels.web.HideShufflePage();
     g_waiting_continue = -1;
-    client.rewards.OpenPurchaseWindow();
+    client.rewards.buyPanel.OpenPurchaseWindow();
     if (connection.g_changed_players[0] > 0) {
         Video& video = client.video;
         if (video.g_video_on) {

@@ -16,7 +16,7 @@ void Dispatch::ReceiveHandEndQuestion(const MsgInfo& info, const FrameReader& fr
     if (g_waiting_continue) {
         g_waiting_continue = 0;
         LeaveSession();
-        client.rewards.ClosePurchaseWindow();
+        client.rewards.buyPanel.ClosePurchaseWindow();
         Connection& connection = client.connection;
         if (!client.session.IsWatching()) {
             if (info.Value[1] == YES) connection.AskSeatShuffle();

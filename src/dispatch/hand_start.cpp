@@ -27,7 +27,7 @@ void Dispatch::ReceiveHandStart(const MsgInfo& info, const FrameReader& frame) {
     // The last hand's board (won or drawn) would hide the prompts of this one.
     client.settlement.HideScore();
     client.rewards.EndRewardSequence();
-    client.rewards.OpenPurchaseWindow();
+    client.rewards.buyPanel.OpenPurchaseWindow();
     HideReadyMarks();
     client.play.ClearHandClaims();
     table.ResetTableForNewHand();

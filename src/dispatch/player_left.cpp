@@ -69,7 +69,7 @@ void Dispatch::RestartStartCountdown(int16_t seconds) {
     LeaveSession();
     connection.ClearReadyPressed();
     SetTablePrepared(false);
-    client.rewards.ClosePurchaseWindow();
+    client.rewards.buyPanel.ClosePurchaseWindow();
     if (client.session.IsWatching()) return;
     connection.StartStartCountdown(client.session.IsAutoPlay() ? 1 : seconds);
 }

@@ -23,7 +23,7 @@ void Dispatch::ReceiveSeatPlayer(const MsgInfo&) {
     client.table.ClearDealers();
     ++g_arrival_count;
     g_arrival_counting = -1;
-    client.rewards.OpenPurchaseWindow();
+    client.rewards.buyPanel.OpenPurchaseWindow();
     if (g_arrival_count == 4) {
         g_arrival_count = 0;
         ShowStartButtonPressed();

@@ -21,7 +21,7 @@ void Dispatch::ReceivePlayersLeft(const MsgInfo& info) {
     client.rewards.EndRewardSequence();
     LeaveSession();
     connection.MarkLeaving();
-    client.rewards.ClosePurchaseWindow();
+    client.rewards.buyPanel.ClosePurchaseWindow();
     // The highest leaver is the local player: the process ends, the hall
     // window stays as it is.
     if (client.table.PositionOfSeat(leavers) == 0) {
@@ -57,7 +57,7 @@ void Dispatch::ReceiveCoinsLow(const MsgInfo& info) {
     Connection& connection = client.connection;
     Table& table = client.table;
     LeaveSession();
-    client.rewards.ClosePurchaseWindow();
+    client.rewards.buyPanel.ClosePurchaseWindow();
     client.panels.shuffle.StopSeatShuffle();
     const auto lacking = static_cast<uint8_t>(ALL_SEATS - (info.seat & ALL_SEATS));
     const std::string comma = gbk::FromUtf8("，");

@@ -20,7 +20,7 @@ constexpr int16_t ORDINARY_TABLE = 1;
 void Matches::ShowMainFormByMatchType() {
     const bool match_room = G_MatchType > ORDINARY_TABLE;
     client.table.LayOutForMatchRoom(match_room);
-    client.rewards.ShowBettingStrip(!match_room);
+    client.rewards.betStrip.ShowBettingStrip(!match_room);
     if (match_room) {
         MakeMatchInfoBox();
         pic_matchinfo->Move(INFO_LEFT, INFO_TOP, INFO_WIDTH, INFO_HEIGHT);

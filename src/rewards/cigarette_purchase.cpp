@@ -1,11 +1,11 @@
 // Buying cigarettes with coins in the buy panel, and the two recharge pages.
-// Outside a hand an order goes to the server at once; during a hand orders
-// add up and the settlement sends the total. Only coins above the room base
-// may be spent.
+#include "rewards/buy_panel.h"
+
 #include "app/client.h"
 #include "platform/decimal_text.h"
 #include "platform/gbk.h"
 #include "rewards/bet_pictures.h"
+#include "rewards/smoke_request.h"
 #include "table/shop_numbers.h"
 
 #include <algorithm>
@@ -20,10 +20,10 @@ std::string MoneyCaption(double money) { return gbk::FromUtf8("可用金额：")
 
 }  // namespace
 
-double Rewards::SpareMoney() const { return client.dispatch.Detail[0].ucoin - client.shop.g_room_base; }
+double BuyPanel::SpareMoney() const { return client.dispatch.Detail[0].ucoin - client.shop.g_room_base; }
 
 // Without a price there is nothing to divide by: one cigarette at most.
-int64_t Rewards::BuyLimit() const {
+int64_t BuyPanel::BuyLimit() const {
     const int64_t price = client.shop.GetItemPrice(ShopState::ITEM_CIGARETTE);
     if (price <= 0) return 1;
     const double spare = SpareMoney();
@@ -31,30 +31,30 @@ int64_t Rewards::BuyLimit() const {
     return std::clamp<int64_t>(shop::WholePart(limit), 1, MOST_PER_ORDER);
 }
 
-int64_t Rewards::BuyCount() const { return shop::WholePart(LeadingNumber(controls.Txt_buy_num->Text())); }
+int64_t BuyPanel::BuyCount() const { return shop::WholePart(LeadingNumber(Txt_buy_num->Text())); }
 
-void Rewards::RefreshBuyLabels() {
+void BuyPanel::RefreshBuyLabels() {
     const double ucoin = client.dispatch.Detail[0].ucoin;
-    const double total = LeadingNumber(controls.Txt_buy_num->Text()) * static_cast<double>(client.shop.GetItemPrice(ShopState::ITEM_CIGARETTE));
-    controls.Lb_buy_all->SetCaption(gbk::FromUtf8("合计：") + NumberText(total));
-    controls.Lb_buy_my->SetCaption(MoneyCaption(ucoin >= client.shop.g_room_base ? SpareMoney() : ucoin));
+    const double total = LeadingNumber(Txt_buy_num->Text()) * static_cast<double>(client.shop.GetItemPrice(ShopState::ITEM_CIGARETTE));
+    Lb_buy_all->SetCaption(gbk::FromUtf8("合计：") + NumberText(total));
+    Lb_buy_my->SetCaption(MoneyCaption(ucoin >= client.shop.g_room_base ? SpareMoney() : ucoin));
 }
 
-void Rewards::ShowBuyPanel() {
-    controls.Pic_buy->SetLeft(408);
-    controls.Pic_buy->SetTop(376);
-    controls.Pic_buy->SetVisible(true);
+void BuyPanel::ShowBuyPanel() {
+    Pic_buy->SetLeft(408);
+    Pic_buy->SetTop(376);
+    Pic_buy->SetVisible(true);
 }
 
-void Rewards::StartBuyCount() {
-    controls.Lb_buy_all->SetCaption("");
-    controls.Txt_buy_num->SetText("1");
+void BuyPanel::StartBuyCount() {
+    Lb_buy_all->SetCaption("");
+    Txt_buy_num->SetText("1");
     RefreshBuyLabels();
 }
 
-void Rewards::Img_buy_bt_Click() {
-    if (controls.Pic_buy->Visible()) {
-        controls.Pic_buy->SetVisible(false);
+void BuyPanel::Img_buy_bt_Click() {
+    if (Pic_buy->Visible()) {
+        Pic_buy->SetVisible(false);
         return;
     }
     if (client.shop.GetItemPrice(ShopState::ITEM_CIGARETTE) <= 0) return;
@@ -64,35 +64,35 @@ void Rewards::Img_buy_bt_Click() {
 
 // During a hand the count is cut so that it and the pending total stay
 // within the limit; the count shown may then be 0 or below.
-void Rewards::CutBuyCount(int64_t limit) {
-    TextBox& box = *controls.Txt_buy_num;
+void BuyPanel::CutBuyCount(int64_t limit) {
+    TextBox& box = *Txt_buy_num;
     const int64_t pending = g_start_buy_flg ? g_buy_smoke_num : 0;
     if (BuyCount() + pending <= 0) box.SetText("1");
     if (BuyCount() + pending > limit) box.SetText(std::to_string(limit - pending));
 }
 
-void Rewards::Txt_buy_num_Change() {
-    controls.Txt_buy_num->SetText(std::to_string(BuyCount()));
+void BuyPanel::Txt_buy_num_Change() {
+    Txt_buy_num->SetText(std::to_string(BuyCount()));
     CutBuyCount(BuyLimit());
     RefreshBuyLabels();
 }
 
 // To the next multiple of 100 above the count.
-void Rewards::Img_buy_add_bt_Click() {
+void BuyPanel::Img_buy_add_bt_Click() {
     const int64_t next = BuyCount() + COUNT_STEP;
-    controls.Txt_buy_num->SetText(std::to_string(next - next % COUNT_STEP));
+    Txt_buy_num->SetText(std::to_string(next - next % COUNT_STEP));
     RefreshBuyLabels();
 }
 
-void Rewards::Img_buy_reduce_bt_Click() {
+void BuyPanel::Img_buy_reduce_bt_Click() {
     if (BuyCount() >= COUNT_STEP) {
-        controls.Txt_buy_num->SetText(std::to_string(BuyCount() - COUNT_STEP));
-        if (BuyCount() <= 0) controls.Txt_buy_num->SetText("1");
+        Txt_buy_num->SetText(std::to_string(BuyCount() - COUNT_STEP));
+        if (BuyCount() <= 0) Txt_buy_num->SetText("1");
     }
     RefreshBuyLabels();
 }
 
-void Rewards::Img_buy_buy_bt_Click() {
+void BuyPanel::Img_buy_buy_bt_Click() {
     const int64_t price = client.shop.GetItemPrice(ShopState::ITEM_CIGARETTE);
     if (SpareMoney() < static_cast<double>(price)) {
         client.media.ShowSysMsg(gbk::FromUtf8("您的可用金额不足！"));
@@ -112,13 +112,20 @@ void Rewards::Img_buy_buy_bt_Click() {
     }
     const int64_t count = BuyCount();
     if (count <= 0 || count > limit) return;
-    SendSmokeRequest(SMOKE_BUY, ShopState::ITEM_CIGARETTE, count);
+    SendSmokeRequest(client.matches, SMOKE_BUY, ShopState::ITEM_CIGARETTE, count);
     const double left = SpareMoney() - static_cast<double>(price) * static_cast<double>(count);
-    if (left > 0) controls.Lb_buy_my->SetCaption(MoneyCaption(left));
+    if (left > 0) Lb_buy_my->SetCaption(MoneyCaption(left));
+}
+
+void BuyPanel::SendHandOrder() {
+    if (!g_can_buy_flg) return;
+    SendSmokeRequest(client.matches, SMOKE_BUY, ShopState::ITEM_CIGARETTE, g_buy_smoke_num);
+    g_can_buy_flg = 0;
+    g_buy_smoke_num = 0;
 }
 
 // The player was told the order takes effect at the hand's end.
-void Rewards::CancelPendingPurchase() {
+void BuyPanel::CancelPendingPurchase() {
     if (g_can_buy_flg && g_buy_smoke_num > 0)
         client.media.ShowSysMsg(gbk::FromUtf8("您购买") + std::to_string(g_buy_smoke_num) +
                                 gbk::FromUtf8("根香烟的订单已取消！"));
@@ -127,10 +134,10 @@ void Rewards::CancelPendingPurchase() {
 
 // Once pressed, the image opens nothing more until the pointer has left it.
 // The pages lie on the operator's site; with no site set nothing opens.
-void Rewards::img_chzhi_Click(int index) {
-    Image& image = *controls.img_chzhi.at(index);
+void BuyPanel::img_chzhi_Click(int index) {
+    Image& image = *img_chzhi.at(index);
     if (image.Tag == "2") return;
     image.Tag = "2";
     client.media.LoadResPicture(image, RechargePressed(index));
-    OpenSitePage(RECHARGE_PAGES[index]);
+    client.rewards.OpenSitePage(RECHARGE_PAGES[index]);
 }

@@ -1,6 +1,8 @@
 // The default bet of each account that played here, in "userinfo.ini" in the
 // program folder: section "user", `num` rows of `username<i>` and `chip<i>`.
 // Rows are only added at the end.
+#include "rewards/bet_strip.h"
+
 #include "app/client.h"
 #include "media/ini_file.h"
 #include "platform/process.h"
@@ -35,11 +37,11 @@ std::optional<int64_t> AccountRow(const profile::File& file, const std::string& 
 
 }  // namespace
 
-std::string Rewards::DefaultBetFile() const {
+std::string BetStrip::DefaultBetFile() const {
     return client.platform.process.ProgramFolder() + "/userinfo.ini";
 }
 
-int32_t Rewards::LoadDefaultBet() {
+int32_t BetStrip::LoadDefaultBet() {
     const std::string path = DefaultBetFile();
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return 1;
@@ -52,7 +54,7 @@ int32_t Rewards::LoadDefaultBet() {
 
 // A failed write is not shown to the player, who simply keeps no default;
 // the event log names the file, as for the client's other files.
-int32_t Rewards::SaveDefaultBet(int64_t bet) {
+int32_t BetStrip::SaveDefaultBet(int64_t bet) {
     const std::string path = DefaultBetFile();
     classIniFile ini;
     ini.INIFileName = path;

@@ -3,6 +3,7 @@
 #include "app/client.h"
 #include "connection/channel_commands.h"
 #include "platform/clock.h"
+#include "platform/colors.h"
 #include "platform/window_design.h"
 
 #include <algorithm>
@@ -30,6 +31,13 @@ void EmptyAndHide(Label& label) {
 }
 
 }  // namespace
+
+void Jackpot::MakeLabels(Control& strip) {
+    for (size_t i = 0; i < JACKPOT_PLACES; ++i) {
+        Lb_prize[i] = MakeLabel(strip, ArrayName("Lb_prize", int(i)), COLOR_GREEN, 12);
+        Lb_prize[i]->SetFontBold(true);
+    }
+}
 
 int64_t Jackpot::Now() const { return static_cast<int64_t>(client.platform.clock.TickCount()); }
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 class Client;
+class Control;
 class Label;
 
 // Digit places of the jackpot.
@@ -15,6 +16,8 @@ class Jackpot {
 public:
     explicit Jackpot(Client& client) : client(client) {}
 
+    // The labels on the betting strip, made with it.
+    void MakeLabels(Control& strip);
     // The labels placed and hidden, no amount known and nothing rolling.
     void ResetJackpotDisplay();
     // Asks the server for the jackpot amount; never from a match room.
@@ -28,7 +31,6 @@ public:
     // A hand without a lottery prize: a rolling amount stops where it is.
     void StopRolling() { g_pool_rolling = false; }
 
-    // The labels, made with the betting strip they lie on.
     std::array<std::unique_ptr<Label>, JACKPOT_PLACES> Lb_prize;
 
     double g_pool_amount = 0;

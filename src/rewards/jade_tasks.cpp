@@ -190,7 +190,7 @@ void Rewards::HideJadeTaskPanel() {
 // Only the start-up ends on a damaged file: at idle the tables stay empty and
 // the controls are laid out as usual.
 void Rewards::ResetToIdle() {
-    CancelPendingPurchase();
+    buyPanel.CancelPendingPurchase();
     InitSmokeBetPanel();
     try {
         InitJadeTask();

@@ -1,8 +1,8 @@
 #pragma once
-// The reward controls on the table picture: the betting strip with its
-// jackpot labels, the buy and rules panels, the jade reward, the lottery
-// banner with its digits and the jade task panel. Each is made on its first
-// reset and kept for the life of the window.
+// The reward controls on the table picture: the jade reward, the lottery
+// banner with its digits and the jade task panel, and the helpers that make
+// the controls of every reward feature. Each is made on its first reset and
+// kept for the life of the window.
 #include "media/sprite_player.h"
 #include "platform/controls.h"
 
@@ -18,32 +18,8 @@ class Client;
 constexpr size_t PRIZE_PLACES = 11;
 
 struct RewardControls {
-    // The betting strip below the table.
-    std::unique_ptr<PictureBox> Pic_prize;
-    std::unique_ptr<Image> Img_yan;
-    std::unique_ptr<TextBox> Txt_chip;
-    std::unique_ptr<Image> Img_reduce_bt;
-    std::unique_ptr<Image> Img_add_bt;
-    std::unique_ptr<Image> Img_chip_bt;
-    std::unique_ptr<Label> Lb_mysmoke;
-    std::unique_ptr<Image> Img_buy_bt;
-    std::unique_ptr<Label> jc_numbj;
-    std::unique_ptr<Label> jc_num;
-    std::unique_ptr<Label> Label1;
-    // The buy panel; img_chzhi by index 1 and 2 (element 0 unused).
-    std::unique_ptr<PictureBox> Pic_buy;
-    std::unique_ptr<Image> Img_buy_reduce_bt;
-    std::unique_ptr<TextBox> Txt_buy_num;
-    std::unique_ptr<Image> Img_buy_add_bt;
-    std::unique_ptr<Image> Img_buy_close_bt;
-    std::unique_ptr<Label> Lb_buy_all;
-    std::unique_ptr<Label> Lb_buy_my;
-    std::unique_ptr<Image> Img_buy_buy_bt;
-    std::array<std::unique_ptr<Image>, 3> img_chzhi;
-    // The rules panel.
-    std::unique_ptr<PictureBox> Pic_chipinfo;
-    std::unique_ptr<Label> lb_chipinfo;
-    // The handlers of the strip and the panels, released with them.
+    // The handlers of the controls below and of the exchange button, released
+    // with them.
     std::vector<std::unique_ptr<QObject>> shop_events;
     std::unique_ptr<APNG> APNG_prize;
     std::array<std::unique_ptr<APNG>, 11> APNG_prizenum;
@@ -64,6 +40,13 @@ std::unique_ptr<APNG> MakeSheetControl(Client& client, const std::string& name, 
 // button on `parent`.
 std::unique_ptr<PictureBox> MakePanel(Client& client, Control& parent, const std::string& name);
 std::unique_ptr<Image> MakeButton(Control& parent, const std::string& name);
+// A transparent label on `parent` in `color`, of `points` size.
+std::unique_ptr<Label> MakeLabel(Control& parent, const std::string& name, uint32_t color, double points);
+// A borderless text box on `parent` in its colours.
+std::unique_ptr<TextBox> MakeBox(Control& parent, const std::string& name, uint32_t fore, uint32_t back,
+                                 double points);
+// A control placed in twips of its container.
+void PlaceInTwips(Control& control, double left, double top, double width, double height);
 
 // Pauses the control and hides it when it is visible.
 void PauseAndHide(APNG& control);

@@ -1,5 +1,7 @@
 #pragma once
 // Rewards and shop.
+#include "rewards/bet_strip.h"
+#include "rewards/buy_panel.h"
 #include "rewards/exchange_window.h"
 #include "rewards/hand_end_sequence.h"
 #include "rewards/jackpot.h"
@@ -36,75 +38,20 @@ struct JadeTask {
 
 class Rewards {
 public:
-    static constexpr int16_t SMOKE_BUY = 2;
-    static constexpr int16_t SMOKE_SET_BET = 3;
-    explicit Rewards(Client& client) : client(client), prizeRanking(client), jackpot(client), memberPanel(client) {}
+    explicit Rewards(Client& client)
+        : client(client), betStrip(client), buyPanel(client), prizeRanking(client), jackpot(client),
+          memberPanel(client) {}
 
-    // --- the bet and rules panels (bet_panels.cpp, bet_panel_hover.cpp) ----
+    // --- the bet panels (bet_panels.cpp) ------------------------------------
     // Places the betting strip, the buy, rules and prize ranking panels and
     // the lottery banner (made on the first call), and puts them and the
     // state behind them back to their first state.
     void InitSmokeBetPanel();
+    // The strip, the panels and their handlers, made once.
     void MakeBetControls();
-    void ConnectBetHandlers();
-    void PlaceBuyPanel();
-    void ResetBetButtonPictures();
-    void PlaceRulesPanel();
-    void Img_yan_Click();
     // The pointer over the table's surface: its buttons in their normal
     // pictures.
     void RestoreTablePictures();
-    void Pic_buy_KeyDown(int16_t key);
-    void Pic_chipinfo_KeyDown(int16_t key);
-
-    // --- the cigarette bet (cigarette_bet.cpp, default_bet.cpp) ------------
-    // The command-93 request: a purchase or the bet.
-    void SendSmokeRequest(int16_t operation, int32_t item, int64_t count);
-    // The own account's stored default bet, at least 1.
-    int32_t LoadDefaultBet();
-    // Stores the bet as the own account's default; the bet when the
-    // account's row existed, 0 when one was added.
-    int32_t SaveDefaultBet(int64_t bet);
-    std::string DefaultBetFile() const;
-    // The default bet into the bet box; the server told of a new bet, or of
-    // any bet when forced.
-    void ApplyDefaultBet(int32_t force);
-    // The bet box's number: the leading number of its text.
-    double Bet() const;
-    void Txt_chip_Change();
-    void Img_add_bt_Click();
-    void Img_reduce_bt_Click();
-    void Img_chip_bt_Click();
-    // A whole item bag arrived: the owned cigarettes shown, the default bet
-    // applied (not forced) and the jackpot asked for.
-    void ReceiveOwnedBag();
-    // The cigarette count changed from `before` to what the owned items now
-    // hold: the default bet applied again where the count calls for it, the
-    // next forced application held back after a fall, the count shown.
-    void ReceiveCigaretteChange(int64_t before);
-
-    // --- buying cigarettes (cigarette_purchase.cpp) ------------------------
-    // The total and the money available in the buy panel.
-    void RefreshBuyLabels();
-    // The count box back to 1 with its labels, as the buy prompt leaves it.
-    void StartBuyCount();
-    void ShowBuyPanel();
-    // The most cigarettes one order may hold, 1 to 1000.
-    int64_t BuyLimit() const;
-    // Coins above the room base; below 0 when the coins are fewer.
-    double SpareMoney() const;
-    // The count box's whole number, the fraction dropped.
-    int64_t BuyCount() const;
-    // The count cut to 1 and to the limit, the pending total counted in
-    // during a hand.
-    void CutBuyCount(int64_t limit);
-    void Img_buy_bt_Click();
-    void Txt_buy_num_Change();
-    void Img_buy_add_bt_Click();
-    void Img_buy_reduce_bt_Click();
-    void Img_buy_buy_bt_Click();
-    // Recharge image 1 (online bank) or 2 (Alipay).
-    void img_chzhi_Click(int index);
 
     // --- the site's pages (site_links.cpp) ---------------------------------
     // The own account's signed membership purchase page; nothing for a
@@ -134,9 +81,6 @@ public:
     // The lottery banner and the jackpot labels back to their first state
     // (made on the first call), nothing drawn or rolling.
     void ResetLotteryDisplay();
-    // The betting strip below the table shown (ordinary tables) or hidden
-    // (match rooms).
-    void ShowBettingStrip(bool on);
     // The lottery banner on the table: the draw's opening, its digits
     // rolling, faster and stopped on the prize; the prize at once; hidden.
     void StartLotteryDraw();
@@ -177,38 +121,11 @@ public:
     void HideChipPanels();
     // No cigarette purchase under way. The bet panels are made and reset
     // as the table window is first shown.
-    void StartUp() { StopCigarettePurchase(); }
+    void StartUp() { buyPanel.StopCigarettePurchase(); }
     void ResetToIdle();
-    void StopCigarettePurchase() { g_start_buy_flg = g_can_buy_flg = 0, g_buy_smoke_num = 0; }
-    // No cigarette purchase under way; an order placed during the hand and
-    // never sent is said to be cancelled.
-    void CancelPendingPurchase();
-    // No cigarette purchase may be placed until the next hand opens it.
-    void ClosePurchaseWindow() { g_start_buy_flg = 0; }
-    // A player sat down, a hand started or the next hand is agreed: a
-    // purchase order now accumulates until the settlement sends it.
-    void OpenPurchaseWindow() { g_start_buy_flg = -1; }
-    // Img_chip_bt enabled, showing GIF 652, its Tag "0".
-    void ResetBetButton();
     // The hand settled: a purchase ordered during it goes out, the bet
     // button is free again and the coming hand's bet is set.
-    void CloseHandBets() {
-        if (g_can_buy_flg) {
-            SendSmokeRequest(SMOKE_BUY, ShopState::ITEM_CIGARETTE, g_buy_smoke_num);
-            g_can_buy_flg = 0;
-            g_buy_smoke_num = 0;
-        }
-        ResetBetButton();
-        ApplyBetForComingHand();
-    }
-    // The player's own bet stands for the coming hand once; otherwise the
-    // default bet is applied.
-    void ApplyBetForComingHand() {
-        if (g_bet_fixed)
-            g_bet_fixed = 0;
-        else
-            ApplyDefaultBet(-1);
-    }
+    void CloseHandBets();
 
     // The settlement board waits for the reward sequence, which shows it
     // 2000 ms after `now` (milliseconds of the clock).
@@ -220,6 +137,12 @@ public:
 
     Client& client;
     RewardControls controls;
+    // The betting strip with its rules panel (bet_strip.cpp,
+    // bet_strip_hover.cpp, cigarette_bet.cpp, default_bet.cpp), before the
+    // jackpot whose labels lie on it.
+    BetStrip betStrip;
+    // The buy panel (buy_panel.cpp, cigarette_purchase.cpp).
+    BuyPanel buyPanel;
     // The prize ranking box, its rows and its query (prize_rank_list.cpp,
     // prize_rank_panel.cpp).
     PrizeRanking prizeRanking;
@@ -239,11 +162,4 @@ public:
 
     // The lottery prize.
     double g_lottery_prize = 0;
-
-
-
-    int16_t g_bet_fixed = 0;
-    int16_t g_start_buy_flg = 0;
-    int16_t g_can_buy_flg = 0;
-    int32_t g_buy_smoke_num = 0;
 };

@@ -54,12 +54,12 @@ void Shop::ReceivePropBag(const FrameReader& frame) {
     TakePropBag(frame);
     client.table.ShowBankButton();
     client.props.goods.RefreshGoods();
-    client.rewards.ReceiveOwnedBag();
+    client.rewards.betStrip.ReceiveOwnedBag();
 }
 
 void Shop::ReceivePropChange(const FrameReader& frame) {
     const int64_t cigarettes_before = GetOwnedItemCount(ITEM_CIGARETTE);
     const int32_t code = TakePropChange(frame);
     client.props.goods.RefreshGoods();
-    if (code == ITEM_CIGARETTE) client.rewards.ReceiveCigaretteChange(cigarettes_before);
+    if (code == ITEM_CIGARETTE) client.rewards.betStrip.ReceiveCigaretteChange(cigarettes_before);
 }

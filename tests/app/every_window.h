@@ -7,6 +7,7 @@
 #include "platform/gbk.h"
 
 #include <QApplication>
+#include <QTest>
 #include <vector>
 
 inline void LoadEveryWindow(Client& client) {
@@ -23,8 +24,10 @@ inline void LoadEveryWindow(Client& client) {
     client.connection.LoadExitForm();
     client.connection.LoadReconnectWindow();
     client.connection.ShowOtherExit(gbk::FromUtf8("玩家阿强退出了游戏！"));
-    client.rewards.ShowBuyPanel();
-    client.rewards.Img_yan_Click();
+    client.rewards.buyPanel.ShowBuyPanel();
+    // The rules panel, as the cigarette icon opens it.
+    QTest::mouseClick(client.rewards.betStrip.Img_yan->Widget(), Qt::LeftButton, {}, QPoint(2, 2));
+    QCoreApplication::processEvents();
 }
 
 // The loaded windows but the table.

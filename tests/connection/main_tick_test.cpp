@@ -310,7 +310,7 @@ TEST(MainTick, StartCountdownQueuesOneReadyFrame) {
         table.custom[1].meld_index = 99;
         table.AnNiu[2]->ClearPicture();
         t.client->dispatch.g_table_prepared = prepared;
-        t.client->rewards.g_bet_fixed = -1;
+        t.client->rewards.betStrip.g_bet_fixed = -1;
 
         t.clock.Advance(1);
         Tick(c);
@@ -322,7 +322,7 @@ TEST(MainTick, StartCountdownQueuesOneReadyFrame) {
         EXPECT_FALSE(c.g_start_countdown_on);
         EXPECT_FALSE(table.Number->Visible());
         EXPECT_FALSE(table.Time_Img->Visible());
-        EXPECT_EQ(t.client->rewards.g_bet_fixed, 0);
+        EXPECT_EQ(t.client->rewards.betStrip.g_bet_fixed, 0);
         EXPECT_EQ(t.client->dispatch.g_table_prepared, -1);
         EXPECT_EQ(table.AnNiu[2]->Picture(), prepared ? -1 : continue_picture);
         EXPECT_EQ(t.client->play.g_toolbar_state[2], prepared ? 0 : -1);

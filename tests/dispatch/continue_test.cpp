@@ -67,7 +67,7 @@ TEST(NextHand, NamesTheDealerKeepsTheUserIdAndOpensTheHand) {
         EXPECT_EQ(c.g_last_table_names, (std::array<std::string, 3>{"bob", "cat", "dan"}));
         EXPECT_FALSE(b.table.ImgShuffle->Visible() || b.table.LblShuffle->Visible());
         EXPECT_EQ(b.client.dispatch.g_waiting_continue, -1);
-        EXPECT_EQ(b.client.rewards.g_start_buy_flg, -1);
+        EXPECT_EQ(b.client.rewards.buyPanel.g_start_buy_flg, -1);
         EXPECT_EQ(c.g_changed_players[0], 0);
         EXPECT_TRUE(exit.Label1.Visible());
         EXPECT_FALSE(exit.Label3.Visible());
@@ -128,7 +128,7 @@ TEST(HandEndQuestion, FirstQuestionLaysOutTheHandEndPanel) {
     Connection& c = b.s.c;
     d.g_waiting_continue = -1;
     d.g_in_session = -1;
-    b.client.rewards.OpenPurchaseWindow();
+    b.client.rewards.buyPanel.OpenPurchaseWindow();
     b.table.Imgwealth->Move(40, 280, 30, 30);
     c.g_start_countdown_on = true;
     c.client.session.g_countdown_left = 15;
@@ -136,7 +136,7 @@ TEST(HandEndQuestion, FirstQuestionLaysOutTheHandEndPanel) {
     b.s.Receive(Question(1, 0));
     EXPECT_EQ(d.g_waiting_continue, 0);
     EXPECT_EQ(d.g_in_session, 0);
-    EXPECT_EQ(b.client.rewards.g_start_buy_flg, 0);
+    EXPECT_EQ(b.client.rewards.buyPanel.g_start_buy_flg, 0);
     EXPECT_EQ(c.g_continue_flags[0], -1);
     EXPECT_EQ(c.client.panels.shuffle.g_shuffle_on, -1);
     EXPECT_EQ(b.table.Time_Img->Left(), 40);

@@ -199,7 +199,7 @@ TEST(HandStart, TheHandOpensWithItsFlagsAndAFreshTable) {
     EXPECT_FALSE(c.frmExit);
     EXPECT_EQ(d.g_hand_running, -1);
     EXPECT_EQ(d.g_in_session, -1);
-    EXPECT_EQ(h.client.rewards.g_start_buy_flg, -1);
+    EXPECT_EQ(h.client.rewards.buyPanel.g_start_buy_flg, -1);
     EXPECT_EQ(h.client.play.g_toolbar_state[2], -1);
     EXPECT_FALSE(h.client.settlement.Score().Visible());
     for (auto& mark : h.table.OK) EXPECT_FALSE(mark->Visible());

@@ -70,7 +70,7 @@ TEST(Seating, EveryArrivalHidesTheMarksClearsTheDealerAndIsCounted) {
     EXPECT_EQ(s.dispatch.g_arrival_count, 1);
     EXPECT_EQ(s.dispatch.g_arrival_counting, -1);
     EXPECT_TRUE(s.dispatch.g_seats_assigned);
-    EXPECT_EQ(s.t.client->rewards.g_start_buy_flg, -1);
+    EXPECT_EQ(s.t.client->rewards.buyPanel.g_start_buy_flg, -1);
     // Only the fourth arrival presses the start button.
     EXPECT_NE(table.AnNiu[2]->Picture(), media.g_toolbar_gifs[6]);
 }

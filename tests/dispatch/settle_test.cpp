@@ -110,8 +110,8 @@ TEST(Settle, FourZeroAmountsEndADrawnHand) {
     t.client.play.BlockStartButton();
     t.s.dispatch.SetTablePrepared(true);
     t.s.dispatch.g_in_session = -1;
-    t.client.rewards.g_can_buy_flg = -1;
-    t.client.rewards.g_buy_smoke_num = 3;
+    t.client.rewards.buyPanel.g_can_buy_flg = -1;
+    t.client.rewards.buyPanel.g_buy_smoke_num = 3;
     t.SettleAll();
     EXPECT_EQ(t.s.dispatch.g_settle_count, 0);
     EXPECT_EQ(c.g_settling, 0);
@@ -125,8 +125,8 @@ TEST(Settle, FourZeroAmountsEndADrawnHand) {
     EXPECT_EQ(t.table.Number->Caption(), "15");
     EXPECT_TRUE(t.table.Number->Visible() && t.table.Time_Img->Visible());
     // The purchase ordered during the hand went out.
-    EXPECT_EQ(t.client.rewards.g_can_buy_flg, 0);
-    EXPECT_EQ(t.client.rewards.g_buy_smoke_num, 0);
+    EXPECT_EQ(t.client.rewards.buyPanel.g_can_buy_flg, 0);
+    EXPECT_EQ(t.client.rewards.buyPanel.g_buy_smoke_num, 0);
 }
 
 TEST(Settle, AWonHandWaitsForItsScoreDetails) {

@@ -21,7 +21,7 @@ RoomLayout Layout(TableClient& tc) {
         EXPECT_EQ(t.lbl_score[i]->Visible(), t.lbl_sort[i]->Visible()) << i;
         EXPECT_NE(t.Cash[i]->Visible(), t.lbl_score[i]->Visible()) << i;
     }
-    return {tc.client().rewards.controls.Pic_prize->Visible(), m.pic_matchinfo && m.pic_matchinfo->Visible(), coins,
+    return {tc.client().rewards.betStrip.Pic_prize->Visible(), m.pic_matchinfo && m.pic_matchinfo->Visible(), coins,
             match_labels, t.lbl_matchtime->Visible()};
 }
 

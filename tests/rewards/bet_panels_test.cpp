@@ -13,16 +13,17 @@ TEST(BetPanelsAtStartUp, AreMadeAsTheTableWindowIsFirstShown) {
     TestClient t(HallLine(1));
     Rewards& rewards = t.client->rewards;
     rewards.StartUp();
-    EXPECT_FALSE(rewards.controls.Pic_prize);
-    EXPECT_FALSE(rewards.controls.Pic_buy);
+    EXPECT_FALSE(rewards.betStrip.Pic_prize);
+    EXPECT_FALSE(rewards.buyPanel.Pic_buy);
     ASSERT_FALSE(Load(t));
-    const RewardControls& c = rewards.controls;
-    ASSERT_TRUE(c.Pic_prize && c.Pic_buy && c.Pic_chipinfo && rewards.prizeRanking.Pic_prizesort);
-    EXPECT_EQ(c.Pic_prize->Left(), 104);
-    EXPECT_EQ(c.Pic_prize->Top(), 654);
-    EXPECT_TRUE(c.Pic_prize->Widget()->isVisibleTo(t.client->mainForm.Widget()));
-    EXPECT_FALSE(c.Pic_buy->Widget()->isVisibleTo(t.client->mainForm.Widget()));
-    EXPECT_EQ(c.Img_chip_bt->Picture(), 652);
+    const BetStrip& strip = rewards.betStrip;
+    const BuyPanel& buy = rewards.buyPanel;
+    ASSERT_TRUE(strip.Pic_prize && buy.Pic_buy && strip.Pic_chipinfo && rewards.prizeRanking.Pic_prizesort);
+    EXPECT_EQ(strip.Pic_prize->Left(), 104);
+    EXPECT_EQ(strip.Pic_prize->Top(), 654);
+    EXPECT_TRUE(strip.Pic_prize->Widget()->isVisibleTo(t.client->mainForm.Widget()));
+    EXPECT_FALSE(buy.Pic_buy->Widget()->isVisibleTo(t.client->mainForm.Widget()));
+    EXPECT_EQ(strip.Img_chip_bt->Picture(), 652);
 }
 
 TEST_F(BetPanels, ResetPlacesTheStripAndPanelsAtBothScales) {
@@ -30,48 +31,48 @@ TEST_F(BetPanels, ResetPlacesTheStripAndPanelsAtBothScales) {
         client().session.g_scale_x = client().session.g_scale_y = static_cast<float>(scale);
         rewards().InitSmokeBetPanel();
         const char* screen = scale < 1 ? "small" : "full";
-        ExpectBox(*c().Pic_prize, {104, 654, 528, 33}, screen);
-        ExpectBox(*c().Pic_buy, {408, 376, 276, 232}, screen);
-        ExpectBox(*c().Pic_chipinfo, {300 * scale, 170 * scale, 440 * scale, 370 * scale}, screen);
-        ExpectBox(*c().lb_chipinfo, {16 * scale, 80 * scale, 417 * scale, 265 * scale}, screen);
+        ExpectBox(*strip().Pic_prize, {104, 654, 528, 33}, screen);
+        ExpectBox(*buy().Pic_buy, {408, 376, 276, 232}, screen);
+        ExpectBox(*strip().Pic_chipinfo, {300 * scale, 170 * scale, 440 * scale, 370 * scale}, screen);
+        ExpectBox(*strip().lb_chipinfo, {16 * scale, 80 * scale, 417 * scale, 265 * scale}, screen);
         ExpectBox(*c().APNG_prize, {200 * scale, 280 * scale, 603, 115}, screen);
         ExpectBox(*rewards().prizeRanking.Pic_prizesort, {150 * scale, 200 * scale, 720 * scale, 297 * scale}, screen);
         ExpectBox(*rewards().prizeRanking.bt_prizesort, {930 * scale, 622 * scale, 97, 33}, screen);
-        ExpectBox(*c().Img_chip_bt, {312, 50 / 15.0, 47, 25}, screen);
-        ExpectBox(*c().img_chzhi[2], {160, 2200 / 15.0, 78, 49}, screen);
+        ExpectBox(*strip().Img_chip_bt, {312, 50 / 15.0, 47, 25}, screen);
+        ExpectBox(*buy().img_chzhi[2], {160, 2200 / 15.0, 78, 49}, screen);
         for (int i = 0; i < 11; ++i)
             EXPECT_DOUBLE_EQ(c().APNG_prizenum[i]->Left(), (200 + 140 + 40 * i) * scale) << screen << i;
     }
-    ExpectBox(*c().Pic_chipinfo, {234.375, 132.8125, 343.75, 289.0625}, "small");
+    ExpectBox(*strip().Pic_chipinfo, {234.375, 132.8125, 343.75, 289.0625}, "small");
 }
 
 TEST_F(BetPanels, ResetPutsEveryControlBackToItsFirstState) {
     Own(5);
-    c().Txt_chip->SetText("3");
-    c().Img_chip_bt->SetEnabled(false);
-    c().Img_chip_bt->Tag = "2";
-    c().Pic_chipinfo->SetVisible(true);
-    c().Lb_mysmoke->SetCaption("5");
+    strip().Txt_chip->SetText("3");
+    strip().Img_chip_bt->SetEnabled(false);
+    strip().Img_chip_bt->Tag = "2";
+    strip().Pic_chipinfo->SetVisible(true);
+    strip().Lb_mysmoke->SetCaption("5");
     APNG* first_digit = c().APNG_prizenum[0].get();
     client().shop.g_bet_cap = 99;
-    rewards().g_bet_fixed = -1;
+    rewards().betStrip.g_bet_fixed = -1;
     rewards().prizeRanking.g_prize_rank_list[1].id = 7;
     rewards().prizeRanking.g_prize_rank_list[1].item_ids = {3};
     rewards().prizeRanking.g_prize_rank_first_query = 0;
     rewards().InitSmokeBetPanel();
-    EXPECT_EQ(c().Txt_chip->Text(), "");
-    EXPECT_EQ(c().Txt_buy_num->Text(), "1");
-    EXPECT_EQ(Caption(*c().Lb_mysmoke), "");
-    EXPECT_TRUE(c().Img_chip_bt->Enabled());
-    EXPECT_EQ(c().Img_chip_bt->Picture(), 652);
-    EXPECT_EQ(c().Img_chip_bt->Tag, "0");
-    EXPECT_FALSE(c().Pic_chipinfo->Visible());
-    EXPECT_FALSE(c().Pic_buy->Visible());
-    EXPECT_TRUE(c().Pic_prize->Visible());
+    EXPECT_EQ(strip().Txt_chip->Text(), "");
+    EXPECT_EQ(buy().Txt_buy_num->Text(), "1");
+    EXPECT_EQ(Caption(*strip().Lb_mysmoke), "");
+    EXPECT_TRUE(strip().Img_chip_bt->Enabled());
+    EXPECT_EQ(strip().Img_chip_bt->Picture(), 652);
+    EXPECT_EQ(strip().Img_chip_bt->Tag, "0");
+    EXPECT_FALSE(strip().Pic_chipinfo->Visible());
+    EXPECT_FALSE(buy().Pic_buy->Visible());
+    EXPECT_TRUE(strip().Pic_prize->Visible());
     EXPECT_TRUE(rewards().prizeRanking.bt_prizesort->Visible());
     EXPECT_EQ(rewards().prizeRanking.bt_prizesort->Picture(), 581);
     EXPECT_EQ(client().shop.g_bet_cap, 0);
-    EXPECT_FALSE(rewards().g_bet_fixed);
+    EXPECT_FALSE(rewards().betStrip.g_bet_fixed);
     EXPECT_EQ(rewards().prizeRanking.g_prize_rank_list[1].id, 0);
     EXPECT_TRUE(rewards().prizeRanking.g_prize_rank_list[1].item_ids.empty());
     EXPECT_TRUE(rewards().prizeRanking.g_prize_rank_first_query);
@@ -82,87 +83,87 @@ TEST_F(BetPanels, ResetPutsEveryControlBackToItsFirstState) {
 TEST_F(BetPanels, ResetWithoutCigarettesLeavesNothingBetAndTheBuyPanelOpen) {
     SetCigarettePrice(200);
     Own(5);
-    c().Txt_chip->SetText("3");
+    strip().Txt_chip->SetText("3");
     Own(0);
     rewards().InitSmokeBetPanel();
-    EXPECT_EQ(c().Txt_chip->Text(), "0");
-    EXPECT_TRUE(c().Pic_buy->Visible());
+    EXPECT_EQ(strip().Txt_chip->Text(), "0");
+    EXPECT_TRUE(buy().Pic_buy->Visible());
     rewards().InitSmokeBetPanel();
-    EXPECT_EQ(c().Txt_chip->Text(), "0");
+    EXPECT_EQ(strip().Txt_chip->Text(), "0");
 }
 
 TEST_F(BetPanels, RulesPanelOpensByTheIconAndOverTheJackpotFigure) {
-    Click(*c().Img_yan);
-    EXPECT_TRUE(c().Pic_chipinfo->Visible());
-    const std::string rules = Caption(*c().lb_chipinfo);
+    Click(*strip().Img_yan);
+    EXPECT_TRUE(strip().Pic_chipinfo->Visible());
+    const std::string rules = Caption(*strip().lb_chipinfo);
     EXPECT_EQ(std::count(rules.begin(), rules.end(), '\n'), 4);
     EXPECT_EQ(rules.substr(0, rules.find('\r')), "1.系统默认下注为1支香烟，玩家可以更改默认下注数，下局生效；");
     EXPECT_TRUE(rules.ends_with("北方网通300金币。"));
-    Click(*c().Img_yan);
-    EXPECT_FALSE(c().Pic_chipinfo->Visible());
-    MoveOver(*c().jc_num);
-    EXPECT_TRUE(c().Pic_chipinfo->Visible());
-    MoveOver(*c().jc_numbj);
-    EXPECT_FALSE(c().Pic_chipinfo->Visible());
+    Click(*strip().Img_yan);
+    EXPECT_FALSE(strip().Pic_chipinfo->Visible());
+    MoveOver(*strip().jc_num);
+    EXPECT_TRUE(strip().Pic_chipinfo->Visible());
+    MoveOver(*strip().jc_numbj);
+    EXPECT_FALSE(strip().Pic_chipinfo->Visible());
 }
 
 TEST_F(BetPanels, PointerOverPicturesAndTheirReturn) {
-    MoveOver(*c().Img_chip_bt);
-    MoveOver(*c().Img_add_bt);
-    MoveOver(*c().Img_yan);
-    EXPECT_EQ(c().Img_chip_bt->Picture(), 653);
-    EXPECT_EQ(c().Img_add_bt->Picture(), 649);
-    EXPECT_EQ(c().Img_yan->Picture(), 580);
-    MoveOver(*c().Pic_prize, {450, 30});
-    EXPECT_EQ(c().Img_chip_bt->Picture(), 652);
-    EXPECT_EQ(c().Img_add_bt->Picture(), 648);
-    EXPECT_EQ(c().Img_yan->Picture(), 579);
-    MoveOver(*c().Img_yan);
-    MoveOver(*c().Label1);
-    EXPECT_EQ(c().Img_yan->Picture(), 579);
+    MoveOver(*strip().Img_chip_bt);
+    MoveOver(*strip().Img_add_bt);
+    MoveOver(*strip().Img_yan);
+    EXPECT_EQ(strip().Img_chip_bt->Picture(), 653);
+    EXPECT_EQ(strip().Img_add_bt->Picture(), 649);
+    EXPECT_EQ(strip().Img_yan->Picture(), 580);
+    MoveOver(*strip().Pic_prize, {450, 30});
+    EXPECT_EQ(strip().Img_chip_bt->Picture(), 652);
+    EXPECT_EQ(strip().Img_add_bt->Picture(), 648);
+    EXPECT_EQ(strip().Img_yan->Picture(), 579);
+    MoveOver(*strip().Img_yan);
+    MoveOver(*strip().Label1);
+    EXPECT_EQ(strip().Img_yan->Picture(), 579);
 
     // Pressed for the hand, the bet button keeps its picture.
-    c().Img_chip_bt->SetEnabled(false);
-    c().Img_chip_bt->Tag = "2";
-    c().Img_chip_bt->SetPicture(654, {});
-    MoveOver(*c().Img_chip_bt);
-    MoveOver(*c().Pic_prize, {450, 30});
-    EXPECT_EQ(c().Img_chip_bt->Picture(), 654);
+    strip().Img_chip_bt->SetEnabled(false);
+    strip().Img_chip_bt->Tag = "2";
+    strip().Img_chip_bt->SetPicture(654, {});
+    MoveOver(*strip().Img_chip_bt);
+    MoveOver(*strip().Pic_prize, {450, 30});
+    EXPECT_EQ(strip().Img_chip_bt->Picture(), 654);
 
-    MoveOver(*c().Img_buy_buy_bt);
-    EXPECT_EQ(c().Img_buy_buy_bt->Picture(), 657);
-    MoveOver(*c().Pic_buy, {5, 5});
-    EXPECT_EQ(c().Img_buy_buy_bt->Picture(), 656);
+    MoveOver(*buy().Img_buy_buy_bt);
+    EXPECT_EQ(buy().Img_buy_buy_bt->Picture(), 657);
+    MoveOver(*buy().Pic_buy, {5, 5});
+    EXPECT_EQ(buy().Img_buy_buy_bt->Picture(), 656);
 }
 
 TEST_F(BetPanels, EscHidesTheOpenPanel) {
-    PressKey(*c().Pic_chipinfo, Qt::Key_Escape);
-    EXPECT_FALSE(c().Pic_chipinfo->Visible());
-    rewards().ShowBuyPanel();
-    PressKey(*c().Pic_buy, Qt::Key_A);
-    EXPECT_TRUE(c().Pic_buy->Visible());
-    PressKey(*c().Pic_buy, Qt::Key_Escape);
-    EXPECT_FALSE(c().Pic_buy->Visible());
-    Click(*c().Img_yan);
-    PressKey(*c().Pic_chipinfo, Qt::Key_Escape);
-    EXPECT_FALSE(c().Pic_chipinfo->Visible());
+    PressKey(*strip().Pic_chipinfo, Qt::Key_Escape);
+    EXPECT_FALSE(strip().Pic_chipinfo->Visible());
+    rewards().buyPanel.ShowBuyPanel();
+    PressKey(*buy().Pic_buy, Qt::Key_A);
+    EXPECT_TRUE(buy().Pic_buy->Visible());
+    PressKey(*buy().Pic_buy, Qt::Key_Escape);
+    EXPECT_FALSE(buy().Pic_buy->Visible());
+    Click(*strip().Img_yan);
+    PressKey(*strip().Pic_chipinfo, Qt::Key_Escape);
+    EXPECT_FALSE(strip().Pic_chipinfo->Visible());
 }
 
 TEST_F(BetPanels, TableEscapeClosesTheShopPanelsOneAtATime) {
-    rewards().ShowBuyPanel();
-    c().Pic_chipinfo->SetVisible(true);
+    rewards().buyPanel.ShowBuyPanel();
+    strip().Pic_chipinfo->SetVisible(true);
     EXPECT_TRUE(rewards().HideFirstShopPanel());
-    EXPECT_FALSE(c().Pic_buy->Visible());
-    EXPECT_TRUE(c().Pic_chipinfo->Visible());
+    EXPECT_FALSE(buy().Pic_buy->Visible());
+    EXPECT_TRUE(strip().Pic_chipinfo->Visible());
     EXPECT_TRUE(rewards().HideFirstShopPanel());
     EXPECT_FALSE(rewards().HideFirstShopPanel());
     rewards().prizeRanking.Pic_prizesort->SetVisible(true);
-    c().Pic_chipinfo->SetVisible(true);
-    rewards().ShowBuyPanel();
+    strip().Pic_chipinfo->SetVisible(true);
+    rewards().buyPanel.ShowBuyPanel();
     rewards().HideChipPanels();
     EXPECT_FALSE(rewards().prizeRanking.Pic_prizesort->Visible());
-    EXPECT_FALSE(c().Pic_chipinfo->Visible());
-    EXPECT_TRUE(c().Pic_buy->Visible());
+    EXPECT_FALSE(strip().Pic_chipinfo->Visible());
+    EXPECT_TRUE(buy().Pic_buy->Visible());
 }
 
 }  // namespace

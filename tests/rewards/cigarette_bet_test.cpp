@@ -14,7 +14,7 @@ protected:
         SetCigarettePrice(200);
         Own(1000);
     }
-    TextBox& box() { return *c().Txt_chip; }
+    TextBox& box() { return *strip().Txt_chip; }
     // A text typed into the bet box, and what its rule left there.
     std::string Typed(const std::string& text) {
         box().SetText("");
@@ -39,7 +39,7 @@ protected:
 
 TEST_F(BagBeforeTheRoom, ListReadAfterTheBagSetsTheCap) {
     SetRoomKind(7);
-    rewards().ReceiveOwnedBag();
+    rewards().betStrip.ReceiveOwnedBag();
     EXPECT_EQ(Typed("600"), "99") << "no rows yet";
     ReadRoomChipTable();
     EXPECT_EQ(Typed("600"), "499");
@@ -47,15 +47,15 @@ TEST_F(BagBeforeTheRoom, ListReadAfterTheBagSetsTheCap) {
 
 TEST_F(BagBeforeTheRoom, OwnRecordAfterTheBagSetsTheCap) {
     ReadRoomChipTable();
-    rewards().ReceiveOwnedBag();
+    rewards().betStrip.ReceiveOwnedBag();
     EXPECT_EQ(Typed("600"), "30") << "no room kind yet";
     SetRoomKind(7);
     EXPECT_EQ(Typed("600"), "499");
-    Click(*c().Img_add_bt);
+    Click(*strip().Img_add_bt);
     EXPECT_EQ(box().Text(), "499");
     SetRoomKind(5);
     Drain();
-    Click(*c().Img_chip_bt);
+    Click(*strip().Img_chip_bt);
     EXPECT_TRUE(SmokeRequests().empty()) << "499 is above the new room's cap";
     EXPECT_EQ(Typed("600"), "30");
 }
@@ -69,7 +69,7 @@ TEST_F(CigaretteBet, BoxKeepsAWholeBetWithinTheCapAndTheStock) {
         {"4294967303", "499"},
     };
     for (const auto& [typed, kept] : cases) EXPECT_EQ(Typed(typed), kept) << typed;
-    EXPECT_FALSE(c().Pic_buy->Visible());
+    EXPECT_FALSE(buy().Pic_buy->Visible());
 }
 
 // A cap or stock below 0 from the list or the server would have the box's
@@ -86,12 +86,12 @@ TEST_F(CigaretteBet, NegativeCapsAndStocksLeaveTheBoxAtRest) {
 TEST_F(CigaretteBet, BetReachingTheStockOpensTheBuyPrompt) {
     Own(5);
     EXPECT_EQ(Typed("4"), "4");
-    EXPECT_FALSE(c().Pic_buy->Visible());
+    EXPECT_FALSE(buy().Pic_buy->Visible());
     EXPECT_EQ(Typed("9"), "5");
-    EXPECT_TRUE(c().Pic_buy->Visible());
-    EXPECT_EQ(Text(*c().Txt_buy_num), "1");
-    EXPECT_EQ(Caption(*c().Lb_buy_all), "合计：200");
-    EXPECT_EQ(Caption(*c().Lb_buy_my), "可用金额：9800金");
+    EXPECT_TRUE(buy().Pic_buy->Visible());
+    EXPECT_EQ(Text(*buy().Txt_buy_num), "1");
+    EXPECT_EQ(Caption(*buy().Lb_buy_all), "合计：200");
+    EXPECT_EQ(Caption(*buy().Lb_buy_my), "可用金额：9800金");
 }
 
 TEST_F(CigaretteBet, WithoutAPriceTheBuyPromptOnlyResetsTheCount) {
@@ -99,44 +99,44 @@ TEST_F(CigaretteBet, WithoutAPriceTheBuyPromptOnlyResetsTheCount) {
     client().shop.g_net_direction = 0;
     Own(0);
     EXPECT_EQ(Typed("3"), "0");
-    EXPECT_FALSE(c().Pic_buy->Visible());
-    EXPECT_EQ(Text(*c().Txt_buy_num), "1");
+    EXPECT_FALSE(buy().Pic_buy->Visible());
+    EXPECT_EQ(Text(*buy().Txt_buy_num), "1");
 }
 
 TEST_F(CigaretteBet, PlusStopsAtTheCapAndMinusAtOne) {
     RoomChips({});
     Typed("98");
-    Click(*c().Img_add_bt);
+    Click(*strip().Img_add_bt);
     EXPECT_EQ(box().Text(), "99");
-    Click(*c().Img_add_bt);
+    Click(*strip().Img_add_bt);
     EXPECT_EQ(box().Text(), "99");
     Typed("2");
-    Click(*c().Img_reduce_bt);
+    Click(*strip().Img_reduce_bt);
     EXPECT_EQ(box().Text(), "1");
-    Click(*c().Img_reduce_bt);
+    Click(*strip().Img_reduce_bt);
     EXPECT_EQ(box().Text(), "1");
     Typed("0");
-    Click(*c().Img_reduce_bt);
+    Click(*strip().Img_reduce_bt);
     EXPECT_EQ(box().Text(), "0");
-    Click(*c().Img_add_bt);
+    Click(*strip().Img_add_bt);
     EXPECT_EQ(box().Text(), "1");
     EXPECT_TRUE(SmokeRequests().empty());
 }
 
 TEST_F(CigaretteBet, BetButtonSendsTheBetOnceAndKeepsItAsTheDefault) {
     Typed("7");
-    Click(*c().Img_chip_bt);
+    Click(*strip().Img_chip_bt);
     EXPECT_EQ(SmokeRequests(), (Requests{{SET_BET, 7}}));
-    EXPECT_FALSE(c().Img_chip_bt->Enabled());
-    EXPECT_EQ(c().Img_chip_bt->Picture(), 654);
-    EXPECT_EQ(c().Img_chip_bt->Tag, "2");
+    EXPECT_FALSE(strip().Img_chip_bt->Enabled());
+    EXPECT_EQ(strip().Img_chip_bt->Picture(), 654);
+    EXPECT_EQ(strip().Img_chip_bt->Tag, "2");
     EXPECT_EQ(ReadFile("userinfo.ini"), "[user]\r\nnum=1\r\nusername1=alice\r\nchip1=7\r\n");
-    Click(*c().Img_chip_bt);
+    Click(*strip().Img_chip_bt);
     EXPECT_TRUE(SmokeRequests().empty());
-    rewards().ResetBetButton();
-    EXPECT_TRUE(c().Img_chip_bt->Enabled());
-    EXPECT_EQ(c().Img_chip_bt->Picture(), 652);
-    EXPECT_EQ(rewards().LoadDefaultBet(), 7);
+    rewards().betStrip.ResetBetButton();
+    EXPECT_TRUE(strip().Img_chip_bt->Enabled());
+    EXPECT_EQ(strip().Img_chip_bt->Picture(), 652);
+    EXPECT_EQ(rewards().betStrip.LoadDefaultBet(), 7);
 }
 
 TEST_F(CigaretteBet, BetButtonIgnoresNoBetAndBetsBeyondCapOrStock) {
@@ -144,28 +144,28 @@ TEST_F(CigaretteBet, BetButtonIgnoresNoBetAndBetsBeyondCapOrStock) {
     client().shop.g_bet_cap = 20;
     box().SetText("11");
     client().shop.g_bet_cap = 10;
-    Click(*c().Img_chip_bt);
+    Click(*strip().Img_chip_bt);
     box().SetText("0");
-    Click(*c().Img_chip_bt);
+    Click(*strip().Img_chip_bt);
     Own(3);
     box().SetText("3");
     Own(2);
-    Click(*c().Img_chip_bt);
+    Click(*strip().Img_chip_bt);
     EXPECT_TRUE(SmokeRequests().empty());
-    EXPECT_TRUE(c().Img_chip_bt->Enabled());
+    EXPECT_TRUE(strip().Img_chip_bt->Enabled());
     EXPECT_FALSE(QFile::exists(QString::fromStdString(t.Path("userinfo.ini"))));
 }
 
 TEST_F(CigaretteBet, DefaultBetFileRows) {
-    EXPECT_EQ(rewards().LoadDefaultBet(), 1) << "no file";
+    EXPECT_EQ(rewards().betStrip.LoadDefaultBet(), 1) << "no file";
     WriteFile("userinfo.ini", "[user]\nnum=2\nusername1=bob\nchip1=9\nusername2=alice\nchip2=0\n");
-    EXPECT_EQ(rewards().LoadDefaultBet(), 1) << "a chip of 0";
+    EXPECT_EQ(rewards().betStrip.LoadDefaultBet(), 1) << "a chip of 0";
     WriteFile("userinfo.ini", "[user]\nnum=2\nusername1=Alice\nchip1=9\nusername2=alice\nchip2=12.5\n");
-    EXPECT_EQ(rewards().LoadDefaultBet(), 12) << "names by case, halves to even";
-    EXPECT_EQ(rewards().SaveDefaultBet(30), 30);
-    EXPECT_EQ(rewards().LoadDefaultBet(), 30);
+    EXPECT_EQ(rewards().betStrip.LoadDefaultBet(), 12) << "names by case, halves to even";
+    EXPECT_EQ(rewards().betStrip.SaveDefaultBet(30), 30);
+    EXPECT_EQ(rewards().betStrip.LoadDefaultBet(), 30);
     client().table.custom[0].name = "carol";
-    EXPECT_EQ(rewards().SaveDefaultBet(4), 0);
+    EXPECT_EQ(rewards().betStrip.SaveDefaultBet(4), 0);
     EXPECT_EQ(ReadFile("userinfo.ini"),
               "[user]\nnum=3\nusername1=Alice\nchip1=9\nusername2=alice\nchip2=30\nusername3=carol\r\nchip3=4\r\n");
 }
@@ -177,28 +177,28 @@ TEST_F(CigaretteBet, HugeRowCountsAndChipsStayBounded) {
     WriteFile("userinfo.ini", rows);
     const auto start = std::chrono::steady_clock::now();
     client().table.custom[0].name = "u1000";
-    EXPECT_EQ(rewards().LoadDefaultBet(), INT32_MAX);
+    EXPECT_EQ(rewards().betStrip.LoadDefaultBet(), INT32_MAX);
     client().table.custom[0].name = "u1001";
-    EXPECT_EQ(rewards().LoadDefaultBet(), 1) << "rows past 1000 are never read";
-    EXPECT_EQ(rewards().SaveDefaultBet(6), 0);
+    EXPECT_EQ(rewards().betStrip.LoadDefaultBet(), 1) << "rows past 1000 are never read";
+    EXPECT_EQ(rewards().betStrip.SaveDefaultBet(6), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     const std::string file = ReadFile("userinfo.ini");
     EXPECT_NE(file.find("num=1001\n"), std::string::npos);
     EXPECT_NE(file.find("chip1001=6"), std::string::npos);
-    EXPECT_EQ(rewards().LoadDefaultBet(), 1) << "row 1001 lies past the rows read";
+    EXPECT_EQ(rewards().betStrip.LoadDefaultBet(), 1) << "row 1001 lies past the rows read";
 }
 
 TEST_F(CigaretteBet, ApplyingTheDefaultSendsOnlyANewBetUnlessForced) {
     WriteFile("userinfo.ini", "[user]\nnum=1\nusername1=alice\nchip1=10\n");
-    rewards().ApplyDefaultBet(0);
+    rewards().betStrip.ApplyDefaultBet(0);
     EXPECT_EQ(box().Text(), "10");
     EXPECT_EQ(SmokeRequests(), (Requests{{SET_BET, 10}}));
-    rewards().ApplyDefaultBet(0);
+    rewards().betStrip.ApplyDefaultBet(0);
     EXPECT_TRUE(SmokeRequests().empty());
-    rewards().ApplyDefaultBet(-1);
+    rewards().betStrip.ApplyDefaultBet(-1);
     EXPECT_EQ(SmokeRequests(), (Requests{{SET_BET, 10}}));
     Own(4);
-    rewards().ApplyDefaultBet(0);
+    rewards().betStrip.ApplyDefaultBet(0);
     EXPECT_EQ(box().Text(), "1") << "a default above the stock applies 1";
     EXPECT_EQ(SmokeRequests(), (Requests{{SET_BET, 1}}));
 }
@@ -207,16 +207,16 @@ TEST_F(CigaretteBet, WithoutCigarettesTheDefaultShowsNothingOwnedAndSendsNothing
     Own(5);
     box().SetText("3");
     Own(0);
-    rewards().ApplyDefaultBet(-1);
+    rewards().betStrip.ApplyDefaultBet(-1);
     EXPECT_EQ(box().Text(), "0");
-    EXPECT_TRUE(c().Pic_buy->Visible());
+    EXPECT_TRUE(buy().Pic_buy->Visible());
     EXPECT_TRUE(SmokeRequests().empty());
 }
 
 TEST_F(CigaretteBet, ItemBagShowsTheStockThenSetsTheBetThenAsksForTheJackpot) {
     Own(25);
-    rewards().ReceiveOwnedBag();
-    EXPECT_EQ(Caption(*c().Lb_mysmoke), "25");
+    rewards().betStrip.ReceiveOwnedBag();
+    EXPECT_EQ(Caption(*strip().Lb_mysmoke), "25");
     const std::vector<Frame> frames = Drain();
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0][3], CMD_SMOKE);
@@ -224,7 +224,7 @@ TEST_F(CigaretteBet, ItemBagShowsTheStockThenSetsTheBetThenAsksForTheJackpot) {
     Frame query{};
     query[3] = CMD_ACTIVITY;
     EXPECT_EQ(frames[1], query);
-    rewards().ReceiveOwnedBag();
+    rewards().betStrip.ReceiveOwnedBag();
     EXPECT_EQ(Drain(), std::vector<Frame>{query}) << "a repeated bag sends no unchanged bet";
 }
 
@@ -233,23 +233,23 @@ TEST_F(CigaretteBet, CigaretteCountChanges) {
     Own(10);
     box().SetText("9");
     Own(8);
-    rewards().ReceiveCigaretteChange(10);
+    rewards().betStrip.ReceiveCigaretteChange(10);
     EXPECT_EQ(box().Text(), "6") << "a bet above a fallen stock gives way to the default";
-    EXPECT_TRUE(rewards().g_bet_fixed);
-    EXPECT_EQ(Caption(*c().Lb_mysmoke), "8");
+    EXPECT_TRUE(rewards().betStrip.g_bet_fixed);
+    EXPECT_EQ(Caption(*strip().Lb_mysmoke), "8");
     EXPECT_EQ(SmokeRequests(), (Requests{{SET_BET, 6}}));
 
-    rewards().g_bet_fixed = 0;
+    rewards().betStrip.g_bet_fixed = 0;
     box().SetText("3");
     Own(20);
-    rewards().ReceiveCigaretteChange(8);
+    rewards().betStrip.ReceiveCigaretteChange(8);
     EXPECT_EQ(box().Text(), "6") << "a rise brings the default back";
-    EXPECT_FALSE(rewards().g_bet_fixed);
+    EXPECT_FALSE(rewards().betStrip.g_bet_fixed);
     EXPECT_EQ(SmokeRequests(), (Requests{{SET_BET, 6}}));
 
     Own(0);
-    rewards().ReceiveCigaretteChange(20);
-    EXPECT_EQ(Caption(*c().Lb_mysmoke), "0");
+    rewards().betStrip.ReceiveCigaretteChange(20);
+    EXPECT_EQ(Caption(*strip().Lb_mysmoke), "0");
     EXPECT_EQ(box().Text(), "0");
     EXPECT_TRUE(SmokeRequests().empty()) << "nothing to bet";
 }
@@ -262,9 +262,9 @@ namespace {
 TEST(ItemBagFirst, MakesTheStripAndSetsTheBet) {
     TestClient t;
     t.client->shop.g_owned_items = {{}, {ShopState::ITEM_CIGARETTE, 4, 0}};
-    t.client->rewards.ReceiveOwnedBag();
-    EXPECT_EQ(t.client->rewards.controls.Lb_mysmoke->Caption(), "4");
-    EXPECT_EQ(t.client->rewards.controls.Txt_chip->Text(), "1");
+    t.client->rewards.betStrip.ReceiveOwnedBag();
+    EXPECT_EQ(t.client->rewards.betStrip.Lb_mysmoke->Caption(), "4");
+    EXPECT_EQ(t.client->rewards.betStrip.Txt_chip->Text(), "1");
 }
 
 }  // namespace

@@ -13,14 +13,14 @@ protected:
         SetSpare(2550);
     }
     void SetSpare(double spare) { client().dispatch.Detail[0].ucoin = client().shop.g_room_base + spare; }
-    TextBox& count() { return *c().Txt_buy_num; }
+    TextBox& count() { return *buy().Txt_buy_num; }
     std::string Typed(const std::string& text) {
         count().SetText(text);
         return count().Text();
     }
     void InHand(int32_t pending) {
-        rewards().OpenPurchaseWindow();
-        rewards().g_buy_smoke_num = pending;
+        rewards().buyPanel.OpenPurchaseWindow();
+        rewards().buyPanel.g_buy_smoke_num = pending;
     }
 };
 
@@ -37,23 +37,23 @@ TEST_F(Purchase, LimitIsTheWholeNumberOfCigarettesTheSpareCoinsPayFor) {
     for (const Case& k : cases) {
         SetSpare(k.spare);
         SetCigarettePrice(k.price);
-        EXPECT_EQ(rewards().BuyLimit(), k.limit) << k.spare << " / " << k.price;
+        EXPECT_EQ(rewards().buyPanel.BuyLimit(), k.limit) << k.spare << " / " << k.price;
     }
 }
 
 TEST_F(Purchase, BuyButtonOpensThePanelAtOneAndClosesIt) {
-    Click(*c().Img_buy_bt);
-    EXPECT_TRUE(c().Pic_buy->Visible());
-    EXPECT_EQ(c().Pic_buy->Left(), 408);
-    EXPECT_EQ(c().Pic_buy->Top(), 376);
+    Click(*strip().Img_buy_bt);
+    EXPECT_TRUE(buy().Pic_buy->Visible());
+    EXPECT_EQ(buy().Pic_buy->Left(), 408);
+    EXPECT_EQ(buy().Pic_buy->Top(), 376);
     EXPECT_EQ(count().Text(), "1");
-    EXPECT_EQ(Caption(*c().Lb_buy_all), "合计：200");
-    EXPECT_EQ(Caption(*c().Lb_buy_my), "可用金额：2550金");
-    Click(*c().Img_buy_bt);
-    EXPECT_FALSE(c().Pic_buy->Visible());
+    EXPECT_EQ(Caption(*buy().Lb_buy_all), "合计：200");
+    EXPECT_EQ(Caption(*buy().Lb_buy_my), "可用金额：2550金");
+    Click(*strip().Img_buy_bt);
+    EXPECT_FALSE(buy().Pic_buy->Visible());
     SetCigarettePrice(0);
-    Click(*c().Img_buy_bt);
-    EXPECT_FALSE(c().Pic_buy->Visible()) << "no price, no panel";
+    Click(*strip().Img_buy_bt);
+    EXPECT_FALSE(buy().Pic_buy->Visible()) << "no price, no panel";
 }
 
 TEST_F(Purchase, CountOutsideAHandStaysWithinOneAndTheLimit) {
@@ -61,7 +61,7 @@ TEST_F(Purchase, CountOutsideAHandStaysWithinOneAndTheLimit) {
         {"0", "1"}, {"20", "12"}, {"abc", "1"}, {"7.9", "7"}, {"-4", "1"}, {"5000000000", "12"}, {"", "1"},
     };
     for (const auto& [typed, kept] : cases) EXPECT_EQ(Typed(typed), kept) << typed;
-    EXPECT_EQ(Caption(*c().Lb_buy_all), "合计：200");
+    EXPECT_EQ(Caption(*buy().Lb_buy_all), "合计：200");
 }
 
 TEST_F(Purchase, StepsOfAHundred) {
@@ -70,38 +70,38 @@ TEST_F(Purchase, StepsOfAHundred) {
                                                       {"1000", "1000"}};
     for (const auto& [from, to] : up) {
         Typed(from);
-        Click(*c().Img_buy_add_bt);
+        Click(*buy().Img_buy_add_bt);
         EXPECT_EQ(count().Text(), to) << from;
     }
     const std::pair<const char*, const char*> down[] = {{"100", "1"}, {"150", "50"}, {"99", "99"}};
     for (const auto& [from, to] : down) {
         Typed(from);
-        Click(*c().Img_buy_reduce_bt);
+        Click(*buy().Img_buy_reduce_bt);
         EXPECT_EQ(count().Text(), to) << from;
     }
-    EXPECT_EQ(Caption(*c().Lb_buy_all), "合计：19800");
+    EXPECT_EQ(Caption(*buy().Lb_buy_all), "合计：19800");
     SetSpare(2550);
     Typed("1");
-    Click(*c().Img_buy_add_bt);
+    Click(*buy().Img_buy_add_bt);
     EXPECT_EQ(count().Text(), "12") << "the limit below 100";
 }
 
 TEST_F(Purchase, OrderOutsideAHandGoesAtOnce) {
     const auto messages = SysMessages();
     Typed("20");
-    Click(*c().Img_buy_buy_bt);
+    Click(*buy().Img_buy_buy_bt);
     EXPECT_EQ(SmokeRequests(), (Requests{{BUY, 12}}));
-    EXPECT_EQ(Caption(*c().Lb_buy_my), "可用金额：150金");
-    EXPECT_FALSE(rewards().g_can_buy_flg);
+    EXPECT_EQ(Caption(*buy().Lb_buy_my), "可用金额：150金");
+    EXPECT_FALSE(rewards().buyPanel.g_can_buy_flg);
     EXPECT_EQ(SysMessages(), messages);
 }
 
 TEST_F(Purchase, CoinsBelowTheRoomBaseShowThemselvesAndBuyNothing) {
     client().dispatch.Detail[0].ucoin = 1000;
     client().shop.g_room_base = 2000;
-    Click(*c().Img_buy_bt);
-    EXPECT_EQ(Caption(*c().Lb_buy_my), "可用金额：1000金");
-    Click(*c().Img_buy_buy_bt);
+    Click(*strip().Img_buy_bt);
+    EXPECT_EQ(Caption(*buy().Lb_buy_my), "可用金额：1000金");
+    Click(*buy().Img_buy_buy_bt);
     EXPECT_TRUE(SmokeRequests().empty());
     EXPECT_EQ(SysMessages().back(), "您的可用金额不足！");
 }
@@ -109,33 +109,33 @@ TEST_F(Purchase, CoinsBelowTheRoomBaseShowThemselvesAndBuyNothing) {
 TEST_F(Purchase, OrdersDuringAHandAddUpForTheHandEnd) {
     InHand(5);
     EXPECT_EQ(Typed("10"), "7");
-    Click(*c().Img_buy_buy_bt);
-    EXPECT_EQ(rewards().g_buy_smoke_num, 12);
-    EXPECT_TRUE(rewards().g_can_buy_flg);
+    Click(*buy().Img_buy_buy_bt);
+    EXPECT_EQ(rewards().buyPanel.g_buy_smoke_num, 12);
+    EXPECT_TRUE(rewards().buyPanel.g_can_buy_flg);
     EXPECT_EQ(SysMessages().back(), "您提交购买12根香烟的订单，游戏结束时交易生效！");
     EXPECT_TRUE(SmokeRequests().empty());
 
     EXPECT_EQ(Typed("3"), "0");
     const auto messages = SysMessages();
-    Click(*c().Img_buy_buy_bt);
-    EXPECT_EQ(rewards().g_buy_smoke_num, 12);
+    Click(*buy().Img_buy_buy_bt);
+    EXPECT_EQ(rewards().buyPanel.g_buy_smoke_num, 12);
     EXPECT_EQ(SysMessages(), messages);
 
     rewards().CloseHandBets();
     const Requests sent = SmokeRequests();
     ASSERT_FALSE(sent.empty());
     EXPECT_EQ(sent.front(), (std::pair<int, uint32_t>{BUY, 12}));
-    EXPECT_FALSE(rewards().g_can_buy_flg);
+    EXPECT_FALSE(rewards().buyPanel.g_can_buy_flg);
 }
 
 TEST_F(Purchase, LimitFallenUnderThePendingTotalLowersIt) {
     InHand(10);
-    rewards().g_can_buy_flg = -1;
+    rewards().buyPanel.g_can_buy_flg = -1;
     SetSpare(8 * 200);
     EXPECT_EQ(Typed("2"), "-2");
     const auto messages = SysMessages();
-    Click(*c().Img_buy_buy_bt);
-    EXPECT_EQ(rewards().g_buy_smoke_num, 8);
+    Click(*buy().Img_buy_buy_bt);
+    EXPECT_EQ(rewards().buyPanel.g_buy_smoke_num, 8);
     EXPECT_EQ(SysMessages(), messages);
 }
 
@@ -144,11 +144,11 @@ TEST_F(Purchase, LimitFallenUnderThePendingTotalLowersIt) {
 TEST_F(Purchase, OrderDroppedByLeavingIsSaidToBeCancelled) {
     InHand(0);
     EXPECT_EQ(Typed("7"), "7");
-    Click(*c().Img_buy_buy_bt);
+    Click(*buy().Img_buy_buy_bt);
     client().connection.ResetToIdle();
     EXPECT_EQ(SysMessages(), std::vector<std::string>{"您购买7根香烟的订单已取消！"});
-    EXPECT_FALSE(rewards().g_can_buy_flg);
-    EXPECT_EQ(rewards().g_buy_smoke_num, 0);
+    EXPECT_FALSE(rewards().buyPanel.g_can_buy_flg);
+    EXPECT_EQ(rewards().buyPanel.g_buy_smoke_num, 0);
     EXPECT_TRUE(SmokeRequests().empty());
 
     InHand(0);
@@ -161,7 +161,7 @@ protected:
     void SetSite(const std::string& address) {
         profile::Write(t.Path("site.ini"), "site", "address", address);
     }
-    Image& image(int i) { return *c().img_chzhi[i]; }
+    Image& image(int i) { return *buy().img_chzhi[i]; }
 };
 
 TEST_F(Recharge, ImagesOpenTheSitePagesOncePerVisitOfThePointer) {
@@ -172,7 +172,7 @@ TEST_F(Recharge, ImagesOpenTheSitePagesOncePerVisitOfThePointer) {
     EXPECT_EQ(t.shell.opened, std::vector<std::string>{"http://pay.example.org/netpay/netpaylog.php"});
     MoveOver(image(1));
     EXPECT_EQ(image(1).Picture(), 781);
-    MoveOver(*c().Pic_buy);
+    MoveOver(*buy().Pic_buy);
     EXPECT_EQ(image(1).Picture(), 780);
     Click(image(1));
     Click(image(2));
@@ -214,19 +214,18 @@ TEST(PurchaseOnTheWire, OrderAndBetReachTheServerByteForByte) {
     client.shop.g_owned_items = {{}, {ShopState::ITEM_CIGARETTE, 300, 0}};
     client.shop.g_room_chip = {{}, {"other", 499}};
     client.shop.g_room_chip_count = 1;
-    RewardControls& c = client.rewards.controls;
-    c.Txt_buy_num->SetText("20");
-    client.rewards.Img_buy_buy_bt_Click();
-    c.Txt_chip->SetText("258");
-    client.rewards.Img_chip_bt_Click();
+    client.rewards.buyPanel.Txt_buy_num->SetText("20");
+    ShopTable::Click(*client.rewards.buyPanel.Img_buy_buy_bt);
+    client.rewards.betStrip.Txt_chip->SetText("258");
+    ShopTable::Click(*client.rewards.betStrip.Img_chip_bt);
     Tick(s.c, 6);
 
     const std::vector<Frame> sent = s.Received(CMD_SMOKE);
     ASSERT_EQ(sent.size(), 2u);
     Frame order{}, bet{};
     order[3] = bet[3] = CMD_SMOKE;
-    order[16] = Rewards::SMOKE_BUY, order[17] = 3, order[21] = 12;
-    bet[16] = Rewards::SMOKE_SET_BET, bet[17] = 3, bet[21] = 2, bet[22] = 1;
+    order[16] = SMOKE_BUY, order[17] = 3, order[21] = 12;
+    bet[16] = SMOKE_SET_BET, bet[17] = 3, bet[21] = 2, bet[22] = 1;
     EXPECT_EQ(sent[0], order);
     EXPECT_EQ(sent[1], bet);
 }

@@ -24,12 +24,12 @@ TEST_F(DefaultBetSave, AFailedSaveIsLoggedAndTheFileKept) {
         const size_t logged = t.Logged("save-failed").size();
         {
             const FileSizeLimit limit(before.size() + 2);
-            rewards().SaveDefaultBet(12345);
+            rewards().betStrip.SaveDefaultBet(12345);
         }
         EXPECT_EQ(ReadFile("userinfo.ini"), before);
         const auto failed = t.Logged("save-failed");
         ASSERT_EQ(failed.size(), logged + 1);
-        EXPECT_EQ(failed.back().at(0), rewards().DefaultBetFile());
+        EXPECT_EQ(failed.back().at(0), rewards().betStrip.DefaultBetFile());
     }
 }
 

@@ -7,6 +7,7 @@
 #include "connection/channel_commands.h"
 #include "platform/gbk.h"
 #include "platform/little_endian.h"
+#include "rewards/smoke_request.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -18,6 +19,13 @@
 #include <vector>
 
 class ShopTable : public ::testing::Test {
+public:
+    // A left click, its handler run as the event loop runs it.
+    static void Click(Control& control) {
+        QTest::mouseClick(control.Widget(), Qt::LeftButton, {}, QPoint(2, 2));
+        QCoreApplication::processEvents();
+    }
+
 protected:
     ShopTable() {
         client().connection.TimerBong.SetEnabled(false);
@@ -31,6 +39,8 @@ protected:
     Client& client() { return tc.client(); }
     Rewards& rewards() { return t.client->rewards; }
     RewardControls& c() { return t.client->rewards.controls; }
+    BetStrip& strip() { return t.client->rewards.betStrip; }
+    BuyPanel& buy() { return t.client->rewards.buyPanel; }
 
     void Own(int32_t cigarettes) { client().shop.g_owned_items = {{}, {ShopState::ITEM_CIGARETTE, cigarettes, 0}}; }
     void RoomChips(const std::vector<std::pair<std::string, int32_t>>& rows) {
@@ -49,10 +59,6 @@ protected:
         client().shop.g_item_count = 1;
     }
 
-    static void Click(Control& control) {
-        QTest::mouseClick(control.Widget(), Qt::LeftButton, {}, QPoint(2, 2));
-        QCoreApplication::processEvents();
-    }
     static void MoveOver(Control& control, QPointF at = {2, 2}) {
         QMouseEvent event(QEvent::MouseMove, at, control.Widget()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                           Qt::NoModifier);
@@ -112,4 +118,4 @@ protected:
 };
 
 using Requests = std::vector<std::pair<int, uint32_t>>;
-constexpr int BUY = Rewards::SMOKE_BUY, SET_BET = Rewards::SMOKE_SET_BET;
+constexpr int BUY = SMOKE_BUY, SET_BET = SMOKE_SET_BET;

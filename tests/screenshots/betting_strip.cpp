@@ -2,6 +2,9 @@
 
 #include "mid_hand.h"
 
+#include <QCoreApplication>
+#include <QTest>
+
 bool BettingStripShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save) {
     // Opened over a dealt hand, whose tiles stay on the table between hands.
     DealtTable dealt;
@@ -11,11 +14,13 @@ bool BettingStripShot(const QString& path, const std::function<bool(QWidget*, co
     Rewards& rewards = client.rewards;
     client.shop.SetNetDirectionAndRoomBase(1, 200);
     client.shop.g_owned_items = {{}, {ShopState::ITEM_CIGARETTE, 25, 0}};
-    rewards.ReceiveOwnedBag();
+    rewards.betStrip.ReceiveOwnedBag();
     rewards.jackpot.ReceiveJackpot(1286400);
-    rewards.Img_add_bt_Click();
-    rewards.Img_add_bt_Click();
-    rewards.Img_buy_bt_Click();
-    rewards.controls.Txt_buy_num->SetText("12");
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(rewards.betStrip.Img_add_bt->Widget(), Qt::LeftButton, {}, QPoint(2, 2));
+        QCoreApplication::processEvents();
+    }
+    rewards.buyPanel.Img_buy_bt_Click();
+    rewards.buyPanel.Txt_buy_num->SetText("12");
     return save(client.mainForm.Pic1.Widget(), path);
 }
