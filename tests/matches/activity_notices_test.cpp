@@ -50,7 +50,7 @@ TEST_F(ActivityNotices, HandRewardsSetTheJadeRewardAndTheLotteryPrize) {
     rewards().HideJadeReward();
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;2000;x;0"));
     EXPECT_FALSE(JadeOnShow());
-    EXPECT_TRUE(rewards().handEnd.g_jade_state);
+    EXPECT_TRUE(rewards().handEnd.PrizeWaits());
     EXPECT_EQ(rewards().g_lottery_prize, 2000);
 }
 

@@ -9,15 +9,15 @@ using LotteryAndJackpot = RewardTable;
 
 TEST_F(LotteryAndJackpot, PrizesBelow1000AreNoneAndOthersStandRightAligned) {
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;999;0;0"));
-    EXPECT_FALSE(rewards().handEnd.g_jade_state);
+    EXPECT_FALSE(rewards().handEnd.PrizeWaits());
     EXPECT_EQ(rewards().g_lottery_prize, 0);
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;1000;0;0"));
-    EXPECT_TRUE(rewards().handEnd.g_jade_state);
+    EXPECT_TRUE(rewards().handEnd.PrizeWaits());
     // The start button shows a prize that waits at once.
     rewards().ShowRewardsNow();
     for (int i = 0; i < 11; ++i) EXPECT_EQ(controls().APNG_prizenum[i]->Visible(), i >= 7) << i;
     EXPECT_EQ(Shown(controls().APNG_prizenum), "1000");
-    EXPECT_FALSE(rewards().handEnd.g_jade_state);
+    EXPECT_FALSE(rewards().handEnd.PrizeWaits());
 }
 
 TEST_F(LotteryAndJackpot, DrawRollsSlowThenFastThenStopsOnThePrize) {
@@ -47,7 +47,7 @@ TEST_F(LotteryAndJackpot, StartButtonWhileRollingStopsOnThePrizeAndTheDrawEnds) 
     EXPECT_EQ(Shown(controls().APNG_prizenum), "5000");
     EXPECT_FALSE(controls().APNG_prizenum[10]->Timer1.Enabled());
     Tick();
-    EXPECT_FALSE(rewards().handEnd.g_draw_running);
+    EXPECT_FALSE(rewards().handEnd.Drawing());
     EXPECT_EQ(Shown(controls().APNG_prizenum), "5000");
 }
 

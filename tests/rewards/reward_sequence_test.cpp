@@ -25,7 +25,7 @@ TEST_F(RewardSequence, WonHandPlaysTheJadeRewardThenTheLotteryThenTheBoard) {
     const int64_t board = TickUntil([&] { return BoardOnShow(); });
     EXPECT_EQ(board, 4250);
     EXPECT_FALSE(BannerOnShow());
-    EXPECT_FALSE(rewards().handEnd.g_draw_running);
+    EXPECT_FALSE(rewards().handEnd.Drawing());
     // The start countdown, not the sequence, readies the player.
     EXPECT_EQ(ReadyFrames(), 0);
 }
@@ -48,7 +48,7 @@ TEST_F(RewardSequence, StartButtonHurriesEveryDisplayToOneReadyFrame) {
     EXPECT_EQ(ReadyFrames(), 0);
     TickFor(2000);
     EXPECT_EQ(ReadyFrames(), 1);
-    EXPECT_FALSE(rewards().handEnd.g_jade_tick3_on);
+    EXPECT_FALSE(rewards().handEnd.Hurried());
     TickFor(20000);
     EXPECT_EQ(ReadyFrames(), 0);
     EXPECT_TRUE(BoardOnShow());
@@ -140,7 +140,7 @@ TEST_P(CutShort, LeavesNoStepRunningAndNoReadyFrameToCome) {
     TickFor(10000);
     EXPECT_EQ(ReadyFrames(), 0);
     const HandEndSequence& r = rewards().handEnd;
-    EXPECT_FALSE(r.g_jade_tick_on || r.g_jade_tick2_on || r.g_jade_tick3_on || r.g_draw_running || r.g_jade_state);
+    EXPECT_FALSE(r.Running() || r.PrizeWaits());
     EXPECT_FALSE(JadeOnShow());
     EXPECT_FALSE(BannerOnShow());
     EXPECT_FALSE(controls().APNG_Jadefinish->Timer1.Enabled());
