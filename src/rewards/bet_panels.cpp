@@ -114,7 +114,7 @@ void Rewards::MakeBetControls() {
     prizeRanking.MakeControls(table);
     ConnectBetHandlers();
     memberPanel.ConnectMemberPanel();
-    ConnectExchangeButton();
+    exchangeWindow.ConnectExchangeButton();
 }
 
 void Rewards::PlaceBuyPanel() {
@@ -169,7 +169,7 @@ void Rewards::InitSmokeBetPanel() {
     g_bet_fixed = 0;
     c.Img_chip_bt->SetEnabled(true);
     client.shop.ForgetBetCap();
-    ResetLotteryDisplay();
+    lottery.ResetLotteryDisplay();
     c.Img_yan->Tag = "0";
     client.media.LoadResPicture(*c.Img_yan, YAN_PICTURES.normal);
     PlaceRulesPanel();

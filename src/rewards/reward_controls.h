@@ -1,7 +1,6 @@
 #pragma once
 // The reward controls on the table picture: the betting strip with its
-// jackpot labels, the buy and rules panels, the jade reward, the lottery
-// banner with its digits and the jade task panel. Each is made on its first
+// jackpot labels and the buy and rules panels. Each is made on its first
 // reset and kept for the life of the window.
 #include "media/sprite_player.h"
 #include "platform/controls.h"
@@ -13,9 +12,6 @@
 #include <vector>
 
 class Client;
-
-// Digit places of the lottery prize.
-constexpr size_t PRIZE_PLACES = 11;
 
 struct RewardControls {
     // The betting strip below the table.
@@ -45,15 +41,6 @@ struct RewardControls {
     std::unique_ptr<Label> lb_chipinfo;
     // The handlers of the strip and the panels, released with them.
     std::vector<std::unique_ptr<QObject>> shop_events;
-    std::unique_ptr<APNG> APNG_prize;
-    std::array<std::unique_ptr<APNG>, 11> APNG_prizenum;
-    std::unique_ptr<PictureBox> Pic_Jadetask;
-    std::unique_ptr<Label> LbJadeprize;
-    std::unique_ptr<Label> LbJadedesk;
-    std::unique_ptr<Label> laJadetaskname;
-    std::unique_ptr<APNG> APNG_Jadefinish;
-    std::unique_ptr<APNG> APNG_JadeKuang;
-    std::vector<std::unique_ptr<APNG>> APNG_JadeNum;
 };
 
 // A sprite-sheet control on the table picture showing `sheet` cut into
