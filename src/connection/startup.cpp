@@ -44,7 +44,7 @@ void Connection::RunStartUp() {
     ConnectAtStartUp();
     ShowTableWindow();
     client.table.InitTablePanels();
-    client.rewards.InitJadeTask();
+    client.rewards.jadeTasks.InitJadeTask();
     TakeSeatZero();
     hall.TakeOrders();
 }

@@ -15,7 +15,7 @@ void Rewards::MakeBetControls() {
     betStrip.ConnectHandlers();
     buyPanel.ConnectHandlers();
     memberPanel.ConnectMemberPanel();
-    ConnectExchangeButton();
+    exchangeWindow.ConnectExchangeButton();
 }
 
 // The buy panel first: the strip's bet box, emptied, may open it again.
@@ -24,7 +24,7 @@ void Rewards::InitSmokeBetPanel() {
     buyPanel.ResetBuyPanel();
     jackpot.ResetJackpotDisplay();
     betStrip.ResetBetStrip();
-    ResetLotteryDisplay();
+    lottery.ResetLotteryDisplay();
     prizeRanking.ResetPrizeRanking();
 }
 

@@ -1,5 +1,7 @@
 // The jade exchange button on the table: released with any button, it opens
 // or closes the prize exchange window.
+#include "rewards/exchange_window.h"
+
 #include "app/client.h"
 #include "platform/mouse_events.h"
 
@@ -7,7 +9,10 @@ namespace {
 constexpr int GIF_JADE_EXCHANGE_HOVER = 561;
 }  // namespace
 
-void Rewards::ImgJadeExch_MouseUp() {
+ExchangeWindow::ExchangeWindow(Client& client) : client(client) {}
+ExchangeWindow::~ExchangeWindow() = default;
+
+void ExchangeWindow::ImgJadeExch_MouseUp() {
     if (exchangeFrm && exchangeFrm->Visible()) {
         exchangeFrm->Hide();
         return;
@@ -17,7 +22,7 @@ void Rewards::ImgJadeExch_MouseUp() {
     exchangeFrm->Show();
 }
 
-void Rewards::ConnectExchangeButton() {
+void ExchangeWindow::ConnectExchangeButton() {
     Table& t = client.table;
     Media& media = client.media;
     auto exchange = std::make_unique<ControlMouse>(*t.ImgJadeExch);
@@ -27,5 +32,5 @@ void Rewards::ConnectExchangeButton() {
         media.LoadResPicture(*t.ImgJadeExch, GIF_JADE_EXCHANGE_HOVER);
     };
     exchange->MouseUp = [this](int16_t, int16_t, float, float) { ImgJadeExch_MouseUp(); };
-    controls.shop_events.push_back(std::move(exchange));
+    events.push_back(std::move(exchange));
 }

@@ -66,3 +66,23 @@ private:
     bool m_dragging_ = false;
     float m_drag_x_ = 0, m_drag_y_ = 0;
 };
+
+// The prize exchange window as the table opens it: the jade exchange button
+// on the table opens or closes it.
+class ExchangeWindow {
+public:
+    explicit ExchangeWindow(Client& client);
+    ~ExchangeWindow();
+
+    // The jade exchange button's handlers, connected once.
+    void ConnectExchangeButton();
+    // The window hidden when shown; else made on the first use, centred
+    // over the table window and shown.
+    void ImgJadeExch_MouseUp();
+
+    std::unique_ptr<ExchangeForm> exchangeFrm;
+
+private:
+    Client& client;
+    std::vector<std::unique_ptr<QObject>> events;
+};

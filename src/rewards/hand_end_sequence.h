@@ -69,7 +69,11 @@ public:
     bool BoardWaits() const { return g_jade_tick2_on; }
     bool Hurried() const { return g_jade_tick3_on; }
     uint8_t ReadySeat() const { return g_ready_seat; }
+    // A hand's lottery prize waits to be drawn or is being drawn.
+    bool PrizeWaits() const { return g_jade_state; }
+    bool Drawing() const { return g_draw_running; }
 
+private:
     // The jade reward: timed, its stamp, on show.
     bool g_jade_tick_on = false;
     int64_t g_jade_show_stamp = 0;
@@ -89,7 +93,6 @@ public:
     int64_t g_draw_stamp = 0;
     bool g_banner_open = false;
 
-private:
     void Do(HandEndAction action, Actions& out);
     void StepDraw(int64_t now, Actions& out);
     void StepJade(int64_t now, Actions& out);

@@ -2,15 +2,7 @@
 // button ask the sequence what is to show, and it shows on the reward
 // controls in that order. The hand's rewards arrive here too.
 #include "app/client.h"
-#include "connection/channel_commands.h"
 #include "platform/clock.h"
-#include "platform/number_text.h"
-
-namespace {
-constexpr double LOWEST_PRIZE = 1000;
-// The jade digits fit the reward frame up to 16 (16 design pixels apart).
-constexpr size_t JADE_PLACES = 16;
-}  // namespace
 
 int64_t Rewards::Now() const { return static_cast<int64_t>(client.platform.clock.TickCount()); }
 
@@ -27,16 +19,16 @@ void Rewards::EndRewardSequence() { PerformHandEnd(handEnd.End()); }
 void Rewards::PerformHandEnd(const HandEndSequence::Actions& actions) {
     for (HandEndAction action : actions) {
         switch (action) {
-        case HandEndAction::HideJadeReward: HideJadeReward(); break;
+        case HandEndAction::HideJadeReward: jadeTasks.HideJadeReward(); break;
         case HandEndAction::ReshowJadeDigits:
-            if (ReshowJadeDigits()) handEnd.JadeDigitsReshown();
+            if (jadeTasks.ReshowJadeDigits()) handEnd.JadeDigitsReshown();
             break;
-        case HandEndAction::StartLotteryDraw: StartLotteryDraw(); break;
-        case HandEndAction::RollPrizeDigits: RollPrizeDigits(); break;
-        case HandEndAction::RollPrizeFast: RollPrizeFast(); break;
-        case HandEndAction::StopPrizeDigits: StopPrizeDigits(); break;
-        case HandEndAction::ShowLotteryFinal: ShowLotteryFinal(); break;
-        case HandEndAction::HideLottery: HideLotteryDisplay(); break;
+        case HandEndAction::StartLotteryDraw: lottery.StartLotteryDraw(); break;
+        case HandEndAction::RollPrizeDigits: lottery.RollPrizeDigits(); break;
+        case HandEndAction::RollPrizeFast: lottery.RollPrizeFast(); break;
+        case HandEndAction::StopPrizeDigits: lottery.StopPrizeDigits(); break;
+        case HandEndAction::ShowLotteryFinal: lottery.ShowLotteryFinal(); break;
+        case HandEndAction::HideLottery: lottery.HideLotteryDisplay(); break;
         case HandEndAction::ShowBoard: client.settlement.ShowScoreOverWindow(); break;
         case HandEndAction::SendReady: client.connection.SendReadyFrame(handEnd.ReadySeat()); break;
         }
@@ -46,18 +38,9 @@ void Rewards::PerformHandEnd(const HandEndSequence::Actions& actions) {
 // A prize or jade text longer than its digit places has none to show: the
 // prize counts as none and the jade reward on show stays.
 void Rewards::ReceiveHandRewards(double prize, const std::string& jade_text) {
-    g_lottery_prize = prize < LOWEST_PRIZE ? 0 : prize;
-    if (RewardNumberText(g_lottery_prize).size() > PRIZE_PLACES) {
-        g_lottery_prize = 0;
-        client.LogUnknown("frame", CMD_ACTIVITY);
-    }
-    if (jade_text.size() > JADE_PLACES) {
-        client.LogUnknown("frame", CMD_ACTIVITY);
-    } else {
-        g_jade_text = jade_text;
-        if (LeadingNumber(QString::fromLatin1(jade_text.data(), int(jade_text.size()))) > 0) ShowJadeReward();
-    }
-    if (g_lottery_prize > 0)
+    const bool prize_won = lottery.ReceivePrize(prize);
+    jadeTasks.ReceiveJadeText(jade_text);
+    if (prize_won)
         handEnd.PrizeWon();
     else
         jackpot.StopRolling();

@@ -1,10 +1,15 @@
 // The jade reward of a hand: its digits in a frame over the looping
 // jade-finish animation; the hand-end sequence times it.
+#include "rewards/jade_tasks.h"
+
 #include "app/client.h"
-#include "rewards/jade_controls.h"
+#include "connection/channel_commands.h"
+#include "platform/number_text.h"
 
 namespace {
 constexpr int FINISH_FRAME_MS = 200;
+// The jade digits fit the reward frame up to 16 (16 design pixels apart).
+constexpr size_t JADE_PLACES = 16;
 
 // Design pixels from the frame's left edge to digit i of n.
 double DigitOffset(size_t n, size_t i) {
@@ -18,35 +23,39 @@ double DigitOffset(size_t n, size_t i) {
 }
 }  // namespace
 
-void Rewards::ShowJadeReward() {
-    RewardControls& c = controls;
-    if (!c.APNG_Jadefinish) return;
-    const double s = client.session.g_scale_x;
-    c.APNG_Jadefinish->Start(-1, FINISH_FRAME_MS);
-    c.APNG_Jadefinish->SetVisible(true);
-    c.APNG_Jadefinish->ZOrder(0);
-    c.APNG_JadeKuang->SetVisible(true);
-    c.APNG_JadeKuang->ZOrder(0);
-    const size_t n = g_jade_text.size();
-    c.APNG_JadeNum.resize(1);
-    for (size_t i = 1; i < n; ++i) c.APNG_JadeNum.push_back(MakeJadeDigit(client, i));
-    for (size_t i = 0; i < n; ++i) {
-        APNG& digit = *c.APNG_JadeNum[i];
-        digit.SetTop(c.APNG_JadeKuang->Top() + 30 * s);
-        digit.SetLeft(c.APNG_JadeKuang->Left() + DigitOffset(n, i) * s);
-        digit.ZOrder(0);
-    }
-    for (auto& digit : c.APNG_JadeNum) PauseAndHide(*digit);
-    for (size_t k = 0; k < n; ++k) ShowFrameInFront(*c.APNG_JadeNum[k], DigitFrame(g_jade_text[k]));
-    handEnd.JadeRewardShown(Now());
+void JadeTasks::ReceiveJadeText(const std::string& jade_text) {
+    if (jade_text.size() > JADE_PLACES) return client.LogUnknown("frame", CMD_ACTIVITY);
+    g_jade_text = jade_text;
+    if (LeadingNumber(QString::fromLatin1(jade_text.data(), int(jade_text.size()))) > 0) ShowJadeReward();
 }
 
-void Rewards::HideJadeReward() {
-    RewardControls& c = controls;
-    if (c.APNG_Jadefinish) {
-        PauseAndHide(*c.APNG_Jadefinish);
-        PauseAndHide(*c.APNG_JadeKuang);
-        for (auto& digit : c.APNG_JadeNum) PauseAndHide(*digit);
+void JadeTasks::ShowJadeReward() {
+    if (!APNG_Jadefinish) return;
+    const double s = client.session.g_scale_x;
+    APNG_Jadefinish->Start(-1, FINISH_FRAME_MS);
+    APNG_Jadefinish->SetVisible(true);
+    APNG_Jadefinish->ZOrder(0);
+    APNG_JadeKuang->SetVisible(true);
+    APNG_JadeKuang->ZOrder(0);
+    const size_t n = g_jade_text.size();
+    APNG_JadeNum.resize(1);
+    for (size_t i = 1; i < n; ++i) APNG_JadeNum.push_back(MakeJadeDigit(i));
+    for (size_t i = 0; i < n; ++i) {
+        APNG& digit = *APNG_JadeNum[i];
+        digit.SetTop(APNG_JadeKuang->Top() + 30 * s);
+        digit.SetLeft(APNG_JadeKuang->Left() + DigitOffset(n, i) * s);
+        digit.ZOrder(0);
+    }
+    for (auto& digit : APNG_JadeNum) PauseAndHide(*digit);
+    for (size_t k = 0; k < n; ++k) ShowFrameInFront(*APNG_JadeNum[k], DigitFrame(g_jade_text[k]));
+    handEnd.JadeRewardShown(client.rewards.Now());
+}
+
+void JadeTasks::HideJadeReward() {
+    if (APNG_Jadefinish) {
+        PauseAndHide(*APNG_Jadefinish);
+        PauseAndHide(*APNG_JadeKuang);
+        for (auto& digit : APNG_JadeNum) PauseAndHide(*digit);
     }
     HideJadeTaskPanel();
 }
@@ -54,12 +63,11 @@ void Rewards::HideJadeReward() {
 // The start button shows the jade digits again, right-aligned on the last
 // element; false when there are fewer elements than characters (a later
 // text replaced the one on show).
-bool Rewards::ReshowJadeDigits() {
-    std::vector<std::unique_ptr<APNG>>& digits = controls.APNG_JadeNum;
+bool JadeTasks::ReshowJadeDigits() {
     const size_t n = g_jade_text.size();
-    if (digits.size() < n) return false;
-    const size_t m = digits.size() - 1;
-    for (auto& digit : digits) PauseAndHide(*digit);
-    for (size_t i = 0; i < n; ++i) ShowFrameInFront(*digits[m - i], DigitFrame(g_jade_text[n - 1 - i]));
+    if (APNG_JadeNum.size() < n) return false;
+    const size_t m = APNG_JadeNum.size() - 1;
+    for (auto& digit : APNG_JadeNum) PauseAndHide(*digit);
+    for (size_t i = 0; i < n; ++i) ShowFrameInFront(*APNG_JadeNum[m - i], DigitFrame(g_jade_text[n - 1 - i]));
     return true;
 }

@@ -1,5 +1,7 @@
 // The jade tasks: the definitions file "jadetask.xml" read into two tables,
 // the (never shown) task panel and the jade reward controls laid out.
+#include "rewards/jade_tasks.h"
+
 #include "app/client.h"
 #include "platform/colors.h"
 #include "platform/gbk.h"
@@ -8,7 +10,6 @@
 #include "platform/runtime_error.h"
 #include "platform/window_design.h"
 #include "platform/xml_doc.h"
-#include "rewards/jade_controls.h"
 
 namespace {
 constexpr int JADE_FINISH_SHEET = 803;
@@ -105,29 +106,33 @@ std::unique_ptr<Label> MakeTaskLabel(PictureBox& panel, const char* name, const 
     return label;
 }
 
-void MakeJadeControls(Client& client, RewardControls& c) {
-    c.Pic_Jadetask = std::make_unique<PictureBox>(client.mainForm.Pic1.Widget(), "Pic_Jadetask");
-    client.media.LoadFormPicture(*c.Pic_Jadetask, "MainForm");
-    c.Pic_Jadetask->SetVisible(false);
-    c.LbJadeprize = MakeTaskLabel(*c.Pic_Jadetask, "LbJadeprize", "翡翠任务描述", {8, 40, 177, 17}, 9.75, COLOR_WHITE);
-    c.LbJadedesk = MakeTaskLabel(*c.Pic_Jadetask, "LbJadedesk", "最后一张牌出单3并获胜可获得", {8, 24, 185, 17}, 9.75,
-                                 COLOR_WHITE);
-    c.laJadetaskname = MakeTaskLabel(*c.Pic_Jadetask, "laJadetaskname", "翡翠任务名称", {-16, 72, 185, 25}, 12,
-                                     COLOR_TASK_NAME);
-    c.APNG_Jadefinish = MakeSheetControl(client, "APNG_Jadefinish", JADE_FINISH_SHEET, 4, 4);
-    c.APNG_JadeKuang = MakeSheetControl(client, "APNG_JadeKuang", JADE_FRAME_SHEET, 1, 1);
-    c.APNG_JadeNum.push_back(MakeJadeDigit(client, 0));
-}
 }  // namespace
 
-std::unique_ptr<APNG> MakeJadeDigit(Client& client, size_t index) {
+JadeTasks::JadeTasks(Client& client, HandEndSequence& handEnd) : client(client), handEnd(handEnd) {}
+JadeTasks::~JadeTasks() = default;
+
+void JadeTasks::MakeJadeControls() {
+    Pic_Jadetask = std::make_unique<PictureBox>(client.mainForm.Pic1.Widget(), "Pic_Jadetask");
+    client.media.LoadFormPicture(*Pic_Jadetask, "MainForm");
+    Pic_Jadetask->SetVisible(false);
+    LbJadeprize = MakeTaskLabel(*Pic_Jadetask, "LbJadeprize", "翡翠任务描述", {8, 40, 177, 17}, 9.75, COLOR_WHITE);
+    LbJadedesk = MakeTaskLabel(*Pic_Jadetask, "LbJadedesk", "最后一张牌出单3并获胜可获得", {8, 24, 185, 17}, 9.75,
+                               COLOR_WHITE);
+    laJadetaskname = MakeTaskLabel(*Pic_Jadetask, "laJadetaskname", "翡翠任务名称", {-16, 72, 185, 25}, 12,
+                                   COLOR_TASK_NAME);
+    APNG_Jadefinish = MakeSheetControl(client, "APNG_Jadefinish", JADE_FINISH_SHEET, 4, 4);
+    APNG_JadeKuang = MakeSheetControl(client, "APNG_JadeKuang", JADE_FRAME_SHEET, 1, 1);
+    APNG_JadeNum.push_back(MakeJadeDigit(0));
+}
+
+std::unique_ptr<APNG> JadeTasks::MakeJadeDigit(size_t index) {
     auto digit = MakeSheetControl(client, ArrayName("APNG_JadeNum", int(index)), JADE_DIGIT_SHEET, 1, 10);
     digit->SetWidth(22);
     digit->SetHeight(29);
     return digit;
 }
 
-void Rewards::InitJadeTask() {
+void JadeTasks::InitJadeTask() {
     g_jade_levels.resize(1);
     g_jade_tasks.resize(1);
     handEnd.ForgetJadeReward();
@@ -137,35 +142,34 @@ void Rewards::InitJadeTask() {
 
 // The task panel, the reward controls' places and pictures, all hidden; no
 // reward sequence left running.
-void Rewards::LayOutJadeControls() {
-    RewardControls& c = controls;
-    if (!c.Pic_Jadetask) MakeJadeControls(client, c);
+void JadeTasks::LayOutJadeControls() {
+    if (!Pic_Jadetask) MakeJadeControls();
     const double s = client.session.g_scale_x;
-    c.Pic_Jadetask->Move(680 * s, 88 * s, 200, 70);
-    c.Pic_Jadetask->SetVisible(true);
-    APNG& finish = *c.APNG_Jadefinish;
+    Pic_Jadetask->Move(680 * s, 88 * s, 200, 70);
+    Pic_Jadetask->SetVisible(true);
+    APNG& finish = *APNG_Jadefinish;
     finish.Pause();
     finish.SetVisible(false);
     finish.Move(340 * s, 171 * s, 350 * s, 350 * s);
     finish.ZOrder(0);
     finish.Start(-1, JADE_STEP_MS);
-    APNG& frame = *c.APNG_JadeKuang;
+    APNG& frame = *APNG_JadeKuang;
     frame.Pause();
     frame.SetVisible(false);
     frame.Move(finish.Left() - 30 * s, finish.Top() + finish.Height() - 50 * s, 418, 86);
     frame.ZOrder(1);
     frame.Start(-1, JADE_STEP_MS);
-    c.APNG_JadeNum.resize(1);
-    APNG& digit = *c.APNG_JadeNum[0];
+    APNG_JadeNum.resize(1);
+    APNG& digit = *APNG_JadeNum[0];
     digit.Pause();
     digit.SetVisible(false);
     digit.Move(frame.Left() + 134 * s, frame.Top() + 30 * s, 22, 29);
     digit.ZOrder(0);
     HideJadeTaskPanel();
-    EndRewardSequence();
+    client.rewards.EndRewardSequence();
 }
 
-void Rewards::LoadJadeTaskXml() {
+void JadeTasks::LoadJadeTaskXml() {
     g_jade_levels.resize(1);
     g_jade_tasks.resize(1);
     XmlDoc doc;
@@ -183,15 +187,13 @@ void Rewards::LoadJadeTaskXml() {
     }
 }
 
-void Rewards::HideJadeTaskPanel() {
-    if (controls.Pic_Jadetask) controls.Pic_Jadetask->SetVisible(false);
+void JadeTasks::HideJadeTaskPanel() {
+    if (Pic_Jadetask) Pic_Jadetask->SetVisible(false);
 }
 
 // Only the start-up ends on a damaged file: at idle the tables stay empty and
 // the controls are laid out as usual.
-void Rewards::ResetToIdle() {
-    buyPanel.CancelPendingPurchase();
-    InitSmokeBetPanel();
+void JadeTasks::InitJadeTaskAtIdle() {
     try {
         InitJadeTask();
     } catch (const RuntimeError&) {

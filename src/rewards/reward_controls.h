@@ -1,8 +1,7 @@
 #pragma once
-// The reward controls on the table picture: the jade reward, the lottery
-// banner with its digits and the jade task panel, and the helpers that make
-// the controls of every reward feature. Each is made on its first reset and
-// kept for the life of the window.
+// The helpers that make the controls of every reward feature on the table
+// picture; each control is made on its first reset and kept for the life of
+// the window.
 #include "media/sprite_player.h"
 #include "platform/controls.h"
 
@@ -14,22 +13,10 @@
 
 class Client;
 
-// Digit places of the lottery prize.
-constexpr size_t PRIZE_PLACES = 11;
-
 struct RewardControls {
     // The handlers of the controls below and of the exchange button, released
     // with them.
     std::vector<std::unique_ptr<QObject>> shop_events;
-    std::unique_ptr<APNG> APNG_prize;
-    std::array<std::unique_ptr<APNG>, 11> APNG_prizenum;
-    std::unique_ptr<PictureBox> Pic_Jadetask;
-    std::unique_ptr<Label> LbJadeprize;
-    std::unique_ptr<Label> LbJadedesk;
-    std::unique_ptr<Label> laJadetaskname;
-    std::unique_ptr<APNG> APNG_Jadefinish;
-    std::unique_ptr<APNG> APNG_JadeKuang;
-    std::vector<std::unique_ptr<APNG>> APNG_JadeNum;
 };
 
 // A sprite-sheet control on the table picture showing `sheet` cut into

@@ -5,6 +5,8 @@
 #include "rewards/exchange_window.h"
 #include "rewards/hand_end_sequence.h"
 #include "rewards/jackpot.h"
+#include "rewards/jade_tasks.h"
+#include "rewards/lottery_draw.h"
 #include "rewards/member_panel.h"
 #include "rewards/prize_rank.h"
 #include "rewards/reward_controls.h"
@@ -19,28 +21,18 @@
 class Client;
 class FrameReader;
 
-// A level of the jade tasks file.
-struct JadeLevel {
-    uint8_t level = 0;
-    int32_t color = 0;
-    uint8_t multiple = 0;
-};
-
-// A task of the jade tasks file: its prize as pairs of kind and count.
-struct JadeTask {
-    int32_t id = 0;
-    std::string des;
-    std::string des2;
-    std::vector<int32_t> prize_kinds;
-    std::vector<int32_t> prize_counts;
-    int16_t prize_pairs = 0;
-};
-
 class Rewards {
 public:
     explicit Rewards(Client& client)
-        : client(client), betStrip(client), buyPanel(client), prizeRanking(client), jackpot(client),
-          memberPanel(client) {}
+        : client(client),
+          betStrip(client),
+          buyPanel(client),
+          prizeRanking(client),
+          jackpot(client),
+          memberPanel(client),
+          exchangeWindow(client),
+          jadeTasks(client, handEnd),
+          lottery(client, handEnd) {}
 
     // --- the bet panels (bet_panels.cpp) ------------------------------------
     // Places the betting strip, the buy, rules and prize ranking panels and
@@ -61,48 +53,12 @@ public:
     // A page of the operator's site; nothing without a site address.
     void OpenSitePage(const std::string& path);
 
-    // --- the prize exchange window (exchange_window.cpp, exchange_button.cpp)
-    // The window hidden when shown; else made on the first use, centred
-    // over the table window and shown.
-    void ImgJadeExch_MouseUp();
-    // The jade exchange button's handlers, connected once.
-    void ConnectExchangeButton();
-
-    // --- jade tasks (jade_tasks.cpp) ---------------------------------------
-    // Reads "jadetask.xml", lays out the task panel and the jade reward
-    // controls, hides them and ends any hand-end reward sequence. A defect of
-    // the file raises RuntimeError.
-    void InitJadeTask();
-    void LoadJadeTaskXml();
-    void LayOutJadeControls();
-    void HideJadeTaskPanel();
-
-    // --- the lottery draw and the jackpot (lottery_draw.cpp, jackpot.cpp) ---
-    // The lottery banner and the jackpot labels back to their first state
-    // (made on the first call), nothing drawn or rolling.
-    void ResetLotteryDisplay();
-    // The lottery banner on the table: the draw's opening, its digits
-    // rolling, faster and stopped on the prize; the prize at once; hidden.
-    void StartLotteryDraw();
-    void RollPrizeDigits();
-    void RollPrizeFast();
-    void StopPrizeDigits();
-    void ShowLotteryFinal();
-    void HideLotteryDisplay();
+    // --- the hand-end sequence (hand_end_sequence.h, hand_end_steps.cpp) ---
     // A hand's lottery prize (below 1000 none) and jade reward text.
     void ReceiveHandRewards(double prize, const std::string& jade_text);
-
-    // --- the jade reward (jade_reward.cpp) ----------------------------------
-    // The jade digits in their frame over the finish animation, timed from
-    // now; hidden; shown again at once, false when they cannot be.
-    void ShowJadeReward();
-    void HideJadeReward();
-    bool ReshowJadeDigits();
     // The jade finish animation or the lottery draw stands over the table's
     // middle.
     bool HandEndDisplayOnShow() const { return handEnd.OnShow(); }
-
-    // --- the hand-end sequence (hand_end_sequence.h, hand_end_steps.cpp) ---
     // The main tick's step: what the sequence says is due shows.
     void StepHandEnd();
     // Shows what the sequence answered, in order.
@@ -122,7 +78,11 @@ public:
     // No cigarette purchase under way. The bet panels are made and reset
     // as the table window is first shown.
     void StartUp() { buyPanel.StopCigarettePurchase(); }
-    void ResetToIdle();
+    void ResetToIdle() {
+        buyPanel.CancelPendingPurchase();
+        InitSmokeBetPanel();
+        jadeTasks.InitJadeTaskAtIdle();
+    }
     // The hand settled: a purchase ordered during it goes out, the bet
     // button is free again and the coming hand's bet is set.
     void CloseHandBets();
@@ -150,16 +110,12 @@ public:
     Jackpot jackpot;
     // The membership panel over the table (member_panel.cpp).
     MemberPanel memberPanel;
-    std::unique_ptr<ExchangeForm> exchangeFrm;
-
-    // The jade tasks file, rows from 1 (row 0 stays empty).
-    std::vector<JadeLevel> g_jade_levels{1};
-    std::vector<JadeTask> g_jade_tasks{1};
-
-    // The hand-end sequence and the jade text it shows.
+    // The prize exchange window and its button (exchange_window.cpp,
+    // exchange_button.cpp).
+    ExchangeWindow exchangeWindow;
+    // The hand-end sequence, and the jade reward and lottery draw it times
+    // (jade_tasks.cpp, jade_reward.cpp, lottery_draw.cpp).
     HandEndSequence handEnd;
-    std::string g_jade_text;
-
-    // The lottery prize.
-    double g_lottery_prize = 0;
+    JadeTasks jadeTasks;
+    LotteryDraw lottery;
 };

@@ -102,7 +102,7 @@ void Settlement::ShowRoundResult() {
     }
     client.connection.ClearReadyPressed();
     client.dispatch.LeaveSession();
-    client.rewards.HideJadeTaskPanel();
+    client.rewards.jadeTasks.HideJadeTaskPanel();
     client.connection.EndSettlement();
     client.dispatch.InviteNextHand(client.session.IsFastMode() ? 3 : 15);
     SaveScoreList(client.session.g_hand_count);

@@ -13,7 +13,7 @@ void Table::ResetSeatRecords() {
     client.connection.ClearSeatNames();
     client.dispatch.ResetHandState();
     client.play.ResetHandState();
-    client.rewards.HideJadeTaskPanel();
+    client.rewards.jadeTasks.HideJadeTaskPanel();
 }
 
 void Table::MarkDealerSeat(uint8_t seat) {

@@ -122,7 +122,7 @@ TEST(CoinsLow, TheLineNamesWhoLacksCoins) {
         EXPECT_EQ(b.Line(0), row.line);
         EXPECT_FALSE(b.c.g_start_countdown_on);
         EXPECT_EQ(b.s.dispatch.g_in_session, 0);
-        EXPECT_TRUE(b.client.rewards.handEnd.g_jade_tick2_on);
+        EXPECT_TRUE(b.client.rewards.handEnd.BoardWaits());
     }
 }
 

@@ -44,14 +44,14 @@ TEST_F(ActivityNotices, ScrollTextLosesItsCodeAndScrollsInTheBanner) {
 TEST_F(ActivityNotices, HandRewardsSetTheJadeRewardAndTheLotteryPrize) {
     rewards().jackpot.g_pool_rolling = true;
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;500;x;8"));
-    EXPECT_EQ(rewards().g_lottery_prize, 0);
+    EXPECT_EQ(rewards().lottery.Prize(), 0);
     EXPECT_TRUE(JadeOnShow());
     EXPECT_FALSE(rewards().jackpot.g_pool_rolling);
-    rewards().HideJadeReward();
+    rewards().jadeTasks.HideJadeReward();
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;2000;x;0"));
     EXPECT_FALSE(JadeOnShow());
-    EXPECT_TRUE(rewards().handEnd.g_jade_state);
-    EXPECT_EQ(rewards().g_lottery_prize, 2000);
+    EXPECT_TRUE(rewards().handEnd.PrizeWaits());
+    EXPECT_EQ(rewards().lottery.Prize(), 2000);
 }
 
 TEST_F(ActivityNotices, WealthTextGoesToItsLabelAndTheBoard) {
@@ -97,11 +97,11 @@ TEST_F(ActivityNotices, HostileTextsChangeOnlyWhatTheyCanRead) {
     for (const Case& c : cases) {
         Dispatch(ActivityFrame(ACTIVITY_JACKPOT, "777"));
         rewards().EndRewardSequence();
-        rewards().g_lottery_prize = 0;
+        rewards().lottery.ResetLotteryDisplay();
         const int unknown = UnknownFrames();
         Dispatch(ActivityFrame(c.kind, c.text));
         if (c.kind == ACTIVITY_JACKPOT) EXPECT_EQ(rewards().jackpot.g_pool_amount, c.pool) << c.text;
-        EXPECT_EQ(rewards().g_lottery_prize, c.prize) << c.text;
+        EXPECT_EQ(rewards().lottery.Prize(), c.prize) << c.text;
         EXPECT_EQ(JadeOnShow(), c.jade) << c.text;
         EXPECT_EQ(UnknownFrames() - unknown, c.unknown) << c.text;
     }

@@ -35,13 +35,13 @@ TEST_F(BetPanels, ResetPlacesTheStripAndPanelsAtBothScales) {
         ExpectBox(*buy().Pic_buy, {408, 376, 276, 232}, screen);
         ExpectBox(*strip().Pic_chipinfo, {300 * scale, 170 * scale, 440 * scale, 370 * scale}, screen);
         ExpectBox(*strip().lb_chipinfo, {16 * scale, 80 * scale, 417 * scale, 265 * scale}, screen);
-        ExpectBox(*c().APNG_prize, {200 * scale, 280 * scale, 603, 115}, screen);
+        ExpectBox(*rewards().lottery.APNG_prize, {200 * scale, 280 * scale, 603, 115}, screen);
         ExpectBox(*rewards().prizeRanking.Pic_prizesort, {150 * scale, 200 * scale, 720 * scale, 297 * scale}, screen);
         ExpectBox(*rewards().prizeRanking.bt_prizesort, {930 * scale, 622 * scale, 97, 33}, screen);
         ExpectBox(*strip().Img_chip_bt, {312, 50 / 15.0, 47, 25}, screen);
         ExpectBox(*buy().img_chzhi[2], {160, 2200 / 15.0, 78, 49}, screen);
         for (int i = 0; i < 11; ++i)
-            EXPECT_DOUBLE_EQ(c().APNG_prizenum[i]->Left(), (200 + 140 + 40 * i) * scale) << screen << i;
+            EXPECT_DOUBLE_EQ(rewards().lottery.APNG_prizenum[i]->Left(), (200 + 140 + 40 * i) * scale) << screen << i;
     }
     ExpectBox(*strip().Pic_chipinfo, {234.375, 132.8125, 343.75, 289.0625}, "small");
 }
@@ -53,7 +53,7 @@ TEST_F(BetPanels, ResetPutsEveryControlBackToItsFirstState) {
     strip().Img_chip_bt->Tag = "2";
     strip().Pic_chipinfo->SetVisible(true);
     strip().Lb_mysmoke->SetCaption("5");
-    APNG* first_digit = c().APNG_prizenum[0].get();
+    APNG* first_digit = rewards().lottery.APNG_prizenum[0].get();
     client().shop.g_bet_cap = 99;
     rewards().betStrip.g_bet_fixed = -1;
     rewards().prizeRanking.g_prize_rank_list[1].id = 7;
@@ -77,7 +77,7 @@ TEST_F(BetPanels, ResetPutsEveryControlBackToItsFirstState) {
     EXPECT_TRUE(rewards().prizeRanking.g_prize_rank_list[1].item_ids.empty());
     EXPECT_TRUE(rewards().prizeRanking.g_prize_rank_first_query);
     EXPECT_EQ(rewards().prizeRanking.g_prize_rank_row_h, 20);
-    EXPECT_EQ(c().APNG_prizenum[0].get(), first_digit) << "the digits are made once";
+    EXPECT_EQ(rewards().lottery.APNG_prizenum[0].get(), first_digit) << "the digits are made once";
 }
 
 TEST_F(BetPanels, ResetWithoutCigarettesLeavesNothingBetAndTheBuyPanelOpen) {

@@ -92,6 +92,7 @@ TEST(HandEndSequence, EventsAtTheirTimesShowInOrder) {
         HandEndSequence s;
         EXPECT_EQ(Play(s, c.events), c.shown) << c.what;
         EXPECT_FALSE(s.Running()) << c.what;
+        EXPECT_FALSE(s.PrizeWaits()) << c.what;
     }
 }
 
@@ -113,9 +114,11 @@ TEST(HandEndSequence, OnShowWhileTheJadeOrTheDrawStands) {
     EXPECT_TRUE(s.OnShow());
     for (int64_t t = 50; t <= 5000; t += 50) s.Step(t);
     EXPECT_TRUE(s.OnShow()) << "the draw follows the jade";
+    EXPECT_TRUE(s.Drawing());
     for (int64_t t = 5050; t <= 13250; t += 50) s.Step(t);
     EXPECT_FALSE(s.OnShow());
     EXPECT_FALSE(s.BoardWaits());
+    EXPECT_FALSE(s.PrizeWaits());
 }
 
 }  // namespace

@@ -19,11 +19,11 @@ protected:
 
 TEST_F(JadeTasks, ShippedFileIsReadWhole) {
     ASSERT_TRUE(QFile::copy(AssetsFolder() + "/jadetask.xml", QString::fromStdString(tc.t.Path("jadetask.xml"))));
-    rewards().LoadJadeTaskXml();
-    ASSERT_EQ(rewards().g_jade_levels.size(), 4u);
-    EXPECT_EQ(rewards().g_jade_levels[3].multiple, 3);
-    ASSERT_EQ(rewards().g_jade_tasks.size(), 5u);
-    const JadeTask& task = rewards().g_jade_tasks[3];
+    rewards().jadeTasks.LoadJadeTaskXml();
+    ASSERT_EQ(rewards().jadeTasks.g_jade_levels.size(), 4u);
+    EXPECT_EQ(rewards().jadeTasks.g_jade_levels[3].multiple, 3);
+    ASSERT_EQ(rewards().jadeTasks.g_jade_tasks.size(), 5u);
+    const JadeTask& task = rewards().jadeTasks.g_jade_tasks[3];
     EXPECT_EQ(task.id, 103);
     EXPECT_EQ(U(task.des), "清一色获胜");
     EXPECT_EQ(task.prize_pairs, 2);
@@ -35,13 +35,13 @@ TEST_F(JadeTasks, MissingRowsStayEmptyAndNumbersReadAsTheirLeadingPart) {
     WriteFile(R"(<rank n="2"><lvl1 color="255" mutiple="2.5"/></rank>)"
               R"(<task n="3"><task_1 id="7" des="a" des2="b" prize="7:1:9"/>)"
               R"(<task_2 id="8" des="" des2="" prize=""/><task_3 id="9" des="" des2="" prize=" 1.5x:y"/></task>)");
-    rewards().LoadJadeTaskXml();
-    const auto& levels = rewards().g_jade_levels;
+    rewards().jadeTasks.LoadJadeTaskXml();
+    const auto& levels = rewards().jadeTasks.g_jade_levels;
     ASSERT_EQ(levels.size(), 3u);
     EXPECT_EQ(levels[1].color, 255);
     EXPECT_EQ(levels[1].multiple, 2);
     EXPECT_EQ(levels[2].level, 0);
-    const auto& tasks = rewards().g_jade_tasks;
+    const auto& tasks = rewards().jadeTasks.g_jade_tasks;
     EXPECT_EQ(tasks[1].prize_kinds, (std::vector<int32_t>{7}));
     EXPECT_EQ(tasks[1].prize_counts, (std::vector<int32_t>{1}));
     EXPECT_EQ(tasks[2].prize_pairs, 0);
@@ -61,7 +61,7 @@ TEST_F(JadeTasks, DefectsAreRaised) {
     };
     for (const char* body : defects) {
         WriteFile(body);
-        EXPECT_THROW(rewards().LoadJadeTaskXml(), RuntimeError) << body;
+        EXPECT_THROW(rewards().jadeTasks.LoadJadeTaskXml(), RuntimeError) << body;
     }
 }
 
@@ -76,7 +76,7 @@ TEST(JadeTaskFile, DamagedFileEndsTheStartUp) {
 TEST_F(JadeTasks, DamagedFileAtTheReturnToIdleLeavesTheTablesEmpty) {
     WriteFile(R"(<rank n="1"><lvl1 color="x" mutiple="1"/></rank>)");
     client().connection.ResetToIdle();
-    EXPECT_EQ(rewards().g_jade_levels.size(), 1u);
+    EXPECT_EQ(rewards().jadeTasks.g_jade_levels.size(), 1u);
     const auto unknown = tc.t.Logged("unknown");
     EXPECT_EQ(std::count(unknown.begin(), unknown.end(), std::vector<std::string>{"jadetask", "0"}), 1);
 }
@@ -93,7 +93,7 @@ TEST(JadeRewardPlace, ControlsStandWhereTheTaskLayoutPutsThem) {
     };
     for (const Expected& e : cases) {
         TableClient tc(e.screen);
-        RewardControls& c = tc.client().rewards.controls;
+        auto& c = tc.client().rewards.jadeTasks;
         ExpectBox(*c.APNG_Jadefinish, e.finish, "finish");
         ExpectBox(*c.APNG_JadeKuang, e.frame, "frame");
         ExpectBox(*c.APNG_JadeNum[0], e.digit, "digit");
@@ -116,10 +116,10 @@ TEST_F(JadeTasks, JadeDigitsStandCentredInTheFrame) {
     };
     for (const Case& c : cases) {
         Dispatch(ActivityFrame(ACTIVITY_LOTTERY, std::string("0;0;0;") + c.text));
-        const auto& digits = controls().APNG_JadeNum;
+        const auto& digits = rewards().jadeTasks.APNG_JadeNum;
         ASSERT_EQ(digits.size(), c.offsets.size()) << c.text;
         for (size_t i = 0; i < digits.size(); ++i)
-            EXPECT_DOUBLE_EQ(digits[i]->Left() - controls().APNG_JadeKuang->Left(), c.offsets[i]) << c.text;
+            EXPECT_DOUBLE_EQ(digits[i]->Left() - rewards().jadeTasks.APNG_JadeKuang->Left(), c.offsets[i]) << c.text;
         EXPECT_EQ(Shown(digits), c.shown);
     }
 }

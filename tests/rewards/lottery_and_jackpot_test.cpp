@@ -9,15 +9,15 @@ using LotteryAndJackpot = RewardTable;
 
 TEST_F(LotteryAndJackpot, PrizesBelow1000AreNoneAndOthersStandRightAligned) {
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;999;0;0"));
-    EXPECT_FALSE(rewards().handEnd.g_jade_state);
-    EXPECT_EQ(rewards().g_lottery_prize, 0);
+    EXPECT_FALSE(rewards().handEnd.PrizeWaits());
+    EXPECT_EQ(rewards().lottery.Prize(), 0);
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;1000;0;0"));
-    EXPECT_TRUE(rewards().handEnd.g_jade_state);
+    EXPECT_TRUE(rewards().handEnd.PrizeWaits());
     // The start button shows a prize that waits at once.
     rewards().ShowRewardsNow();
-    for (int i = 0; i < 11; ++i) EXPECT_EQ(controls().APNG_prizenum[i]->Visible(), i >= 7) << i;
-    EXPECT_EQ(Shown(controls().APNG_prizenum), "1000");
-    EXPECT_FALSE(rewards().handEnd.g_jade_state);
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(rewards().lottery.APNG_prizenum[i]->Visible(), i >= 7) << i;
+    EXPECT_EQ(Shown(rewards().lottery.APNG_prizenum), "1000");
+    EXPECT_FALSE(rewards().handEnd.PrizeWaits());
 }
 
 TEST_F(LotteryAndJackpot, DrawRollsSlowThenFastThenStopsOnThePrize) {
@@ -26,15 +26,15 @@ TEST_F(LotteryAndJackpot, DrawRollsSlowThenFastThenStopsOnThePrize) {
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;5000;0;0"));
     TickUntil([&] { return BannerOnShow(); });
     Tick();
-    APNG& units = *controls().APNG_prizenum[10];
-    EXPECT_EQ(Shown(controls().APNG_prizenum), "4444");
+    APNG& units = *rewards().lottery.APNG_prizenum[10];
+    EXPECT_EQ(Shown(rewards().lottery.APNG_prizenum), "4444");
     EXPECT_TRUE(units.Timer1.Enabled());
     EXPECT_EQ(units.Timer1.Interval(), 100);
     TickFor(1050);
     EXPECT_EQ(units.Timer1.Interval(), 50);
     TickFor(2100);
     EXPECT_FALSE(units.Timer1.Enabled());
-    EXPECT_EQ(Shown(controls().APNG_prizenum), "5000");
+    EXPECT_EQ(Shown(rewards().lottery.APNG_prizenum), "5000");
 }
 
 TEST_F(LotteryAndJackpot, StartButtonWhileRollingStopsOnThePrizeAndTheDrawEnds) {
@@ -44,11 +44,11 @@ TEST_F(LotteryAndJackpot, StartButtonWhileRollingStopsOnThePrizeAndTheDrawEnds) 
     TickFor(500);
     client().play.UnblockStartButton();
     client().play.AnNiu_Click(TOOL_START);
-    EXPECT_EQ(Shown(controls().APNG_prizenum), "5000");
-    EXPECT_FALSE(controls().APNG_prizenum[10]->Timer1.Enabled());
+    EXPECT_EQ(Shown(rewards().lottery.APNG_prizenum), "5000");
+    EXPECT_FALSE(rewards().lottery.APNG_prizenum[10]->Timer1.Enabled());
     Tick();
-    EXPECT_FALSE(rewards().handEnd.g_draw_running);
-    EXPECT_EQ(Shown(controls().APNG_prizenum), "5000");
+    EXPECT_FALSE(rewards().handEnd.Drawing());
+    EXPECT_EQ(Shown(rewards().lottery.APNG_prizenum), "5000");
 }
 
 std::string JackpotText(const Jackpot& c) {

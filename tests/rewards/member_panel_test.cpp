@@ -75,7 +75,7 @@ protected:
     ExchangeForm& OpenExchange() {
         Press(*table().ImgJadeExch);
         Release(*table().ImgJadeExch);
-        return *rewards().exchangeFrm;
+        return *rewards().exchangeWindow.exchangeFrm;
     }
     std::string Caption(const Label& label) { return gbk::ToUtf8(label.Caption()); }
 };

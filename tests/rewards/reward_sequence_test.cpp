@@ -14,18 +14,18 @@ TEST_F(RewardSequence, WonHandPlaysTheJadeRewardThenTheLotteryThenTheBoard) {
     WinHand();
     Dispatch(ActivityFrame(ACTIVITY_LOTTERY, "0;5000;x;12"));
     EXPECT_TRUE(JadeOnShow());
-    EXPECT_EQ(Shown(controls().APNG_JadeNum), "12");
+    EXPECT_EQ(Shown(rewards().jadeTasks.APNG_JadeNum), "12");
     // The board, due 2 s after the hand, waits for the jade reward's 5 s.
     EXPECT_EQ(TickUntil([&] { return !JadeOnShow(); }), 5000);
     EXPECT_TRUE(BannerOnShow());
     EXPECT_FALSE(BoardOnShow());
     // About 1 s slow and 2 s fast rolling, then the prize on show for 5 s.
     TickFor(4000);
-    EXPECT_EQ(Shown(controls().APNG_prizenum), "5000");
+    EXPECT_EQ(Shown(rewards().lottery.APNG_prizenum), "5000");
     const int64_t board = TickUntil([&] { return BoardOnShow(); });
     EXPECT_EQ(board, 4250);
     EXPECT_FALSE(BannerOnShow());
-    EXPECT_FALSE(rewards().handEnd.g_draw_running);
+    EXPECT_FALSE(rewards().handEnd.Drawing());
     // The start countdown, not the sequence, readies the player.
     EXPECT_EQ(ReadyFrames(), 0);
 }
@@ -37,9 +37,9 @@ TEST_F(RewardSequence, StartButtonHurriesEveryDisplayToOneReadyFrame) {
     client().play.UnblockStartButton();
     client().play.AnNiu_Click(TOOL_START);
     EXPECT_TRUE(JadeOnShow());
-    EXPECT_EQ(Shown(controls().APNG_JadeNum), "12");
+    EXPECT_EQ(Shown(rewards().jadeTasks.APNG_JadeNum), "12");
     TickFor(2000);
-    EXPECT_EQ(Shown(controls().APNG_prizenum), "5000");
+    EXPECT_EQ(Shown(rewards().lottery.APNG_prizenum), "5000");
     EXPECT_FALSE(JadeOnShow());
     EXPECT_FALSE(BoardOnShow());
     TickFor(2000);
@@ -48,7 +48,7 @@ TEST_F(RewardSequence, StartButtonHurriesEveryDisplayToOneReadyFrame) {
     EXPECT_EQ(ReadyFrames(), 0);
     TickFor(2000);
     EXPECT_EQ(ReadyFrames(), 1);
-    EXPECT_FALSE(rewards().handEnd.g_jade_tick3_on);
+    EXPECT_FALSE(rewards().handEnd.Hurried());
     TickFor(20000);
     EXPECT_EQ(ReadyFrames(), 0);
     EXPECT_TRUE(BoardOnShow());
@@ -140,10 +140,10 @@ TEST_P(CutShort, LeavesNoStepRunningAndNoReadyFrameToCome) {
     TickFor(10000);
     EXPECT_EQ(ReadyFrames(), 0);
     const HandEndSequence& r = rewards().handEnd;
-    EXPECT_FALSE(r.g_jade_tick_on || r.g_jade_tick2_on || r.g_jade_tick3_on || r.g_draw_running || r.g_jade_state);
+    EXPECT_FALSE(r.Running() || r.PrizeWaits());
     EXPECT_FALSE(JadeOnShow());
     EXPECT_FALSE(BannerOnShow());
-    EXPECT_FALSE(controls().APNG_Jadefinish->Timer1.Enabled());
+    EXPECT_FALSE(rewards().jadeTasks.APNG_Jadefinish->Timer1.Enabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rewards, CutShort, ::testing::Values(Cut::Leaving, Cut::BreakUp, Cut::NewHand));

@@ -79,7 +79,7 @@ protected:
             if (digit->Visible()) shown += std::to_string(digit->m_FrameIndex % 10);
         return shown;
     }
-    bool JadeOnShow() { return controls().APNG_JadeKuang->Visible(); }
-    bool BannerOnShow() { return controls().APNG_prize->Visible(); }
+    bool JadeOnShow() { return rewards().jadeTasks.APNG_JadeKuang->Visible(); }
+    bool BannerOnShow() { return rewards().lottery.APNG_prize->Visible(); }
     bool BoardOnShow() { return score().Visible(); }
 };

@@ -16,6 +16,6 @@ bool PrizeCatalogueShot(const QString& path, const std::function<bool(QWidget*, 
     TableClient tc;
     Client& client = tc.client();
     client.connection.TimerBong.SetEnabled(false);
-    client.rewards.ImgJadeExch_MouseUp();
-    return save(client.rewards.exchangeFrm->Widget(), path);
+    client.rewards.exchangeWindow.ImgJadeExch_MouseUp();
+    return save(client.rewards.exchangeWindow.exchangeFrm->Widget(), path);
 }

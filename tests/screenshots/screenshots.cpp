@@ -151,8 +151,8 @@ bool HandRewardsShots(const QString& folder) {
     rewards.jackpot.ReceiveJackpot(1286400);
     rewards.ReceiveHandRewards(5000, "12");
     bool ok = Save(tc.client().mainForm.Pic1.Widget(), folder + "/hand_rewards_jade.png");
-    rewards.HideJadeReward();
-    rewards.ShowLotteryFinal();
+    rewards.jadeTasks.HideJadeReward();
+    rewards.lottery.ShowLotteryFinal();
     ok &= Save(tc.client().mainForm.Pic1.Widget(), folder + "/hand_rewards_lottery.png");
     return ok;
 }

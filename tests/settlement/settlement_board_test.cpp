@@ -279,7 +279,7 @@ TEST_F(SettlementBoard, EndsInTheContinuePromptAndTheCountdown) {
         connection.g_start_countdown_on = false;
         connection.client.session.g_countdown_left = 0;
         connection.g_settling = -1;
-        client().rewards.handEnd.g_jade_tick2_on = false;
+        client().rewards.EndRewardSequence();
         // Last: the table window stays minimised.
         if (c.minimised) client().mainForm.SetState(Form::Minimized);
         Amounts({0, 0, 0, 0});
@@ -289,7 +289,7 @@ TEST_F(SettlementBoard, EndsInTheContinuePromptAndTheCountdown) {
         EXPECT_EQ(U(client().table.Sysmsg[0]->List(0)), "请点击【继续】按钮继续游戏！");
         EXPECT_EQ(U(client().table.Sysmsg[1]->List(0)), "游戏将在15秒内开始");
         EXPECT_EQ(connection.g_settling, 0);
-        EXPECT_EQ(client().rewards.handEnd.g_jade_tick2_on, !c.minimised);
+        EXPECT_EQ(client().rewards.handEnd.BoardWaits(), !c.minimised);
         EXPECT_FALSE(score().Visible());
     }
 }
@@ -299,7 +299,7 @@ TEST_F(SettlementBoard, WonHandsBoardShowsOverTheWindowTwoSecondsLater) {
     client().mainForm.SetState(Form::Normal);
     Amounts({8, -8, 0, 0});
     ReceiveHand(std::array<SeatResult, 4>{});
-    ASSERT_TRUE(client().rewards.handEnd.g_jade_tick2_on);
+    ASSERT_TRUE(client().rewards.handEnd.BoardWaits());
     const auto tick_after = [&](double seconds) {
         tc.clock.Advance(seconds);
         client().connection.TimerBong_Timer();
@@ -308,7 +308,7 @@ TEST_F(SettlementBoard, WonHandsBoardShowsOverTheWindowTwoSecondsLater) {
     EXPECT_FALSE(score().Visible());
     tick_after(0.2);
     EXPECT_TRUE(score().Visible());
-    EXPECT_FALSE(client().rewards.handEnd.g_jade_tick2_on);
+    EXPECT_FALSE(client().rewards.handEnd.BoardWaits());
     const MainForm& window = client().mainForm;
     EXPECT_NEAR(score().Left(), window.Left() + (window.Width() - score().Width()) / 2, 1);
     EXPECT_NEAR(score().Top(), window.Top() + (window.Height() - score().Height()) / 2, 1);
