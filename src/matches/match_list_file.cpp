@@ -37,10 +37,10 @@ std::array<std::string_view, N> Fields(const Element& element, const std::array<
     std::array<std::string_view, N> texts;
     std::array<bool, N> found{};
     size_t missing = N;
-    element.EachAttribute([&](const char* name, const char* text) {
+    element.EachAttribute([&](const char* name, std::string_view text) {
         for (size_t i = 0; i < N; ++i) {
             if (found[i] || !NameIs(name, names[i])) continue;
-            texts[i] = std::string_view(text);
+            texts[i] = text;
             found[i] = true;
             --missing;
             return;
@@ -64,10 +64,12 @@ constexpr size_t PLAIN_DIGITS = 9;
 // The number the text begins with. Plain digits, nearly every number of a
 // list, are read without the general scan.
 int32_t Number(std::string_view text) {
-    if (!text.empty() && text.size() <= PLAIN_DIGITS &&
-        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (!text.empty() && text.size() <= PLAIN_DIGITS) {
         int32_t value = 0;
-        for (const char c : text) value = value * 10 + (c - '0');
+        for (const char c : text) {
+            if (c < '0' || c > '9') return Fitting<int32_t>(LeadingNumber(text));
+            value = value * 10 + (c - '0');
+        }
         return value;
     }
     return Fitting<int32_t>(LeadingNumber(text));
@@ -84,7 +86,7 @@ int Count(const Element& element) {
 // The row number a child's name gives: `prefix` followed by 1 to `count`
 // written plainly ("g12"), or 0.
 int RowNumber(std::string_view name, std::string_view prefix, int count) {
-    if (!name.starts_with(prefix) || name.size() == prefix.size() || name[prefix.size()] == '0') return 0;
+    if (name.size() <= prefix.size() || name[prefix.size()] == '0' || !name.starts_with(prefix)) return 0;
     int row = 0;
     for (const char c : name.substr(prefix.size())) {
         if (c < '0' || c > '9') return 0;
@@ -95,23 +97,33 @@ int RowNumber(std::string_view name, std::string_view prefix, int count) {
 }
 
 // Rows 1 to the section's count, each read by `read` from the first child
-// named `prefix` and the row number, as a lookup by name would find it. One
-// pass over the children, however many rows the count claims; a row no child
-// has stays empty, or makes the list unusable when `every_row`.
+// named `prefix` and the row number, as a lookup by name would find it, into
+// its place. One pass over the children, however many rows the count claims;
+// a row no child has stays empty, or makes the list unusable when
+// `every_row`.
 template <typename Row, typename Element, typename Read>
 std::vector<Row> ReadRows(const Element& section, std::string_view prefix, bool every_row, Read read) {
     const int count = Count(section);
-    std::vector<Row> rows(static_cast<size_t>(count) + 1);
-    std::vector<bool> found(rows.size());
+    std::vector<Row> rows;
+    rows.reserve(static_cast<size_t>(count) + 1);
+    rows.emplace_back();
+    std::vector<bool> found(static_cast<size_t>(count) + 1);
     int missing = count;
     for (Element child = section.FirstChild(); child && missing > 0; child = child.NextSibling()) {
         const int row = RowNumber(child.NameView(), prefix, count);
         if (row == 0 || found[row]) continue;
         found[row] = true;
         --missing;
-        rows[row] = read(child);
+        // Rows usually stand in order, and each is then made at the end.
+        if (static_cast<size_t>(row) == rows.size())
+            read(child, rows.emplace_back());
+        else {
+            if (static_cast<size_t>(row) > rows.size()) rows.resize(static_cast<size_t>(row) + 1);
+            read(child, rows[row]);
+        }
     }
     if (every_row && missing > 0) throw UnusableList{};
+    rows.resize(static_cast<size_t>(count) + 1);
     return rows;
 }
 
@@ -124,30 +136,30 @@ int16_t ItemIcon(int32_t code) {
 }
 
 template <typename Element>
-MatchItem ReadItem(const Element& element, bool north) {
+void ReadItem(const Element& element, bool north, MatchItem& item) {
     const auto [id, name, des, unit, price] =
         Fields<5>(element, {"id", "na", "des", "un", north ? "pricenorth" : "price"});
-    MatchItem item;
     item.ItemCode = Number(id);
     item.ItemName = name;
     item.ItemDes = des;
     item.ItemUnit = unit;
     item.ItemPrice = Number(price);
     item.ItemIcon = ItemIcon(item.ItemCode);
-    return item;
 }
 
 template <typename Element>
 std::vector<MatchItem> ReadItems(const Element& element, bool north) {
-    return ReadRows<MatchItem>(element, "g", true, [north](const Element& row) { return ReadItem(row, north); });
+    return ReadRows<MatchItem>(element, "g", true,
+                               [north](const Element& row, MatchItem& item) { ReadItem(row, north, item); });
 }
 
 // A missing row of the bet caps stays empty.
 template <typename Element>
 std::vector<RoomChip> ReadRoomChips(const Element& element) {
-    return ReadRows<RoomChip>(element, "roomchipnum", false, [](const Element& row) {
+    return ReadRows<RoomChip>(element, "roomchipnum", false, [](const Element& row, RoomChip& chip) {
         const auto [id, num] = Fields<2>(row, {"id", "num"});
-        return RoomChip{std::string(id), Number(num)};
+        chip.ChipRoom = id;
+        chip.ChipMax = Number(num);
     });
 }
 
@@ -161,10 +173,9 @@ int16_t Kind(std::string_view text) {
 // The prize table is made from the notation when a run first needs it: a
 // type's notation may list tens of thousands of places.
 template <typename Element>
-MatchTypeRecord ReadMatchType(const Element& element, const ListItems& items) {
+void ReadMatchType(const Element& element, const ListItems& items, MatchTypeRecord& type) {
     const auto [id, name, room, kind, ex, most, least, des, rule, prizes] =
         Fields<10>(element, {"id", "na", "rm", "mtype", "ex", "ut", "utl", "des", "rl", "pz"});
-    MatchTypeRecord type;
     type.TypeId = Number(id);
     type.TypeName = name;
     type.TypeRoom = room;
@@ -177,13 +188,14 @@ MatchTypeRecord ReadMatchType(const Element& element, const ListItems& items) {
     type.TypeRule = rule;
     if (prizes.empty()) throw UnusableList{};
     type.TypePz = prizes;
-    return type;
 }
 
 template <typename Element>
 std::vector<MatchTypeRecord> ReadMatchTypes(const Element& element, const ListItems& items) {
     return ReadRows<MatchTypeRecord>(element, "m", true,
-                                     [&items](const Element& row) { return ReadMatchType(row, items); });
+                                     [&items](const Element& row, MatchTypeRecord& type) {
+                                         ReadMatchType(row, items, type);
+                                     });
 }
 
 // The tables under the root, in the order they are taken: a section that

@@ -35,10 +35,14 @@ char* SkipSpace(char* s) {
     return s;
 }
 
+// Past the name whose first byte is at `s`, four bytes a step.
 char* SkipName(char* s) {
-    do ++s;
-    while (Is(*s, NAME));
-    return s;
+    for (++s;; s += 4) {
+        if (!Is(s[0], NAME)) return s;
+        if (!Is(s[1], NAME)) return s + 1;
+        if (!Is(s[2], NAME)) return s + 2;
+        if (!Is(s[3], NAME)) return s + 3;
+    }
 }
 
 // `code` written as UTF-8 at `out`; a code past U+10FFFF keeps the low bits
@@ -112,22 +116,26 @@ char* Reference(char* s, char*& out) {
 // where the scan gives up.
 class Scanner {
 public:
-    Scanner(std::vector<XmlScan::Node>& nodes, std::vector<XmlScan::Attribute>& attributes, size_t levels)
-        : nodes_(nodes), attributes_(attributes), levels_(levels) {}
+    // `bytes`, `size` of them and a null byte.
+    Scanner(char* bytes, size_t size, std::vector<XmlScan::Node>& nodes, std::vector<XmlScan::Attribute>& attributes,
+            size_t levels)
+        : bytes_(bytes), end_(bytes + size), nodes_(nodes), attributes_(attributes), levels_(levels) {}
 
-    // The whole file, `size` bytes and a null byte, is well-formed and holds
-    // an element.
-    bool Document(char* s, size_t size) {
-        end_ = s + size;
+    // The whole file is well-formed and holds an element.
+    bool Document() {
+        char* s = bytes_;
         nodes_.push_back({});
         open_.push_back({nullptr, 0, 0});
         if (std::strncmp(s, "\xef\xbb\xbf", 3) == 0) s += 3;
-        // Text outside the elements is passed over, as the full parser does
-        // with its default options; a null byte ends the file.
-        while ((s = std::strchr(s, '<'))) {
+        // Text is passed over, as the full parser does with its default
+        // options, wherever it stands; a null byte ends the file.
+        for (;;) {
+            while (*s != '<' && *s) ++s;
+            if (!*s) break;
             s = Markup(s + 1);
             if (!s) return false;
         }
+        nodes_.push_back({0, 0, static_cast<uint32_t>(attributes_.size()), 0, 0});
         return open_.size() == 1 && nodes_[0].first_child != 0;
     }
 
@@ -201,7 +209,6 @@ private:
             } else {
                 return nullptr;
             }
-            if (node != NOT_KEPT) nodes_[node].attribute_end = static_cast<uint32_t>(attributes_.size());
         }
     }
 
@@ -217,7 +224,7 @@ private:
         if (open_.size() > levels_) return NOT_KEPT;
         const auto node = static_cast<uint32_t>(nodes_.size());
         const auto attributes = static_cast<uint32_t>(attributes_.size());
-        nodes_.push_back({name, name_size, attributes, attributes, 0, 0});
+        nodes_.push_back({Offset(name), name_size, attributes, 0, 0});
         if (parent.last_child)
             nodes_[parent.last_child].next_sibling = node;
         else
@@ -242,23 +249,34 @@ private:
         const char quote = *s;
         if (quote != '"' && quote != '\'') return nullptr;
         char* text = ++s;
-        s = kept ? Text(s, quote) : std::strchr(s, quote);
+        uint32_t text_size = 0;
+        s = kept ? Text(s, quote, text_size) : std::strchr(s, quote);
         if (!s) return nullptr;
         if (!kept) ++s;
         if (Is(*s, NAME_START)) return nullptr;
-        if (kept) attributes_.push_back({name, text});
+        if (kept) attributes_.push_back({Offset(name), Offset(text), text_size});
         return s;
     }
 
-    // An attribute's text up to `quote`, resolved and ended in place: the
-    // byte after the quote, or null at the end of the file.
-    char* Text(char* s, char quote) const {
+    // An attribute's text up to `quote`, resolved and ended in place, and
+    // its size up to the first null character; the byte after the quote, or
+    // null at the end of the file.
+    char* Text(char* s, char quote, uint32_t& size) const {
+        char* const text = s;
         s = PlainRun(s);
+        if (*s == quote) {
+            *s = '\0';
+            size = static_cast<uint32_t>(s - text);
+            return s + 1;
+        }
+        // A reference or a space to be changed: the text is written again
+        // behind the reading.
         char* out = s;
         for (;;) {
             const char c = *s;
             if (c == quote) {
                 *out = '\0';
+                size = static_cast<uint32_t>(std::strlen(text));
                 return s + 1;
             }
             if (!Is(c, TEXT_STOP)) {
@@ -293,22 +311,25 @@ private:
         return s;
     }
 
+    uint32_t Offset(const char* at) const { return static_cast<uint32_t>(at - bytes_); }
+
+    char* const bytes_;
+    const char* const end_;
     std::vector<XmlScan::Node>& nodes_;
     std::vector<XmlScan::Attribute>& attributes_;
     const size_t levels_;
-    const char* end_ = nullptr;
     // The document, then the open elements from the outermost.
     std::vector<Open> open_;
 };
 
 // The bytes of the regular file at `path` with a null byte after them, or
-// null where it cannot be read whole.
+// null where it cannot be read whole or is too long for 32-bit offsets.
 std::unique_ptr<char[]> ReadFile(const std::string& path, size_t& size) {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0) return nullptr;
     std::unique_ptr<char[]> bytes;
     struct stat status {};
-    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode)) {
+    if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_size < UINT32_MAX) {
         size = static_cast<size_t>(status.st_size);
         bytes = std::make_unique_for_overwrite<char[]>(size + 1);
         size_t read = 0;
@@ -337,10 +358,10 @@ bool XmlScan::Load(const std::string& path, int levels) {
         if (!bytes_ || levels < 1) return false;
         // Room for as many elements and attributes as the file could hold
         // ("<a/>", " a=\"\""), so that nothing is moved while the scan goes on.
-        nodes_.reserve(size / 4 + 2);
+        nodes_.reserve(size / 4 + 3);
         attributes_.reserve(size / 5 + 1);
-        Scanner scanner(nodes_, attributes_, static_cast<size_t>(levels));
-        if (scanner.Document(bytes_.get(), size)) return true;
+        Scanner scanner(bytes_.get(), size, nodes_, attributes_, static_cast<size_t>(levels));
+        if (scanner.Document()) return true;
     } catch (const std::bad_alloc&) {
         // Too large to hold here: the full parser says what it can.
     }

@@ -33,8 +33,9 @@ public:
     // has no child here, whatever the file holds.
     XmlScanElement FirstChild() const;
     XmlScanElement NextSibling() const;
-    // Calls `take(name, text)` for each attribute in the file's order, both
-    // null-terminated, as XmlElement::EachAttribute does.
+    // Calls `take(name, text)` for each attribute in the file's order, as
+    // XmlElement::EachAttribute does: the name null-terminated, the text a
+    // view that ends where a null character in it does.
     template <typename Take>
     void EachAttribute(Take&& take) const;
 
@@ -55,19 +56,22 @@ public:
     // The document's root element, or no element.
     XmlScanElement Root() const { return XmlScanElement(this, nodes_.empty() ? 0 : nodes_[0].first_child); }
 
-    // An element kept; node 0 is the document. Names and texts are
-    // null-terminated in place in the file's bytes; 0 links to nothing.
+    // An element kept; node 0 is the document, and a last node ends the
+    // attributes of the one before. Names and texts are null-terminated in
+    // place in the file's bytes, found by their offsets there; an element's
+    // attributes run from its first to the next node's first; 0 links to
+    // nothing.
     struct Node {
-        const char* name;
+        uint32_t name;
         uint32_t name_size;
         uint32_t first_attribute;
-        uint32_t attribute_end;
         uint32_t first_child;
         uint32_t next_sibling;
     };
     struct Attribute {
-        const char* name;
-        const char* text;
+        uint32_t name;
+        uint32_t text;
+        uint32_t text_size;
     };
 
 private:
@@ -79,7 +83,7 @@ private:
 
 inline std::string_view XmlScanElement::NameView() const {
     const XmlScan::Node& node = scan_->nodes_[node_];
-    return {node.name, node.name_size};
+    return {scan_->bytes_.get() + node.name, node.name_size};
 }
 
 inline XmlScanElement XmlScanElement::Child(std::string_view name) const {
@@ -98,7 +102,9 @@ inline XmlScanElement XmlScanElement::NextSibling() const {
 
 template <typename Take>
 void XmlScanElement::EachAttribute(Take&& take) const {
-    const XmlScan::Node& node = scan_->nodes_[node_];
-    for (uint32_t i = node.first_attribute; i < node.attribute_end; ++i)
-        take(scan_->attributes_[i].name, scan_->attributes_[i].text);
+    const char* bytes = scan_->bytes_.get();
+    const uint32_t end = scan_->nodes_[node_ + 1].first_attribute;
+    for (uint32_t i = scan_->nodes_[node_].first_attribute; i < end; ++i)
+        take(bytes + scan_->attributes_[i].name,
+             std::string_view(bytes + scan_->attributes_[i].text, scan_->attributes_[i].text_size));
 }

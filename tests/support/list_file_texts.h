@@ -20,7 +20,7 @@ std::string TreeText(const Element& element, int levels) {
     using list_file_texts::Counted;
     if (!element) return "-";
     std::string text = "<" + Counted(element.NameView());
-    element.EachAttribute([&text](const char* name, const char* value) {
+    element.EachAttribute([&text](const char* name, std::string_view value) {
         text += " " + Counted(name) + "=" + Counted(value);
     });
     text += ">";
