@@ -18,8 +18,9 @@
 
 class XmlScan;
 
-// A kept element of a scan, or no element (false). Valid while its scan
-// lives and loads nothing else. The calls are those of XmlElement.
+// A kept element of a scan, or no element (false), which answers as having
+// nothing. Valid while its scan lives and loads nothing else. The calls are
+// those of XmlElement.
 class XmlScanElement {
 public:
     XmlScanElement() = default;
@@ -82,6 +83,7 @@ private:
 };
 
 inline std::string_view XmlScanElement::NameView() const {
+    if (!scan_) return {};
     const XmlScan::Node& node = scan_->nodes_[node_];
     return {scan_->bytes_.get() + node.name, node.name_size};
 }
@@ -93,15 +95,18 @@ inline XmlScanElement XmlScanElement::Child(std::string_view name) const {
 }
 
 inline XmlScanElement XmlScanElement::FirstChild() const {
+    if (!scan_) return {};
     return XmlScanElement(scan_, scan_->nodes_[node_].first_child);
 }
 
 inline XmlScanElement XmlScanElement::NextSibling() const {
+    if (!scan_) return {};
     return XmlScanElement(scan_, scan_->nodes_[node_].next_sibling);
 }
 
 template <typename Take>
 void XmlScanElement::EachAttribute(Take&& take) const {
+    if (!scan_) return;
     const char* bytes = scan_->bytes_.get();
     const uint32_t end = scan_->nodes_[node_ + 1].first_attribute;
     for (uint32_t i = scan_->nodes_[node_].first_attribute; i < end; ++i)

@@ -121,6 +121,10 @@ TEST_F(XmlScanTest, KeepsTheLevelsAskedFor) {
     EXPECT_EQ(s.NextSibling().NameView(), "t");
     EXPECT_FALSE(scan.Root().Child("r"));
     EXPECT_FALSE(scan.Load(path, 0));
+    // No element answers as having nothing.
+    EXPECT_EQ(TreeText(XmlScanElement().Child("s"), 2), "-");
+    EXPECT_FALSE(XmlScanElement().FirstChild().NextSibling());
+    EXPECT_EQ(XmlScanElement().NameView(), "");
 }
 
 TEST_F(XmlScanTest, FilesItCannotReadAreLeftToTheParser) {
