@@ -13,7 +13,6 @@
 #include "platform/xml_doc.h"
 #include "platform/xml_scan.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -213,6 +212,8 @@ MatchListTables ReadTables(const Element& root, bool north, const std::vector<Ma
                                                  : ListItems(items_before, item_count_before);
         tables.types = ReadMatchTypes(info, fee_items);
     } catch (const UnusableList&) {
+        // The tables read before stand; the failing one and those after it
+        // are missing.
     }
     return tables;
 }
