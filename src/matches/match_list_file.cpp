@@ -1,12 +1,18 @@
 // The match list file: its items, room bet caps and match types read into
 // the match tables. A file the reader cannot take leaves the match features
 // off; it never ends the client.
+//
+// The rows are read by one set of routines from either XML reader: the
+// one-pass scan of the file's bytes, or the full parser's tree where the scan
+// does not vouch for the file.
+#include "matches/match_list_file.h"
+
 #include "app/client.h"
 #include "matches/match_notation.h"
 #include "platform/number_text.h"
 #include "platform/xml_doc.h"
+#include "platform/xml_scan.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -25,15 +31,15 @@ bool NameIs(const char* name, std::string_view wanted) {
 
 // The texts of a row's fields named `names`, each the first attribute of its
 // name, found in one walk over the attributes. Every field must be there.
-template <size_t N>
-std::array<std::string_view, N> Fields(const XmlElement& element, const std::array<std::string_view, N>& names) {
+template <size_t N, typename Element>
+std::array<std::string_view, N> Fields(const Element& element, const std::array<std::string_view, N>& names) {
     std::array<std::string_view, N> texts;
     std::array<bool, N> found{};
     size_t missing = N;
-    element.EachAttribute([&](const char* name, const char* text) {
+    element.EachAttribute([&](const char* name, std::string_view text) {
         for (size_t i = 0; i < N; ++i) {
             if (found[i] || !NameIs(name, names[i])) continue;
-            texts[i] = std::string_view(text);
+            texts[i] = text;
             found[i] = true;
             --missing;
             return;
@@ -57,17 +63,20 @@ constexpr size_t PLAIN_DIGITS = 9;
 // The number the text begins with. Plain digits, nearly every number of a
 // list, are read without the general scan.
 int32_t Number(std::string_view text) {
-    if (!text.empty() && text.size() <= PLAIN_DIGITS &&
-        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (!text.empty() && text.size() <= PLAIN_DIGITS) {
         int32_t value = 0;
-        for (const char c : text) value = value * 10 + (c - '0');
+        for (const char c : text) {
+            if (c < '0' || c > '9') return Fitting<int32_t>(LeadingNumber(text));
+            value = value * 10 + (c - '0');
+        }
         return value;
     }
     return Fitting<int32_t>(LeadingNumber(text));
 }
 
 // A table's row count `n`: a 16-bit count, never negative.
-int Count(const XmlElement& element) {
+template <typename Element>
+int Count(const Element& element) {
     const int16_t count = Fitting<int16_t>(LeadingNumber(Fields<1>(element, {"n"})[0]));
     if (count < 0) throw UnusableList{};
     return count;
@@ -76,7 +85,7 @@ int Count(const XmlElement& element) {
 // The row number a child's name gives: `prefix` followed by 1 to `count`
 // written plainly ("g12"), or 0.
 int RowNumber(std::string_view name, std::string_view prefix, int count) {
-    if (!name.starts_with(prefix) || name.size() == prefix.size() || name[prefix.size()] == '0') return 0;
+    if (name.size() <= prefix.size() || name[prefix.size()] == '0' || !name.starts_with(prefix)) return 0;
     int row = 0;
     for (const char c : name.substr(prefix.size())) {
         if (c < '0' || c > '9') return 0;
@@ -87,23 +96,33 @@ int RowNumber(std::string_view name, std::string_view prefix, int count) {
 }
 
 // Rows 1 to the section's count, each read by `read` from the first child
-// named `prefix` and the row number, as a lookup by name would find it. One
-// pass over the children, however many rows the count claims; a row no child
-// has stays empty, or makes the list unusable when `every_row`.
-template <typename Row, typename Read>
-std::vector<Row> ReadRows(const XmlElement& section, std::string_view prefix, bool every_row, Read read) {
+// named `prefix` and the row number, as a lookup by name would find it, into
+// its place. One pass over the children, however many rows the count claims;
+// a row no child has stays empty, or makes the list unusable when
+// `every_row`.
+template <typename Row, typename Element, typename Read>
+std::vector<Row> ReadRows(const Element& section, std::string_view prefix, bool every_row, Read read) {
     const int count = Count(section);
-    std::vector<Row> rows(static_cast<size_t>(count) + 1);
-    std::vector<bool> found(rows.size());
+    std::vector<Row> rows;
+    rows.reserve(static_cast<size_t>(count) + 1);
+    rows.emplace_back();
+    std::vector<bool> found(static_cast<size_t>(count) + 1);
     int missing = count;
-    for (XmlElement child = section.FirstChild(); child && missing > 0; child = child.NextSibling()) {
+    for (Element child = section.FirstChild(); child && missing > 0; child = child.NextSibling()) {
         const int row = RowNumber(child.NameView(), prefix, count);
         if (row == 0 || found[row]) continue;
         found[row] = true;
         --missing;
-        rows[row] = read(child);
+        // Rows usually stand in order, and each is then made at the end.
+        if (static_cast<size_t>(row) == rows.size())
+            read(child, rows.emplace_back());
+        else {
+            if (static_cast<size_t>(row) > rows.size()) rows.resize(static_cast<size_t>(row) + 1);
+            read(child, rows[row]);
+        }
     }
     if (every_row && missing > 0) throw UnusableList{};
+    rows.resize(static_cast<size_t>(count) + 1);
     return rows;
 }
 
@@ -115,28 +134,31 @@ int16_t ItemIcon(int32_t code) {
     return 786;
 }
 
-MatchItem ReadItem(const XmlElement& element, bool north) {
+template <typename Element>
+void ReadItem(const Element& element, bool north, MatchItem& item) {
     const auto [id, name, des, unit, price] =
         Fields<5>(element, {"id", "na", "des", "un", north ? "pricenorth" : "price"});
-    MatchItem item;
     item.ItemCode = Number(id);
     item.ItemName = name;
     item.ItemDes = des;
     item.ItemUnit = unit;
     item.ItemPrice = Number(price);
     item.ItemIcon = ItemIcon(item.ItemCode);
-    return item;
 }
 
-std::vector<MatchItem> ReadItems(const XmlElement& element, bool north) {
-    return ReadRows<MatchItem>(element, "g", true, [north](const XmlElement& row) { return ReadItem(row, north); });
+template <typename Element>
+std::vector<MatchItem> ReadItems(const Element& element, bool north) {
+    return ReadRows<MatchItem>(element, "g", true,
+                               [north](const Element& row, MatchItem& item) { ReadItem(row, north, item); });
 }
 
 // A missing row of the bet caps stays empty.
-std::vector<RoomChip> ReadRoomChips(const XmlElement& element) {
-    return ReadRows<RoomChip>(element, "roomchipnum", false, [](const XmlElement& row) {
+template <typename Element>
+std::vector<RoomChip> ReadRoomChips(const Element& element) {
+    return ReadRows<RoomChip>(element, "roomchipnum", false, [](const Element& row, RoomChip& chip) {
         const auto [id, num] = Fields<2>(row, {"id", "num"});
-        return RoomChip{std::string(id), Number(num)};
+        chip.ChipRoom = id;
+        chip.ChipMax = Number(num);
     });
 }
 
@@ -149,10 +171,10 @@ int16_t Kind(std::string_view text) {
 
 // The prize table is made from the notation when a run first needs it: a
 // type's notation may list tens of thousands of places.
-MatchTypeRecord ReadMatchType(const XmlElement& element, const ListItems& items) {
+template <typename Element>
+void ReadMatchType(const Element& element, const ListItems& items, MatchTypeRecord& type) {
     const auto [id, name, room, kind, ex, most, least, des, rule, prizes] =
         Fields<10>(element, {"id", "na", "rm", "mtype", "ex", "ut", "utl", "des", "rl", "pz"});
-    MatchTypeRecord type;
     type.TypeId = Number(id);
     type.TypeName = name;
     type.TypeRoom = room;
@@ -165,39 +187,64 @@ MatchTypeRecord ReadMatchType(const XmlElement& element, const ListItems& items)
     type.TypeRule = rule;
     if (prizes.empty()) throw UnusableList{};
     type.TypePz = prizes;
-    return type;
 }
 
-std::vector<MatchTypeRecord> ReadMatchTypes(const XmlElement& element, const ListItems& items) {
+template <typename Element>
+std::vector<MatchTypeRecord> ReadMatchTypes(const Element& element, const ListItems& items) {
     return ReadRows<MatchTypeRecord>(element, "m", true,
-                                     [&items](const XmlElement& row) { return ReadMatchType(row, items); });
+                                     [&items](const Element& row, MatchTypeRecord& type) {
+                                         ReadMatchType(row, items, type);
+                                     });
 }
+
+// The tables under the root, in the order they are taken: a section that
+// fails ends the reading.
+template <typename Element>
+MatchListTables ReadTables(const Element& root, bool north, const std::vector<MatchItem>& items_before,
+                           int16_t item_count_before) {
+    MatchListTables tables;
+    try {
+        if (const Element items = root.Child("item")) tables.items = ReadItems(items, north);
+        if (const Element chips = root.Child("room_chip")) tables.room_chips = ReadRoomChips(chips);
+        const Element info = root.Child("matchinfo");
+        if (!info) return tables;
+        const ListItems fee_items = tables.items ? ListItems(*tables.items, static_cast<int16_t>(tables.items->size() - 1))
+                                                 : ListItems(items_before, item_count_before);
+        tables.types = ReadMatchTypes(info, fee_items);
+    } catch (const UnusableList&) {
+        // The tables read before stand; the failing one and those after it
+        // are missing.
+    }
+    return tables;
+}
+
+// The root and the two levels of sections and rows below it are all the
+// reader looks at.
+constexpr int LIST_LEVELS = 3;
 
 }  // namespace
+
+MatchListTables ReadMatchListFile(const std::string& path, bool north, const std::vector<MatchItem>& items_before,
+                                  int16_t item_count_before, ListXml xml) {
+    if (xml == ListXml::Scan) {
+        XmlScan scan;
+        if (scan.Load(path, LIST_LEVELS)) return ReadTables(scan.Root(), north, items_before, item_count_before);
+    }
+    XmlDoc doc;
+    if (!doc.Load(path) || !doc.Root()) return {};
+    return ReadTables(doc.Root(), north, items_before, item_count_before);
+}
 
 // The items and bet caps are taken as each is read; a list without either
 // keeps the old ones. The match types come last and decide the result.
 bool Matches::GetAllMatch() {
     book.SetMatchTypes({});
     if (MatchFileName.find_first_not_of(' ') == std::string::npos) return false;
-    XmlDoc doc;
-    if (!doc.Load(MatchListPath(MatchFileName))) return false;
-    const XmlElement root = doc.Root();
-    if (!root) return false;
-    try {
-        if (const XmlElement items = root.Child("item")) {
-            client.shop.SetItems(ReadItems(items, client.shop.IsNorthSide()));
-        }
-        if (const XmlElement chips = root.Child("room_chip")) {
-            client.shop.SetRoomChips(ReadRoomChips(chips));
-        }
-        const XmlElement info = root.Child("matchinfo");
-        if (!info) return false;
-        std::vector<MatchTypeRecord> types = ReadMatchTypes(info, ListItems{client.shop.g_item_table, client.shop.g_item_count});
-        if (types.size() == 1) return false;
-        book.SetMatchTypes(std::move(types));
-        return true;
-    } catch (const UnusableList&) {
-        return false;
-    }
+    MatchListTables tables = ReadMatchListFile(MatchListPath(MatchFileName), client.shop.IsNorthSide(),
+                                               client.shop.g_item_table, client.shop.g_item_count);
+    if (tables.items) client.shop.SetItems(std::move(*tables.items));
+    if (tables.room_chips) client.shop.SetRoomChips(std::move(*tables.room_chips));
+    if (!tables.types || tables.types->size() == 1) return false;
+    book.SetMatchTypes(std::move(*tables.types));
+    return true;
 }

@@ -37,13 +37,13 @@ public:
     std::optional<std::string> Attribute(const char* name) const;
     // The same text in place, valid as long as the element.
     std::optional<std::string_view> AttributeView(const char* name) const;
-    // Calls `take(name, text)` for each attribute in the file's order, both
-    // null-terminated and in place, the text as AttributeView gives it: a
-    // reader of many fields walks them once instead of looking each up by
+    // Calls `take(name, text)` for each attribute in the file's order, the
+    // name null-terminated and in place, the text as AttributeView gives it:
+    // a reader of many fields walks them once instead of looking each up by
     // name.
     template <typename Take>
     void EachAttribute(Take&& take) const {
-        for (XmlAttributeRef a = FirstAttribute(); a.at; a = NextAttribute(a)) take(a.name, a.text);
+        for (XmlAttributeRef a = FirstAttribute(); a.at; a = NextAttribute(a)) take(a.name, std::string_view(a.text));
     }
 
 private:

@@ -1,10 +1,13 @@
 // The match list file read into the match tables: every field, the fee and
 // prize notations, and files the reader cannot take.
+#include "list_file_texts.h"
+#include "matches/match_list_file.h"
 #include "matches/match_notation.h"
 #include "platform/gbk.h"
 #include "test_client.h"
 
 #include <QDir>
+#include <QTemporaryDir>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -241,6 +244,57 @@ TEST_F(MatchListFile, NoCopyNoList) {
     for (const char* blank : {"", "   "}) {
         m().MatchFileName = blank;
         EXPECT_FALSE(m().GetAllMatch());
+    }
+}
+
+// The one-pass scan and the full parser give the same tables for the same
+// file, whichever of them takes it: texts with entities, references and line
+// ends, comments and instructions among the rows, repeated rows and
+// attributes, files the scan leaves to the parser and files neither takes.
+TEST(MatchListReaders, ScanAndFullParserGiveTheSameTables) {
+    using namespace std::string_literals;
+    const std::string rows_end = "</room_chip>";
+    // The cases are files' bytes: GBK, with bytes of their own added.
+    const std::string list = gbk::FromUtf8(kList);
+    const auto Gbk = [](const std::string& utf8) { return gbk::FromUtf8(utf8); };
+    const std::pair<const char*, std::string> cases[] = {
+        {"the list", list},
+        {"entities and references", Gbk(Replaced(Replaced(kList, "na=\"香烟\"", "na=\"&#x41;&amp;&lt;&#20013;&quot;\""),
+                                                   "price=\"10\"", "price=\"&#49;&#x32;\""))},
+        {"line ends and tabs", Gbk(Replaced(Replaced(kList, "des=\"好烟\"", "des=\"a\tb\r\nc\rd\ne\""), "\n", "\r\n"))},
+        {"single quotes", Gbk(Replaced(kList, "id=\"3\" na=\"香烟\"", "id='3' na='香\"烟'"))},
+        {"comments and instructions", Gbk(Replaced(Replaced(kList, "<g2 ", "<!-- <g2 id=\"0\"/> --><?pi x?><g2 "),
+                                                   rows_end, "<!---->" + rows_end))},
+        {"repeated rows and attributes",
+         Gbk(Replaced(Replaced(kList, "<g2 ", R"(<g1 id="7" na="" des="" un="" price="1"/><g2 )"), R"(id="101")",
+                      R"(id="101" id="5")"))},
+        {"a byte order mark", "\xef\xbb\xbf" + list},
+        {"no declaration", Gbk(Replaced(kList, "<?xml version=\"1.0\" encoding=\"gb2312\"?>", ""))},
+        {"text and another element after the root", Gbk(kList + "text<matchlist><item n=\"0\"/></matchlist>")},
+        {"a null byte after the root", list + "\0<"s},
+        {"a null byte in a row", Replaced(list, Gbk("un=\"根\""), "un=\"\0\""s)},
+        {"rows below the rows", Gbk(Replaced(kList, R"(<roomchipnum1 id="1" num="50"/>)",
+                                              R"(<roomchipnum1 id="1" num="50"><x num="9"/></roomchipnum1>)"))},
+        {"no items", Gbk(Replaced(Replaced(kList, "<item n=\"3\">", "<items n=\"3\">"), "</item>", "</items>"))},
+        {"a bet cap without its number", Gbk(Replaced(kList, R"( num="50")", ""))},
+        {"an item without its name", Gbk(Replaced(kList, R"( na="香烟")", ""))},
+        {"no match types", Gbk(Replaced(kList, R"(<matchinfo n="2">)", R"(<matchinfo n="0">)"))},
+        {"a document type", Gbk("<!DOCTYPE matchlist>" + kList)},
+        {"a CDATA section", Gbk(Replaced(kList, "<g2 ", "<![CDATA[<g2/>]]><g2 "))},
+        {"not XML", Gbk(Replaced(kList, "</matchlist>", ""))},
+        {"an unquoted text", Gbk(Replaced(kList, R"(num="50")", "num=50"))},
+        {"an empty file", ""},
+    };
+    const std::vector<MatchItem> items_before = {{}, {3, gbk::FromUtf8("烟"), {}, 567, 10, gbk::FromUtf8("根")}};
+    QTemporaryDir dir;
+    const std::string path = dir.filePath("m2.xml").toStdString();
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+        for (const bool north : {false, true}) {
+            const auto read = [&](ListXml xml) { return ReadMatchListFile(path, north, items_before, 1, xml); };
+            EXPECT_EQ(TablesText(read(ListXml::Scan)), TablesText(read(ListXml::FullParser)));
+        }
     }
 }
 
