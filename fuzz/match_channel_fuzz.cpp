@@ -55,14 +55,13 @@ void KeepList(TestClient& t) {
 // The match controls a player can point at: the buttons on the table and
 // everything on the two panels.
 std::vector<QWidget*> MatchControls(Matches& matches) {
-    MatchPanels* panels = matches.Panels();
-    if (!panels) return {};
+    if (!matches.buttons.LaidOut()) return {};
     std::vector<QWidget*> controls;
-    for (Control* root : {static_cast<Control*>(panels->ImgShowMatch.get()),
-                          static_cast<Control*>(panels->ImgOpenMatchBtn.get()),
-                          static_cast<Control*>(panels->ImgShowSort.get()),
-                          static_cast<Control*>(panels->Pic_matchDetail.get()),
-                          static_cast<Control*>(panels->Pic_sortDetail.get())}) {
+    for (Control* root : {static_cast<Control*>(matches.buttons.ImgShowMatch.get()),
+                          static_cast<Control*>(matches.buttons.ImgOpenMatchBtn.get()),
+                          static_cast<Control*>(matches.buttons.ImgShowSort.get()),
+                          static_cast<Control*>(matches.listPanel.Pic_matchDetail.get()),
+                          static_cast<Control*>(matches.rankingPanel.Pic_sortDetail.get())}) {
         const auto shown = ControlsToPointAt(root->Widget(), AnyControl);
         controls.insert(controls.end(), shown.begin(), shown.end());
     }

@@ -98,8 +98,8 @@ void Run(TestClient& t, const uint8_t* data, size_t size) {
     Matches& matches = t.client->matches;
     QTest::qWaitFor([&matches] { return !matches.list_state.IsDownloading(); }, kDownloadMs);
     HandlePostedEvents();
-    if ((flags & kOpenPanel) && matches.Panels())
-        PointAt(ControlsToPointAt(matches.Panels()->ImgShowMatch->Widget(), AnyControl), 0, 0);
+    if ((flags & kOpenPanel) && matches.buttons.LaidOut())
+        PointAt(ControlsToPointAt(matches.buttons.ImgShowMatch->Widget(), AnyControl), 0, 0);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@ namespace {
 
 // The ranking's refresh button waits this long after each request.
 constexpr uint64_t RANK_REFRESH_COOL_DOWN_MS = 15500;
-constexpr int GIF_REFRESH = 552;
 
 }  // namespace
 
@@ -27,13 +26,13 @@ void Matches::refreshLeftTime() {
     if (!list_state.PageUp() || !match_clock.HasServerTime() || !client.connection.g_table_active) return;
     if (!match_clock.StepMatchClock()) return;
     const uint64_t now_tick = client.platform.clock.TickCount();
-    if (MatchPanels* p = Panels()) p->LblServerTime->SetCaption(ServerTimeText(match_clock.ServerSecs()));
+    listPanel.ShowServerTime(ServerTimeText(match_clock.ServerSecs()));
     const std::string now = TimeNumToStr(match_clock.ServerSecs(), true);
     EndRankRefreshCoolDown(now_tick);
     SignUpAutomatically(now_tick);
     CountDownDisplayList(now);
-    UpdateMatchButtonLines(now, now_tick);
-    if (!CountDownRanking(now)) CountDownListPage(now);
+    buttons.UpdateMatchButtonLines(now, now_tick);
+    if (!rankingPanel.CountDownRanking(now)) listPanel.CountDownListPage(now);
 }
 
 // The refresh button is enabled again when the cool-down ends while the
@@ -41,11 +40,7 @@ void Matches::refreshLeftTime() {
 void Matches::EndRankRefreshCoolDown(uint64_t now_tick) {
     if (g_rank_refresh_tick == 0 || now_tick - g_rank_refresh_tick < RANK_REFRESH_COOL_DOWN_MS) return;
     g_rank_refresh_tick = 0;
-    MatchPanels* p = Panels();
-    if (!p || !p->Pic_sortDetail->Visible() || !p->ImgRefresh->Visible() || p->ImgRefresh->Enabled()) return;
-    p->ImgRefresh->Tag = "0";
-    client.media.LoadResPicture(*p->ImgRefresh, GIF_REFRESH);
-    p->ImgRefresh->SetEnabled(true);
+    rankingPanel.ShowRefreshReady();
 }
 
 // A waiting run the player has not signed up for is signed up for once when

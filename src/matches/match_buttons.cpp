@@ -1,12 +1,20 @@
 // The match, ranking and toggle buttons as the channel brings them out. They
-// exist once the first verified list laid the panels out; before that there
-// is nothing to show or hide.
+// exist once the first verified list laid them out; before that there is
+// nothing to show or hide.
 #include "app/client.h"
+#include "connection/game_name.h"
+#include "platform/window_design.h"
+#include "table/placement.h"
 
 #include <string>
 
 namespace {
 
+constexpr int GIF_MATCH_BUTTON = 510, GIF_MATCH_BUTTON_HOVER = 511;
+constexpr int GIF_RANKING_BUTTON = 512, GIF_RANKING_BUTTON_HOVER = 513;
+// Design places on the table: the match button, the ranking button's gap
+// below it.
+constexpr double BUTTON_LEFT = 3, BUTTON_TOP = 230, RANKING_GAP = 5;
 // The toggle's picture while the list panel is closed.
 constexpr int TOGGLE_OPEN_PICTURE = 564;
 
@@ -23,27 +31,80 @@ void PutAway(Control& button) {
 
 }  // namespace
 
-void Matches::ShowMatchButtons() {
-    MatchPanels* p = Panels();
-    if (!p) return;
-    BringOut(*p->ImgShowMatch);
-    p->ImgOpenMatchBtn->Tag = "0";
-    BringOut(*p->ImgOpenMatchBtn);
-    client.media.LoadResPicture(*p->ImgOpenMatchBtn, TOGGLE_OPEN_PICTURE);
+MatchButtons::MatchButtons(Client& client) : client(client) {}
+
+MatchButtons::~MatchButtons() = default;
+
+Matches& MatchButtons::matches() { return client.matches; }
+
+void MatchButtons::LayOut(DesignedControls& made, const Scale& s) {
+    ImgShowMatch = made.Take<inode_pic>("ImgShowMatch");
+    ImgOpenMatchBtn = made.Take<Image>("ImgOpenMatchBtn");
+    ImgShowSort = made.Take<inode_pic>("ImgShowSort");
+    SetUpPictureButton(client.media, *ImgShowMatch, GIF_MATCH_BUTTON, GIF_MATCH_BUTTON_HOVER, GAME_NAME);
+    SetUpGoldCaption(*ImgShowMatch);
+    SetUpPictureButton(client.media, *ImgShowSort, GIF_RANKING_BUTTON, GIF_RANKING_BUTTON_HOVER, " ");
+    ImgShowSort->refresh();
+    PlaceMatchButtons();
+    ImgShowSort->SetLeft(ImgShowMatch->Left());
+    ImgShowSort->SetTop(ImgShowMatch->Top() + ImgShowMatch->Height() + s.Y(RANKING_GAP));
+    ImgShowSort->ZOrder(0);
+    ImgShowMatch->ZOrder(0);
+    ConnectHandlers();
+}
+
+void MatchButtons::PlaceMatchButtons() {
+    const Scale s = TableScale(client);
+    ImgShowMatch->SetLeft(s.X(BUTTON_LEFT));
+    ImgShowMatch->SetTop(s.Y(BUTTON_TOP));
+    ImgOpenMatchBtn->SetLeft(ImgShowMatch->Left() + TOGGLE_OFFSET);
+    ImgOpenMatchBtn->SetTop(ImgShowMatch->Top());
+}
+
+void MatchButtons::ResetMatchButtons() {
+    PlaceMatchButtons();
+    ImgOpenMatchBtn->SetVisible(false);
+    ImgOpenMatchBtn->SetEnabled(false);
+}
+
+void MatchButtons::ShowMatchButtons() {
+    if (!LaidOut()) return;
+    BringOut(*ImgShowMatch);
+    ImgOpenMatchBtn->Tag = "0";
+    BringOut(*ImgOpenMatchBtn);
+    client.media.LoadResPicture(*ImgOpenMatchBtn, TOGGLE_OPEN_PICTURE);
 }
 
 // The ranking panel belongs to the match the book names.
-void Matches::ShowRankingButton(int32_t match_id) {
-    MatchPanels* p = Panels();
-    if (!p) return;
-    BringOut(*p->ImgShowSort);
-    book.PointRankingAt(match_id);
+void MatchButtons::ShowRankingButton(int32_t match_id) {
+    if (!LaidOut()) return;
+    BringOut(*ImgShowSort);
+    matches().book.PointRankingAt(match_id);
 }
 
-void Matches::HideMatchButtons() {
-    MatchPanels* p = Panels();
-    if (!p) return;
-    PutAway(*p->ImgShowMatch);
-    PutAway(*p->ImgShowSort);
-    PutAway(*p->ImgOpenMatchBtn);
+void MatchButtons::HideMatchButtons() {
+    if (!LaidOut()) return;
+    PutAway(*ImgShowMatch);
+    PutAway(*ImgShowSort);
+    PutAway(*ImgOpenMatchBtn);
+}
+
+void MatchButtons::HideRankingButton() {
+    if (LaidOut()) PutAway(*ImgShowSort);
+}
+
+bool MatchButtons::RankingButtonShown() const { return LaidOut() && ImgShowSort->Visible(); }
+
+// The ranking panel belongs to the reported match; its button comes out when
+// it is not shown yet.
+void MatchButtons::PointRankingAt(const MatchRecord& match) {
+    if (!LaidOut()) return;
+    if (RankingButtonShown()) return matches().book.PointRankingAt(match.CId);
+    ShowRankingButton(match.CId);
+}
+
+void MatchButtons::ShowTypeName(const std::string& name) {
+    if (!LaidOut()) return;
+    ImgShowMatch->SetICaption(GAME_NAME + name);
+    ImgShowMatch->refresh();
 }

@@ -3,7 +3,8 @@
 #include "connection/channel_commands.h"
 #include "platform/http_get.h"
 
-Matches::Matches(Client& client) : client(client), match_clock(client.platform.clock) {}
+Matches::Matches(Client& client)
+    : client(client), buttons(client), listPanel(client), rankingPanel(client), match_clock(client.platform.clock) {}
 
 Matches::~Matches() = default;
 
@@ -61,7 +62,7 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
 
 void Matches::ChannelOffReset() {
     list_state.SwitchOff();
-    HideMatchButtons();
+    buttons.HideMatchButtons();
 }
 
 moveWord& Matches::Banner() {

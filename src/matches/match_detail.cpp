@@ -36,12 +36,12 @@ void WorkOutJade(std::array<std::string, 3>& row, double base) {
 
 // The prize lines end above the time-left line and the sign-up button, which
 // lie below them: a line there would cover the button and take its clicks.
-double PrizeLinesBottom(const MatchPanels& p) { return std::min(p.LblShowLeftTime->Top(), p.ImgSign->Top()); }
+double PrizeLinesBottom(const MatchListPanel& p) { return std::min(p.LblShowLeftTime->Top(), p.ImgSign->Top()); }
 
 // Prize label j, made below label j - 1 when the panel has none yet; null
 // when it would not fit above the time-left line, or the layout gave no
 // label 0 to copy.
-Label* PrizeLabel(MatchPanels& p, size_t j) {
+Label* PrizeLabel(MatchListPanel& p, size_t j) {
     auto& labels = p.LblPrizeInfo;
     if (labels.empty() || !labels[0]) return nullptr;
     while (labels.size() <= j) {
@@ -59,7 +59,7 @@ Label* PrizeLabel(MatchPanels& p, size_t j) {
 }
 
 // Line j of the prizes; false when there is no room for it.
-bool ShowPrizeLine(MatchPanels& p, size_t j, const std::array<std::string, 3>& row) {
+bool ShowPrizeLine(MatchListPanel& p, size_t j, const std::array<std::string, 3>& row) {
     Label* label = PrizeLabel(p, j);
     if (!label) return false;
     label->SetCaption(row[0] + ": " + row[1]);
@@ -69,7 +69,7 @@ bool ShowPrizeLine(MatchPanels& p, size_t j, const std::array<std::string, 3>& r
 
 // The run's prize lines up to its first empty place; a run that gives none
 // shows the rows of its type's template. Either way only the lines that fit.
-void ShowPrizeLines(MatchPanels& p, const PrizeTable& run, const PrizeTable& type) {
+void ShowPrizeLines(MatchListPanel& p, const PrizeTable& run, const PrizeTable& type) {
     size_t lines = 0;
     while (lines < run.size() && !run[lines][0].empty() && ShowPrizeLine(p, lines, run[lines])) ++lines;
     if (lines > 0) return;
@@ -83,7 +83,7 @@ void ShowInFront(Control& control) {
 }
 
 // The signed-up stamp, the stamp of a run under way, or the sign-up button.
-void ShowSignState(Client& client, MatchPanels& p, const MatchRecord& run) {
+void ShowSignState(Client& client, MatchListPanel& p, const MatchRecord& run) {
     if (run.SignFlg == 1) {
         client.media.LoadResPicture(*p.ImgShowSign, PIC_SIGNED_STAMP);
         p.ImgShowSign->SetVisible(true);
@@ -102,20 +102,21 @@ void ShowSignState(Client& client, MatchPanels& p, const MatchRecord& run) {
 
 // A list holds the notation of every type; the tables of the types no run
 // names are never made.
-const PrizeTable& Matches::TypePrizes(MatchTypeRecord& type) {
+const PrizeTable& MatchListPanel::TypePrizes(MatchTypeRecord& type) {
     if (type.TypePrize.empty() && !type.TypePz.empty())
         type.TypePrize = PrizeTableOf(type.TypePz, ListItems{client.shop.g_item_table, client.shop.g_item_count});
     return type.TypePrize;
 }
 
-std::array<std::string, 3> Matches::FirstTypePrize(const MatchTypeRecord& type) const {
+std::array<std::string, 3> MatchListPanel::FirstTypePrize(const MatchTypeRecord& type) const {
     if (!type.TypePrize.empty()) return type.TypePrize[0];
     if (type.TypePz.empty()) return {};
     return FirstPrizeOf(type.TypePz, ListItems{client.shop.g_item_table, client.shop.g_item_count});
 }
 
-bool Matches::SetMatchPrizeTable(const MatchRecord& match, int32_t jadeBase, const std::string& startText) {
+bool MatchListPanel::SetMatchPrizeTable(const MatchRecord& match, int32_t jadeBase, const std::string& startText) {
     if (match.CId <= 0) return false;
+    MatchBook& book = matches().book;
     const int16_t index = book.FindCurMatchIndex(match.CId);
     if (index <= 0) return false;
     MatchRecord& run = book.CurMatch[index];
@@ -128,24 +129,23 @@ bool Matches::SetMatchPrizeTable(const MatchRecord& match, int32_t jadeBase, con
     return true;
 }
 
-void Matches::ClearMatchDetail() {
-    MatchPanels* p = Panels();
-    if (!p) return;
-    p->ImgShowSign->SetVisible(false);
-    p->ImgSign->SetVisible(false);
-    p->LblShowName->SetCaption({});
-    for (auto& info : p->LblShowInfo) info->SetCaption({});
-    for (auto& line : p->LblPrizeInfo) line->SetCaption({});
-    p->LblNote->SetCaption({});
-    p->LblShowLeftTime->SetCaption({});
-    p->LblShowLeftTime->SetVisible(false);
+void MatchListPanel::ClearMatchDetail() {
+    if (!LaidOut()) return;
+    ImgShowSign->SetVisible(false);
+    ImgSign->SetVisible(false);
+    LblShowName->SetCaption({});
+    for (auto& info : LblShowInfo) info->SetCaption({});
+    for (auto& line : LblPrizeInfo) line->SetCaption({});
+    LblNote->SetCaption({});
+    LblShowLeftTime->SetCaption({});
+    LblShowLeftTime->SetVisible(false);
 }
 
-void Matches::ShowMatchDetail(int16_t row) {
-    MatchPanels* p = Panels();
-    if (!p) return;
+void MatchListPanel::ShowMatchDetail(int16_t row) {
+    if (!LaidOut()) return;
     ClearMatchDetail();
-    p->ImgSign->SetEnabled(true);
+    ImgSign->SetEnabled(true);
+    MatchBook& book = matches().book;
     book.ShowDetailRow(0);
     if (row < 1 || row > book.CurMatchShowNum || static_cast<size_t>(row) >= book.CurMatchShow.size()) return;
     const MatchRecord& run = book.CurMatchShow[row];
@@ -155,17 +155,28 @@ void Matches::ShowMatchDetail(int16_t row) {
     const MatchTypeRecord& type = book.AllMatch[run.TypeIdx];
 
     book.ShowDetailRow(row);
-    p->LblShowName->SetCaption(GAME_NAME + type.TypeName);
-    p->LblShowInfo[0]->SetCaption(run.StratTime);
-    p->LblShowInfo[1]->SetCaption(std::to_string(type.MinUser) + "-" + std::to_string(type.MaxUser));
-    p->LblShowInfo[2]->SetCaption(run.StrDuration);
-    p->LblShowInfo[3]->SetCaption(type.TypeFee);
-    p->LblNote->SetCaption(type.TypeDes);
-    ShowInFront(*p->LblNote);
-    for (size_t i = 0; i < p->LblShowTip.size(); ++i) {
-        ShowInFront(*p->LblShowTip[i]);
-        ShowInFront(*p->LblShowInfo[i]);
+    LblShowName->SetCaption(GAME_NAME + type.TypeName);
+    LblShowInfo[0]->SetCaption(run.StratTime);
+    LblShowInfo[1]->SetCaption(std::to_string(type.MinUser) + "-" + std::to_string(type.MaxUser));
+    LblShowInfo[2]->SetCaption(run.StrDuration);
+    LblShowInfo[3]->SetCaption(type.TypeFee);
+    LblNote->SetCaption(type.TypeDes);
+    ShowInFront(*LblNote);
+    for (size_t i = 0; i < LblShowTip.size(); ++i) {
+        ShowInFront(*LblShowTip[i]);
+        ShowInFront(*LblShowInfo[i]);
     }
-    ShowSignState(client, *p, run);
-    ShowPrizeLines(*p, run.Prize, TypePrizes(book.AllMatch[run.TypeIdx]));
+    ShowSignState(client, *this, run);
+    ShowPrizeLines(*this, run.Prize, TypePrizes(book.AllMatch[run.TypeIdx]));
+}
+
+void MatchListPanel::RefreshShownDetail(int32_t match_id) {
+    const MatchBook& book = matches().book;
+    if (!IsOpen() || LblShowName->Caption().empty() || book.CurMatchShowNum <= 0) return;
+    const int16_t row = book.FindShownRow(GAME_NAME, LblShowName->Caption(), LblShowInfo[0]->Caption());
+    if (row > 0 && book.CurMatchShow[row].CId == match_id) ShowMatchDetail(row);
+}
+
+void MatchListPanel::ShowFirstDetailWhenOpen() {
+    if (IsOpen() && matches().book.CurMatchShowNum >= 1) ShowMatchDetail(matches().book.SlotRow(0));
 }

@@ -146,19 +146,19 @@ void Matches::Inet1_StateChanged(int state) {
     case PageShowing::Failed: return FailMatchList(*this, "list-show", 0);
     case PageShowing::Shown: break;
     }
-    if (const MatchRecord* running = RunningMatchOfPlayer(*this)) ShowRankingButton(running->CId);
-    ShowMatchDetail(book.SlotRow(0));
+    if (const MatchRecord* running = RunningMatchOfPlayer(*this)) buttons.ShowRankingButton(running->CId);
+    listPanel.ShowMatchDetail(book.SlotRow(0));
 }
 
 Matches::PageShowing Matches::ShowListWhenComplete() {
     if (!list_state.ReadAndRegistered()) return PageShowing::Waiting;
     book.splitMatchInfo();
     int16_t page = 1;
-    if (!InitCurMatchShow(page)) {
+    if (!listPanel.InitCurMatchShow(page)) {
         list_state.SwitchOff();
         return PageShowing::Failed;
     }
     list_state.ShowPage();
-    ShowMatchButtons();
+    buttons.ShowMatchButtons();
     return PageShowing::Shown;
 }

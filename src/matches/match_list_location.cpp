@@ -40,5 +40,5 @@ void Matches::ReceiveMatchList(const FrameReader& frame) {
 
 void Matches::SwitchMatchListOff() {
     list_state.Withdraw();
-    HideMatchButtons();
+    buttons.HideMatchButtons();
 }

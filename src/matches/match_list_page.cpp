@@ -29,18 +29,18 @@ void ShowInFront(Control& control) {
 
 // Both arrows of the list and its page text, on (shown, enabled, their
 // normal pictures) or off (hidden, disabled, their disabled pictures).
-void SetPaging(Client& client, MatchPanels& p, bool on) {
-    for (Image* arrow : {p.ImgUppage[0].get(), p.ImgDownpage[0].get()}) {
+void SetPaging(Client& client, MatchListPanel& p, bool on) {
+    for (Image* arrow : {p.ImgUppage.get(), p.ImgDownpage.get()}) {
         arrow->SetVisible(on);
         arrow->SetEnabled(on);
         arrow->Tag = "0";
     }
-    client.media.LoadResPicture(*p.ImgUppage[0], on ? PIC_UP : PIC_UP_OFF);
-    client.media.LoadResPicture(*p.ImgDownpage[0], on ? PIC_DOWN : PIC_DOWN_OFF);
-    p.LblshowPage[0]->SetVisible(on);
+    client.media.LoadResPicture(*p.ImgUppage, on ? PIC_UP : PIC_UP_OFF);
+    client.media.LoadResPicture(*p.ImgDownpage, on ? PIC_DOWN : PIC_DOWN_OFF);
+    p.LblshowPage->SetVisible(on);
 }
 
-void ClearRows(Client& client, MatchPanels& p) {
+void ClearRows(Client& client, MatchListPanel& p) {
     p.LMatchShow->SetVisible(false);
     for (auto& line : p.LblInfoLMatch) {
         line->SetCaption({});
@@ -89,22 +89,17 @@ std::string PrizeOfPlace(const PrizeTable& prizes, int place) {
 // Each scheduled match learns its type, its kind and its prize table; the
 // buttons take the name of the last one.
 bool LinkSchedule(Matches& m) {
-    MatchPanels* p = m.Panels();
     for (int16_t i = 1; i <= m.book.CurMatchNum && static_cast<size_t>(i) < m.book.CurMatch.size(); ++i) {
         MatchRecord& match = m.book.CurMatch[i];
         match.TypeIdx = m.book.FindMatchTypeIndex(match);
         if (match.TypeIdx <= 0) return false;
         const MatchTypeRecord& type = m.book.AllMatch[match.TypeIdx];
         m.g_banner_type_name = type.TypeName;
-        if (p) {
-            p->ImgShowMatch->SetICaption(GAME_NAME + type.TypeName);
-            p->ImgShowMatch->refresh();
-            p->ImgMatchListName->SetICaption(type.TypeName);
-            p->ImgMatchListName->refresh();
-        }
+        m.buttons.ShowTypeName(type.TypeName);
+        m.listPanel.ShowTypeName(type.TypeName);
         match.CMType = type.TypeKind;
-        match.EndPrize.assign(m.TypePrizes(m.book.AllMatch[match.TypeIdx]).size(), {});
-        m.SetMatchPrizeTable(match, 0, {});
+        match.EndPrize.assign(m.listPanel.TypePrizes(m.book.AllMatch[match.TypeIdx]).size(), {});
+        m.listPanel.SetMatchPrizeTable(match, 0, {});
     }
     m.book.splitMatchInfo();
     return true;
@@ -112,7 +107,7 @@ bool LinkSchedule(Matches& m) {
 
 // The result card of a finished run, laid over row slot k.
 void ShowResultCard(Matches& m, int k, int16_t row) {
-    MatchPanels& p = *m.Panels();
+    MatchListPanel& p = m.listPanel;
     const MatchRecord& run = m.book.CurMatchShow[row];
     const MatchTypeRecord& type = TypeOf(m, run);
     auto& line = p.LblInfoLMatch;
@@ -140,7 +135,7 @@ void ShowResultCard(Matches& m, int k, int16_t row) {
 
 // Row slot k of a current run: its name, start, time left and entrants.
 void ShowRunRow(Matches& m, int k, int16_t row) {
-    MatchPanels& p = *m.Panels();
+    MatchListPanel& p = m.listPanel;
     const MatchRecord& run = m.book.CurMatchShow[row];
     const MatchTypeRecord& type = TypeOf(m, run);
     p.LblMathName[k]->Tag = std::to_string(type.TypeId);
@@ -158,37 +153,63 @@ void ShowRunRow(Matches& m, int k, int16_t row) {
 
 }  // namespace
 
-bool Matches::InitCurMatchShow(int16_t& page) {
+bool MatchListPanel::InitCurMatchShow(int16_t& page) {
+    MatchBook& book = matches().book;
     if (book.CurMatchNum <= 0 || book.CurMatch.size() < 2) return false;
     // A new schedule leaves every match unlinked.
-    if (book.CurMatch[1].TypeIdx < 1 && !LinkSchedule(*this)) return false;
+    if (book.CurMatch[1].TypeIdx < 1 && !LinkSchedule(matches())) return false;
     const int16_t rows = book.ShownRows();
-    MatchPanels* p = Panels();
-    if (p) {
-        SetPaging(client, *p, false);
-        p->LblshowPage[0]->SetCaption("1/1");
-        ClearRows(client, *p);
+    if (LaidOut()) {
+        SetPaging(client, *this, false);
+        LblshowPage->SetCaption("1/1");
+        ClearRows(client, *this);
         ClearMatchDetail();
     }
     if (rows == 0) {
-        if (p) book.ForgetListPage();
+        if (LaidOut()) book.ForgetListPage();
         return false;
     }
     page = MatchBook::PageShown(page, rows);
-    if (!p) return true;
+    if (!LaidOut()) return true;
     const int pages = MatchBook::PageCount(rows);
     book.ShowListPage(page, pages);
     const int first = MatchBook::FirstRowOfPage(page);
     for (int k = 0; k < LIST_ROWS && first + k <= rows; ++k) {
         const auto row = static_cast<int16_t>(first + k);
-        p->ImgMatch[k]->SetVisible(true);
+        ImgMatch[k]->SetVisible(true);
         if (book.CurMatchShow[row].CLastFlg != 0)
-            ShowResultCard(*this, k, row);
+            ShowResultCard(matches(), k, row);
         else
-            ShowRunRow(*this, k, row);
+            ShowRunRow(matches(), k, row);
     }
-    SetPaging(client, *p, pages > 1);
-    p->LblshowPage[0]->SetCaption(std::to_string(page) + "/" + std::to_string(pages));
+    SetPaging(client, *this, pages > 1);
+    LblshowPage->SetCaption(std::to_string(page) + "/" + std::to_string(pages));
     return true;
+}
+
+bool MatchListPanel::RebuildOpenListPage() {
+    const MatchBook& book = matches().book;
+    if (!IsOpen() || book.CurMatchShowNum < 1) return false;
+    int16_t page = book.ListPage();
+    InitCurMatchShow(page);
+    return true;
+}
+
+// The page is rebuilt; the detail stays on the run it showed when that run
+// is still listed, and goes to the page's first row when it is not.
+void MatchListPanel::RedrawMatchList(int32_t match_id) {
+    if (!LaidOut()) return;
+    const MatchBook& book = matches().book;
+    // The detail's captions, taken before the page is rebuilt under them.
+    const std::string name = LblShowName->Caption();
+    const std::string start = LblShowInfo[0]->Caption();
+    if (!RebuildOpenListPage()) return;
+    if (book.DetailRow() > 0 && !start.empty() && !name.empty()) {
+        const int16_t row = book.FindShownRow(GAME_NAME, name, start);
+        if (row == 0) return ShowMatchDetail(book.SlotRow(0));
+        if (book.CurMatchShow[row].CId == match_id) ShowMatchDetail(row);
+        return;
+    }
+    ShowMatchDetail(book.SlotRow(0));
 }
 

@@ -31,14 +31,6 @@ int16_t Matches::FindNoticeMatch(const FrameReader& frame) {
     return i;
 }
 
-bool Matches::RebuildOpenListPage() {
-    const MatchPanels* p = Panels();
-    if (!p || book.CurMatchShowNum < 1 || !p->Pic_matchDetail->Visible()) return false;
-    int16_t page = book.ListPage();
-    InitCurMatchShow(page);
-    return true;
-}
-
 // The count belongs to the current run, with its prize table; for any other
 // run it is the next run's count.
 void Matches::ReceiveEntrants(const FrameReader& frame) {
@@ -50,13 +42,13 @@ void Matches::ReceiveEntrants(const FrameReader& frame) {
     MatchRecord& match = book.CurMatch[i];
     if (start == match.StratTime) {
         match.SignNum = entrants;
-        SetMatchPrizeTable(match, jade_base, start);
+        listPanel.SetMatchPrizeTable(match, jade_base, start);
     } else {
         match.NextSignNum = entrants;
     }
     book.splitMatchInfo();
     const int16_t row = book.SlotRow(0);
-    if (RebuildOpenListPage() && row > 0) ShowMatchDetail(row);
+    if (listPanel.RebuildOpenListPage() && row > 0) listPanel.ShowMatchDetail(row);
 }
 
 // Only the current run's prize table changes; the open page is not rebuilt.
@@ -64,10 +56,9 @@ void Matches::ReceiveJadeBase(const FrameReader& frame) {
     const std::string start = TimeNumToStr(MatchLong(frame, RUN_START_AT), true);
     const int32_t jade_base = MatchLong(frame, JADE_BASE_AT);
     const int16_t i = FindNoticeMatch(frame);
-    if (i < 1 || !SetMatchPrizeTable(book.CurMatch[i], jade_base, start)) return;
+    if (i < 1 || !listPanel.SetMatchPrizeTable(book.CurMatch[i], jade_base, start)) return;
     book.splitMatchInfo();
-    const MatchPanels* p = Panels();
-    if (p && book.CurMatchShowNum >= 1 && p->Pic_matchDetail->Visible()) ShowMatchDetail(book.SlotRow(0));
+    listPanel.ShowFirstDetailWhenOpen();
 }
 
 // The finished run keeps its champion until the match's next run starts; it
@@ -88,7 +79,7 @@ void Matches::ReceiveChampion(const FrameReader& frame) {
     if (match.EndStratTime == match.LStratTime && !match.StratTime.empty())
         Banner().Add(match.StratTime + gbk::FromUtf8("的比赛开始接受报名，请大家点击左上按钮参与报名！"));
     book.splitMatchInfo();
-    if (RebuildOpenListPage()) ShowMatchDetail(book.SlotRow(0));
+    if (listPanel.RebuildOpenListPage()) listPanel.ShowMatchDetail(book.SlotRow(0));
 }
 
 // The match clock signs up by itself within the window; nothing happens now.

@@ -1,10 +1,9 @@
 #pragma once
-// The match controls on the table picture: the match button with its slide
-// toggle and the ranking button, the match list panel with its five rows,
-// result card and detail side, and the ranking panel. They are built from
-// their design rows (match_design.cpp) when the first verified match list
-// arrives, and kept for the life of the window. The page, rows and ranking
-// they show are the match book's; a button's picture state stays in its Tag.
+// What the match features share: the match buttons, the match list panel
+// and the ranking panel are built from their design rows (match_design.cpp)
+// when the first verified match list arrives, and kept for the life of the
+// window. The page, rows and ranking they show are the match book's; a
+// button's picture state stays in its Tag.
 #include "matches/match_book.h"
 #include "media/picture_button.h"
 #include "platform/controls.h"
@@ -54,52 +53,4 @@ struct SortDrawing {
     QImage surface;
     // The panel that shows the drawing; none for a drawing of its own.
     PictureBox* shown_on = nullptr;
-};
-
-struct MatchPanels {
-    // On the table.
-    std::unique_ptr<inode_pic> ImgShowMatch;
-    std::unique_ptr<Image> ImgOpenMatchBtn;
-    std::unique_ptr<inode_pic> ImgShowSort;
-
-    // The match list panel; its Tag holds the page shown.
-    std::unique_ptr<PictureBox> Pic_matchDetail;
-    std::unique_ptr<inode_pic> ImgMatchListName;
-    std::unique_ptr<Label> LblServerTime;
-    std::array<std::unique_ptr<Image>, LIST_ROWS> ImgMatch;
-    std::array<std::unique_ptr<Label>, LIST_ROWS> LblMathName;
-    std::array<std::unique_ptr<Label>, LIST_ROWS> LblMathStart;
-    std::array<std::unique_ptr<Label>, LIST_ROWS> LblMathLeft;
-    std::array<std::unique_ptr<Label>, LIST_ROWS> LblMathNum;
-    // The result card of a finished run, laid over one row.
-    std::unique_ptr<PictureBox> LMatchShow;
-    std::array<std::unique_ptr<Label>, 7> LblInfoLMatch;
-    // The detail side.
-    std::unique_ptr<Label> LblShowName;
-    std::array<std::unique_ptr<Label>, 4> LblShowTip;
-    std::array<std::unique_ptr<Label>, 4> LblShowInfo;
-    std::unique_ptr<Label> LblNote;
-    std::unique_ptr<Label> LblPrizeTip;
-    // Element 0 is designed; ShowMatchDetail adds the others as needed.
-    std::vector<std::unique_ptr<Label>> LblPrizeInfo;
-    std::unique_ptr<Label> LblShowLeftTime;
-    std::unique_ptr<Image> ImgSign;
-    std::unique_ptr<Image> ImgShowSign;
-    // Index 0 pages the match list, index 1 the ranking; close buttons
-    // likewise (0 the list panel, 1 the ranking panel).
-    std::array<std::unique_ptr<Image>, 2> ImgCloseList;
-    std::array<std::unique_ptr<Image>, 2> ImgUppage;
-    std::array<std::unique_ptr<Image>, 2> ImgDownpage;
-    std::array<std::unique_ptr<Label>, 2> LblshowPage;
-
-    // The ranking panel; its Tag is the drag flag.
-    std::unique_ptr<PictureBox> Pic_sortDetail;
-    std::unique_ptr<Label> LblSortTime;
-    std::unique_ptr<ListBox> ListSort;
-    std::array<std::unique_ptr<Label>, 5> LblSortInfo;
-    std::unique_ptr<Image> ImgRefresh;
-    SortDrawing sort_drawing;
-
-    // The mouse and key hooks of these controls, dropped before them.
-    std::vector<std::unique_ptr<QObject>> events;
 };

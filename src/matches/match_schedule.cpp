@@ -82,5 +82,5 @@ void Matches::ReceiveNextRun(const FrameReader& frame) {
     }
     g_match_state_last = 0;
     book.splitMatchInfo();
-    RedrawMatchList(match_id);
+    listPanel.RedrawMatchList(match_id);
 }

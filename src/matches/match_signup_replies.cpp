@@ -79,36 +79,10 @@ void ApplyRegistration(Matches& m, const FrameReader& frame, int at) {
         match.NextDuration = match.Duration;
         match.NextStrDuration = match.StrDuration;
     }
-    const MatchPanels* p = m.Panels();
-    if (match.CMstate == 1 && p && !p->ImgShowSort->Visible()) m.ShowRankingButton(match.CId);
+    if (match.CMstate == 1 && !m.buttons.RankingButtonShown()) m.buttons.ShowRankingButton(match.CId);
 }
 
 }  // namespace
-
-void Matches::RefreshShownDetail(int32_t match_id) {
-    const MatchPanels* p = Panels();
-    if (!p || !p->Pic_matchDetail->Visible() || p->LblShowName->Caption().empty() || book.CurMatchShowNum <= 0) return;
-    const int16_t row = book.FindShownRow(GAME_NAME, p->LblShowName->Caption(), p->LblShowInfo[0]->Caption());
-    if (row > 0 && book.CurMatchShow[row].CId == match_id) ShowMatchDetail(row);
-}
-
-// The page is rebuilt; the detail stays on the run it showed when that run
-// is still listed, and goes to the page's first row when it is not.
-void Matches::RedrawMatchList(int32_t match_id) {
-    const MatchPanels* p = Panels();
-    if (!p) return;
-    // The detail's captions, taken before the page is rebuilt under them.
-    const std::string name = p->LblShowName->Caption();
-    const std::string start = p->LblShowInfo[0]->Caption();
-    if (!RebuildOpenListPage()) return;
-    if (book.DetailRow() > 0 && !start.empty() && !name.empty()) {
-        const int16_t row = book.FindShownRow(GAME_NAME, name, start);
-        if (row == 0) return ShowMatchDetail(book.SlotRow(0));
-        if (book.CurMatchShow[row].CId == match_id) ShowMatchDetail(row);
-        return;
-    }
-    ShowMatchDetail(book.SlotRow(0));
-}
 
 // A sign-up the server confirmed: for the current run it is marked there;
 // for the next run, or a run later than the current one, that run becomes
@@ -134,11 +108,11 @@ void Matches::ReceiveSignUpReply(const FrameReader& frame) {
             match.SignNum = entrants;
             match.SignFlg = 1;
             match.ActTick = client.platform.clock.TickCount();
-            SetMatchPrizeTable(match, jade_base, start);
+            listPanel.SetMatchPrizeTable(match, jade_base, start);
         }
         if (current) {
             book.splitMatchInfo();
-            RefreshShownDetail(match_id);
+            listPanel.RefreshShownDetail(match_id);
         }
     }
     client.media.ShowSysMsg(gbk::FromUtf8("报名(") + start + gbk::FromUtf8(")：") + message);
@@ -152,7 +126,7 @@ void Matches::ReceiveCancelReply(const FrameReader& frame) {
         // A cancelled run is not signed up again by the automatic sign-up.
         book.CurMatch[i].ActTick = client.platform.clock.TickCount();
         book.splitMatchInfo();
-        RefreshShownDetail(match_id);
+        listPanel.RefreshShownDetail(match_id);
     }
     client.media.ShowSysMsg(message);
 }

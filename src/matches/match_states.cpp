@@ -20,27 +20,6 @@ constexpr uint8_t MATCH_STATE_START = 1;
 constexpr uint8_t MATCH_STATE_END = 2;
 constexpr uint8_t MATCH_STATE_CANCEL = 3;
 
-// The refresh button's picture while a refresh is allowed.
-constexpr int REFRESH_READY_PICTURE = 552;
-
-// The ranking panel shows a run under way from its start: the refresh
-// button ready again, the drawing empty and the run's start on its time line.
-// The panel then closes, to be opened again on the new run.
-void ResetOpenRankingPanel(Matches& m, const MatchRecord& match) {
-    MatchPanels* p = m.Panels();
-    if (!p || !p->Pic_sortDetail->Visible()) return;
-    p->ImgRefresh->Tag = "0";
-    m.client.media.LoadResPicture(*p->ImgRefresh, REFRESH_READY_PICTURE);
-    p->ImgRefresh->SetVisible(true);
-    p->ImgRefresh->SetEnabled(true);
-    m.g_rank_refresh_tick = 0;
-    m.ResetSortDrawing();
-    p->LblSortTime->SetCaption(match.StratTime);
-    p->LblSortTime->SetVisible(true);
-    p->LblSortTime->ZOrder(0);
-    p->Pic_sortDetail->SetVisible(false);
-}
-
 }  // namespace
 
 void Matches::ReceiveMatchState(const FrameReader& frame) {
@@ -58,7 +37,7 @@ void Matches::ReceiveMatchState(const FrameReader& frame) {
     // A blank notice shows nothing.
     client.media.ShowSysMsg(MatchText(frame, NOTICE_AT));
     book.splitMatchInfo();
-    RedrawMatchList(match_id);
+    listPanel.RedrawMatchList(match_id);
 }
 
 void Matches::RunStarted(MatchRecord& match) {
@@ -75,11 +54,11 @@ void Matches::RunStarted(MatchRecord& match) {
         return;
     }
     match.CMstate = MATCH_STATE_START;
-    ShowRankingButton(match.CId);
+    buttons.ShowRankingButton(match.CId);
     match.EndStratTime.clear();
     match.EndPrize.assign(1, {});
     match.SortList.assign(1, {});
-    ResetOpenRankingPanel(*this, match);
+    rankingPanel.ResetOpenRankingPanel(match);
 }
 
 void Matches::RunOver(MatchRecord& match, bool ended) {
@@ -87,19 +66,15 @@ void Matches::RunOver(MatchRecord& match, bool ended) {
     match.CMstate = 0;
     match.CLastFlg = 0;
     StopRankingRefresh();
-    MatchPanels* p = Panels();
     if (ended) {
         client.media.ShowSysMsg(match.StratTime + gbk::FromUtf8("比赛结束了！"));
-        ShowRankingButton(match.CId);
+        buttons.ShowRankingButton(match.CId);
         match.EndStratTime = match.StratTime;
         match.EndSignNum = match.SignNum;
         match.EndPrize = match.Prize;
     } else {
-        if (p) {
-            p->ImgShowSort->SetVisible(false);
-            p->ImgShowSort->SetEnabled(false);
-            p->Pic_sortDetail->SetVisible(false);
-        }
+        buttons.HideRankingButton();
+        rankingPanel.Hide();
         match.EndStratTime.clear();
         match.SortList.assign(1, {});
     }
@@ -107,7 +82,7 @@ void Matches::RunOver(MatchRecord& match, bool ended) {
     match.StratTime.clear();
     match.SignNum = 0;
     if (!match.NextTime.empty()) MoveNextRunUp(match);
-    if (p && p->Pic_sortDetail->Visible()) p->LblSortInfo[3]->SetVisible(false);
+    rankingPanel.HideTimeLeft();
 }
 
 void Matches::MoveNextRunUp(MatchRecord& match) {
@@ -118,13 +93,10 @@ void Matches::MoveNextRunUp(MatchRecord& match) {
     match.CMstate = 0;
     match.SignFlg = 0;
     match.ActTick = 0;
-    SetMatchPrizeTable(match, 0, {});
+    listPanel.SetMatchPrizeTable(match, 0, {});
 }
 
 void Matches::StopRankingRefresh() {
     g_rank_refresh_tick = 0;
-    MatchPanels* p = Panels();
-    if (!p) return;
-    p->ImgRefresh->SetVisible(false);
-    p->ImgRefresh->SetEnabled(false);
+    rankingPanel.HideRefresh();
 }

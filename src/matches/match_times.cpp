@@ -3,6 +3,7 @@
 #include "matches/match_times.h"
 #include "platform/gbk.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -73,4 +74,22 @@ std::string FormatDurationHMS(int32_t seconds) {
     char text[24];
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
     return text;
+}
+
+namespace {
+
+// A start or end the server has not reported yet shows this many seconds.
+constexpr int32_t SECONDS_NOT_REPORTED = 3;
+
+}  // namespace
+
+int32_t ClampedSeconds(int64_t seconds) {
+    return static_cast<int32_t>(std::clamp<int64_t>(seconds, INT32_MIN, INT32_MAX));
+}
+
+int32_t LeftSecs(uint8_t state, int64_t span, int32_t duration) {
+    if (state == 0) return span <= 0 ? ClampedSeconds(-span) : SECONDS_NOT_REPORTED;
+    if (state == 1) return span >= 0 && span <= duration ? ClampedSeconds(duration - span) : SECONDS_NOT_REPORTED;
+    if (span < 0) return ClampedSeconds(-span);
+    return span <= duration ? ClampedSeconds(duration - span) : ClampedSeconds(span - duration);
 }

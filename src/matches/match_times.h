@@ -14,3 +14,8 @@ std::string ServerTimeText(int32_t seconds);
 // A length as hours, minutes and seconds of two digits at least:
 // "00:00:00" for none.
 std::string FormatDurationHMS(int32_t seconds);
+// Seconds as an int32_t, the nearest bound past its range.
+int32_t ClampedSeconds(int64_t seconds);
+// Seconds left for a run in `state` (0 waiting, 1 under way) whose start lies
+// `span` seconds in the past (negative while it is to come), `duration` long.
+int32_t LeftSecs(uint8_t state, int64_t span, int32_t duration);

@@ -2,6 +2,8 @@
 // 20 ms, letting events run while it waits, so that leaving the table in the
 // middle, or a run cancelled with its ranking button, hides the panel and
 // ends the zoom.
+#include "matches/match_zoom.h"
+
 #include "app/client.h"
 #include "platform/clock.h"
 
@@ -14,12 +16,12 @@ constexpr uint64_t ZOOM_STEP_MS = 20;
 
 }  // namespace
 
-void Matches::ZoomShowPicture(Control& pic, float width, float height, float endLeft, float endTop, float startLeft,
-                              float startTop, const Control* opener) {
+void ZoomShowPicture(Client& client, Control& pic, float width, float height, float endLeft, float endTop,
+                     float startLeft, float startTop, const Control* opener, const std::function<void()>& each_step) {
     Clock& clock = client.platform.clock;
     const bool opener_usable = opener && opener->Enabled();
     const auto leaving = [&] {
-        if (g_match_flags[0] == 0 && !(opener_usable && !opener->Enabled())) return false;
+        if (!client.matches.LeavingTable() && !(opener_usable && !opener->Enabled())) return false;
         pic.SetVisible(false);
         return true;
     };
@@ -33,9 +35,7 @@ void Matches::ZoomShowPicture(Control& pic, float width, float height, float end
             if (leaving()) return;
             clock.WaitSeconds(EVENT_PUMP_SECONDS);
         }
-        // The ranking's drawing starts again from its background; the opener
-        // paints after the zoom.
-        if (panels_ && &pic == panels_->Pic_sortDetail.get()) ResetSortDrawing();
+        if (each_step) each_step();
         const float scale = ZOOM_SCALES[i];
         const bool last = scale >= 1;
         const auto step = static_cast<float>(i + 1);
@@ -49,10 +49,10 @@ void Matches::ZoomShowPicture(Control& pic, float width, float height, float end
 
 // The button is put away (hidden and disabled) with what the panel shows:
 // the match features switched off, or the ranking's run cancelled.
-bool Matches::ZoomPanelOpen(Control& panel, const Control& button) {
+bool ZoomPanelOpen(Client& client, Control& panel, const Control& button, const std::function<void()>& each_step) {
     const PictureBox& table = client.mainForm.Pic1;
-    ZoomShowPicture(panel, MATCH_PANEL_WIDTH, MATCH_PANEL_HEIGHT, float((table.Width() - MATCH_PANEL_WIDTH) / 2),
+    ZoomShowPicture(client, panel, MATCH_PANEL_WIDTH, MATCH_PANEL_HEIGHT, float((table.Width() - MATCH_PANEL_WIDTH) / 2),
                     float((table.Height() - MATCH_PANEL_HEIGHT) / 2), float(button.Left()), float(button.Top()),
-                    &button);
+                    &button, each_step);
     return panel.Visible();
 }

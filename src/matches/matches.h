@@ -2,11 +2,13 @@
 // Matches.
 #include "connection/frame.h"
 #include "matches/match_book.h"
+#include "matches/match_buttons.h"
 #include "matches/match_clock.h"
+#include "matches/match_list_panel.h"
 #include "matches/match_list_state.h"
-#include "matches/match_panels.h"
 #include "matches/match_records.h"
 #include "matches/match_times.h"
+#include "matches/ranking_panel.h"
 #include "media/scrolling_text.h"
 
 #include <array>
@@ -35,7 +37,7 @@ public:
     void MakeMatchInfoBox();
     // The login's reply and the return to idle: both match panels hidden, the
     // match, ranking and toggle buttons hidden and disabled
-    // (match_panel_events.cpp).
+    // (match_panels_layout.cpp).
     void HideMatchPanels();
     void ResetToIdle();
     // Esc at the table: whichever match panel is open is hidden.
@@ -59,6 +61,7 @@ public:
     }
     // Set while the exit dialog leaves the table; a login reply clears it.
     void SetLeavingByExitDialog(bool leaving) { g_match_flags[0] = leaving ? -1 : 0; }
+    bool LeavingTable() const { return g_match_flags[0] != 0; }
 
     // The hand settled.
     void ClearSettleFlag() { g_match_flags[1] = 0; }
@@ -85,12 +88,6 @@ public:
     // run (match_schedule.cpp).
     void ReceiveSchedule(const FrameReader& frame);
     void ReceiveNextRun(const FrameReader& frame);
-    // After a reply for `match_id`: the detail redrawn when the open panel
-    // shows that match.
-    void RefreshShownDetail(int32_t match_id);
-    // After a run of `match_id` changed: the open panel's page redrawn and its
-    // detail kept on the row shown.
-    void RedrawMatchList(int32_t match_id);
     // Command 80: where the list lies, its MD5, the network side and room
     // base (match_list_location.cpp).
     void ReceiveMatchList(const FrameReader& frame);
@@ -102,16 +99,9 @@ public:
     void EndRankRefreshCoolDown(uint64_t now_tick);
     void SignUpAutomatically(uint64_t now_tick);
     // The countdowns (match_countdowns.cpp), `now` the clock's start text:
-    // the display list's seconds left and the table's info box, the match
-    // button's lines and their rotation, the open ranking panel's line (true
-    // when that panel is open), the list page's rows and detail line.
+    // the display list's seconds left and the table's info box.
     void CountDownDisplayList(const std::string& now);
     void ShowInfoBox(const MatchRecord& run);
-    void UpdateMatchButtonLines(const std::string& now, uint64_t now_tick);
-    void RotateMatchButtonLine(bool forced, uint64_t now_tick);
-    bool CountDownRanking(const std::string& now);
-    void CountDownListPage(const std::string& now);
-    void CountDownListRow(MatchRecord& row, int k, const std::string& now);
 
     // --- the run's state (match_states.cpp) ----------------------------------
     // Command 75: a run started, ended or was cancelled; the server's notice.
@@ -134,10 +124,6 @@ public:
     // The run a place report names when it is a known match's current run;
     // null (logged) otherwise.
     MatchRecord* ReportedRun(const FrameReader& frame);
-    // The ranking panel pointed at the match, its button brought out.
-    void PointRankingAt(const MatchRecord& match);
-    // The ranking panel's place, score and points behind the leader.
-    void ShowRankingFigures(const MatchRecord& match, int32_t score);
 
     // --- the run notices (match_notices.cpp) --------------------------------
     // Command 87: a run's entrants and jade base; 88: the jade base alone;
@@ -150,9 +136,6 @@ public:
     // The CurMatch row of the frame's match id (bytes 16-19); 0, logged, for
     // none.
     int16_t FindNoticeMatch(const FrameReader& frame);
-    // The open list panel's page built again; false when it is closed or the
-    // display list is empty.
-    bool RebuildOpenListPage();
 
     // --- the coin notices (coin_notices.cpp) ---------------------------------
     // Command 91: the player's own coins changed, with a message; 92: another
@@ -175,109 +158,14 @@ public:
     // Lays the match controls out (built at the first call) and empties their
     // contents and states; run each time a verified list is about to be read.
     void initMatchUI();
-    // The match controls; null until the first verified list.
-    MatchPanels* Panels() const { return panels_.get(); }
-
-    // --- the list page (match_list_page.cpp) --------------------------------
-    // Fills page `page` of the match list (five rows), linking the schedule
-    // to its types first after a new schedule; `page` returns the page shown.
-    // False with no schedule, an unknown type or an empty display list.
-    bool InitCurMatchShow(int16_t& page);
-
-    // --- the detail side (match_detail.cpp) ----------------------------------
-    // The run's prize table from its type's template, jade factors turned into
-    // counts with `jadeBase` (0: the match's JadeBase). False, changing
-    // nothing, for an unknown match, another run's start text or no type.
-    bool SetMatchPrizeTable(const MatchRecord& match, int32_t jadeBase, const std::string& startText);
-    // A type's prize table, made from its notation the first time a run
-    // needs it; its first row alone, for a preview.
-    const PrizeTable& TypePrizes(MatchTypeRecord& type);
-    std::array<std::string, 3> FirstTypePrize(const MatchTypeRecord& type) const;
-    // The detail side for display row `row`; emptied for a row that is no
-    // linked current run.
-    void ShowMatchDetail(int16_t row);
-    // The detail side's values, prize lines, stamp and sign-up button
-    // emptied and hidden; the book keeps the row it showed.
-    void ClearMatchDetail();
-
-    // --- the panel handlers (match_panel_events.cpp, match_zoom.cpp) ----------
-    // Hooks the handlers below to the controls; run once, as they are built.
-    void ConnectPanelHandlers();
-    void ImgShowMatch_MouseDown();
-    void ImgOpenMatchBtn_MouseUp();
-    void ImgDownpage_Click(int index);
-    void ImgUppage_Click(int index);
-    // A click on any control of list row slot k.
-    void MatchRow_Click(int k);
-    void ImgSign_Click();
-    void ImgCloseList_Click(int index);
-    void ImgOpenMatchBtn_MouseMove();
-    // Esc closes the list panel.
-    void Pic_matchDetail_KeyDown(int16_t key);
-    // Both panels are dragged by the left button; their moves also put the
-    // normal pictures back on their buttons.
-    void Pic_matchDetail_MouseDown(int16_t button, float X, float Y);
-    void Pic_matchDetail_MouseMove(int16_t button, float X, float Y);
-    void Pic_matchDetail_MouseUp(int16_t button, float X, float Y);
-    void Pic_sortDetail_MouseDown(int16_t button, float X, float Y);
-    void Pic_sortDetail_MouseMove(int16_t button, float X, float Y);
-    void Pic_sortDetail_MouseUp(int16_t button, float X, float Y);
-    // Normal pictures back on the match buttons as the pointer moves over
-    // the bare table.
+    // Normal pictures back on the match buttons and the open panels' buttons
+    // as the pointer moves over the bare table.
     void RestoreTablePictures();
-    // Grows `pic` from a tenth of its size at the start place to its full
-    // size at the end place, in ten steps of 20 ms that let events run. The
-    // zoom ends with `pic` hidden when the player leaves the table meanwhile,
-    // or when the `opener` button, usable at the start, is disabled.
-    void ZoomShowPicture(Control& pic, float width, float height, float endLeft, float endTop, float startLeft,
-                         float startTop, const Control* opener = nullptr);
-
-    // --- the ranking page (ranking_page.cpp) -----------------------------------
-    // The ranking panel's drawing made again from the panel's background
-    // picture (taken from the panel the first time) and shown on it.
-    void ResetSortDrawing();
-    // Paints the page of `list` (places 1 to its upper bound) that begins at
-    // place `start` onto `pic`, ten places a page; a start that begins no page
-    // or lies at or past the last place becomes the last page's first place.
-    // The page, the page count and "page/pages" come back in the texts. An
-    // empty ranking clears the drawing and changes no output. True when the
-    // ranking has more than one page.
-    static bool DrawSortList(SortDrawing& pic, const std::vector<RankEntry>& list, std::string& pageText,
-                             std::string& pagesText, std::string& pageCaption, int16_t& start);
 
     // --- the ranking replies (ranking_replies.cpp) ----------------------------
     // Command 79: a page of a run's ranking stored in its match, the open
     // ranking panel brought up to date and the ranking button shown.
     void ReceiveRankingPage(const FrameReader& frame);
-    // The ranking page from place `start` drawn on the panel; the paging
-    // buttons and the page caption shown, the page and page count written to
-    // the book, when there is more than one page, hidden otherwise.
-    bool ShowRankingPage(const MatchRecord& match, int16_t start);
-    // The points between the leader and the local player, "0" when the
-    // player leads or no places are held.
-    static std::string LeaderGapText(const MatchRecord& match);
-
-    // --- the ranking panel's handlers (ranking_panel_events.cpp) --------------
-    // Hooks the ranking button, the ranking's paging and refresh and Esc.
-    void ConnectRankingHandlers();
-    void ImgShowSort_MouseDown();
-    void ImgRefresh_Click();
-    // Next or previous ranking page, from the places held.
-    void StepRankingPage(bool next);
-    void Pic_sortDetail_KeyDown(int16_t key);
-    // The match whose ranking the panel shows; none for no such match.
-    MatchRecord* RankedMatch();
-    // Grows a match panel open from `button` to the middle of the table
-    // (match_zoom.cpp); false, the panel closed, when the zoom was ended.
-    bool ZoomPanelOpen(Control& panel, const Control& button);
-
-    // --- the channel's buttons (match_buttons.cpp) ----------------------------
-    // The match button and its toggle brought out; the ranking button for a
-    // run the player is in, the ranking panel pointed at it; the three
-    // buttons hidden and disabled again.
-    void ShowMatchButtons();
-    void ShowRankingButton(int32_t match_id);
-    void HideMatchButtons();
 
     // --- the list download (match_list_download.cpp) -------------------------
     // The list copies and the download live in <program folder>/matchlist/.
@@ -291,6 +179,10 @@ public:
     Client& client;
     // The match types, the schedule, the list's rows and what the panels show.
     MatchBook book;
+    // The match features on the table, laid out at the first verified list.
+    MatchButtons buttons;
+    MatchListPanel listPanel;
+    RankingPanel rankingPanel;
 
     // Where the list lies, and how far it got.
     std::string g_match_list_url;
@@ -327,14 +219,6 @@ public:
     int16_t g_match_flags[2] = {0, 0};
     std::unique_ptr<moveWord> moveWord1;
 
-    // The list panels' handler state: the match button's busy mark and where
-    // the left button last went down on a match panel (panel pixels).
-    bool g_match_button_busy = false;
-    // Set while the ranking button's handler runs.
-    bool g_ranking_button_busy = false;
-    float g_drag_x = 0;
-    float g_drag_y = 0;
-
 private:
     // Command 81: the server's time (clock_steps.cpp).
     void ReceiveServerTime(const FrameReader& frame);
@@ -364,16 +248,6 @@ private:
     // empties them (match_panels_layout.cpp).
     void LayOutMatchPanels();
     void ResetMatchPanels();
-    // The match button and its toggle at their places on the table.
-    void PlaceMatchButtons();
     // The banner across the top of the table: place, size and font by scale.
     void PlaceBanner();
-    // The open ranking panel after a ranking page whose first place is `first`.
-    void ShowRankingReply(const MatchRecord& match, int first);
-    // The ranking asked for, the cool-down started and the page shown forgotten.
-    void RequestRanking(const MatchRecord& match);
-    // The ranking panel's lines for `match`, before it zooms open.
-    void FillRankingPanel(const MatchRecord& match);
-
-    std::unique_ptr<MatchPanels> panels_;
 };

@@ -87,8 +87,8 @@ void Matches::ReceiveOwnPlace(const FrameReader& frame) {
     // A place of 0 during the run keeps the place known before.
     if (place > 0) match->match_sort = place;
     match->MyScore = score;
-    PointRankingAt(*match);
-    ShowRankingFigures(*match, score);
+    buttons.PointRankingAt(*match);
+    rankingPanel.ShowRankingFigures(*match, score);
 }
 
 void Matches::ReceiveFinalResult(const FrameReader& frame) {
@@ -98,42 +98,15 @@ void Matches::ReceiveFinalResult(const FrameReader& frame) {
     const int32_t score = MatchLong(frame, SCORE_AT);
     match->match_sort = place;
     match->MyScore = score;
-    PointRankingAt(*match);
+    buttons.PointRankingAt(*match);
     // A final ranking is not refreshed.
     StopRankingRefresh();
-    ShowRankingFigures(*match, score);
+    rankingPanel.ShowRankingFigures(*match, score);
     const std::string reward = RewardFor(match->Prize, match->match_sort);
     if (!TrimSpaces(reward).empty()) {
         client.media.ShowSysMsg(gbk::FromUtf8("恭喜您在") + match->StratTime + gbk::FromUtf8("开始的比赛中取得第") +
                                 std::to_string(match->match_sort) + gbk::FromUtf8("名!"));
         client.media.ShowSysMsg(gbk::FromUtf8("获得") + reward + "!");
     }
-    MatchPanels* p = Panels();
-    if (p && p->LblInfoLMatch[4]->Caption().empty()) p->LblInfoLMatch[4]->SetCaption(gbk::FromUtf8("无"));
-}
-
-// The ranking panel belongs to the reported match; its button comes out when
-// it is not shown yet.
-void Matches::PointRankingAt(const MatchRecord& match) {
-    MatchPanels* p = Panels();
-    if (!p) return;
-    if (p->ImgShowSort->Visible()) {
-        book.PointRankingAt(match.CId);
-        return;
-    }
-    ShowRankingButton(match.CId);
-}
-
-void Matches::ShowRankingFigures(const MatchRecord& match, int32_t score) {
-    MatchPanels* p = Panels();
-    if (!p) return;
-    p->LblSortInfo[0]->SetCaption(match.match_sort != 0
-                                      ? std::to_string(match.match_sort) + "/" + std::to_string(match.SignNum)
-                                      : gbk::FromUtf8("无排名"));
-    p->LblSortInfo[1]->SetCaption(std::to_string(score));
-    const bool no_ranking = match.SortList.size() < 2;
-    const double behind = no_ranking || match.match_sort == 1 ? 0 : match.SortList[1].Points - match.MyScore;
-    p->LblSortInfo[2]->SetCaption(NumberText(behind));
-    p->LblSortInfo[2]->GrowToCaption();
-    for (int k = 0; k < 3; ++k) p->LblSortInfo[k]->SetVisible(true);
+    listPanel.MarkCardWithoutPrize();
 }

@@ -1,7 +1,10 @@
 // One page of a match's ranking, ten places, painted on the ranking panel's
 // persistent drawing over the panel's background picture: the header, then
-// place, nickname and points, the first three places in their own colours.
+// place, nickname and points, the first three places in their own colours;
+// the paging and the player's own lines as ranking pages come.
 #include "app/client.h"
+#include "platform/decimal_text.h"
+#include "platform/gbk.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -17,6 +20,9 @@ constexpr int HEAD_POINTS = 12, LINE_POINTS = 11;
 constexpr float LINE_DROP = 3;
 // A nickname is cut this far before the points column, so that the two never meet.
 constexpr float NICK_GAP = 4;
+
+// Places held: the upper bound of the ranking (row 0 holds none).
+int PlacesHeld(const MatchRecord& match) { return static_cast<int>(match.SortList.size()) - 1; }
 
 // The background picture alone, at the top left of a drawing of the panel's size.
 void ClearDrawing(SortDrawing& pic) {
@@ -52,18 +58,17 @@ void PrintAt(QPainter& painter, float x, float y, const QString& text) {
 
 }  // namespace
 
-void Matches::ResetSortDrawing() {
-    MatchPanels* p = panels_.get();
-    if (!p) return;
-    SortDrawing& drawing = p->sort_drawing;
-    drawing.shown_on = p->Pic_sortDetail.get();
+void RankingPanel::ResetSortDrawing() {
+    if (!LaidOut()) return;
+    SortDrawing& drawing = sort_drawing;
+    drawing.shown_on = Pic_sortDetail.get();
     if (drawing.background.isNull()) drawing.background = drawing.shown_on->PictureImage();
     ClearDrawing(drawing);
     ShowDrawing(drawing);
 }
 
-bool Matches::DrawSortList(SortDrawing& pic, const std::vector<RankEntry>& list, std::string& pageText,
-                           std::string& pagesText, std::string& pageCaption, int16_t& start) {
+bool RankingPanel::DrawSortList(SortDrawing& pic, const std::vector<RankEntry>& list, std::string& pageText,
+                                std::string& pagesText, std::string& pageCaption, int16_t& start) {
     // Places are 16-bit numbers.
     const int places = std::min<int>(static_cast<int>(list.size()) - 1, INT16_MAX);
     if (places <= 0) {
@@ -82,13 +87,13 @@ bool Matches::DrawSortList(SortDrawing& pic, const std::vector<RankEntry>& list,
     ClearDrawing(pic);
     {
         QPainter painter(&pic.surface);
-        const float row = g_rank_row_height;
-        const float x_place = g_rank_left;
-        const float x_nick = x_place + g_rank_col_width[0];
-        const float x_points = x_nick + g_rank_col_width[1];
+        const float row = Matches::g_rank_row_height;
+        const float x_place = Matches::g_rank_left;
+        const float x_nick = x_place + Matches::g_rank_col_width[0];
+        const float x_points = x_nick + Matches::g_rank_col_width[1];
         painter.setFont(PageFont(HEAD_POINTS));
-        painter.setPen(BgrColor(g_rank_head_color));
-        const float head_y = (row - LineHeight(painter)) / 2 + g_rank_top;
+        painter.setPen(BgrColor(Matches::g_rank_head_color));
+        const float head_y = (row - LineHeight(painter)) / 2 + Matches::g_rank_top;
         PrintAt(painter, x_place, head_y, QString::fromUtf8("名次"));
         PrintAt(painter, x_nick, head_y, QString::fromUtf8("昵称"));
         PrintAt(painter, x_points, head_y, QString::fromUtf8("积分"));
@@ -97,9 +102,9 @@ bool Matches::DrawSortList(SortDrawing& pic, const std::vector<RankEntry>& list,
         const float line_offset = (row - LineHeight(painter)) / 2 + LINE_DROP;
         for (int k = 0; k < PAGE_PLACES; ++k) {
             const int place = first + k;
-            const float y = row * static_cast<float>(k + 1) + g_rank_top + line_offset;
-            const size_t colour = static_cast<size_t>(std::min(place, int(g_rank_colors.size())) - 1);
-            painter.setPen(BgrColor(g_rank_colors[colour]));
+            const float y = row * static_cast<float>(k + 1) + Matches::g_rank_top + line_offset;
+            const size_t colour = static_cast<size_t>(std::min(place, int(Matches::g_rank_colors.size())) - 1);
+            painter.setPen(BgrColor(Matches::g_rank_colors[colour]));
             const RankEntry& entry = list[static_cast<size_t>(place)];
             PrintAt(painter, x_place, y, QString::number(place));
             painter.setClipRect(QRectF(x_nick, y, x_points - NICK_GAP - x_nick, row));
@@ -111,4 +116,50 @@ bool Matches::DrawSortList(SortDrawing& pic, const std::vector<RankEntry>& list,
     }
     ShowDrawing(pic);
     return pages > 1;
+}
+
+std::string RankingPanel::LeaderGapText(const MatchRecord& match) {
+    if (PlacesHeld(match) < 1 || match.match_sort == 1) return "0";
+    return NumberText(match.SortList[1].Points - match.MyScore);
+}
+
+bool RankingPanel::ShowRankingPage(const MatchRecord& match, int16_t start) {
+    if (!LaidOut()) return false;
+    std::string page, pages, caption = LblshowPage->Caption();
+    const bool paged = DrawSortList(sort_drawing, match.SortList, page, pages, caption, start);
+    for (Control* button : {static_cast<Control*>(ImgUppage.get()), static_cast<Control*>(ImgDownpage.get())}) {
+        button->SetVisible(paged);
+        button->SetEnabled(paged);
+        if (paged) button->ZOrder(0);
+    }
+    LblshowPage->SetVisible(paged);
+    if (paged) {
+        matches().book.ShowRankingPage(std::stoi(page), std::stoi(pages));
+        LblshowPage->SetCaption(caption);
+    }
+    return paged;
+}
+
+// A first page redraws the panel from place 1, a later one only brings the
+// page count up to date; the own lines are written anew.
+void RankingPanel::ShowRankingReply(const MatchRecord& match, int first) {
+    if (!LaidOut()) return;
+    MatchBook& book = matches().book;
+    if (first > FIRST_PAGE_PLACES) {
+        const int places = PlacesHeld(match);
+        const int pages = places / PAGE_PLACES + (places % PAGE_PLACES != 0 ? 1 : 0);
+        book.SetRankingPages(pages);
+        // No page while a requested ranking is on its way.
+        const int page = book.RankingPage();
+        LblshowPage->SetCaption((page > 0 ? std::to_string(page) : "") + "/" + std::to_string(pages));
+    } else {
+        ShowRankingPage(match, 1);
+    }
+    LblSortInfo[0]->SetCaption(match.match_sort != 0
+                                   ? std::to_string(match.match_sort) + "/" + std::to_string(match.SignNum)
+                                   : gbk::FromUtf8("无排名"));
+    LblSortInfo[1]->SetCaption(NumberText(match.MyScore));
+    LblSortInfo[2]->SetCaption(LeaderGapText(match));
+    LblSortInfo[2]->GrowToCaption();
+    for (int line = 0; line < 3; ++line) LblSortInfo[line]->SetVisible(true);
 }

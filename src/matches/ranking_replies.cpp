@@ -6,7 +6,6 @@
 #include "connection/channel_commands.h"
 #include "connection/match_numbers.h"
 #include "matches/text_region.h"
-#include "platform/decimal_text.h"
 #include "platform/runtime_error.h"
 
 #include <string>
@@ -23,33 +22,7 @@ constexpr int RANK_NICK_BYTES = 32;
 // Six entries fill the frame up to offset 243; a seventh would run past it.
 constexpr int MAX_RANK_ENTRIES = 6;
 
-// Places held: the upper bound of the ranking (row 0 holds none).
-int PlacesHeld(const MatchRecord& match) { return static_cast<int>(match.SortList.size()) - 1; }
-
 }  // namespace
-
-std::string Matches::LeaderGapText(const MatchRecord& match) {
-    if (PlacesHeld(match) < 1 || match.match_sort == 1) return "0";
-    return NumberText(match.SortList[1].Points - match.MyScore);
-}
-
-bool Matches::ShowRankingPage(const MatchRecord& match, int16_t start) {
-    MatchPanels* p = panels_.get();
-    if (!p) return false;
-    std::string page, pages, caption = p->LblshowPage[1]->Caption();
-    const bool paged = DrawSortList(p->sort_drawing, match.SortList, page, pages, caption, start);
-    for (Control* button : {static_cast<Control*>(p->ImgUppage[1].get()), static_cast<Control*>(p->ImgDownpage[1].get())}) {
-        button->SetVisible(paged);
-        button->SetEnabled(paged);
-        if (paged) button->ZOrder(0);
-    }
-    p->LblshowPage[1]->SetVisible(paged);
-    if (paged) {
-        book.ShowRankingPage(std::stoi(page), std::stoi(pages));
-        p->LblshowPage[1]->SetCaption(caption);
-    }
-    return paged;
-}
 
 void Matches::ReceiveRankingPage(const FrameReader& frame) {
     if (!list_state.ListExpected()) return client.LogUnknown("frame", CMD_MATCH_RANKING);
@@ -58,8 +31,7 @@ void Matches::ReceiveRankingPage(const FrameReader& frame) {
     // A page of a match no longer scheduled, or of another run than its current one.
     if (i < 1 || TimeNumToStr(MatchLong(frame, RANK_START_AT), true) != book.CurMatch[i].StratTime)
         return client.LogUnknown("frame", CMD_MATCH_RANKING);
-    MatchPanels* p = panels_.get();
-    if (p) book.PointRankingAt(match_id);
+    if (rankingPanel.LaidOut()) book.PointRankingAt(match_id);
     const int first = frame.Byte(RANK_FIRST_AT) | frame.Byte(RANK_FIRST_AT + 1) << 8;
     const int count = MatchInteger(frame, RANK_COUNT_AT);
     if (count == 0) return;
@@ -78,30 +50,6 @@ void Matches::ReceiveRankingPage(const FrameReader& frame) {
         match.match_sort = static_cast<int16_t>(first + k);
         match.MyScore = entry.Points;
     }
-    if (!p) return;
-    if (p->Pic_sortDetail->Visible()) ShowRankingReply(match, first);
-    if (!p->ImgShowSort->Visible()) ShowRankingButton(match_id);
-}
-
-// The open panel after a page: a first page redraws it from place 1, a later
-// one only brings the page count up to date; the own lines are written anew.
-void Matches::ShowRankingReply(const MatchRecord& match, int first) {
-    MatchPanels& p = *panels_;
-    if (first > FIRST_PAGE_PLACES) {
-        const int places = PlacesHeld(match);
-        const int pages = places / PAGE_PLACES + (places % PAGE_PLACES != 0 ? 1 : 0);
-        book.SetRankingPages(pages);
-        // No page while a requested ranking is on its way.
-        const int page = book.RankingPage();
-        p.LblshowPage[1]->SetCaption((page > 0 ? std::to_string(page) : "") + "/" + std::to_string(pages));
-    } else {
-        ShowRankingPage(match, 1);
-    }
-    p.LblSortInfo[0]->SetCaption(match.match_sort != 0
-                                     ? std::to_string(match.match_sort) + "/" + std::to_string(match.SignNum)
-                                     : gbk::FromUtf8("无排名"));
-    p.LblSortInfo[1]->SetCaption(NumberText(match.MyScore));
-    p.LblSortInfo[2]->SetCaption(LeaderGapText(match));
-    p.LblSortInfo[2]->GrowToCaption();
-    for (int line = 0; line < 3; ++line) p.LblSortInfo[line]->SetVisible(true);
+    if (rankingPanel.IsOpen()) rankingPanel.ShowRankingReply(match, first);
+    if (!buttons.RankingButtonShown()) buttons.ShowRankingButton(match_id);
 }

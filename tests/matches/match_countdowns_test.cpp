@@ -2,6 +2,7 @@
 // the server's window, the open page's countdowns, the match button's lines,
 // and the time texts they use.
 #include "connection/channel_commands.h"
+#include "match_features.h"
 #include "matches/match_times.h"
 #include "platform/gbk.h"
 #include "test_client.h"
@@ -28,7 +29,7 @@ protected:
         m().match_clock.SetServerTime(36000);
     }
     Matches& m() { return t.client->matches; }
-    MatchPanels& p() { return *m().Panels(); }
+    MatchFeatures p() { return FeaturesOf(m()); }
     // Steps the clock second by second.
     void Seconds(int count) {
         for (int i = 0; i < count; ++i) {
@@ -106,15 +107,15 @@ TEST_F(MatchCountdowns, OpenPageCountsItsRowsDown) {
     m().book.CurMatchShow[1].SignNum = 12;
     m().book.CurMatchShow[2].CLastFlg = -1;
     m().book.CurMatchShowNum = 2;
-    p().Pic_matchDetail->SetVisible(true);
+    p().list.Pic_matchDetail->SetVisible(true);
     m().book.ShowListPage(1, 1);
-    for (int k = 0; k < 2; ++k) p().ImgMatch[k]->SetVisible(true);
+    for (int k = 0; k < 2; ++k) p().list.ImgMatch[k]->SetVisible(true);
     Seconds(1);
-    EXPECT_EQ(Utf8(p().LblMathLeft[0]->Caption()), "距离结束时间：59秒");
-    EXPECT_EQ(Utf8(p().LblMathNum[0]->Caption()), "12人已报名");
-    EXPECT_EQ(Utf8(p().LblMathLeft[1]->Caption()), "已结束");
+    EXPECT_EQ(Utf8(p().list.LblMathLeft[0]->Caption()), "距离结束时间：59秒");
+    EXPECT_EQ(Utf8(p().list.LblMathNum[0]->Caption()), "12人已报名");
+    EXPECT_EQ(Utf8(p().list.LblMathLeft[1]->Caption()), "已结束");
     Seconds(120);
-    EXPECT_EQ(Utf8(p().LblMathLeft[0]->Caption()), "距离结束时间：3秒");
+    EXPECT_EQ(Utf8(p().list.LblMathLeft[0]->Caption()), "距离结束时间：3秒");
     EXPECT_EQ(m().book.CurMatchShow[1].LeftTime, 3);
 }
 
@@ -124,20 +125,20 @@ TEST_F(MatchCountdowns, MatchButtonRotatesItsLines) {
     m().book.AllMatch.resize(2);
     m().book.AllMatch[1].TypePrize = {{"", gbk::FromUtf8("5000金币+1包香烟"), ""}};
     m().book.AllMatchNum = 1;
-    p().ImgShowMatch->SetEnabled(true);
+    p().buttons.ImgShowMatch->SetEnabled(true);
     Seconds(0);
     ASSERT_EQ(m().g_banner_lines.size(), 3u);
-    EXPECT_EQ(Utf8(p().ImgShowMatch->iCaption()), "Tolvane快乐赛");
+    EXPECT_EQ(Utf8(p().buttons.ImgShowMatch->iCaption()), "Tolvane快乐赛");
     EXPECT_EQ(Utf8(m().g_banner_lines[1]), "5000金币+...");
     Seconds(14);
-    EXPECT_EQ(Utf8(p().ImgShowMatch->iCaption()), "Tolvane快乐赛");
+    EXPECT_EQ(Utf8(p().buttons.ImgShowMatch->iCaption()), "Tolvane快乐赛");
     Seconds(1);
-    EXPECT_EQ(Utf8(p().ImgShowMatch->iCaption()), "5000金币+...");
+    EXPECT_EQ(Utf8(p().buttons.ImgShowMatch->iCaption()), "5000金币+...");
     m().book.CurMatch[1].SignFlg = 1;
     m().book.CurMatch[1].SignNum = 5;
     Seconds(1);
     ASSERT_EQ(m().g_banner_lines.size(), 4u);
-    EXPECT_EQ(Utf8(p().ImgShowMatch->iCaption()), "Tolvane快乐赛") << "a new kind starts over";
+    EXPECT_EQ(Utf8(p().buttons.ImgShowMatch->iCaption()), "Tolvane快乐赛") << "a new kind starts over";
     EXPECT_EQ(Utf8(m().g_banner_lines[2]), "剩1分开始");
 }
 

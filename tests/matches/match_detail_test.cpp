@@ -19,7 +19,7 @@ protected:
     // Type 7 with four prize places (as many as fit above the time-left
     // line) and match 7 linked to it, laid out; the run's own prize table is
     // its first `run_rows` template rows.
-    MatchPanels& FourPrizes(size_t run_rows) {
+    MatchFeatures FourPrizes(size_t run_rows) {
         PrizeTable prizes;
         for (int place = 1; place <= 4; ++place)
             prizes.push_back(Prize("第" + std::to_string(place) + "名", std::to_string(70 - 10 * place) + "金币"));
@@ -30,9 +30,9 @@ protected:
         m().book.splitMatchInfo();
         return LayOut();
     }
-    static std::vector<std::string> PrizeCaptions(const MatchPanels& p) {
+    static std::vector<std::string> PrizeCaptions(const MatchFeatures& p) {
         std::vector<std::string> captions;
-        for (const auto& line : p.LblPrizeInfo) captions.push_back(U(line->Caption()));
+        for (const auto& line : p.list.LblPrizeInfo) captions.push_back(U(line->Caption()));
         return captions;
     }
     static MatchRecord Id(int32_t id) {
@@ -46,15 +46,15 @@ protected:
 // from the template; a base of 0 takes the match's own.
 TEST_F(MatchDetail, JadeCountsComeFromTheTemplate) {
     JadeMatch("0.5", 9);
-    ASSERT_TRUE(m().SetMatchPrizeTable(Id(7), 37, ""));
+    ASSERT_TRUE(m().listPanel.SetMatchPrizeTable(Id(7), 37, ""));
     EXPECT_EQ(FirstReward(), "100金币+18个翡翠");
     EXPECT_EQ(m().book.CurMatch[1].Prize[0][2], "0.5");
-    ASSERT_TRUE(m().SetMatchPrizeTable(Id(7), 40, "20:00:00"));
+    ASSERT_TRUE(m().listPanel.SetMatchPrizeTable(Id(7), 40, "20:00:00"));
     EXPECT_EQ(FirstReward(), "100金币+20个翡翠");
-    ASSERT_TRUE(m().SetMatchPrizeTable(Id(7), 0, ""));
+    ASSERT_TRUE(m().listPanel.SetMatchPrizeTable(Id(7), 0, ""));
     EXPECT_EQ(FirstReward(), "100金币+4个翡翠");
     m().book.CurMatch[1].JadeBase = 0;
-    ASSERT_TRUE(m().SetMatchPrizeTable(Id(7), 0, ""));
+    ASSERT_TRUE(m().listPanel.SetMatchPrizeTable(Id(7), 0, ""));
     EXPECT_EQ(FirstReward(), "100金币+0个翡翠");
     EXPECT_EQ(U(m().book.CurMatch[1].Prize[1][1]), "50金币");
     ASSERT_EQ(m().book.CurMatch[1].Prize.size(), 2u);
@@ -67,13 +67,13 @@ TEST_F(MatchDetail, JadeFactorsWithoutACountKeepTheirText) {
         SCOPED_TRACE(factor);
         m().initMatchData();
         JadeMatch(factor);
-        ASSERT_TRUE(m().SetMatchPrizeTable(Id(7), 32767, ""));
+        ASSERT_TRUE(m().listPanel.SetMatchPrizeTable(Id(7), 32767, ""));
         EXPECT_EQ(FirstReward(), std::string("100金币+翡翠奖励×") + factor);
     }
     // Just below 2^53 the count is still written out.
     m().initMatchData();
     JadeMatch("274886295808");
-    ASSERT_TRUE(m().SetMatchPrizeTable(Id(7), 32767, ""));
+    ASSERT_TRUE(m().listPanel.SetMatchPrizeTable(Id(7), 32767, ""));
     EXPECT_EQ(FirstReward(), "100金币+9007199254740736个翡翠");
 }
 
@@ -82,19 +82,19 @@ TEST_F(MatchDetail, JadeFactorsWithoutACountKeepTheirText) {
 TEST_F(MatchDetail, JadeTextMatchesWithoutCase) {
     AddType(7, "周赛", {Prize("第1名", "翡翠奖励×1E1+翡翠奖励×1e1+翡翠奖励×1", "1e1")});
     AddMatch(7, "20:00:00").TypeIdx = 1;
-    ASSERT_TRUE(m().SetMatchPrizeTable(Id(7), 3, ""));
+    ASSERT_TRUE(m().listPanel.SetMatchPrizeTable(Id(7), 3, ""));
     EXPECT_EQ(FirstReward(), "30个翡翠+30个翡翠+翡翠奖励×1");
 }
 
 TEST_F(MatchDetail, PrizeTableOfNoRunChangesNothing) {
     JadeMatch("0.5");
     const PrizeTable before = m().book.CurMatch[1].Prize;
-    EXPECT_FALSE(m().SetMatchPrizeTable(Id(0), 37, ""));
-    EXPECT_FALSE(m().SetMatchPrizeTable(Id(8), 37, ""));
-    EXPECT_FALSE(m().SetMatchPrizeTable(Id(7), 37, "21:00:00"));
+    EXPECT_FALSE(m().listPanel.SetMatchPrizeTable(Id(0), 37, ""));
+    EXPECT_FALSE(m().listPanel.SetMatchPrizeTable(Id(8), 37, ""));
+    EXPECT_FALSE(m().listPanel.SetMatchPrizeTable(Id(7), 37, "21:00:00"));
     for (int16_t index : {0, 2, -1}) {
         m().book.CurMatch[1].TypeIdx = index;
-        EXPECT_FALSE(m().SetMatchPrizeTable(Id(7), 37, "")) << index;
+        EXPECT_FALSE(m().listPanel.SetMatchPrizeTable(Id(7), 37, "")) << index;
     }
     EXPECT_EQ(m().book.CurMatch[1].Prize, before);
 }
@@ -102,41 +102,41 @@ TEST_F(MatchDetail, PrizeTableOfNoRunChangesNothing) {
 TEST_F(MatchDetail, WithoutPanelsTheDetailDoesNothing) {
     JadeMatch("0.5");
     m().book.splitMatchInfo();
-    ASSERT_EQ(m().Panels(), nullptr);
-    m().ShowMatchDetail(1);
-    m().ClearMatchDetail();
-    m().CountDownListPage("09:00:00");
+    ASSERT_FALSE(m().listPanel.LaidOut());
+    m().listPanel.ShowMatchDetail(1);
+    m().listPanel.ClearMatchDetail();
+    m().listPanel.CountDownListPage("09:00:00");
     EXPECT_EQ(m().book.SlotRow(0), 0);
 }
 
 TEST_F(MatchDetail, DetailOfACurrentRun) {
-    MatchPanels& p = FourPrizes(1);
-    p.ImgSign->SetEnabled(false);
-    m().ShowMatchDetail(1);
-    EXPECT_EQ(U(p.LblShowName->Caption()), "Tolvane周赛");
+    MatchFeatures p = FourPrizes(1);
+    p.list.ImgSign->SetEnabled(false);
+    m().listPanel.ShowMatchDetail(1);
+    EXPECT_EQ(U(p.list.LblShowName->Caption()), "Tolvane周赛");
     EXPECT_EQ(m().book.DetailRow(), 1);
     const char* values[] = {"20:00:00", "4-64", "1小时", "10金币"};
     for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(U(p.LblShowInfo[i]->Caption()), values[i]) << i;
-        EXPECT_TRUE(p.LblShowInfo[i]->Visible() && p.LblShowTip[i]->Visible()) << i;
+        EXPECT_EQ(U(p.list.LblShowInfo[i]->Caption()), values[i]) << i;
+        EXPECT_TRUE(p.list.LblShowInfo[i]->Visible() && p.list.LblShowTip[i]->Visible()) << i;
     }
-    EXPECT_EQ(U(p.LblNote->Caption()), "每晚八点开赛");
-    EXPECT_TRUE(p.LblNote->Visible());
+    EXPECT_EQ(U(p.list.LblNote->Caption()), "每晚八点开赛");
+    EXPECT_TRUE(p.list.LblNote->Visible());
     EXPECT_EQ(PrizeCaptions(p), std::vector<std::string>{"第1名: 60金币"});
-    EXPECT_TRUE(p.ImgSign->Visible() && p.ImgSign->Enabled());
+    EXPECT_TRUE(p.list.ImgSign->Visible() && p.list.ImgSign->Enabled());
 }
 
 // Four lines make three more labels, each 2 pixels below the one before; a
 // later detail with two lines reuses the first two and empties the rest.
 TEST_F(MatchDetail, PrizeLabelsGrowAndAreReused) {
-    MatchPanels& p = FourPrizes(4);
-    ASSERT_EQ(p.LblPrizeInfo.size(), 1u);
-    m().ShowMatchDetail(1);
-    ASSERT_EQ(p.LblPrizeInfo.size(), 4u);
-    const Label& first = *p.LblPrizeInfo[0];
+    MatchFeatures p = FourPrizes(4);
+    ASSERT_EQ(p.list.LblPrizeInfo.size(), 1u);
+    m().listPanel.ShowMatchDetail(1);
+    ASSERT_EQ(p.list.LblPrizeInfo.size(), 4u);
+    const Label& first = *p.list.LblPrizeInfo[0];
     for (size_t j = 1; j < 4; ++j) {
-        const Label& above = *p.LblPrizeInfo[j - 1];
-        const Label& line = *p.LblPrizeInfo[j];
+        const Label& above = *p.list.LblPrizeInfo[j - 1];
+        const Label& line = *p.list.LblPrizeInfo[j];
         SCOPED_TRACE(j);
         EXPECT_EQ(line.Left(), first.Left());
         EXPECT_EQ(line.Top(), above.Top() + above.Height() + 2);
@@ -145,13 +145,13 @@ TEST_F(MatchDetail, PrizeLabelsGrowAndAreReused) {
         EXPECT_EQ(line.FontSize(), first.FontSize());
         EXPECT_EQ(line.ForeColor(), first.ForeColor());
         EXPECT_EQ(line.AutoSize(), first.AutoSize());
-        EXPECT_EQ(line.Widget()->parentWidget(), p.Pic_matchDetail->Widget());
+        EXPECT_EQ(line.Widget()->parentWidget(), p.list.Pic_matchDetail->Widget());
     }
     EXPECT_EQ(PrizeCaptions(p)[3], "第4名: 30金币");
 
     m().book.CurMatch[1].Prize.resize(2);
     m().book.splitMatchInfo();
-    m().ShowMatchDetail(1);
+    m().listPanel.ShowMatchDetail(1);
     EXPECT_EQ(PrizeCaptions(p), (std::vector<std::string>{"第1名: 60金币", "第2名: 50金币", "", ""}));
 }
 
@@ -169,40 +169,40 @@ TEST_F(MatchDetail, PrizeLinesStopAboveTheTimeLeftLineAndTheSignUpButton) {
         match.TypeIdx = 1;
         match.Prize = std::move(prizes);
         m().book.splitMatchInfo();
-        MatchPanels& p = LayOut();
-        p.Pic_matchDetail->SetVisible(true);
-        m().ShowMatchDetail(1);
+        MatchFeatures p = LayOut();
+        p.list.Pic_matchDetail->SetVisible(true);
+        m().listPanel.ShowMatchDetail(1);
 
-        const double bottom = std::min(p.LblShowLeftTime->Top(), p.ImgSign->Top());
-        const Label& last = *p.LblPrizeInfo.back();
+        const double bottom = std::min(p.list.LblShowLeftTime->Top(), p.list.ImgSign->Top());
+        const Label& last = *p.list.LblPrizeInfo.back();
         EXPECT_LE(last.Top() + last.Height(), bottom);
         EXPECT_GT(last.Top() + 2 * last.Height() + 2, bottom);
-        EXPECT_GE(p.LblPrizeInfo.size(), 5u);
-        for (const auto& line : p.LblPrizeInfo) EXPECT_TRUE(line->Visible());
-        EXPECT_EQ(PrizeCaptions(p).back(), "第" + std::to_string(p.LblPrizeInfo.size()) + "名: 1金币");
-        const QWidget* sign = p.ImgSign->Widget();
-        EXPECT_EQ(p.Pic_matchDetail->Widget()->childAt(sign->geometry().center()), sign);
+        EXPECT_GE(p.list.LblPrizeInfo.size(), 5u);
+        for (const auto& line : p.list.LblPrizeInfo) EXPECT_TRUE(line->Visible());
+        EXPECT_EQ(PrizeCaptions(p).back(), "第" + std::to_string(p.list.LblPrizeInfo.size()) + "名: 1金币");
+        const QWidget* sign = p.list.ImgSign->Widget();
+        EXPECT_EQ(p.list.Pic_matchDetail->Widget()->childAt(sign->geometry().center()), sign);
     }
 }
 
 // The run's lines stop at its first empty place; a run without any shows
 // its type's every row, an empty one as ": ".
 TEST_F(MatchDetail, PrizeLinesFallBackToTheTemplate) {
-    MatchPanels& p = FourPrizes(4);
+    MatchFeatures p = FourPrizes(4);
     m().book.AllMatch[1].TypePrize[2] = {};
     m().book.CurMatchShow[1].Prize[2][0].clear();
-    m().ShowMatchDetail(1);
+    m().listPanel.ShowMatchDetail(1);
     EXPECT_EQ(PrizeCaptions(p), (std::vector<std::string>{"第1名: 60金币", "第2名: 50金币"}));
 
     m().book.CurMatchShow[1].Prize[0][0].clear();
-    m().ShowMatchDetail(1);
+    m().listPanel.ShowMatchDetail(1);
     EXPECT_EQ(PrizeCaptions(p), (std::vector<std::string>{"第1名: 60金币", "第2名: 50金币", ": ", "第4名: 30金币"}));
 }
 
 // A finished run's row, a row past the list and a row of no type leave the
 // detail side empty.
 TEST_F(MatchDetail, RowsWithoutADetail) {
-    MatchPanels& p = FourPrizes(4);
+    MatchFeatures p = FourPrizes(4);
     m().book.CurMatch[1].CLastFlg = -1;
     m().book.CurMatch[1].LStratTime = "19:00:00";
     m().book.splitMatchInfo();
@@ -212,16 +212,16 @@ TEST_F(MatchDetail, RowsWithoutADetail) {
     m().book.CurMatchShowNum = 3;
     for (int16_t row : {2, 3, 0, 4, -1}) {
         SCOPED_TRACE(row);
-        m().ShowMatchDetail(1);
+        m().listPanel.ShowMatchDetail(1);
         ASSERT_EQ(m().book.DetailRow(), 1);
-        m().ShowMatchDetail(row);
-        EXPECT_EQ(p.LblShowName->Caption() + p.LblNote->Caption(), "");
+        m().listPanel.ShowMatchDetail(row);
+        EXPECT_EQ(p.list.LblShowName->Caption() + p.list.LblNote->Caption(), "");
         EXPECT_EQ(m().book.DetailRow(), 0);
-        for (const auto& info : p.LblShowInfo) EXPECT_EQ(info->Caption(), "");
+        for (const auto& info : p.list.LblShowInfo) EXPECT_EQ(info->Caption(), "");
         for (const auto& line : PrizeCaptions(p)) EXPECT_EQ(line, "");
-        EXPECT_FALSE(p.ImgSign->Visible() || p.ImgShowSign->Visible());
-        EXPECT_TRUE(p.ImgSign->Enabled());
-        EXPECT_FALSE(p.LblShowLeftTime->Visible());
+        EXPECT_FALSE(p.list.ImgSign->Visible() || p.list.ImgShowSign->Visible());
+        EXPECT_TRUE(p.list.ImgSign->Enabled());
+        EXPECT_FALSE(p.list.LblShowLeftTime->Visible());
     }
 }
 
@@ -233,20 +233,20 @@ TEST_F(MatchDetail, SignUpStatePictures) {
     };
     const Case cases[] = {{1, 0, 526, false}, {1, 1, 526, false}, {1, 3, 526, false}, {0, 0, 0, true},
                           {0, 1, 542, false}, {0, 2, 0, false},   {2, 0, 0, false}};
-    MatchPanels& p = FourPrizes(1);
+    MatchFeatures p = FourPrizes(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.sign_flag) << "/" << int(c.state));
         m().book.CurMatchShow[1].SignFlg = c.sign_flag;
         m().book.CurMatchShow[1].CMstate = c.state;
-        p.ImgSign->Tag = "2";
-        p.ImgShowSign->ClearPicture();
-        m().ShowMatchDetail(1);
-        EXPECT_EQ(p.ImgShowSign->Visible(), c.stamp != 0);
-        if (c.stamp) EXPECT_EQ(p.ImgShowSign->Picture(), c.stamp);
-        EXPECT_EQ(p.ImgSign->Visible(), c.button);
+        p.list.ImgSign->Tag = "2";
+        p.list.ImgShowSign->ClearPicture();
+        m().listPanel.ShowMatchDetail(1);
+        EXPECT_EQ(p.list.ImgShowSign->Visible(), c.stamp != 0);
+        if (c.stamp) EXPECT_EQ(p.list.ImgShowSign->Picture(), c.stamp);
+        EXPECT_EQ(p.list.ImgSign->Visible(), c.button);
         if (c.button) {
-            EXPECT_EQ(p.ImgSign->Picture(), 527);
-            EXPECT_EQ(p.ImgSign->Tag, "0");
+            EXPECT_EQ(p.list.ImgSign->Picture(), 527);
+            EXPECT_EQ(p.list.ImgSign->Tag, "0");
         }
     }
 }

@@ -115,13 +115,13 @@ TEST_F(MatchListFile, ReadsEveryField) {
     EXPECT_EQ(gbk::ToUtf8(quick.TypeRule), "规则&说明");
     EXPECT_EQ(quick.TypePz, "1;g:1000;1:2|2;3:5");
     using Rows = std::vector<std::vector<std::string>>;
-    EXPECT_EQ(Utf8(x.FirstTypePrize(quick)), (std::vector<std::string>{"第1名", "1000金币+翡翠奖励×2", "2"}));
-    EXPECT_EQ(Utf8(x.TypePrizes(quick)), (Rows{{"第1名", "1000金币+翡翠奖励×2", "2"}, {"第2名", "5根香烟", ""}}));
+    EXPECT_EQ(Utf8(x.listPanel.FirstTypePrize(quick)), (std::vector<std::string>{"第1名", "1000金币+翡翠奖励×2", "2"}));
+    EXPECT_EQ(Utf8(x.listPanel.TypePrizes(quick)), (Rows{{"第1名", "1000金币+翡翠奖励×2", "2"}, {"第2名", "5根香烟", ""}}));
     MatchTypeRecord& weekly = x.book.AllMatch[2];
     EXPECT_EQ(weekly.TypeKind, 2);
     EXPECT_EQ(weekly.TypeFee, "");
     EXPECT_EQ(weekly.MaxUser, 129);
-    EXPECT_EQ(Utf8(x.TypePrizes(weekly)), (Rows{{"第1-3名", "1座奖杯", ""}}));
+    EXPECT_EQ(Utf8(x.listPanel.TypePrizes(weekly)), (Rows{{"第1-3名", "1座奖杯", ""}}));
 }
 
 TEST_F(MatchListFile, NorthSideReadsThePriceForTheNorth) {

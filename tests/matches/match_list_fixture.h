@@ -3,6 +3,7 @@
 // directly: match types with their prize templates, scheduled matches with
 // their runs. The match panels exist once a test calls LayOut.
 #include "../table/table_client.h"
+#include "match_features.h"
 #include "platform/gbk.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +14,9 @@
 class MatchListFixture : public ::testing::Test {
 protected:
     Matches& m() { return tc.client().matches; }
-    MatchPanels& LayOut() {
+    MatchFeatures LayOut() {
         m().initMatchUI();
-        return *m().Panels();
+        return FeaturesOf(m());
     }
 
     // GBK of a UTF-8 text, and back.

@@ -7,19 +7,19 @@ namespace {
 class MatchListPage : public MatchListFixture {
 protected:
     // Twelve waiting runs of one type, laid out.
-    MatchPanels& TwelveRuns() {
+    MatchFeatures TwelveRuns() {
         AddType(3, "日赛");
         for (int i = 0; i < 12; ++i) AddMatch(3, std::to_string(10 + i) + ":00:00");
         return LayOut();
     }
     // Match 5's finished run, whose champion notice names `champion_start`,
     // on the page with the player in place `place`.
-    MatchPanels& FinishedRun(const std::string& champion_start, int16_t place) {
+    MatchFeatures FinishedRun(const std::string& champion_start, int16_t place) {
         AddType(5, "周赛", {}, 1);
         AddMatch(5, "");
-        MatchPanels& p = LayOut();
+        MatchFeatures p = LayOut();
         int16_t page = 1;
-        m().InitCurMatchShow(page);
+        m().listPanel.InitCurMatchShow(page);
         MatchRecord& match = m().book.CurMatch[1];
         match.CLastFlg = -1;
         match.EndStratTime = "19:00:00";
@@ -30,7 +30,7 @@ protected:
         match.EndPrize = {Prize("第1名", "500金币"), Prize("第4-10名", "20金币"), Prize("第3名", "50金币"),
                           Prize("第12名", "5金币"), Prize("第11-名", "1金币"), Prize("名", "9金币")};
         m().book.splitMatchInfo();
-        EXPECT_TRUE(m().InitCurMatchShow(page));
+        EXPECT_TRUE(m().listPanel.InitCurMatchShow(page));
         return p;
     }
     static std::string Caption(const std::unique_ptr<Label>& label) { return U(label->Caption()); }
@@ -44,7 +44,7 @@ TEST_F(MatchListPage, ANewScheduleIsLinkedOnce) {
     AddMatch(5, "20:00:00");
     AddMatch(3, "21:00:00").JadeBase = 37;
     int16_t page = 1;
-    ASSERT_TRUE(m().InitCurMatchShow(page));
+    ASSERT_TRUE(m().listPanel.InitCurMatchShow(page));
     const MatchRecord& weekly = m().book.CurMatch[1];
     const MatchRecord& daily = m().book.CurMatch[2];
     EXPECT_EQ(weekly.TypeIdx, 2);
@@ -61,7 +61,7 @@ TEST_F(MatchListPage, ANewScheduleIsLinkedOnce) {
     // Linked already: a second call leaves the records alone.
     m().book.CurMatch[2].JadeBase = 40;
     m().book.AllMatch[1].TypeKind = 9;
-    ASSERT_TRUE(m().InitCurMatchShow(page));
+    ASSERT_TRUE(m().listPanel.InitCurMatchShow(page));
     EXPECT_EQ(U(m().book.CurMatch[2].Prize[0][1]), "18个翡翠");
     EXPECT_EQ(m().book.CurMatch[2].CMType, 2);
 }
@@ -75,7 +75,7 @@ TEST_F(MatchListPage, AnUnknownTypeStopsTheLinking) {
     AddMatch(4, "21:00:00");
     AddMatch(3, "22:00:00");
     int16_t page = 1;
-    EXPECT_FALSE(m().InitCurMatchShow(page));
+    EXPECT_FALSE(m().listPanel.InitCurMatchShow(page));
     EXPECT_EQ(m().book.CurMatch[1].TypeIdx, 1);
     EXPECT_EQ(m().book.CurMatch[2].TypeIdx, 0);
     EXPECT_EQ(m().book.CurMatch[3].TypeIdx, 0);
@@ -83,16 +83,16 @@ TEST_F(MatchListPage, AnUnknownTypeStopsTheLinking) {
     EXPECT_EQ(m().book.CurMatchShowNum, 0);
 
     m().book.splitMatchInfo();
-    EXPECT_TRUE(m().InitCurMatchShow(page));
+    EXPECT_TRUE(m().listPanel.InitCurMatchShow(page));
     EXPECT_EQ(m().book.CurMatch[3].TypeIdx, 0);
 }
 
 TEST_F(MatchListPage, NoScheduleOrNoRowsShowsNothing) {
     AddType(3, "日赛");
     int16_t page = 1;
-    EXPECT_FALSE(m().InitCurMatchShow(page));
+    EXPECT_FALSE(m().listPanel.InitCurMatchShow(page));
     AddMatch(3, "");
-    EXPECT_FALSE(m().InitCurMatchShow(page));
+    EXPECT_FALSE(m().listPanel.InitCurMatchShow(page));
     EXPECT_EQ(m().book.CurMatch[1].TypeIdx, 1);
     EXPECT_EQ(m().book.CurMatchShowNum, 0);
 }
@@ -106,7 +106,7 @@ TEST_F(MatchListPage, PageIsKeptWithinTheList) {
     };
     for (const Case c : {Case{7, 3}, Case{3, 3}, Case{2, 2}, Case{0, 1}, Case{-4, 1}, Case{INT16_MAX, 3}}) {
         int16_t page = c.asked;
-        ASSERT_TRUE(m().InitCurMatchShow(page));
+        ASSERT_TRUE(m().listPanel.InitCurMatchShow(page));
         EXPECT_EQ(page, c.shown) << c.asked;
     }
 }
@@ -114,23 +114,23 @@ TEST_F(MatchListPage, PageIsKeptWithinTheList) {
 // Page 3 of twelve rows shows rows 11 and 12 in the first two slots; the
 // arrows stay on at the last page.
 TEST_F(MatchListPage, TwelveRowsOnThreePages) {
-    MatchPanels& p = TwelveRuns();
+    MatchFeatures p = TwelveRuns();
     int16_t page = 7;
-    ASSERT_TRUE(m().InitCurMatchShow(page));
+    ASSERT_TRUE(m().listPanel.InitCurMatchShow(page));
     EXPECT_EQ(page, 3);
     EXPECT_EQ(m().book.ListPage(), 3);
     for (int k = 0; k < LIST_ROWS; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(p.ImgMatch[k]->Visible(), k < 2);
-        EXPECT_EQ(p.ImgMatch[k]->Picture(), 522);
+        EXPECT_EQ(p.list.ImgMatch[k]->Visible(), k < 2);
+        EXPECT_EQ(p.list.ImgMatch[k]->Picture(), 522);
         EXPECT_EQ(m().book.SlotRow(k), k < 2 ? 11 + k : 0);
-        EXPECT_EQ(p.LblMathStart[k]->Caption(), k < 2 ? std::to_string(20 + k) + ":00:00" : "");
+        EXPECT_EQ(p.list.LblMathStart[k]->Caption(), k < 2 ? std::to_string(20 + k) + ":00:00" : "");
     }
     EXPECT_EQ(m().book.SlotRow(0), 11);
-    EXPECT_EQ(p.LblshowPage[0]->Caption(), "3/3");
+    EXPECT_EQ(p.list.LblshowPage->Caption(), "3/3");
     EXPECT_EQ(m().book.ListPages(), 3);
-    EXPECT_TRUE(p.LblshowPage[0]->Visible());
-    for (const auto& [arrow, picture] : {std::pair{p.ImgUppage[0].get(), 535}, std::pair{p.ImgDownpage[0].get(), 538}}) {
+    EXPECT_TRUE(p.list.LblshowPage->Visible());
+    for (const auto& [arrow, picture] : {std::pair{p.list.ImgUppage.get(), 535}, std::pair{p.list.ImgDownpage.get(), 538}}) {
         EXPECT_TRUE(arrow->Visible() && arrow->Enabled()) << arrow->Name();
         EXPECT_EQ(arrow->Picture(), picture);
         EXPECT_EQ(arrow->Tag, "0");
@@ -139,12 +139,12 @@ TEST_F(MatchListPage, TwelveRowsOnThreePages) {
     // The clock counts the rows down only while the panel is open on a page
     // that has rows.
     const auto clock_steps_rows = [&] {
-        p.LblMathLeft[0]->SetCaption("");
-        m().CountDownListPage("09:00:00");
-        return !p.LblMathLeft[0]->Caption().empty();
+        p.list.LblMathLeft[0]->SetCaption("");
+        m().listPanel.CountDownListPage("09:00:00");
+        return !p.list.LblMathLeft[0]->Caption().empty();
     };
     EXPECT_FALSE(clock_steps_rows());
-    p.Pic_matchDetail->SetVisible(true);
+    p.list.Pic_matchDetail->SetVisible(true);
     EXPECT_TRUE(clock_steps_rows());
     m().book.CurMatchShowNum = 10;
     EXPECT_FALSE(clock_steps_rows());
@@ -154,25 +154,25 @@ TEST_F(MatchListPage, TwelveRowsOnThreePages) {
 }
 
 TEST_F(MatchListPage, OnePageHasNoArrows) {
-    MatchPanels& p = TwelveRuns();
+    MatchFeatures p = TwelveRuns();
     int16_t page = 2;
-    ASSERT_TRUE(m().InitCurMatchShow(page));
+    ASSERT_TRUE(m().listPanel.InitCurMatchShow(page));
     m().book.CurMatchShowNum = 5;
-    ASSERT_TRUE(m().InitCurMatchShow(page));
+    ASSERT_TRUE(m().listPanel.InitCurMatchShow(page));
     EXPECT_EQ(page, 1);
-    EXPECT_EQ(p.LblshowPage[0]->Caption(), "1/1");
-    EXPECT_FALSE(p.LblshowPage[0]->Visible());
-    for (const auto& [arrow, picture] : {std::pair{p.ImgUppage[0].get(), 537}, std::pair{p.ImgDownpage[0].get(), 540}}) {
+    EXPECT_EQ(p.list.LblshowPage->Caption(), "1/1");
+    EXPECT_FALSE(p.list.LblshowPage->Visible());
+    for (const auto& [arrow, picture] : {std::pair{p.list.ImgUppage.get(), 537}, std::pair{p.list.ImgDownpage.get(), 540}}) {
         EXPECT_FALSE(arrow->Visible() || arrow->Enabled()) << arrow->Name();
         EXPECT_EQ(arrow->Picture(), picture);
     }
-    for (int k = 0; k < LIST_ROWS; ++k) EXPECT_TRUE(p.ImgMatch[k]->Visible()) << k;
+    for (int k = 0; k < LIST_ROWS; ++k) EXPECT_TRUE(p.list.ImgMatch[k]->Visible()) << k;
 
     // An empty list clears the rows and the page.
     m().book.CurMatchShowNum = 0;
-    EXPECT_FALSE(m().InitCurMatchShow(page));
+    EXPECT_FALSE(m().listPanel.InitCurMatchShow(page));
     EXPECT_EQ(m().book.ListPage(), 0);
-    EXPECT_FALSE(p.ImgMatch[0]->Visible());
+    EXPECT_FALSE(p.list.ImgMatch[0]->Visible());
     EXPECT_EQ(m().book.SlotRow(0), 0);
 }
 
@@ -182,11 +182,11 @@ TEST_F(MatchListPage, ButtonsTakeTheLastMatchName) {
     AddType(5, "周赛");
     AddMatch(3, "20:00:00");
     AddMatch(5, "21:00:00");
-    MatchPanels& p = LayOut();
+    MatchFeatures p = LayOut();
     int16_t page = 1;
-    ASSERT_TRUE(m().InitCurMatchShow(page));
-    EXPECT_EQ(U(p.ImgShowMatch->iCaption()), "Tolvane周赛");
-    EXPECT_EQ(U(p.ImgMatchListName->iCaption()), "周赛");
+    ASSERT_TRUE(m().listPanel.InitCurMatchShow(page));
+    EXPECT_EQ(U(p.buttons.ImgShowMatch->iCaption()), "Tolvane周赛");
+    EXPECT_EQ(U(p.list.ImgMatchListName->iCaption()), "周赛");
 }
 
 // A run's time left and entrants show while it waits or runs and has time
@@ -212,16 +212,16 @@ TEST_F(MatchListPage, RunLines) {
         run.LeftTime = c.left;
         run.SignNum = 12;
     }
-    MatchPanels& p = LayOut();
+    MatchFeatures p = LayOut();
     int16_t page = 1;
-    ASSERT_TRUE(m().InitCurMatchShow(page));
+    ASSERT_TRUE(m().listPanel.InitCurMatchShow(page));
     for (int k = 0; k < LIST_ROWS; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(Caption(p.LblMathLeft[k]), cases[k].left_text);
-        EXPECT_EQ(Caption(p.LblMathNum[k]), cases[k].entrants);
-        EXPECT_EQ(Caption(p.LblMathName[k]), "Tolvane日赛");
-        EXPECT_EQ(p.LblMathName[k]->Tag, "3");
-        EXPECT_TRUE(p.LblMathLeft[k]->Visible());
+        EXPECT_EQ(Caption(p.list.LblMathLeft[k]), cases[k].left_text);
+        EXPECT_EQ(Caption(p.list.LblMathNum[k]), cases[k].entrants);
+        EXPECT_EQ(Caption(p.list.LblMathName[k]), "Tolvane日赛");
+        EXPECT_EQ(p.list.LblMathName[k]->Tag, "3");
+        EXPECT_TRUE(p.list.LblMathLeft[k]->Visible());
     }
 }
 
@@ -236,24 +236,24 @@ TEST_F(MatchListPage, ResultCardPrizeOfThePlace) {
                          Case{1, "500金币"}, Case{12, "5金币"}, Case{11, "无"}, Case{2, "无"}, Case{0, "无"}}) {
         SCOPED_TRACE(c.place);
         m().initMatchData();
-        MatchPanels& p = FinishedRun("19:00:00", c.place);
-        EXPECT_EQ(Caption(p.LblInfoLMatch[3]), "第" + std::to_string(c.place) + "名");
-        EXPECT_EQ(Caption(p.LblInfoLMatch[4]), c.prize);
+        MatchFeatures p = FinishedRun("19:00:00", c.place);
+        EXPECT_EQ(Caption(p.list.LblInfoLMatch[3]), "第" + std::to_string(c.place) + "名");
+        EXPECT_EQ(Caption(p.list.LblInfoLMatch[4]), c.prize);
     }
 }
 
 TEST_F(MatchListPage, ResultCardLines) {
-    MatchPanels& p = FinishedRun("19:00:00", 3);
-    EXPECT_TRUE(p.LMatchShow->Visible());
-    EXPECT_EQ(p.LMatchShow->Left(), p.ImgMatch[0]->Left());
-    EXPECT_EQ(p.LMatchShow->Top(), p.ImgMatch[0]->Top());
+    MatchFeatures p = FinishedRun("19:00:00", 3);
+    EXPECT_TRUE(p.list.LMatchShow->Visible());
+    EXPECT_EQ(p.list.LMatchShow->Left(), p.list.ImgMatch[0]->Left());
+    EXPECT_EQ(p.list.LMatchShow->Top(), p.list.ImgMatch[0]->Top());
     const char* lines[] = {"Tolvane周赛", "19:00:00", "已结束", "第3名", "50金币", "东风", "100金币"};
     for (int i = 0; i < 7; ++i) {
-        EXPECT_EQ(Caption(p.LblInfoLMatch[i]), lines[i]) << i;
-        EXPECT_TRUE(p.LblInfoLMatch[i]->Visible()) << i;
+        EXPECT_EQ(Caption(p.list.LblInfoLMatch[i]), lines[i]) << i;
+        EXPECT_TRUE(p.list.LblInfoLMatch[i]->Visible()) << i;
     }
-    EXPECT_EQ(p.LblInfoLMatch[0]->Tag, "5");
-    EXPECT_EQ(p.LblInfoLMatch[1]->Tag, "1");
+    EXPECT_EQ(p.list.LblInfoLMatch[0]->Tag, "5");
+    EXPECT_EQ(p.list.LblInfoLMatch[1]->Tag, "1");
     // The card's row slot keeps no run lines.
     EXPECT_EQ(m().book.SlotRow(0), 0);
 }
@@ -261,11 +261,11 @@ TEST_F(MatchListPage, ResultCardLines) {
 // A champion notice for another run than the one that ended last: the
 // player did not take part in it.
 TEST_F(MatchListPage, ResultCardOfAnotherRun) {
-    MatchPanels& p = FinishedRun("18:00:00", 3);
-    EXPECT_EQ(Caption(p.LblInfoLMatch[1]), "18:00:00");
-    EXPECT_EQ(Caption(p.LblInfoLMatch[3]), "未参赛");
-    EXPECT_EQ(Caption(p.LblInfoLMatch[4]), "未参赛");
-    EXPECT_EQ(Caption(p.LblInfoLMatch[5]), "东风");
+    MatchFeatures p = FinishedRun("18:00:00", 3);
+    EXPECT_EQ(Caption(p.list.LblInfoLMatch[1]), "18:00:00");
+    EXPECT_EQ(Caption(p.list.LblInfoLMatch[3]), "未参赛");
+    EXPECT_EQ(Caption(p.list.LblInfoLMatch[4]), "未参赛");
+    EXPECT_EQ(Caption(p.list.LblInfoLMatch[5]), "东风");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the automatic sign-up window, on the match table, the list panel, the
 // system-message box and the banner.
 #include "connection/channel_commands.h"
+#include "match_features.h"
 #include "match_frames.h"
 #include "platform/runtime_error.h"
 #include "test_client.h"
@@ -65,13 +66,13 @@ protected:
     }
 
     // The list panel open on page 2 (display rows 6 and 7), its detail on row 7.
-    MatchPanels& OpenOnPageTwo() {
+    MatchFeatures OpenOnPageTwo() {
         t.client->mainForm.Show();
         m().initMatchUI();
-        MatchPanels& p = *m().Panels();
-        m().ImgShowMatch_MouseDown();
-        m().ImgDownpage_Click(0);
-        m().MatchRow_Click(1);
+        MatchFeatures p = FeaturesOf(m());
+        m().buttons.ImgShowMatch_MouseDown();
+        m().listPanel.ImgDownpage_Click();
+        m().listPanel.MatchRow_Click(1);
         EXPECT_EQ(m().book.DetailRow(), 7);
         return p;
     }
@@ -98,7 +99,7 @@ TEST_F(MatchNotices, EntrantsGoToTheRunTheyName) {
 // With the list open the page shown is rebuilt and the detail goes to the
 // page's first row; closed, only the tables change.
 TEST_F(MatchNotices, EntrantsRebuildTheOpenPage) {
-    MatchPanels& p = OpenOnPageTwo();
+    OpenOnPageTwo();
     Receive(Entrants(7, At(20, 0, 7), 3, 0));
     EXPECT_EQ(m().book.ListPage(), 2);
     EXPECT_EQ(m().book.DetailRow(), 6);
@@ -116,7 +117,7 @@ TEST_F(MatchNotices, JadeBaseChangesOnlyTheCurrentRunsPrizes) {
     Receive(JadeBase(4, At(20, 0, 4), 60));
     EXPECT_TRUE(Match(4).Prize.empty());
 
-    MatchPanels& p = OpenOnPageTwo();
+    OpenOnPageTwo();
     Receive(JadeBase(7, At(20, 0, 7), 60));
     EXPECT_EQ(FirstReward(7), "100金币+30个翡翠");
     EXPECT_EQ(m().book.DetailRow(), 6);

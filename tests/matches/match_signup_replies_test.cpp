@@ -2,6 +2,7 @@
 // player's own registrations, on the match table and the readiness flags;
 // and the order of start texts they rely on.
 #include "connection/channel_commands.h"
+#include "match_features.h"
 #include "match_frames.h"
 #include "matches/start_texts.h"
 #include "test_client.h"
@@ -234,8 +235,8 @@ TEST_F(SignUpReplies, TwentyNinthRegistrationRaises) {
     EXPECT_EQ(m().book.CurMatchShowNum, 0) << "the list page is not built";
 }
 
-std::array<Control*, 3> Buttons(MatchPanels& p) {
-    return {p.ImgShowMatch.get(), p.ImgOpenMatchBtn.get(), p.ImgShowSort.get()};
+std::array<Control*, 3> Buttons(MatchFeatures p) {
+    return {p.buttons.ImgShowMatch.get(), p.buttons.ImgOpenMatchBtn.get(), p.buttons.ImgShowSort.get()};
 }
 
 // The registrations bring out the match button and its toggle, and the
@@ -243,15 +244,15 @@ std::array<Control*, 3> Buttons(MatchPanels& p) {
 // it; a reply before the list page puts all three away.
 TEST_F(SignUpReplies, ButtonsComeWithTheListPageAndGoWithTheChannel) {
     m().initMatchUI();
-    MatchPanels& p = *m().Panels();
-    p.ImgOpenMatchBtn->Tag = "1";
+    MatchFeatures p = FeaturesOf(m());
+    p.buttons.ImgOpenMatchBtn->Tag = "1";
     Receive(Mine({{7, At(10), 2}, {8, At(11), 2}}));
     for (Control* button : Buttons(p)) {
         EXPECT_TRUE(button->Visible()) << button->Name();
         EXPECT_TRUE(button->Enabled()) << button->Name();
     }
-    EXPECT_EQ(p.ImgOpenMatchBtn->Picture(), 564);
-    EXPECT_EQ(p.ImgOpenMatchBtn->Tag, "0");
+    EXPECT_EQ(p.buttons.ImgOpenMatchBtn->Picture(), 564);
+    EXPECT_EQ(p.buttons.ImgOpenMatchBtn->Tag, "0");
     EXPECT_EQ(m().book.RankedMatchId(), 7) << "the first run under way keeps the ranking panel";
 
     // The list read, its page not shown.

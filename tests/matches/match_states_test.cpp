@@ -19,7 +19,7 @@ protected:
         run.LChampName = "champ";
         run.CLastFlg = -1;
         m().list_state.ListRead();
-        p = &LayOut();
+        p.emplace(LayOut());
         ClearSysLines();
     }
     MatchRecord& Run() { return m().book.CurMatch[1]; }
@@ -29,9 +29,9 @@ protected:
     }
     // The ranking panel open on a run with its countdown line showing.
     void OpenRankingPanel() {
-        p->Pic_sortDetail->SetVisible(true);
-        p->LblSortInfo[3]->SetVisible(true);
-        p->ImgRefresh->Tag = "2";
+        p->ranking.Pic_sortDetail->SetVisible(true);
+        p->ranking.LblSortInfo[3]->SetVisible(true);
+        p->ranking.ImgRefresh->Tag = "2";
         m().g_rank_refresh_tick = 99;
     }
 
@@ -51,16 +51,16 @@ protected:
         EXPECT_EQ(Run().CMstate, 0);
         EXPECT_EQ(m().g_match_state_last, 2);
         EXPECT_EQ(Run().SortList.size(), 2u);
-        EXPECT_TRUE(p->ImgShowSort->Visible());
+        EXPECT_TRUE(p->buttons.ImgShowSort->Visible());
         EXPECT_EQ(m().book.RankedMatchId(), 7);
-        EXPECT_FALSE(p->ImgRefresh->Visible());
-        EXPECT_FALSE(p->ImgRefresh->Enabled());
+        EXPECT_FALSE(p->ranking.ImgRefresh->Visible());
+        EXPECT_FALSE(p->ranking.ImgRefresh->Enabled());
         EXPECT_EQ(m().g_rank_refresh_tick, 0u);
-        EXPECT_FALSE(p->LblSortInfo[3]->Visible());
+        EXPECT_FALSE(p->ranking.LblSortInfo[3]->Visible());
         EXPECT_EQ(SysLines(), (std::vector<std::string>{"20:00:00比赛结束了！", "服务器通知"}));
     }
 
-    MatchPanels* p = nullptr;
+    std::optional<MatchFeatures> p;
 };
 
 TEST_F(MatchStates, StartWithoutThePlayerTakesTheRunOffTheList) {
@@ -72,7 +72,7 @@ TEST_F(MatchStates, StartWithoutThePlayerTakesTheRunOffTheList) {
     EXPECT_EQ(Run().ActTick, 0u);
     EXPECT_EQ(Run().CLastFlg, 0);
     EXPECT_EQ(Run().LStratTime + Run().LChampName, "");
-    EXPECT_FALSE(p->ImgShowSort->Visible());
+    EXPECT_FALSE(p->buttons.ImgShowSort->Visible());
     EXPECT_EQ(SysLines(), (std::vector<std::string>{"20:00:00比赛开始了！", "服务器通知"}));
 }
 
@@ -88,15 +88,15 @@ TEST_F(MatchStates, StartWithThePlayerResetsAndClosesTheRankingPanel) {
     EXPECT_EQ(Run().EndStratTime, "");
     EXPECT_EQ(Run().EndPrize.size(), 1u);
     EXPECT_EQ(Run().SortList.size(), 1u);
-    EXPECT_TRUE(p->ImgShowSort->Visible());
-    EXPECT_TRUE(p->ImgShowSort->Enabled());
+    EXPECT_TRUE(p->buttons.ImgShowSort->Visible());
+    EXPECT_TRUE(p->buttons.ImgShowSort->Enabled());
     EXPECT_EQ(m().book.RankedMatchId(), 7);
-    EXPECT_EQ(p->ImgRefresh->Tag, "0");
-    EXPECT_TRUE(p->ImgRefresh->Visible());
-    EXPECT_TRUE(p->ImgRefresh->Enabled());
+    EXPECT_EQ(p->ranking.ImgRefresh->Tag, "0");
+    EXPECT_TRUE(p->ranking.ImgRefresh->Visible());
+    EXPECT_TRUE(p->ranking.ImgRefresh->Enabled());
     EXPECT_EQ(m().g_rank_refresh_tick, 0u);
-    EXPECT_EQ(p->LblSortTime->Caption(), "20:00:00");
-    EXPECT_FALSE(p->Pic_sortDetail->Visible());
+    EXPECT_EQ(p->ranking.LblSortTime->Caption(), "20:00:00");
+    EXPECT_FALSE(p->ranking.Pic_sortDetail->Visible());
 }
 
 TEST_F(MatchStates, EndWithoutANextRunLeavesTheListEmpty) {
@@ -129,7 +129,7 @@ TEST_F(MatchStates, CancelDropsTheRunAndItsRanking) {
     Run().EndStratTime = "18:00:00";
     Run().SortList = {{}, {"a", 5}};
     Run().NextTime = "22:00:00";
-    m().ShowRankingButton(7);
+    m().buttons.ShowRankingButton(7);
     OpenRankingPanel();
     Receive(3);
     EXPECT_EQ(Run().EndStratTime, "");
@@ -137,29 +137,29 @@ TEST_F(MatchStates, CancelDropsTheRunAndItsRanking) {
     EXPECT_EQ(Run().SignNum, 0);
     EXPECT_EQ(Run().StratTime, "22:00:00");
     EXPECT_EQ(m().g_match_state_last, 3);
-    EXPECT_FALSE(p->ImgShowSort->Visible());
-    EXPECT_FALSE(p->ImgShowSort->Enabled());
-    EXPECT_FALSE(p->Pic_sortDetail->Visible());
-    EXPECT_FALSE(p->ImgRefresh->Visible());
+    EXPECT_FALSE(p->buttons.ImgShowSort->Visible());
+    EXPECT_FALSE(p->buttons.ImgShowSort->Enabled());
+    EXPECT_FALSE(p->ranking.Pic_sortDetail->Visible());
+    EXPECT_FALSE(p->ranking.ImgRefresh->Visible());
     EXPECT_EQ(SysLines(), (std::vector<std::string>{"服务器通知"}));
 }
 
 // Without a next run the cancelled run leaves the list, its sign-up button
 // with it, until the next run is announced.
 TEST_F(MatchStates, CancelWithoutANextRunLeavesTheListUntilTheNextRun) {
-    p->Pic_matchDetail->SetVisible(true);
+    p->list.Pic_matchDetail->SetVisible(true);
     Run().CLastFlg = 0;
     Receive(3);
     EXPECT_EQ(Run().StratTime, "");
     EXPECT_EQ(m().book.CurMatchShowNum, 0);
-    EXPECT_FALSE(p->ImgSign->Visible());
+    EXPECT_FALSE(p->list.ImgSign->Visible());
 
     m().MatchMsgDecode(FrameReader(MatchFrame(CMD_MATCH_NEXT).U32(16, 7).U32(20, At(22)).U32(24, 1800)));
     EXPECT_EQ(Run().StratTime, "22:00:00");
     EXPECT_EQ(Run().StratSecs, int32_t(At(22)));
     ASSERT_EQ(m().book.CurMatchShowNum, 1);
     EXPECT_EQ(m().book.CurMatchShow[1].StratTime, "22:00:00");
-    EXPECT_TRUE(p->ImgSign->Visible());
+    EXPECT_TRUE(p->list.ImgSign->Visible());
 }
 
 // A cancel that comes while the ranking panel zooms open for its run closes
@@ -167,16 +167,16 @@ TEST_F(MatchStates, CancelWithoutANextRunLeavesTheListUntilTheNextRun) {
 TEST_F(MatchStates, CancelDuringTheRankingPanelsZoomClosesIt) {
     Run().SignFlg = 1;
     Run().CMstate = 1;
-    m().ShowRankingButton(7);
+    m().buttons.ShowRankingButton(7);
     int waits = 0;
     tc.clock.during_wait = [&] {
         if (++waits == 40) Receive(3);
     };
-    m().ImgShowSort_MouseDown();
+    m().buttons.ImgShowSort_MouseDown();
     tc.clock.during_wait = nullptr;
     ASSERT_GE(waits, 40);
-    EXPECT_FALSE(p->ImgShowSort->Visible());
-    EXPECT_FALSE(p->Pic_sortDetail->Visible());
+    EXPECT_FALSE(p->buttons.ImgShowSort->Visible());
+    EXPECT_FALSE(p->ranking.Pic_sortDetail->Visible());
 }
 
 // A state no run goes to, or a notice for another run, changes no more than

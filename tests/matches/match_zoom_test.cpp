@@ -1,5 +1,6 @@
 // The zoom of a match panel: where it ends, how long it takes on the clock,
 // and the leaving flag ending it.
+#include "matches/match_zoom.h"
 #include "test_client.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ struct ZoomFixture {
 TEST(MatchZoom, EndsAtFullSizeAtTheEndPlaceAfterTenSteps) {
     ZoomFixture z;
     const uint64_t begun = z.t.clock.ms;
-    z.m.ZoomShowPicture(z.panel, 620, 400, 202.5f, 184.25f, 3, 230);
+    ZoomShowPicture(*z.t.client, z.panel, 620, 400, 202.5f, 184.25f, 3, 230);
     EXPECT_TRUE(z.panel.Visible());
     EXPECT_EQ(z.panel.Width(), 620);
     EXPECT_EQ(z.panel.Height(), 400);
@@ -32,7 +33,7 @@ TEST(MatchZoom, LeavingFlagHidesThePanel) {
     ZoomFixture z;
     z.panel.SetVisible(true);
     z.m.SetLeavingByExitDialog(true);
-    z.m.ZoomShowPicture(z.panel, 620, 400, 202, 184, 3, 230);
+    ZoomShowPicture(*z.t.client, z.panel, 620, 400, 202, 184, 3, 230);
     EXPECT_FALSE(z.panel.Visible());
     EXPECT_FLOAT_EQ(static_cast<float>(z.panel.Width()), 62);
     EXPECT_FLOAT_EQ(static_cast<float>(z.panel.Height()), 40);

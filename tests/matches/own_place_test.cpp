@@ -15,7 +15,7 @@ protected:
         run.Prize = {Prize("第1名", "100金币"), Prize("第2名", "50金币"), Prize("第3名", "20金币"),
                      Prize("第4-10名", "5金币")};
         m().list_state.ListRead();
-        p = &LayOut();
+        p.emplace(LayOut());
         ClearSysLines();
     }
     MatchRecord& Run() { return m().book.CurMatch[1]; }
@@ -25,16 +25,16 @@ protected:
     }
     // Place, score and points behind the leader as the panel shows them.
     std::vector<std::string> Figures() {
-        return {U(p->LblSortInfo[0]->Caption()), p->LblSortInfo[1]->Caption(), p->LblSortInfo[2]->Caption()};
+        return {U(p->ranking.LblSortInfo[0]->Caption()), p->ranking.LblSortInfo[1]->Caption(), p->ranking.LblSortInfo[2]->Caption()};
     }
 
-    MatchPanels* p = nullptr;
+    std::optional<MatchFeatures> p;
 };
 
 TEST_F(OwnPlace, PlaceDuringTheRunKeepsTheLastKnownPlace) {
     Receive(CMD_MATCH_PLACE, 0, 40);
     EXPECT_EQ(Figures(), (std::vector<std::string>{"无排名", "40", "0"}));
-    EXPECT_TRUE(p->ImgShowSort->Visible());
+    EXPECT_TRUE(p->buttons.ImgShowSort->Visible());
     EXPECT_EQ(m().book.RankedMatchId(), 7);
     Run().SortList = {{}, {"lead", 500}};
     Receive(CMD_MATCH_PLACE, 4, 320);
@@ -49,7 +49,7 @@ TEST_F(OwnPlace, PlaceDuringTheRunKeepsTheLastKnownPlace) {
     // A place past the entrants is shown as the server gives it.
     Receive(CMD_MATCH_PLACE, 20, 1);
     EXPECT_EQ(Figures()[0], "20/12");
-    for (int k = 0; k < 3; ++k) EXPECT_TRUE(p->LblSortInfo[k]->Visible());
+    for (int k = 0; k < 3; ++k) EXPECT_TRUE(p->ranking.LblSortInfo[k]->Visible());
     EXPECT_TRUE(SysLines().empty());
 }
 
@@ -57,7 +57,7 @@ TEST_F(OwnPlace, PlaceDuringTheRunKeepsTheLastKnownPlace) {
 // button is out for another match.
 TEST_F(OwnPlace, TheRankingPanelFollowsTheLastReport) {
     AddMatch(8, "20:00:00");
-    m().ShowRankingButton(7);
+    m().buttons.ShowRankingButton(7);
     m().MatchMsgDecode(FrameReader(MatchFrame(CMD_MATCH_PLACE).U32(16, 8).U32(20, At(20)).U32(24, 2).U32(28, 9)));
     EXPECT_EQ(m().book.RankedMatchId(), 8);
     EXPECT_EQ(m().book.CurMatch[2].match_sort, 2);
@@ -94,24 +94,24 @@ TEST_F(OwnPlace, MalformedPrizeRowsNeverMatch) {
 }
 
 TEST_F(OwnPlace, FinalResultEndsTheRefreshAndFillsTheResultCard) {
-    p->Pic_sortDetail->SetVisible(true);
-    p->ImgRefresh->SetVisible(true);
-    p->ImgRefresh->SetEnabled(true);
+    p->ranking.Pic_sortDetail->SetVisible(true);
+    p->ranking.ImgRefresh->SetVisible(true);
+    p->ranking.ImgRefresh->SetEnabled(true);
     m().g_rank_refresh_tick = 99;
     Receive(CMD_MATCH_FINAL, 2, 10);
-    EXPECT_FALSE(p->ImgRefresh->Visible());
-    EXPECT_FALSE(p->ImgRefresh->Enabled());
+    EXPECT_FALSE(p->ranking.ImgRefresh->Visible());
+    EXPECT_FALSE(p->ranking.ImgRefresh->Enabled());
     EXPECT_EQ(m().g_rank_refresh_tick, 0u);
-    EXPECT_EQ(U(p->LblInfoLMatch[4]->Caption()), "无");
-    p->LblInfoLMatch[4]->SetCaption("x");
+    EXPECT_EQ(U(p->list.LblInfoLMatch[4]->Caption()), "无");
+    p->list.LblInfoLMatch[4]->SetCaption("x");
     Receive(CMD_MATCH_FINAL, 2, 10);
-    EXPECT_EQ(p->LblInfoLMatch[4]->Caption(), "x");
+    EXPECT_EQ(p->list.LblInfoLMatch[4]->Caption(), "x");
 }
 
 TEST_F(OwnPlace, ReportsForAnotherRunOrBeforeTheListAreDropped) {
     Receive(CMD_MATCH_FINAL, 3, 10, At(21));
     EXPECT_EQ(Run().match_sort, 0);
-    EXPECT_FALSE(p->ImgShowSort->Visible());
+    EXPECT_FALSE(p->buttons.ImgShowSort->Visible());
     m().list_state.SwitchOff();
     Receive(CMD_MATCH_PLACE, 3, 10);
     EXPECT_EQ(Run().match_sort, 0);

@@ -59,7 +59,7 @@ TEST_P(RankingPage, PagesAndLines) {
     SortDrawing pic = OwnDrawing();
     std::string page, pages, caption;
     int16_t start = c.start;
-    EXPECT_EQ(Matches::DrawSortList(pic, Ranking(c.places), page, pages, caption, start), c.more_pages);
+    EXPECT_EQ(RankingPanel::DrawSortList(pic, Ranking(c.places), page, pages, caption, start), c.more_pages);
     EXPECT_EQ(page, c.page);
     EXPECT_EQ(pages, c.pages);
     EXPECT_EQ(caption, std::string(c.page) + "/" + c.pages);
@@ -84,7 +84,7 @@ TEST(RankingPage, PlaceColours) {
     list[4] = {};
     std::string page, pages, caption;
     int16_t start = 1;
-    Matches::DrawSortList(pic, list, page, pages, caption, start);
+    RankingPanel::DrawSortList(pic, list, page, pages, caption, start);
     const std::vector<QColor> colours{FIRST, SECOND, THIRD, LATER, LATER};
     for (int line = 1; line <= 5; ++line)
         for (int column = 0; column < 3; ++column) {
@@ -107,7 +107,7 @@ TEST(RankingPage, LongNicknameStaysInItsColumn) {
         list[2].Nick = nick;
         std::string page, pages, caption;
         int16_t start = 1;
-        Matches::DrawSortList(pic, list, page, pages, caption, start);
+        RankingPanel::DrawSortList(pic, list, page, pages, caption, start);
         return pic.surface.copy(COLUMNS[2], TOP + ROW * 2, COLUMNS[3] - COLUMNS[2], ROW);
     };
     const std::string longest(32, '\xB0');  // 16 characters, the most a nickname holds
@@ -120,11 +120,11 @@ TEST(RankingPage, EmptyRankingClearsAndKeepsTheOutputs) {
     SortDrawing pic = OwnDrawing();
     std::string page = "a", pages = "b", caption = "c";
     int16_t start = 7;
-    Matches::DrawSortList(pic, Ranking(12), page, pages, caption, start);
+    RankingPanel::DrawSortList(pic, Ranking(12), page, pages, caption, start);
     ASSERT_TRUE(LineShown(pic, 1));
     page = "a", pages = "b", caption = "c", start = 7;
     for (const std::vector<RankEntry>& empty : {std::vector<RankEntry>{}, std::vector<RankEntry>(1)}) {
-        EXPECT_FALSE(Matches::DrawSortList(pic, empty, page, pages, caption, start));
+        EXPECT_FALSE(RankingPanel::DrawSortList(pic, empty, page, pages, caption, start));
         EXPECT_EQ(pic.surface, pic.background);
         EXPECT_EQ(page + pages + caption, "abc");
         EXPECT_EQ(start, 7);

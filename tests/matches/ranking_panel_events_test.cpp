@@ -1,6 +1,7 @@
 // The ranking panel as the player works it: opening with the request and its
 // cool-down, the refresh, paging through the places held, closing.
 #include "connected_client.h"
+#include "match_features.h"
 #include "connection/channel_commands.h"
 #include "game_server.h"
 #include "platform/gbk.h"
@@ -20,8 +21,8 @@ protected:
         ASSERT_TRUE(s.LogIn());
         s.t.client->mainForm.Show();
         m.initMatchUI();
-        p = m.Panels();
-        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(m.buttons.LaidOut());
+        p.emplace(FeaturesOf(m));
         MatchTypeRecord type;
         type.TypeId = MATCH_ID;
         type.TypeRule = gbk::FromUtf8("打满八局");
@@ -47,42 +48,42 @@ protected:
         return s.Received(CMD_MATCH_RANKING);
     }
     size_t RankingRequests() { return RankingFrames().size(); }
-    std::string Pages() const { return p->LblshowPage[1]->Caption(); }
+    std::string Pages() const { return p->ranking.LblshowPage->Caption(); }
     // A left click on the control, its handler run from the event loop.
     static void Click(Control& control) {
         QTest::mouseClick(control.Widget(), Qt::LeftButton, {}, QPoint(3, 3));
         QCoreApplication::processEvents();
     }
-    bool RefreshWaiting() const { return p->ImgRefresh->Tag == "2" && !p->ImgRefresh->Enabled(); }
+    bool RefreshWaiting() const { return p->ranking.ImgRefresh->Tag == "2" && !p->ranking.ImgRefresh->Enabled(); }
 
     ConnectedClient s;
     Matches& m = s.t.client->matches;
-    MatchPanels* p = nullptr;
+    std::optional<MatchFeatures> p;
 };
 
 // The first opening asks for the ranking (bytes 16-19 the match id) and
 // starts the cool-down; reopening within it asks nothing and still shows the
 // refresh waiting; the list panel gives way and the first page is shown.
 TEST_F(RankingPanel, OpeningAsksOnceWithinTheCoolDown) {
-    p->Pic_matchDetail->SetVisible(true);
-    m.ImgShowSort_MouseDown();
-    EXPECT_TRUE(p->Pic_sortDetail->Visible());
-    EXPECT_FALSE(p->Pic_matchDetail->Visible());
-    EXPECT_FALSE(m.g_ranking_button_busy);
+    p->list.Pic_matchDetail->SetVisible(true);
+    m.buttons.ImgShowSort_MouseDown();
+    EXPECT_TRUE(p->ranking.Pic_sortDetail->Visible());
+    EXPECT_FALSE(p->list.Pic_matchDetail->Visible());
+    EXPECT_FALSE(m.buttons.g_ranking_button_busy);
     EXPECT_EQ(m.g_rank_refresh_tick, 90000u);
-    EXPECT_TRUE(p->ImgRefresh->Visible());
+    EXPECT_TRUE(p->ranking.ImgRefresh->Visible());
     EXPECT_TRUE(RefreshWaiting());
-    EXPECT_EQ(p->LblSortTime->Caption(), "20:00:00");
-    EXPECT_EQ(gbk::ToUtf8(p->LblSortInfo[4]->Caption()), "比赛规则：打满八局");
-    EXPECT_EQ(p->LblSortInfo[2]->Caption(), "99");
-    EXPECT_FALSE(p->LblSortInfo[3]->Visible());
+    EXPECT_EQ(p->ranking.LblSortTime->Caption(), "20:00:00");
+    EXPECT_EQ(gbk::ToUtf8(p->ranking.LblSortInfo[4]->Caption()), "比赛规则：打满八局");
+    EXPECT_EQ(p->ranking.LblSortInfo[2]->Caption(), "99");
+    EXPECT_FALSE(p->ranking.LblSortInfo[3]->Visible());
     EXPECT_EQ(Pages(), "1/3");
-    EXPECT_TRUE(p->ImgDownpage[1]->Visible() && p->ImgDownpage[1]->Enabled());
+    EXPECT_TRUE(p->ranking.ImgDownpage->Visible() && p->ranking.ImgDownpage->Enabled());
 
-    m.ImgShowSort_MouseDown();
-    EXPECT_FALSE(p->Pic_sortDetail->Visible());
+    m.buttons.ImgShowSort_MouseDown();
+    EXPECT_FALSE(p->ranking.Pic_sortDetail->Visible());
     s.t.clock.ms += 15000;
-    m.ImgShowSort_MouseDown();
+    m.buttons.ImgShowSort_MouseDown();
     EXPECT_TRUE(RefreshWaiting());
     const std::vector<Frame> sent = RankingFrames();
     ASSERT_EQ(sent.size(), 1u);
@@ -91,14 +92,14 @@ TEST_F(RankingPanel, OpeningAsksOnceWithinTheCoolDown) {
 
 // A press while the handler runs, or with no ranked match, opens nothing.
 TEST_F(RankingPanel, BusyOrUnknownMatchOpensNothing) {
-    m.g_ranking_button_busy = true;
-    m.ImgShowSort_MouseDown();
-    EXPECT_FALSE(p->Pic_sortDetail->Visible());
-    m.g_ranking_button_busy = false;
+    m.buttons.g_ranking_button_busy = true;
+    m.buttons.ImgShowSort_MouseDown();
+    EXPECT_FALSE(p->ranking.Pic_sortDetail->Visible());
+    m.buttons.g_ranking_button_busy = false;
     for (const int32_t match_id : {0, 999}) {
         m.book.PointRankingAt(match_id);
-        m.ImgShowSort_MouseDown();
-        EXPECT_FALSE(p->Pic_sortDetail->Visible()) << match_id;
+        m.buttons.ImgShowSort_MouseDown();
+        EXPECT_FALSE(p->ranking.Pic_sortDetail->Visible()) << match_id;
     }
     EXPECT_EQ(RankingRequests(), 0u);
 }
@@ -108,26 +109,26 @@ TEST_F(RankingPanel, BusyOrUnknownMatchOpensNothing) {
 TEST_F(RankingPanel, WaitingMatchAsksNothing) {
     Match().CMstate = 0;
     m.g_rank_refresh_tick = 5;
-    m.ImgShowSort_MouseDown();
+    m.buttons.ImgShowSort_MouseDown();
     EXPECT_EQ(m.g_rank_refresh_tick, 0u);
-    EXPECT_FALSE(p->ImgRefresh->Visible());
-    EXPECT_EQ(p->LblSortTime->Caption(), "19:00:00");
-    m.ImgRefresh_Click();
-    m.Pic_sortDetail_KeyDown(27);
-    EXPECT_FALSE(p->Pic_sortDetail->Visible());
+    EXPECT_FALSE(p->ranking.ImgRefresh->Visible());
+    EXPECT_EQ(p->ranking.LblSortTime->Caption(), "19:00:00");
+    m.rankingPanel.ImgRefresh_Click();
+    m.rankingPanel.Pic_sortDetail_KeyDown(27);
+    EXPECT_FALSE(p->ranking.Pic_sortDetail->Visible());
     EXPECT_EQ(RankingRequests(), 0u);
 }
 
 // The disabled refresh takes no click during the cool-down; once the match
 // clock has ended it and put the button back, a click asks again.
 TEST_F(RankingPanel, RefreshWaitsOutTheCoolDown) {
-    m.ImgShowSort_MouseDown();
-    Click(*p->ImgRefresh);
+    m.buttons.ImgShowSort_MouseDown();
+    Click(*p->ranking.ImgRefresh);
     m.g_rank_refresh_tick = 0;
-    p->ImgRefresh->Tag = "0";
-    p->ImgRefresh->SetEnabled(true);
+    p->ranking.ImgRefresh->Tag = "0";
+    p->ranking.ImgRefresh->SetEnabled(true);
     s.t.clock.ms = 200000;
-    Click(*p->ImgRefresh);
+    Click(*p->ranking.ImgRefresh);
     EXPECT_EQ(m.g_rank_refresh_tick, 200000u);
     EXPECT_TRUE(RefreshWaiting());
     EXPECT_EQ(m.book.RankingPage(), 0);
@@ -137,26 +138,26 @@ TEST_F(RankingPanel, RefreshWaitsOutTheCoolDown) {
 // 25 places: 1/3, 2/3, 3/3, no further; back to 2/3. While a requested
 // ranking is on its way (no page) next shows page 1 and previous nothing.
 TEST_F(RankingPanel, PagingStepsThroughThePlacesHeld) {
-    m.ImgShowSort_MouseDown();
-    m.ImgDownpage_Click(1);
+    m.buttons.ImgShowSort_MouseDown();
+    m.rankingPanel.ImgDownpage_Click();
     EXPECT_EQ(Pages(), "2/3");
-    Click(*p->ImgDownpage[1]);
+    Click(*p->ranking.ImgDownpage);
     EXPECT_EQ(Pages(), "3/3");
-    m.ImgDownpage_Click(1);
+    m.rankingPanel.ImgDownpage_Click();
     EXPECT_EQ(m.book.RankingPage(), 3);
-    m.ImgUppage_Click(1);
+    m.rankingPanel.ImgUppage_Click();
     EXPECT_EQ(Pages(), "2/3");
     m.book.ForgetRankingPage();
-    m.ImgUppage_Click(1);
+    m.rankingPanel.ImgUppage_Click();
     EXPECT_EQ(m.book.RankingPage(), 0);
-    m.ImgDownpage_Click(1);
+    m.rankingPanel.ImgDownpage_Click();
     EXPECT_EQ(Pages(), "1/3");
 
     Match().SortList.resize(11);
-    m.ImgShowSort_MouseDown();
-    m.ImgShowSort_MouseDown();
-    EXPECT_FALSE(p->ImgDownpage[1]->Visible());
-    EXPECT_FALSE(p->LblshowPage[1]->Visible());
+    m.buttons.ImgShowSort_MouseDown();
+    m.buttons.ImgShowSort_MouseDown();
+    EXPECT_FALSE(p->ranking.ImgDownpage->Visible());
+    EXPECT_FALSE(p->ranking.LblshowPage->Visible());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Command 79: ranking pages stored in the match, the local player's place
 // found, the open ranking panel brought up to date, and the frame's limits.
 #include "connection/channel_commands.h"
+#include "match_features.h"
 #include "match_frames.h"
 #include "platform/runtime_error.h"
 #include "test_client.h"
@@ -40,8 +41,8 @@ protected:
     void SetUp() override {
         t.client->mainForm.Show();
         m.initMatchUI();
-        p = m.Panels();
-        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(m.buttons.LaidOut());
+        p.emplace(FeaturesOf(m));
         m.list_state.ListRead();
         t.client->dispatch.Detail[0].username = gbk::FromUtf8("我");
         MatchRecord match;
@@ -54,23 +55,23 @@ protected:
     }
     void Receive(const Frame& frame) { m.MatchMsgDecode(FrameReader(frame)); }
     MatchRecord& Match() { return m.book.CurMatch[1]; }
-    std::string Caption(int line) const { return gbk::ToUtf8(p->LblSortInfo[line]->Caption()); }
-    std::string Pages() const { return p->LblshowPage[1]->Caption(); }
+    std::string Caption(int line) const { return gbk::ToUtf8(p->ranking.LblSortInfo[line]->Caption()); }
+    std::string Pages() const { return p->ranking.LblshowPage->Caption(); }
     bool PagingShown() const {
-        return p->ImgUppage[1]->Visible() && p->ImgDownpage[1]->Visible() && p->LblshowPage[1]->Visible();
+        return p->ranking.ImgUppage->Visible() && p->ranking.ImgDownpage->Visible() && p->ranking.LblshowPage->Visible();
     }
 
     TestClient t;
     Matches& m = t.client->matches;
-    MatchPanels* p = nullptr;
+    std::optional<MatchFeatures> p;
 };
 
 // A first page cuts the places held back to its own; the player's own entry
 // gives the place and score lines; the open panel is drawn from place 1.
 TEST_F(RankingReplies, FirstPageCutsTheRankingAndRepaintsTheOpenPanel) {
     Match().SortList.resize(26);
-    p->Pic_sortDetail->SetVisible(true);
-    const QImage before = p->Pic_sortDetail->PictureImage();
+    p->ranking.Pic_sortDetail->SetVisible(true);
+    const QImage before = p->ranking.Pic_sortDetail->PictureImage();
     Receive(RankingPage(1, {{"p1", 500}, {"p2", 400}, {"我", 120}, {"p4", 100}, {"p5", 90}, {"p6", 80}}));
     ASSERT_EQ(Match().SortList.size(), 7u);
     EXPECT_EQ(gbk::ToUtf8(Match().SortList[3].Nick), "我");
@@ -81,19 +82,19 @@ TEST_F(RankingReplies, FirstPageCutsTheRankingAndRepaintsTheOpenPanel) {
     EXPECT_EQ(Caption(0), "3/40");
     EXPECT_EQ(Caption(1), "120");
     EXPECT_EQ(Caption(2), "380");
-    EXPECT_TRUE(p->LblSortInfo[2]->Visible());
-    EXPECT_NE(p->Pic_sortDetail->PictureImage(), before);
+    EXPECT_TRUE(p->ranking.LblSortInfo[2]->Visible());
+    EXPECT_NE(p->ranking.Pic_sortDetail->PictureImage(), before);
     EXPECT_FALSE(PagingShown());
-    EXPECT_TRUE(p->ImgShowSort->Visible());
-    EXPECT_TRUE(p->ImgShowSort->Enabled());
+    EXPECT_TRUE(p->buttons.ImgShowSort->Visible());
+    EXPECT_TRUE(p->buttons.ImgShowSort->Enabled());
 }
 
 // The gap to the leader shows whole however many digits it has: its label
 // grows about its centre.
 TEST_F(RankingReplies, LongGapToTheLeaderShowsWhole) {
-    Label& gap = *p->LblSortInfo[2];
+    Label& gap = *p->ranking.LblSortInfo[2];
     const double centre = gap.Left() + gap.Width() / 2;
-    p->Pic_sortDetail->SetVisible(true);
+    p->ranking.Pic_sortDetail->SetVisible(true);
     Receive(RankingPage(1, {{"p1", 4748401}, {"我", 120}}));
     EXPECT_EQ(Caption(2), "4748281");
     EXPECT_GE(gap.Width(), gap.Widget()->fontMetrics().horizontalAdvance("4748281"));
@@ -103,31 +104,31 @@ TEST_F(RankingReplies, LongGapToTheLeaderShowsWhole) {
 // Pages after the first ten places update only the page count; a page past
 // the places held leaves empty rows between; the page shown stays.
 TEST_F(RankingReplies, LaterPagesOnlyCountThePages) {
-    p->Pic_sortDetail->SetVisible(true);
+    p->ranking.Pic_sortDetail->SetVisible(true);
     Receive(RankingPage(1, Places(1, 6)));
     Receive(RankingPage(7, Places(7, 6)));
     EXPECT_TRUE(PagingShown());
     EXPECT_EQ(Pages(), "1/2");
     EXPECT_EQ(m.book.RankingPage(), 1);
     EXPECT_EQ(Caption(0), "无排名");
-    const QImage page1 = p->Pic_sortDetail->PictureImage();
+    const QImage page1 = p->ranking.Pic_sortDetail->PictureImage();
     Receive(RankingPage(31, Places(31, 2)));
     ASSERT_EQ(Match().SortList.size(), 33u);
     EXPECT_EQ(Match().SortList[20].Nick, "");
     EXPECT_EQ(Match().SortList[32].Nick, "p32");
     EXPECT_EQ(Pages(), "1/4");
     EXPECT_EQ(m.book.RankingPages(), 4);
-    EXPECT_EQ(p->Pic_sortDetail->PictureImage(), page1);
+    EXPECT_EQ(p->ranking.Pic_sortDetail->PictureImage(), page1);
     EXPECT_EQ(Caption(2), "999");
 }
 
 // With the panel closed the page is stored and the button shown, nothing drawn.
 TEST_F(RankingReplies, ClosedPanelStoresAndShowsTheButton) {
-    p->LblSortInfo[0]->SetCaption("x");
+    p->ranking.LblSortInfo[0]->SetCaption("x");
     Receive(RankingPage(1, {{"我", 77}}));
     EXPECT_EQ(Match().match_sort, 1);
-    EXPECT_EQ(p->LblSortInfo[0]->Caption(), "x");
-    EXPECT_TRUE(p->ImgShowSort->Visible());
+    EXPECT_EQ(p->ranking.LblSortInfo[0]->Caption(), "x");
+    EXPECT_TRUE(p->buttons.ImgShowSort->Visible());
 }
 
 // Another run, an unknown match, or no list: nothing is taken, the panel

@@ -79,9 +79,9 @@ bool RankingPanelShot(const QString& path, const std::function<bool(QWidget*, co
     FillRanking(run);
     run.TypeIdx = 2;
     m.book.AllMatch[2].TypeRule = G("打满八局，按积分排名，积分相同时先达到者列前。");
-    m.ShowRankingButton(run.CId);
-    m.ShowRankingFigures(run, run.MyScore);
-    m.ImgShowSort_MouseDown();
+    m.buttons.ShowRankingButton(run.CId);
+    m.rankingPanel.ShowRankingFigures(run, run.MyScore);
+    m.buttons.ImgShowSort_MouseDown();
     return save(tc.client().mainForm.Pic1.Widget(), path);
 }
 
@@ -91,17 +91,16 @@ bool MatchListShot(const QString& path, const std::function<bool(QWidget*, const
     m.initMatchUI();
     FillMatches(m);
     int16_t page = 1;
-    if (!m.InitCurMatchShow(page)) return false;
+    if (!m.listPanel.InitCurMatchShow(page)) return false;
     m.book.CurMatch[3].EndPrize = m.book.AllMatch[3].TypePrize;
     m.book.splitMatchInfo();
-    m.InitCurMatchShow(page);
-    m.ShowMatchDetail(m.book.SlotRow(0));
-    MatchPanels& p = *m.Panels();
-    p.LblServerTime->SetCaption("2026-12-15 20:08:15");
-    m.ShowMatchButtons();
+    m.listPanel.InitCurMatchShow(page);
+    m.listPanel.ShowMatchDetail(m.book.SlotRow(0));
+    m.listPanel.LblServerTime->SetCaption("2026-12-15 20:08:15");
+    m.buttons.ShowMatchButtons();
     MainForm& form = tc.client().mainForm;
-    p.Pic_matchDetail->Move((form.Pic1.Width() - 620) / 2, (form.Pic1.Height() - 400) / 2, 620, 400);
-    p.Pic_matchDetail->SetVisible(true);
-    p.Pic_matchDetail->ZOrder(0);
+    m.listPanel.Pic_matchDetail->Move((form.Pic1.Width() - 620) / 2, (form.Pic1.Height() - 400) / 2, 620, 400);
+    m.listPanel.Pic_matchDetail->SetVisible(true);
+    m.listPanel.Pic_matchDetail->ZOrder(0);
     return save(form.Pic1.Widget(), path);
 }
