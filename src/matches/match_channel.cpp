@@ -1,9 +1,14 @@
 // The match channel: commands 72 to 99 as the dispatcher hands them on.
 #include "app/client.h"
 #include "connection/channel_commands.h"
-#include "platform/http_get.h"
 
-Matches::Matches(Client& client) : client(client), match_clock(client.platform.clock) {}
+Matches::Matches(Client& client) : client(client), list_fetch(client), match_clock(client.platform.clock) {
+    list_fetch.ReadList = [this] {
+        initMatchUI();
+        return GetAllMatch();
+    };
+    list_fetch.ShowDownloadedList = [this] { return ShowDownloadedList(); };
+}
 
 Matches::~Matches() = default;
 
@@ -15,10 +20,7 @@ void Matches::initMatchData() {
     client.shop.ForgetItems();
 
     g_match_state_last = 0;
-    list_state.Reset();
-    g_match_list_url.clear();
-    MatchFileName.clear();
-    Md5_Server.clear();
+    list_fetch.Reset();
 
     g_rank_refresh_tick = 0;
     g_banner_tick = 0;
@@ -60,7 +62,7 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
 }
 
 void Matches::ChannelOffReset() {
-    list_state.SwitchOff();
+    list_fetch.list_state.SwitchOff();
     HideMatchButtons();
 }
 

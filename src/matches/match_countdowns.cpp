@@ -51,17 +51,16 @@ std::string ScoreText(double score) {
 // The first characters of the first type's first reward, or the general
 // promise when the list names none.
 std::string PrizePreview(const Matches& m) {
-    if (m.book.AllMatch.size() > 1) {
-        const std::string reward = m.FirstTypePrize(m.book.AllMatch[1])[1];
+    if (m.book.MatchTypeCount() >= 1) {
+        const std::string reward = m.FirstTypePrize(m.book.MatchTypeAt(1))[1];
         if (!TrimSpaces(reward).empty()) return gbk::Left(reward, PRIZE_PREVIEW_CHARACTERS) + "...";
     }
     return G("奖励丰富");
 }
 
 const MatchRecord* FirstSignedUp(const Matches& m, bool running) {
-    const int16_t rows = std::min<int16_t>(m.book.CurMatchNum, static_cast<int16_t>(m.book.CurMatch.size() - 1));
-    for (int16_t i = 1; i <= rows; ++i) {
-        const MatchRecord& match = m.book.CurMatch[i];
+    for (int16_t i = 1; i <= m.book.CurMatchCount(); ++i) {
+        const MatchRecord& match = m.book.RunAt(i);
         if (match.SignFlg == 1 && (!running || match.CMstate == 1)) return &match;
     }
     return nullptr;
@@ -70,11 +69,10 @@ const MatchRecord* FirstSignedUp(const Matches& m, bool running) {
 }  // namespace
 
 void Matches::CountDownDisplayList(const std::string& now) {
-    const int16_t rows = std::min<int16_t>(book.CurMatchShowNum, static_cast<int16_t>(book.CurMatchShow.size() - 1));
-    for (int16_t i = 1; i <= rows; ++i) {
-        MatchRecord& row = book.CurMatchShow[i];
+    for (int16_t i = 1; i <= book.ShownRows(); ++i) {
+        const MatchRecord& row = book.ShownRunAt(i);
         if (row.StratTime.empty() || row.CLastFlg != 0) continue;
-        row.LeftTime = LeftSecs(row.CMstate, SecondsFromTo(row.StratTime, now).value_or(0), row.Duration);
+        book.SetShownLeftTime(i, LeftSecs(row.CMstate, SecondsFromTo(row.StratTime, now).value_or(0), row.Duration));
         if (row.SignFlg == 1) ShowInfoBox(row);
     }
 }
@@ -141,7 +139,7 @@ bool Matches::CountDownRanking(const std::string& now) {
     if (!p || !p->Pic_sortDetail->Visible()) return false;
     const int16_t i = book.FindCurMatchIndex(book.RankedMatchId());
     if (i < 1) return true;
-    MatchRecord& run = book.CurMatch[i];
+    const MatchRecord& run = book.RunAt(i);
     Label& label = *p->LblSortInfo[3];
     const auto hide = [&label] {
         label.SetCaption("");
@@ -157,7 +155,7 @@ bool Matches::CountDownRanking(const std::string& now) {
         hide();
         return true;
     }
-    run.LeftTime = std::max(Clamped(run.Duration - span), 1);
+    book.SetRunLeftTime(i, std::max(Clamped(run.Duration - span), 1));
     label.SetCaption(G("还有") + TimeNumToStr(run.LeftTime, false));
     label.SetVisible(true);
     return true;
@@ -171,13 +169,14 @@ void Matches::CountDownListPage(const std::string& now) {
     const int page = book.ListPage();
     if (page < 1) return;
     const int first = MatchBook::FirstRowOfPage(page);
-    if (first > book.CurMatchShowNum) return;
-    for (int k = 0; k < LIST_ROWS && first + k <= book.CurMatchShowNum; ++k)
-        CountDownListRow(book.CurMatchShow[first + k], k, now);
+    if (first > book.ShownRows()) return;
+    for (int k = 0; k < LIST_ROWS && first + k <= book.ShownRows(); ++k)
+        CountDownListRow(static_cast<int16_t>(first + k), k, now);
     RequestServerTimeWhenDue();
 }
 
-void Matches::CountDownListRow(MatchRecord& row, int k, const std::string& now) {
+void Matches::CountDownListRow(int16_t shown_row, int k, const std::string& now) {
+    const MatchRecord& row = book.ShownRunAt(shown_row);
     MatchPanels& p = *Panels();
     Label& left = *p.LblMathLeft[k];
     Label& entrants = *p.LblMathNum[k];
@@ -188,7 +187,7 @@ void Matches::CountDownListRow(MatchRecord& row, int k, const std::string& now) 
         entrants.SetCaption("");
         return;
     }
-    row.LeftTime = LeftSecs(row.CMstate, SecondsFromTo(row.StratTime, now).value_or(0), row.Duration);
+    book.SetShownLeftTime(shown_row, LeftSecs(row.CMstate, SecondsFromTo(row.StratTime, now).value_or(0), row.Duration));
     if (row.CMstate > 1) {
         left.SetCaption("");
         entrants.SetCaption("");
@@ -197,8 +196,8 @@ void Matches::CountDownListRow(MatchRecord& row, int k, const std::string& now) 
     const std::string remaining = TimeNumToStr(row.LeftTime, false);
     left.SetCaption(G(row.CMstate == 0 ? "距离开赛时间：" : "距离结束时间：") + remaining);
     entrants.SetCaption(std::to_string(row.SignNum) + G("人已报名"));
-    const bool shown_in_detail = row.TypeIdx >= 1 && row.TypeIdx < static_cast<int16_t>(book.AllMatch.size()) &&
-                                 p.LblShowName->Caption() == GAME_NAME + book.AllMatch[row.TypeIdx].TypeName &&
+    const bool shown_in_detail = row.TypeIdx >= 1 && row.TypeIdx <= book.MatchTypeCount() &&
+                                 p.LblShowName->Caption() == GAME_NAME + book.MatchTypeAt(row.TypeIdx).TypeName &&
                                  p.LblShowInfo[0]->Caption() == row.StratTime;
     if (!shown_in_detail || row.CMstate != 1) return;
     Label& detail = *p.LblShowLeftTime;

@@ -102,9 +102,11 @@ void ShowSignState(Client& client, MatchPanels& p, const MatchRecord& run) {
 
 // A list holds the notation of every type; the tables of the types no run
 // names are never made.
-const PrizeTable& Matches::TypePrizes(MatchTypeRecord& type) {
+const PrizeTable& Matches::TypePrizes(int16_t type_index) {
+    const MatchTypeRecord& type = book.MatchTypeAt(type_index);
     if (type.TypePrize.empty() && !type.TypePz.empty())
-        type.TypePrize = PrizeTableOf(type.TypePz, ListItems{client.shop.g_item_table, client.shop.g_item_count});
+        book.SetTypePrizes(type_index,
+                           PrizeTableOf(type.TypePz, ListItems{client.shop.g_item_table, client.shop.g_item_count}));
     return type.TypePrize;
 }
 
@@ -118,13 +120,14 @@ bool Matches::SetMatchPrizeTable(const MatchRecord& match, int32_t jadeBase, con
     if (match.CId <= 0) return false;
     const int16_t index = book.FindCurMatchIndex(match.CId);
     if (index <= 0) return false;
-    MatchRecord& run = book.CurMatch[index];
+    const MatchRecord& run = book.RunAt(index);
     if (!startText.empty() && startText != run.StratTime) return false;
-    if (run.TypeIdx < 1 || static_cast<size_t>(run.TypeIdx) >= book.AllMatch.size()) return false;
+    if (run.TypeIdx < 1 || run.TypeIdx > book.MatchTypeCount()) return false;
     // Every call starts from the template, so counts never build on counts.
-    run.Prize = TypePrizes(book.AllMatch[run.TypeIdx]);
+    PrizeTable prizes = TypePrizes(run.TypeIdx);
     const double base = jadeBase != 0 ? jadeBase : run.JadeBase;
-    for (auto& row : run.Prize) WorkOutJade(row, base);
+    for (auto& row : prizes) WorkOutJade(row, base);
+    book.SetRunPrizes(index, std::move(prizes));
     return true;
 }
 
@@ -147,12 +150,12 @@ void Matches::ShowMatchDetail(int16_t row) {
     ClearMatchDetail();
     p->ImgSign->SetEnabled(true);
     book.ShowDetailRow(0);
-    if (row < 1 || row > book.CurMatchShowNum || static_cast<size_t>(row) >= book.CurMatchShow.size()) return;
-    const MatchRecord& run = book.CurMatchShow[row];
-    if (run.TypeIdx < 1 || run.TypeIdx > book.AllMatchNum || static_cast<size_t>(run.TypeIdx) >= book.AllMatch.size()) return;
+    if (row < 1 || row > book.ShownRows()) return;
+    const MatchRecord& run = book.ShownRunAt(row);
+    if (run.TypeIdx < 1 || run.TypeIdx > book.MatchTypeCount()) return;
     // A finished run's row shows its result card in the list, no detail.
     if (run.CLastFlg != 0) return;
-    const MatchTypeRecord& type = book.AllMatch[run.TypeIdx];
+    const MatchTypeRecord& type = book.MatchTypeAt(run.TypeIdx);
 
     book.ShowDetailRow(row);
     p->LblShowName->SetCaption(GAME_NAME + type.TypeName);
@@ -167,5 +170,5 @@ void Matches::ShowMatchDetail(int16_t row) {
         ShowInFront(*p->LblShowInfo[i]);
     }
     ShowSignState(client, *p, run);
-    ShowPrizeLines(*p, run.Prize, TypePrizes(book.AllMatch[run.TypeIdx]));
+    ShowPrizeLines(*p, run.Prize, TypePrizes(run.TypeIdx));
 }

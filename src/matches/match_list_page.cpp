@@ -18,8 +18,7 @@ constexpr int PIC_DOWN_OFF = 540;
 
 // The type a row names; the empty type of row 0 when it names none.
 const MatchTypeRecord& TypeOf(const Matches& m, const MatchRecord& row) {
-    const size_t index = row.TypeIdx > 0 ? static_cast<size_t>(row.TypeIdx) : 0;
-    return index < m.book.AllMatch.size() ? m.book.AllMatch[index] : m.book.AllMatch[0];
+    return m.book.MatchTypeAt(row.TypeIdx);
 }
 
 void ShowInFront(Control& control) {
@@ -90,11 +89,10 @@ std::string PrizeOfPlace(const PrizeTable& prizes, int place) {
 // buttons take the name of the last one.
 bool LinkSchedule(Matches& m) {
     MatchPanels* p = m.Panels();
-    for (int16_t i = 1; i <= m.book.CurMatchNum && static_cast<size_t>(i) < m.book.CurMatch.size(); ++i) {
-        MatchRecord& match = m.book.CurMatch[i];
-        match.TypeIdx = m.book.FindMatchTypeIndex(match);
-        if (match.TypeIdx <= 0) return false;
-        const MatchTypeRecord& type = m.book.AllMatch[match.TypeIdx];
+    for (int16_t i = 1; i <= m.book.CurMatchCount(); ++i) {
+        const MatchRecord& match = m.book.RunAt(i);
+        if (m.book.LinkRun(i) <= 0) return false;
+        const MatchTypeRecord& type = m.book.MatchTypeAt(match.TypeIdx);
         m.g_banner_type_name = type.TypeName;
         if (p) {
             p->ImgShowMatch->SetICaption(GAME_NAME + type.TypeName);
@@ -102,8 +100,7 @@ bool LinkSchedule(Matches& m) {
             p->ImgMatchListName->SetICaption(type.TypeName);
             p->ImgMatchListName->refresh();
         }
-        match.CMType = type.TypeKind;
-        match.EndPrize.assign(m.TypePrizes(m.book.AllMatch[match.TypeIdx]).size(), {});
+        m.book.SetEndPrizeRows(i, m.TypePrizes(match.TypeIdx).size());
         m.SetMatchPrizeTable(match, 0, {});
     }
     m.book.splitMatchInfo();
@@ -113,7 +110,7 @@ bool LinkSchedule(Matches& m) {
 // The result card of a finished run, laid over row slot k.
 void ShowResultCard(Matches& m, int k, int16_t row) {
     MatchPanels& p = *m.Panels();
-    const MatchRecord& run = m.book.CurMatchShow[row];
+    const MatchRecord& run = m.book.ShownRunAt(row);
     const MatchTypeRecord& type = TypeOf(m, run);
     auto& line = p.LblInfoLMatch;
     p.LMatchShow->Move(p.ImgMatch[k]->Left(), p.ImgMatch[k]->Top(), p.LMatchShow->Width(), p.LMatchShow->Height());
@@ -141,7 +138,7 @@ void ShowResultCard(Matches& m, int k, int16_t row) {
 // Row slot k of a current run: its name, start, time left and entrants.
 void ShowRunRow(Matches& m, int k, int16_t row) {
     MatchPanels& p = *m.Panels();
-    const MatchRecord& run = m.book.CurMatchShow[row];
+    const MatchRecord& run = m.book.ShownRunAt(row);
     const MatchTypeRecord& type = TypeOf(m, run);
     p.LblMathName[k]->Tag = std::to_string(type.TypeId);
     p.LblMathName[k]->SetCaption(GAME_NAME + type.TypeName);
@@ -159,9 +156,9 @@ void ShowRunRow(Matches& m, int k, int16_t row) {
 }  // namespace
 
 bool Matches::InitCurMatchShow(int16_t& page) {
-    if (book.CurMatchNum <= 0 || book.CurMatch.size() < 2) return false;
+    if (book.CurMatchCount() <= 0) return false;
     // A new schedule leaves every match unlinked.
-    if (book.CurMatch[1].TypeIdx < 1 && !LinkSchedule(*this)) return false;
+    if (book.RunAt(1).TypeIdx < 1 && !LinkSchedule(*this)) return false;
     const int16_t rows = book.ShownRows();
     MatchPanels* p = Panels();
     if (p) {
@@ -182,7 +179,7 @@ bool Matches::InitCurMatchShow(int16_t& page) {
     for (int k = 0; k < LIST_ROWS && first + k <= rows; ++k) {
         const auto row = static_cast<int16_t>(first + k);
         p->ImgMatch[k]->SetVisible(true);
-        if (book.CurMatchShow[row].CLastFlg != 0)
+        if (book.ShownRunAt(row).CLastFlg != 0)
             ShowResultCard(*this, k, row);
         else
             ShowRunRow(*this, k, row);

@@ -106,9 +106,9 @@ void ShowListPage(Matches& matches, int16_t page) {
 
 // The display row `row`; none past the list.
 const MatchRecord* ShownRow(const Matches& matches, int row) {
-    if (row <= 0 || row > matches.book.CurMatchShowNum || row >= static_cast<int>(matches.book.CurMatchShow.size()))
+    if (row <= 0 || row > matches.book.ShownRows())
         return nullptr;
-    return &matches.book.CurMatchShow[row];
+    return &matches.book.ShownRunAt(static_cast<int16_t>(row));
 }
 
 void RestoreListPanelPictures(Media& media, MatchPanels& p) {
@@ -256,7 +256,7 @@ void Matches::MatchRow_Click(int k) {
     if (!p || k < 0 || k >= LIST_ROWS) return;
     const int row = book.SlotRow(k);
     const MatchRecord* match = ShownRow(*this, row);
-    if (!match || match->TypeIdx < 1 || match->TypeIdx > book.AllMatchNum) return;
+    if (!match || match->TypeIdx < 1 || match->TypeIdx > book.MatchTypeCount()) return;
     ShowMatchDetail(static_cast<int16_t>(row));
 }
 
@@ -270,7 +270,7 @@ void Matches::ImgSign_Click() {
     Image& sign = *p->ImgSign;
     sign.SetEnabled(false);
     SendMatchSignUp(*match);
-    if (const int16_t i = book.FindCurMatchIndex(match->CId); i >= 1) book.CurMatch[i].ActTick = client.platform.clock.TickCount();
+    if (const int16_t i = book.FindCurMatchIndex(match->CId); i >= 1) book.MarkRunActed(i, client.platform.clock.TickCount());
     client.media.LoadResPicture(sign, GIF_SIGN_WAITING);
     sign.Tag = "2";
 }

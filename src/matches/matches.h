@@ -3,7 +3,7 @@
 #include "connection/frame.h"
 #include "matches/match_book.h"
 #include "matches/match_clock.h"
-#include "matches/match_list_state.h"
+#include "matches/match_list_fetch.h"
 #include "matches/match_panels.h"
 #include "matches/match_records.h"
 #include "matches/match_times.h"
@@ -17,7 +17,6 @@
 
 class Client;
 class FrameReader;
-class HttpGet;
 
 class Matches {
 public:
@@ -111,18 +110,18 @@ public:
     void RotateMatchButtonLine(bool forced, uint64_t now_tick);
     bool CountDownRanking(const std::string& now);
     void CountDownListPage(const std::string& now);
-    void CountDownListRow(MatchRecord& row, int k, const std::string& now);
+    void CountDownListRow(int16_t shown_row, int k, const std::string& now);
 
     // --- the run's state (match_states.cpp) ----------------------------------
     // Command 75: a run started, ended or was cancelled; the server's notice.
     void ReceiveMatchState(const FrameReader& frame);
-    // The current run started: a run the player is not in leaves the list;
-    // for one the player is in the ranking starts empty.
-    void RunStarted(MatchRecord& match);
-    // The current run ended (kept as the finished run) or was cancelled; the
-    // next run, when known, becomes the current one.
-    void RunOver(MatchRecord& match, bool ended);
-    void MoveNextRunUp(MatchRecord& match);
+    // Match i's current run started: a run the player is not in leaves the
+    // list; for one the player is in the ranking starts empty.
+    void RunStarted(int16_t i);
+    // Match i's current run ended (kept as the finished run) or was
+    // cancelled; the next run, when known, becomes the current one.
+    void RunOver(int16_t i, bool ended);
+    void MoveNextRunUp(int16_t i);
     // The ranking's refresh cool-down ended and its button hidden.
     void StopRankingRefresh();
 
@@ -131,9 +130,9 @@ public:
     // result, with the congratulation for a prize.
     void ReceiveOwnPlace(const FrameReader& frame);
     void ReceiveFinalResult(const FrameReader& frame);
-    // The run a place report names when it is a known match's current run;
-    // null (logged) otherwise.
-    MatchRecord* ReportedRun(const FrameReader& frame);
+    // The row of the match whose current run a place report names; 0
+    // (logged) when it names no such run.
+    int16_t ReportedRun(const FrameReader& frame);
     // The ranking panel pointed at the match, its button brought out.
     void PointRankingAt(const MatchRecord& match);
     // The ranking panel's place, score and points behind the leader.
@@ -191,7 +190,7 @@ public:
     bool SetMatchPrizeTable(const MatchRecord& match, int32_t jadeBase, const std::string& startText);
     // A type's prize table, made from its notation the first time a run
     // needs it; its first row alone, for a preview.
-    const PrizeTable& TypePrizes(MatchTypeRecord& type);
+    const PrizeTable& TypePrizes(int16_t type_index);
     std::array<std::string, 3> FirstTypePrize(const MatchTypeRecord& type) const;
     // The detail side for display row `row`; emptied for a row that is no
     // linked current run.
@@ -266,7 +265,7 @@ public:
     void StepRankingPage(bool next);
     void Pic_sortDetail_KeyDown(int16_t key);
     // The match whose ranking the panel shows; none for no such match.
-    MatchRecord* RankedMatch();
+    const MatchRecord* RankedMatch();
     // Grows a match panel open from `button` to the middle of the table
     // (match_zoom.cpp); false, the panel closed, when the zoom was ended.
     bool ZoomPanelOpen(Control& panel, const Control& button);
@@ -279,10 +278,6 @@ public:
     void ShowRankingButton(int32_t match_id);
     void HideMatchButtons();
 
-    // --- the list download (match_list_download.cpp) -------------------------
-    // The list copies and the download live in <program folder>/matchlist/.
-    std::string MatchListPath(const std::string& name) const;
-
     // --- the list file (match_list_file.cpp) --------------------------------
     // Reads matchlist/<MatchFileName> into AllMatch and the shop's item table
     // and room caps; false when it yields no match types.
@@ -292,13 +287,9 @@ public:
     // The match types, the schedule, the list's rows and what the panels show.
     MatchBook book;
 
-    // Where the list lies, and how far it got.
-    std::string g_match_list_url;
-    std::string MatchFileName;
-    std::string Md5_Server;
-    MatchListState list_state;
+    // Where the list lies, its copy and download, and how far it got.
+    MatchListFetch list_fetch;
     int16_t g_match_state_last = 0;
-    std::unique_ptr<HttpGet> Inet1;  // made at the first download
 
     // The server's seconds and their stepping.
     MatchClock match_clock;
@@ -341,25 +332,19 @@ private:
     // The list not ready and the match buttons hidden; unlike the channel-off
     // reset a page on the table stays up, withdrawn (match_list_location.cpp).
     void SwitchMatchListOff();
-    // The list download (match_list_download.cpp). MatchFileName from the
-    // last segment of the list's URL: anything but a plain file name fails
-    // the list.
-    bool GetMatchFileName();
-    // The copy in matchlist/ exists and its MD5 is Md5_Server's.
-    bool checkMd5();
-    // The list command 80 named: the copy kept is read when its MD5 matches,
-    // otherwise the download starts. A transfer still running is dropped.
-    void LoadMatchList();
-    void CancelMatchListDownload();
-    // The download's end: 11 failed, 12 answered.
-    void Inet1_StateChanged(int state);
     // The list is read and the player's registrations are in, as the list's
     // read or the registrations' reply finds it: the display list and its
     // first page are built and the match buttons come out. Waiting while
     // either is missing; Failed, the list switched off, when no page can be
-    // built (match_list_download.cpp).
+    // built (match_list_location.cpp).
     enum class PageShowing { Waiting, Shown, Failed };
     PageShowing ShowListWhenComplete();
+    // The fetch's end: the downloaded list was read; false when its page
+    // could not be built.
+    bool ShowDownloadedList();
+    // The list file's reader finds the fetched copy by these.
+    std::string MatchListPath(const std::string& name) const { return list_fetch.MatchListPath(name); }
+    const std::string& MatchFileName = list_fetch.MatchFileName;
     // The first layout builds the controls from their design; the reset
     // empties them (match_panels_layout.cpp).
     void LayOutMatchPanels();

@@ -44,12 +44,12 @@ void Matches::ConnectRankingHandlers() {
         *p->Pic_sortDetail, [this](int16_t key, int16_t) { Pic_sortDetail_KeyDown(key); }, nullptr, true));
 }
 
-MatchRecord* Matches::RankedMatch() {
+const MatchRecord* Matches::RankedMatch() {
     if (!panels_) return nullptr;
     const int32_t match_id = book.RankedMatchId();
     if (match_id <= 0) return nullptr;
     const int16_t i = book.FindCurMatchIndex(match_id);
-    return i < 1 ? nullptr : &book.CurMatch[i];
+    return i < 1 ? nullptr : &book.RunAt(i);
 }
 
 void Matches::RequestRanking(const MatchRecord& match) {
@@ -67,7 +67,7 @@ void Matches::ImgShowSort_MouseDown() {
         panel.SetVisible(false);
         return;
     }
-    MatchRecord* match = RankedMatch();
+    const MatchRecord* match = RankedMatch();
     if (!match) return;
     FillRankingPanel(*match);
     p->Pic_matchDetail->SetVisible(false);
@@ -81,9 +81,8 @@ void Matches::ImgShowSort_MouseDown() {
 void Matches::FillRankingPanel(const MatchRecord& match) {
     MatchPanels& p = *panels_;
     p.LblSortInfo[2]->SetCaption(LeaderGapText(match));
-    const bool typed = match.TypeIdx >= 1 && match.TypeIdx <= book.AllMatchNum &&
-                       match.TypeIdx < static_cast<int>(book.AllMatch.size());
-    p.LblSortInfo[4]->SetCaption(gbk::FromUtf8("比赛规则：") + (typed ? book.AllMatch[match.TypeIdx].TypeRule : ""));
+    const bool typed = match.TypeIdx >= 1 && match.TypeIdx <= book.MatchTypeCount();
+    p.LblSortInfo[4]->SetCaption(gbk::FromUtf8("比赛规则：") + (typed ? book.MatchTypeAt(match.TypeIdx).TypeRule : ""));
     const bool running = match.CMstate == RUN_UNDER_WAY;
     if (!running)
         g_rank_refresh_tick = 0;

@@ -1,6 +1,7 @@
 // The match list panel as the player works it: opening, paging, row clicks,
 // sign-up, dragging both panels, the toggle and the buttons' hover pictures.
 #include "connection/channel_commands.h"
+#include "match_book_rows.h"
 #include "game_server.h"
 #include "test_client.h"
 
@@ -26,20 +27,21 @@ protected:
 
     // `count` waiting runs, each of its own match type.
     void List(int count) {
-        m.book.AllMatch.assign(1, {});
-        m.book.CurMatch.assign(1, {});
+        std::vector<MatchTypeRecord> types(1);
+        std::vector<MatchRecord> matches(1);
         for (int i = 1; i <= count; ++i) {
             MatchTypeRecord type;
             type.TypeId = 100 + i;
             type.TypeName = "M" + std::to_string(i);
-            m.book.AllMatch.push_back(type);
+            types.push_back(type);
             MatchRecord match;
             match.CId = 100 + i;
             match.StratTime = "12-15 20:00:" + std::to_string(10 + i);
             match.LeftTime = 600;
-            m.book.CurMatch.push_back(match);
+            matches.push_back(match);
         }
-        m.book.AllMatchNum = m.book.CurMatchNum = static_cast<int16_t>(count);
+        m.book.SetMatchTypes(std::move(types));
+        m.book.SetSchedule(std::move(matches));
         int16_t page = 1;
         m.InitCurMatchShow(page);
     }
@@ -126,8 +128,9 @@ TEST_F(PanelEvents, PagingStopsAtTheEndsAndReopeningKeepsThePage) {
 
     m.Pic_matchDetail_KeyDown(27);
     EXPECT_FALSE(p->Pic_matchDetail->Visible());
-    m.book.CurMatch.resize(8);
-    m.book.CurMatchNum = 7;
+    std::vector<MatchRecord> seven = ScheduleRows(m.book);
+    seven.resize(8);
+    m.book.SetSchedule(std::move(seven));
     m.book.splitMatchInfo();
     m.ImgDownpage_Click(0);  // closed: the page stays
     Open();
@@ -153,7 +156,8 @@ TEST_F(PanelEvents, TheFiveControlsOfARowGiveTheSameDetail) {
     m.MatchRow_Click(4);
     EXPECT_EQ(DetailRow(), 3);
     // A row whose match has no type shows nothing new.
-    m.book.CurMatchShow[2].TypeIdx = 0;
+    EditRun(m.book, 2, [](MatchRecord& r) { r.TypeIdx = 0; });
+    m.book.splitMatchInfo();
     m.MatchRow_Click(1);
     EXPECT_EQ(DetailRow(), 3);
 }
@@ -182,8 +186,8 @@ TEST_F(PanelEvents, SignUpSendsCommand72AndWaits) {
     m.ShowMatchDetail(2);
     EXPECT_TRUE(p->ImgSign->Enabled());
     // The match is marked as signed up for: the automatic sign-up leaves it.
-    EXPECT_NE(m.book.CurMatch[2].ActTick, 0u);
-    EXPECT_EQ(m.book.CurMatch[1].ActTick, 0u);
+    EXPECT_NE(m.book.RunAt(2).ActTick, 0u);
+    EXPECT_EQ(m.book.RunAt(1).ActTick, 0u);
 }
 
 TEST_F(PanelEvents, SignUpWithoutAShownMatchSendsNothing) {
