@@ -1,6 +1,7 @@
 // The match channel: commands 72 to 99 as the dispatcher hands them on.
 #include "app/client.h"
 #include "connection/channel_commands.h"
+#include "connection/text_region.h"
 
 Matches::Matches(Client& client) : client(client), list_fetch(client), match_clock(client.platform.clock) {
     list_fetch.ReadList = [this] {
@@ -45,12 +46,12 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
     case CMD_MATCH_JADE_BASE: return ReceiveJadeBase(frame);
     case CMD_MATCH_CHAMPION: return ReceiveChampion(frame);
     case CMD_MATCH_AUTO_SIGNUP: return ReceiveAutoSignUpWindow(frame);
-    case CMD_COINS_CHANGE: return ReceiveOwnCoins(frame);
-    case CMD_OTHER_COINS: return ReceiveOtherCoins(frame);
+    case CMD_COINS_CHANGE: return client.dispatch.ReceiveOwnCoins(frame);
+    case CMD_OTHER_COINS: return client.dispatch.ReceiveOtherCoins(frame);
     case CMD_MATCH_RANKING: return ReceiveRankingPage(frame);
     case CMD_SMOKE: return ReceiveSmokeNotice(frame);
     case CMD_PRIZE_RANK: return client.rewards.prizeRanking.ParsePrizeRankList(frame);
-    case CMD_ACTIVITY: return ReceiveActivity(frame);
+    case CMD_ACTIVITY: return client.rewards.ReceiveActivity(frame);
     case CMD_MATCH_LIST: return ReceiveMatchList(frame);
     case CMD_SERVER_TIME: return ReceiveServerTime(frame);
     case CMD_MATCH_SCHEDULE: return ReceiveSchedule(frame);
@@ -65,6 +66,13 @@ void Matches::ChannelOffReset() {
     list_fetch.list_state.SwitchOff();
     HideMatchButtons();
 }
+
+namespace {
+// Command 93: 16-255 the banner text.
+constexpr int SMOKE_TEXT_AT = 16;
+}  // namespace
+
+void Matches::ReceiveSmokeNotice(const FrameReader& frame) { Banner().Add(MatchText(frame, SMOKE_TEXT_AT)); }
 
 moveWord& Matches::Banner() {
     if (!moveWord1) {

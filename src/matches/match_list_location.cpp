@@ -6,7 +6,7 @@
 //   z+1      version (unused)   z+2  network side, 0 meaning 2
 //   z+3      membership (unused)   z+4..z+7  room base, unsigned, 0 meaning 200
 #include "app/client.h"
-#include "matches/text_region.h"
+#include "connection/text_region.h"
 #include "platform/spaces.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "app/client.h"
 #include "connection/channel_commands.h"
 #include "connection/match_numbers.h"
-#include "matches/text_region.h"
+#include "connection/text_region.h"
 #include "platform/gbk.h"
 
 #include <algorithm>

@@ -12,7 +12,7 @@
 #include "connection/channel_commands.h"
 #include "connection/game_name.h"
 #include "connection/match_numbers.h"
-#include "matches/text_region.h"
+#include "connection/text_region.h"
 #include "platform/clock.h"
 #include "platform/gbk.h"
 

@@ -41,10 +41,6 @@ public:
     void HideDetailPanels();
     // The match channel's frames (commands 72 to 99).
     void MatchMsgDecode(const FrameReader& frame);
-    // Command 93: a banner text; command 95: the activity notices
-    // (activity_notices.cpp).
-    void ReceiveSmokeNotice(const FrameReader& frame);
-    void ReceiveActivity(const FrameReader& frame);
     // The banner across the top of the table, made and placed on first use.
     moveWord& Banner();
     void StartUp() {
@@ -74,25 +70,12 @@ public:
     // Switches the match features off: the list's state, the match, ranking
     // and toggle buttons; tables and open panels stay.
     void ChannelOffReset();
-    // Commands 72 and 73: the server's replies to a sign-up and a
-    // cancellation; command 74: the runs the player is registered for
-    // (match_signup_replies.cpp).
-    void ReceiveSignUpReply(const FrameReader& frame);
-    void ReceiveCancelReply(const FrameReader& frame);
-    void ReceiveOwnRegistrations(const FrameReader& frame);
-    // Command 82: the schedule replaces CurMatch; command 83: a match's next
-    // run (match_schedule.cpp).
-    void ReceiveSchedule(const FrameReader& frame);
-    void ReceiveNextRun(const FrameReader& frame);
     // After a reply for `match_id`: the detail redrawn when the open panel
     // shows that match.
     void RefreshShownDetail(int32_t match_id);
     // After a run of `match_id` changed: the open panel's page redrawn and its
     // detail kept on the row shown.
     void RedrawMatchList(int32_t match_id);
-    // Command 80: where the list lies, its MD5, the network side and room
-    // base (match_list_location.cpp).
-    void ReceiveMatchList(const FrameReader& frame);
     // Asks for the server's time when its last answer is over 180 s old and
     // no request is outstanding.
     void RequestServerTimeWhenDue();
@@ -113,51 +96,19 @@ public:
     void CountDownListRow(int16_t shown_row, int k, const std::string& now);
 
     // --- the run's state (match_states.cpp) ----------------------------------
-    // Command 75: a run started, ended or was cancelled; the server's notice.
-    void ReceiveMatchState(const FrameReader& frame);
-    // Match i's current run started: a run the player is not in leaves the
-    // list; for one the player is in the ranking starts empty.
-    void RunStarted(int16_t i);
-    // Match i's current run ended (kept as the finished run) or was
-    // cancelled; the next run, when known, becomes the current one.
-    void RunOver(int16_t i, bool ended);
-    void MoveNextRunUp(int16_t i);
     // The ranking's refresh cool-down ended and its button hidden.
     void StopRankingRefresh();
 
     // --- the player's place (own_place.cpp) ----------------------------------
-    // Command 77: the player's place during the run; command 78: the final
-    // result, with the congratulation for a prize.
-    void ReceiveOwnPlace(const FrameReader& frame);
-    void ReceiveFinalResult(const FrameReader& frame);
-    // The row of the match whose current run a place report names; 0
-    // (logged) when it names no such run.
-    int16_t ReportedRun(const FrameReader& frame);
     // The ranking panel pointed at the match, its button brought out.
     void PointRankingAt(const MatchRecord& match);
     // The ranking panel's place, score and points behind the leader.
     void ShowRankingFigures(const MatchRecord& match, int32_t score);
 
     // --- the run notices (match_notices.cpp) --------------------------------
-    // Command 87: a run's entrants and jade base; 88: the jade base alone;
-    // 89: the champion of a finished run, in the system line and the banner;
-    // 90: the automatic sign-up window.
-    void ReceiveEntrants(const FrameReader& frame);
-    void ReceiveJadeBase(const FrameReader& frame);
-    void ReceiveChampion(const FrameReader& frame);
-    void ReceiveAutoSignUpWindow(const FrameReader& frame);
-    // The CurMatch row of the frame's match id (bytes 16-19); 0, logged, for
-    // none.
-    int16_t FindNoticeMatch(const FrameReader& frame);
     // The open list panel's page built again; false when it is closed or the
     // display list is empty.
     bool RebuildOpenListPage();
-
-    // --- the coin notices (coin_notices.cpp) ---------------------------------
-    // Command 91: the player's own coins changed, with a message; 92: another
-    // player's at the table, silently.
-    void ReceiveOwnCoins(const FrameReader& frame);
-    void ReceiveOtherCoins(const FrameReader& frame);
 
     // --- the requests (match_requests.cpp) ---------------------------------
     // Queues a finished frame of the channel unchanged; a full send ring
@@ -327,6 +278,50 @@ public:
     float g_drag_y = 0;
 
 private:
+    // --- the channel's handlers, which MatchMsgDecode calls -------------------
+    // Command 93: a banner text (match_channel.cpp).
+    void ReceiveSmokeNotice(const FrameReader& frame);
+    // Commands 72 and 73: the server's replies to a sign-up and a
+    // cancellation; command 74: the runs the player is registered for
+    // (match_signup_replies.cpp).
+    void ReceiveSignUpReply(const FrameReader& frame);
+    void ReceiveCancelReply(const FrameReader& frame);
+    void ReceiveOwnRegistrations(const FrameReader& frame);
+    // Command 82: the schedule replaces CurMatch; command 83: a match's next
+    // run (match_schedule.cpp).
+    void ReceiveSchedule(const FrameReader& frame);
+    void ReceiveNextRun(const FrameReader& frame);
+    // Command 80: where the list lies, its MD5, the network side and room
+    // base (match_list_location.cpp).
+    void ReceiveMatchList(const FrameReader& frame);
+    // Command 75: a run started, ended or was cancelled; the server's notice
+    // (match_states.cpp).
+    void ReceiveMatchState(const FrameReader& frame);
+    // Match i's current run started: a run the player is not in leaves the
+    // list; for one the player is in the ranking starts empty.
+    void RunStarted(int16_t i);
+    // Match i's current run ended (kept as the finished run) or was
+    // cancelled; the next run, when known, becomes the current one.
+    void RunOver(int16_t i, bool ended);
+    void MoveNextRunUp(int16_t i);
+    // Command 77: the player's place during the run; command 78: the final
+    // result, with the congratulation for a prize (own_place.cpp).
+    void ReceiveOwnPlace(const FrameReader& frame);
+    void ReceiveFinalResult(const FrameReader& frame);
+    // The row of the match whose current run a place report names; 0
+    // (logged) when it names no such run.
+    int16_t ReportedRun(const FrameReader& frame);
+    // Command 87: a run's entrants and jade base; 88: the jade base alone;
+    // 89: the champion of a finished run, in the system line and the banner;
+    // 90: the automatic sign-up window (match_notices.cpp).
+    void ReceiveEntrants(const FrameReader& frame);
+    void ReceiveJadeBase(const FrameReader& frame);
+    void ReceiveChampion(const FrameReader& frame);
+    void ReceiveAutoSignUpWindow(const FrameReader& frame);
+    // The CurMatch row of the frame's match id (bytes 16-19); 0, logged, for
+    // none.
+    int16_t FindNoticeMatch(const FrameReader& frame);
+
     // Command 81: the server's time (clock_steps.cpp).
     void ReceiveServerTime(const FrameReader& frame);
     // The list not ready and the match buttons hidden; unlike the channel-off

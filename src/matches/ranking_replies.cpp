@@ -5,7 +5,7 @@
 #include "app/client.h"
 #include "connection/channel_commands.h"
 #include "connection/match_numbers.h"
-#include "matches/text_region.h"
+#include "connection/text_region.h"
 #include "platform/decimal_text.h"
 #include "platform/runtime_error.h"
 

@@ -246,4 +246,9 @@ public:
     int16_t g_start_buy_flg = 0;
     int16_t g_can_buy_flg = 0;
     int32_t g_buy_smoke_num = 0;
+
+    // --- the activity notices (activity_notices.cpp) ----------------------
+    // Command 95 of the match channel: the jackpot, the server's messages,
+    // banner texts, the lottery prize and jade reward, the wealth text.
+    void ReceiveActivity(const FrameReader& frame);
 };
