@@ -93,7 +93,7 @@ struct Lists {
     Lists() {
         for (int shape = Items; shape <= Mixed; ++shape) {
             const std::string name = std::string(kShapeNames[shape]) + ".xml";
-            const std::string path = t.client->matches.MatchListPath(name);
+            const std::string path = t.client->matches.list_fetch.MatchListPath(name);
             std::filesystem::create_directories(std::filesystem::path(path).parent_path());
             std::ofstream(path, std::ios::binary) << List(static_cast<Shape>(shape));
             names.push_back(name);
@@ -116,7 +116,7 @@ void LoadWithPugixml(int shape) {
 
 void ReadAsTheClient(int shape) {
     Matches& matches = TheLists().t.client->matches;
-    matches.MatchFileName = TheLists().names[shape];
+    matches.list_fetch.MatchFileName = TheLists().names[shape];
     if (!matches.GetAllMatch()) throw std::runtime_error("the list did not read");
 }
 

@@ -76,7 +76,7 @@ Frame MatchListLocation(const std::string& md5, const std::string& url, bool nor
 }
 
 void KeepMatchList(TestClient& t, const std::string& name, std::string_view bytes) {
-    const std::filesystem::path path = t.client->matches.MatchListPath(name);
+    const std::filesystem::path path = t.client->matches.list_fetch.MatchListPath(name);
     std::error_code ignored;
     std::filesystem::create_directories(path.parent_path(), ignored);
     std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));

@@ -49,7 +49,7 @@ std::string FileBytes(const char* path) {
 // The copy kept, once per client: the list is then read, never fetched.
 void KeepList(TestClient& t) {
     std::error_code error;
-    if (!std::filesystem::exists(t.client->matches.MatchListPath(kListName), error)) KeepMatchList(t, kListName, g_list);
+    if (!std::filesystem::exists(t.client->matches.list_fetch.MatchListPath(kListName), error)) KeepMatchList(t, kListName, g_list);
 }
 
 // The match controls a player can point at: the buttons on the table and

@@ -49,7 +49,7 @@ PageServer* g_server = nullptr;
 void KeepCopy(TestClient& t, std::string_view list, bool kept) {
     if (kept) return KeepMatchList(t, kListName, list);
     std::error_code ignored;
-    std::filesystem::remove(t.client->matches.MatchListPath(kListName), ignored);
+    std::filesystem::remove(t.client->matches.list_fetch.MatchListPath(kListName), ignored);
 }
 
 // The root, the sections and their rows: what the list's reader keeps.
@@ -96,7 +96,7 @@ void Run(TestClient& t, const uint8_t* data, size_t size) {
     feed.Feed(location.data(), location.size(), {FRAME_SIZE, FRAME_SIZE}, false);
     feed.Feed(data + kHeaderBytes, frames * FRAME_SIZE, {FRAME_SIZE, FRAME_SIZE}, false);
     Matches& matches = t.client->matches;
-    QTest::qWaitFor([&matches] { return !matches.list_state.IsDownloading(); }, kDownloadMs);
+    QTest::qWaitFor([&matches] { return !matches.list_fetch.list_state.IsDownloading(); }, kDownloadMs);
     HandlePostedEvents();
     if ((flags & kOpenPanel) && matches.buttons.LaidOut())
         PointAt(ControlsToPointAt(matches.buttons.ImgShowMatch->Widget(), AnyControl), 0, 0);

@@ -291,6 +291,11 @@ public:
     // Coins won or lost outside a hand: never below 0; the seat's coins label
     // shows the new amount (player_labels.cpp).
     void AddPlayerCoins(int position, double change);
+    // Commands 91 and 92 of the match channel: the player's own coins changed
+    // outside a hand, with a message; another player's at the table, silently
+    // (coin_notices.cpp).
+    void ReceiveOwnCoins(const FrameReader& frame);
+    void ReceiveOtherCoins(const FrameReader& frame);
     void SetPlayerPoints(int position, double points) { Detail.at(position).score = points; }
     void CountPlayerHand(int position, bool won) { ++(won ? Detail.at(position).wins : Detail.at(position).losses); }
 

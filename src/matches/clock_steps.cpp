@@ -16,14 +16,14 @@ constexpr uint64_t RANK_REFRESH_COOL_DOWN_MS = 15500;
 }  // namespace
 
 void Matches::ReceiveServerTime(const FrameReader& frame) {
-    if (!list_state.ListExpected()) return client.LogUnknown("command", CMD_SERVER_TIME);
+    if (!list_fetch.list_state.ListExpected()) return client.LogUnknown("command", CMD_SERVER_TIME);
     match_clock.SetServerTime(MatchLong(frame, 16));
 }
 
 // Runs on every main tick; the clock steps at once after the server's time
 // and then once a second while the list is shown at an active table.
 void Matches::refreshLeftTime() {
-    if (!list_state.PageUp() || !match_clock.HasServerTime() || !client.connection.g_table_active) return;
+    if (!list_fetch.list_state.PageUp() || !match_clock.HasServerTime() || !client.connection.g_table_active) return;
     if (!match_clock.StepMatchClock()) return;
     const uint64_t now_tick = client.platform.clock.TickCount();
     listPanel.ShowServerTime(ServerTimeText(match_clock.ServerSecs()));
@@ -49,14 +49,13 @@ void Matches::EndRankRefreshCoolDown(uint64_t now_tick) {
 // make tomorrow's run look due today and a run after midnight look past.
 void Matches::SignUpAutomatically(uint64_t now_tick) {
     if (g_auto_signup_secs <= 0) return;
-    const int16_t rows = std::min<int16_t>(book.CurMatchNum, static_cast<int16_t>(book.CurMatch.size() - 1));
-    for (int16_t i = 1; i <= rows; ++i) {
-        MatchRecord& match = book.CurMatch[i];
+    for (int16_t i = 1; i <= book.CurMatchCount(); ++i) {
+        const MatchRecord& match = book.RunAt(i);
         if (match.SignFlg != 0 || match.CMstate != 0 || match.ActTick != 0 || match.StratTime.empty()) continue;
         const int64_t wait = int64_t{match.StratSecs} - match_clock.ServerSecs();
         if (wait <= 0 || wait > g_auto_signup_secs) continue;
         SendMatchSignUp(match);
-        match.ActTick = now_tick;
+        book.MarkRunActed(i, now_tick);
     }
 }
 

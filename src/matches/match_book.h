@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // Rows of the match list on one page.
@@ -19,15 +20,32 @@ constexpr int LIST_ROWS = 5;
 // Places of the ranking on one page.
 constexpr int PAGE_PLACES = 10;
 
+// How a sign-up reply found its run: not among the match's runs, its current
+// run, or a later run that now becomes the current one.
+enum class SignUpRun { Other, Current, Later };
+
 class MatchBook {
 public:
     // --- the tables ------------------------------------------------------
     // Every table empty; what the panels show is theirs to forget as they
     // are laid out again.
     void ClearTables();
-    // A list was read: its match types replace the old ones (none: the
-    // types are forgotten).
+    // A list was read: its match types (rows 0 to n) replace the old ones
+    // (none: the types are forgotten).
     void SetMatchTypes(std::vector<MatchTypeRecord> types);
+    // The server's schedule (rows 0 to n) replaces the old one; none, or no
+    // list to read it by, forgets it.
+    void SetSchedule(std::vector<MatchRecord> matches);
+    void ForgetSchedule() { SetSchedule({}); }
+    // Match i of the schedule, as the server describes it.
+    void SetScheduledMatch(int16_t i, MatchRecord match) { EditRun(i) = std::move(match); }
+    // The rows in use and row i of each table; row 0, empty, for a row past
+    // the table.
+    int16_t MatchTypeCount() const { return AllMatchNum; }
+    const MatchTypeRecord& MatchTypeAt(int16_t i) const;
+    int16_t CurMatchCount() const { return CurMatchNum; }
+    const MatchRecord& RunAt(int16_t i) const;
+    const MatchRecord& ShownRunAt(int16_t row) const;
     // Row of AllMatch whose TypeId is the record's CId; 0 for none.
     int16_t FindMatchTypeIndex(const MatchRecord& match) const;
     // Row of CurMatch whose CId is `match_id`; 0 for none.
@@ -44,6 +62,68 @@ public:
     // type's name and whose start is `start`; 0 for none. Finished-run rows
     // never match.
     int16_t FindShownRow(std::string_view prefix, const std::string& name, const std::string& start) const;
+
+    // --- a type's prizes ---------------------------------------------------
+    // Type i's prize table, kept once made from its notation.
+    void SetTypePrizes(int16_t i, PrizeTable prizes);
+
+    // --- linking the schedule --------------------------------------------
+    // Match i learns the row of its type and the type's table kind; the row
+    // comes back, 0 when the list lacks the type.
+    int16_t LinkRun(int16_t i);
+    // The finished run's prize table of match i: `rows` empty rows.
+    void SetEndPrizeRows(int16_t i, size_t rows);
+    // The current run's prize table of match i.
+    void SetRunPrizes(int16_t i, PrizeTable prizes);
+
+    // --- a run's course --------------------------------------------------
+    // The server's new state for match i's current run.
+    void SetRunState(int16_t i, uint8_t state);
+    // Match i's current run started: the last run's champion is forgotten.
+    // A run the player is in starts with an empty ranking and no finished
+    // run (true); one the player is not in leaves the list until its next
+    // run (false).
+    bool StartRun(int16_t i);
+    // Match i's current run ended (kept as the finished run, with its
+    // entrants and prizes) or was cancelled (its ranking dropped); either way
+    // it leaves the list, and the next run, when known, moves up (true).
+    bool EndRun(int16_t i, bool ended);
+    // Match i's next run becomes its current run, neither signed up for nor
+    // started.
+    void MoveNextRunUp(int16_t i);
+    // The next run of match i: its start text and seconds and its length.
+    void SetNextRun(int16_t i, const std::string& start, int32_t secs, int32_t duration, const std::string& length);
+    // The entrants of match i's current run, and of its next run.
+    void SetEntrants(int16_t i, int32_t entrants) { EditRun(i).SignNum = entrants; }
+    void SetNextEntrants(int16_t i, int32_t entrants) { EditRun(i).NextSignNum = entrants; }
+    // The champion of match i's finished run that started at `start`: the
+    // run gets a result card in the list until the next run starts.
+    void SetChampion(int16_t i, const std::string& start, const std::string& name, const std::string& prize);
+
+    // --- the player's runs -----------------------------------------------
+    // A registration of the player's for the run of match i at `start`
+    // (`secs`), under way or waiting, marked at `tick`: that run becomes the
+    // current run when it comes first, else the next run.
+    void ApplyRegistration(int16_t i, const std::string& start, int32_t secs, bool running, uint64_t tick);
+    // The server confirmed the player's sign-up for the run of match i at
+    // `start` (`secs`), with `entrants` in it, at `tick`: the current run or
+    // a later one is marked, a later one becoming the current run.
+    SignUpRun ConfirmSignUp(int16_t i, const std::string& start, int32_t secs, int32_t entrants, uint64_t tick);
+    // The server cancelled the sign-up at `tick`.
+    void CancelSignUp(int16_t i, uint64_t tick);
+    // A sign-up was sent for match i at `tick`: not sent again by itself.
+    void MarkRunActed(int16_t i, uint64_t tick) { EditRun(i).ActTick = tick; }
+    // The player's place (0: none) and score in match i's current run.
+    void SetPlace(int16_t i, int16_t place, double score);
+    // The ranking of match i holds rows 0 to `rows` - 1; row `place` is
+    // `entry` (a place past them is dropped).
+    void SizeRanking(int16_t i, size_t rows);
+    void SetRankEntry(int16_t i, size_t place, RankEntry entry);
+
+    // --- the seconds left ------------------------------------------------
+    // The seconds left of match i's current run, and of display row `row`.
+    void SetRunLeftTime(int16_t i, int32_t secs) { EditRun(i).LeftTime = secs; }
+    void SetShownLeftTime(int16_t row, int32_t secs);
 
     // --- the list page ---------------------------------------------------
     // The display rows in use: the count, never past the table.
@@ -84,16 +164,19 @@ public:
     int RankingPage() const { return rank_page_; }
     int RankingPages() const { return rank_pages_; }
 
+private:
+    // Row i of CurMatch to change; the caller found i among rows 1 to
+    // CurMatchNum.
+    MatchRecord& EditRun(int16_t i);
+
     // The list file's match types, the server's schedule and the list
-    // panel's rows.
+    // panel's rows; each count is its table's size less row 0.
     std::vector<MatchTypeRecord> AllMatch{1};
     int16_t AllMatchNum = 0;
     std::vector<MatchRecord> CurMatch{1};
     int16_t CurMatchNum = 0;
     std::vector<MatchRecord> CurMatchShow{1};
     int16_t CurMatchShowNum = 0;
-
-private:
     int16_t list_page_ = 0;
     std::array<int16_t, LIST_ROWS> slot_rows_{};
     int list_pages_ = 0;

@@ -34,17 +34,16 @@ std::string ScoreText(double score) {
 // The first characters of the first type's first reward, or the general
 // promise when the list names none.
 std::string PrizePreview(const Matches& m) {
-    if (m.book.AllMatch.size() > 1) {
-        const std::string reward = m.listPanel.FirstTypePrize(m.book.AllMatch[1])[1];
+    if (m.book.MatchTypeCount() >= 1) {
+        const std::string reward = m.listPanel.FirstTypePrize(m.book.MatchTypeAt(1))[1];
         if (!TrimSpaces(reward).empty()) return gbk::Left(reward, PRIZE_PREVIEW_CHARACTERS) + "...";
     }
     return G("奖励丰富");
 }
 
 const MatchRecord* FirstSignedUp(const Matches& m, bool running) {
-    const int16_t rows = std::min<int16_t>(m.book.CurMatchNum, static_cast<int16_t>(m.book.CurMatch.size() - 1));
-    for (int16_t i = 1; i <= rows; ++i) {
-        const MatchRecord& match = m.book.CurMatch[i];
+    for (int16_t i = 1; i <= m.book.CurMatchCount(); ++i) {
+        const MatchRecord& match = m.book.RunAt(i);
         if (match.SignFlg == 1 && (!running || match.CMstate == 1)) return &match;
     }
     return nullptr;

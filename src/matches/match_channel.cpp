@@ -1,10 +1,21 @@
 // The match channel: commands 72 to 99 as the dispatcher hands them on.
 #include "app/client.h"
 #include "connection/channel_commands.h"
-#include "platform/http_get.h"
+#include "connection/text_region.h"
 
 Matches::Matches(Client& client)
-    : client(client), buttons(client), listPanel(client), rankingPanel(client), match_clock(client.platform.clock) {}
+    : client(client),
+      buttons(client),
+      listPanel(client),
+      rankingPanel(client),
+      list_fetch(client),
+      match_clock(client.platform.clock) {
+    list_fetch.ReadList = [this] {
+        initMatchUI();
+        return GetAllMatch();
+    };
+    list_fetch.ShowDownloadedList = [this] { return ShowDownloadedList(); };
+}
 
 Matches::~Matches() = default;
 
@@ -16,10 +27,7 @@ void Matches::initMatchData() {
     client.shop.ForgetItems();
 
     g_match_state_last = 0;
-    list_state.Reset();
-    g_match_list_url.clear();
-    MatchFileName.clear();
-    Md5_Server.clear();
+    list_fetch.Reset();
 
     g_rank_refresh_tick = 0;
     g_banner_tick = 0;
@@ -44,12 +52,12 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
     case CMD_MATCH_JADE_BASE: return ReceiveJadeBase(frame);
     case CMD_MATCH_CHAMPION: return ReceiveChampion(frame);
     case CMD_MATCH_AUTO_SIGNUP: return ReceiveAutoSignUpWindow(frame);
-    case CMD_COINS_CHANGE: return ReceiveOwnCoins(frame);
-    case CMD_OTHER_COINS: return ReceiveOtherCoins(frame);
+    case CMD_COINS_CHANGE: return client.dispatch.ReceiveOwnCoins(frame);
+    case CMD_OTHER_COINS: return client.dispatch.ReceiveOtherCoins(frame);
     case CMD_MATCH_RANKING: return ReceiveRankingPage(frame);
     case CMD_SMOKE: return ReceiveSmokeNotice(frame);
     case CMD_PRIZE_RANK: return client.rewards.prizeRanking.ParsePrizeRankList(frame);
-    case CMD_ACTIVITY: return ReceiveActivity(frame);
+    case CMD_ACTIVITY: return client.rewards.ReceiveActivity(frame);
     case CMD_MATCH_LIST: return ReceiveMatchList(frame);
     case CMD_SERVER_TIME: return ReceiveServerTime(frame);
     case CMD_MATCH_SCHEDULE: return ReceiveSchedule(frame);
@@ -61,9 +69,16 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
 }
 
 void Matches::ChannelOffReset() {
-    list_state.SwitchOff();
+    list_fetch.list_state.SwitchOff();
     buttons.HideMatchButtons();
 }
+
+namespace {
+// Command 93: 16-255 the banner text.
+constexpr int SMOKE_TEXT_AT = 16;
+}  // namespace
+
+void Matches::ReceiveSmokeNotice(const FrameReader& frame) { Banner().Add(MatchText(frame, SMOKE_TEXT_AT)); }
 
 moveWord& Matches::Banner() {
     if (!moveWord1) {

@@ -7,11 +7,10 @@
 #include <algorithm>
 
 void Matches::CountDownDisplayList(const std::string& now) {
-    const int16_t rows = std::min<int16_t>(book.CurMatchShowNum, static_cast<int16_t>(book.CurMatchShow.size() - 1));
-    for (int16_t i = 1; i <= rows; ++i) {
-        MatchRecord& row = book.CurMatchShow[i];
+    for (int16_t i = 1; i <= book.ShownRows(); ++i) {
+        const MatchRecord& row = book.ShownRunAt(i);
         if (row.StratTime.empty() || row.CLastFlg != 0) continue;
-        row.LeftTime = LeftSecs(row.CMstate, SecondsFromTo(row.StratTime, now).value_or(0), row.Duration);
+        book.SetShownLeftTime(i, LeftSecs(row.CMstate, SecondsFromTo(row.StratTime, now).value_or(0), row.Duration));
         if (row.SignFlg == 1) ShowInfoBox(row);
     }
 }

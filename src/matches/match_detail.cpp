@@ -102,9 +102,12 @@ void ShowSignState(Client& client, MatchListPanel& p, const MatchRecord& run) {
 
 // A list holds the notation of every type; the tables of the types no run
 // names are never made.
-const PrizeTable& MatchListPanel::TypePrizes(MatchTypeRecord& type) {
+const PrizeTable& MatchListPanel::TypePrizes(int16_t type_index) {
+    MatchBook& book = matches().book;
+    const MatchTypeRecord& type = book.MatchTypeAt(type_index);
     if (type.TypePrize.empty() && !type.TypePz.empty())
-        type.TypePrize = PrizeTableOf(type.TypePz, ListItems{client.shop.g_item_table, client.shop.g_item_count});
+        book.SetTypePrizes(type_index,
+                           PrizeTableOf(type.TypePz, ListItems{client.shop.g_item_table, client.shop.g_item_count}));
     return type.TypePrize;
 }
 
@@ -119,13 +122,14 @@ bool MatchListPanel::SetMatchPrizeTable(const MatchRecord& match, int32_t jadeBa
     MatchBook& book = matches().book;
     const int16_t index = book.FindCurMatchIndex(match.CId);
     if (index <= 0) return false;
-    MatchRecord& run = book.CurMatch[index];
+    const MatchRecord& run = book.RunAt(index);
     if (!startText.empty() && startText != run.StratTime) return false;
-    if (run.TypeIdx < 1 || static_cast<size_t>(run.TypeIdx) >= book.AllMatch.size()) return false;
+    if (run.TypeIdx < 1 || run.TypeIdx > book.MatchTypeCount()) return false;
     // Every call starts from the template, so counts never build on counts.
-    run.Prize = TypePrizes(book.AllMatch[run.TypeIdx]);
+    PrizeTable prizes = TypePrizes(run.TypeIdx);
     const double base = jadeBase != 0 ? jadeBase : run.JadeBase;
-    for (auto& row : run.Prize) WorkOutJade(row, base);
+    for (auto& row : prizes) WorkOutJade(row, base);
+    book.SetRunPrizes(index, std::move(prizes));
     return true;
 }
 
@@ -147,12 +151,12 @@ void MatchListPanel::ShowMatchDetail(int16_t row) {
     ImgSign->SetEnabled(true);
     MatchBook& book = matches().book;
     book.ShowDetailRow(0);
-    if (row < 1 || row > book.CurMatchShowNum || static_cast<size_t>(row) >= book.CurMatchShow.size()) return;
-    const MatchRecord& run = book.CurMatchShow[row];
-    if (run.TypeIdx < 1 || run.TypeIdx > book.AllMatchNum || static_cast<size_t>(run.TypeIdx) >= book.AllMatch.size()) return;
+    if (row < 1 || row > book.ShownRows()) return;
+    const MatchRecord& run = book.ShownRunAt(row);
+    if (run.TypeIdx < 1 || run.TypeIdx > book.MatchTypeCount()) return;
     // A finished run's row shows its result card in the list, no detail.
     if (run.CLastFlg != 0) return;
-    const MatchTypeRecord& type = book.AllMatch[run.TypeIdx];
+    const MatchTypeRecord& type = book.MatchTypeAt(run.TypeIdx);
 
     book.ShowDetailRow(row);
     LblShowName->SetCaption(GAME_NAME + type.TypeName);
@@ -167,16 +171,16 @@ void MatchListPanel::ShowMatchDetail(int16_t row) {
         ShowInFront(*LblShowInfo[i]);
     }
     ShowSignState(client, *this, run);
-    ShowPrizeLines(*this, run.Prize, TypePrizes(book.AllMatch[run.TypeIdx]));
+    ShowPrizeLines(*this, run.Prize, TypePrizes(run.TypeIdx));
 }
 
 void MatchListPanel::RefreshShownDetail(int32_t match_id) {
     const MatchBook& book = matches().book;
-    if (!IsOpen() || LblShowName->Caption().empty() || book.CurMatchShowNum <= 0) return;
+    if (!IsOpen() || LblShowName->Caption().empty() || book.ShownRows() <= 0) return;
     const int16_t row = book.FindShownRow(GAME_NAME, LblShowName->Caption(), LblShowInfo[0]->Caption());
-    if (row > 0 && book.CurMatchShow[row].CId == match_id) ShowMatchDetail(row);
+    if (row > 0 && book.ShownRunAt(row).CId == match_id) ShowMatchDetail(row);
 }
 
 void MatchListPanel::ShowFirstDetailWhenOpen() {
-    if (IsOpen() && matches().book.CurMatchShowNum >= 1) ShowMatchDetail(matches().book.SlotRow(0));
+    if (IsOpen() && matches().book.ShownRows() >= 1) ShowMatchDetail(matches().book.SlotRow(0));
 }

@@ -21,14 +21,15 @@ void MatchListPanel::CountDownListPage(const std::string& now) {
     const int page = book.ListPage();
     if (page < 1) return;
     const int first = MatchBook::FirstRowOfPage(page);
-    if (first > book.CurMatchShowNum) return;
-    for (int k = 0; k < LIST_ROWS && first + k <= book.CurMatchShowNum; ++k)
-        CountDownListRow(book.CurMatchShow[first + k], k, now);
+    if (first > book.ShownRows()) return;
+    for (int k = 0; k < LIST_ROWS && first + k <= book.ShownRows(); ++k)
+        CountDownListRow(static_cast<int16_t>(first + k), k, now);
     matches().RequestServerTimeWhenDue();
 }
 
-void MatchListPanel::CountDownListRow(MatchRecord& row, int k, const std::string& now) {
-    const MatchBook& book = matches().book;
+void MatchListPanel::CountDownListRow(int16_t shown_row, int k, const std::string& now) {
+    MatchBook& book = matches().book;
+    const MatchRecord& row = book.ShownRunAt(shown_row);
     Label& left = *LblMathLeft[k];
     Label& entrants = *LblMathNum[k];
     const std::string ended = G("已结束");
@@ -38,7 +39,7 @@ void MatchListPanel::CountDownListRow(MatchRecord& row, int k, const std::string
         entrants.SetCaption("");
         return;
     }
-    row.LeftTime = LeftSecs(row.CMstate, SecondsFromTo(row.StratTime, now).value_or(0), row.Duration);
+    book.SetShownLeftTime(shown_row, LeftSecs(row.CMstate, SecondsFromTo(row.StratTime, now).value_or(0), row.Duration));
     if (row.CMstate > 1) {
         left.SetCaption("");
         entrants.SetCaption("");
@@ -47,8 +48,8 @@ void MatchListPanel::CountDownListRow(MatchRecord& row, int k, const std::string
     const std::string remaining = matches().TimeNumToStr(row.LeftTime, false);
     left.SetCaption(G(row.CMstate == 0 ? "距离开赛时间：" : "距离结束时间：") + remaining);
     entrants.SetCaption(std::to_string(row.SignNum) + G("人已报名"));
-    const bool shown_in_detail = row.TypeIdx >= 1 && row.TypeIdx < static_cast<int16_t>(book.AllMatch.size()) &&
-                                 LblShowName->Caption() == GAME_NAME + book.AllMatch[row.TypeIdx].TypeName &&
+    const bool shown_in_detail = row.TypeIdx >= 1 && row.TypeIdx <= book.MatchTypeCount() &&
+                                 LblShowName->Caption() == GAME_NAME + book.MatchTypeAt(row.TypeIdx).TypeName &&
                                  LblShowInfo[0]->Caption() == row.StratTime;
     if (!shown_in_detail || row.CMstate != 1) return;
     Label& detail = *LblShowLeftTime;

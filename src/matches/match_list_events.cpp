@@ -72,8 +72,8 @@ void MatchListPanel::ShowListPage(int16_t page) {
 
 const MatchRecord* MatchListPanel::ShownRow(int row) const {
     const MatchBook& book = matches().book;
-    if (row <= 0 || row > book.CurMatchShowNum || row >= static_cast<int>(book.CurMatchShow.size())) return nullptr;
-    return &book.CurMatchShow[row];
+    if (row <= 0 || row > book.ShownRows()) return nullptr;
+    return &book.ShownRunAt(static_cast<int16_t>(row));
 }
 
 void MatchListPanel::ImgDownpage_Click() {
@@ -94,7 +94,7 @@ void MatchListPanel::MatchRow_Click(int k) {
     if (!LaidOut() || k < 0 || k >= LIST_ROWS) return;
     const int row = matches().book.SlotRow(k);
     const MatchRecord* match = ShownRow(row);
-    if (!match || match->TypeIdx < 1 || match->TypeIdx > matches().book.AllMatchNum) return;
+    if (!match || match->TypeIdx < 1 || match->TypeIdx > matches().book.MatchTypeCount()) return;
     ShowMatchDetail(static_cast<int16_t>(row));
 }
 
@@ -108,7 +108,7 @@ void MatchListPanel::ImgSign_Click() {
     matches().SendMatchSignUp(*match);
     MatchBook& book = matches().book;
     if (const int16_t i = book.FindCurMatchIndex(match->CId); i >= 1)
-        book.CurMatch[i].ActTick = client.platform.clock.TickCount();
+        book.MarkRunActed(i, client.platform.clock.TickCount());
     client.media.LoadResPicture(*ImgSign, GIF_SIGN_WAITING);
     ImgSign->Tag = "2";
 }

@@ -18,8 +18,7 @@ constexpr int PIC_DOWN_OFF = 540;
 
 // The type a row names; the empty type of row 0 when it names none.
 const MatchTypeRecord& TypeOf(const Matches& m, const MatchRecord& row) {
-    const size_t index = row.TypeIdx > 0 ? static_cast<size_t>(row.TypeIdx) : 0;
-    return index < m.book.AllMatch.size() ? m.book.AllMatch[index] : m.book.AllMatch[0];
+    return m.book.MatchTypeAt(row.TypeIdx);
 }
 
 void ShowInFront(Control& control) {
@@ -89,16 +88,14 @@ std::string PrizeOfPlace(const PrizeTable& prizes, int place) {
 // Each scheduled match learns its type, its kind and its prize table; the
 // buttons take the name of the last one.
 bool LinkSchedule(Matches& m) {
-    for (int16_t i = 1; i <= m.book.CurMatchNum && static_cast<size_t>(i) < m.book.CurMatch.size(); ++i) {
-        MatchRecord& match = m.book.CurMatch[i];
-        match.TypeIdx = m.book.FindMatchTypeIndex(match);
-        if (match.TypeIdx <= 0) return false;
-        const MatchTypeRecord& type = m.book.AllMatch[match.TypeIdx];
+    for (int16_t i = 1; i <= m.book.CurMatchCount(); ++i) {
+        const MatchRecord& match = m.book.RunAt(i);
+        if (m.book.LinkRun(i) <= 0) return false;
+        const MatchTypeRecord& type = m.book.MatchTypeAt(match.TypeIdx);
         m.g_banner_type_name = type.TypeName;
         m.buttons.ShowTypeName(type.TypeName);
         m.listPanel.ShowTypeName(type.TypeName);
-        match.CMType = type.TypeKind;
-        match.EndPrize.assign(m.listPanel.TypePrizes(m.book.AllMatch[match.TypeIdx]).size(), {});
+        m.book.SetEndPrizeRows(i, m.listPanel.TypePrizes(match.TypeIdx).size());
         m.listPanel.SetMatchPrizeTable(match, 0, {});
     }
     m.book.splitMatchInfo();
@@ -108,7 +105,7 @@ bool LinkSchedule(Matches& m) {
 // The result card of a finished run, laid over row slot k.
 void ShowResultCard(Matches& m, int k, int16_t row) {
     MatchListPanel& p = m.listPanel;
-    const MatchRecord& run = m.book.CurMatchShow[row];
+    const MatchRecord& run = m.book.ShownRunAt(row);
     const MatchTypeRecord& type = TypeOf(m, run);
     auto& line = p.LblInfoLMatch;
     p.LMatchShow->Move(p.ImgMatch[k]->Left(), p.ImgMatch[k]->Top(), p.LMatchShow->Width(), p.LMatchShow->Height());
@@ -136,7 +133,7 @@ void ShowResultCard(Matches& m, int k, int16_t row) {
 // Row slot k of a current run: its name, start, time left and entrants.
 void ShowRunRow(Matches& m, int k, int16_t row) {
     MatchListPanel& p = m.listPanel;
-    const MatchRecord& run = m.book.CurMatchShow[row];
+    const MatchRecord& run = m.book.ShownRunAt(row);
     const MatchTypeRecord& type = TypeOf(m, run);
     p.LblMathName[k]->Tag = std::to_string(type.TypeId);
     p.LblMathName[k]->SetCaption(GAME_NAME + type.TypeName);
@@ -155,9 +152,9 @@ void ShowRunRow(Matches& m, int k, int16_t row) {
 
 bool MatchListPanel::InitCurMatchShow(int16_t& page) {
     MatchBook& book = matches().book;
-    if (book.CurMatchNum <= 0 || book.CurMatch.size() < 2) return false;
+    if (book.CurMatchCount() <= 0) return false;
     // A new schedule leaves every match unlinked.
-    if (book.CurMatch[1].TypeIdx < 1 && !LinkSchedule(matches())) return false;
+    if (book.RunAt(1).TypeIdx < 1 && !LinkSchedule(matches())) return false;
     const int16_t rows = book.ShownRows();
     if (LaidOut()) {
         SetPaging(client, *this, false);
@@ -177,7 +174,7 @@ bool MatchListPanel::InitCurMatchShow(int16_t& page) {
     for (int k = 0; k < LIST_ROWS && first + k <= rows; ++k) {
         const auto row = static_cast<int16_t>(first + k);
         ImgMatch[k]->SetVisible(true);
-        if (book.CurMatchShow[row].CLastFlg != 0)
+        if (book.ShownRunAt(row).CLastFlg != 0)
             ShowResultCard(matches(), k, row);
         else
             ShowRunRow(matches(), k, row);
@@ -189,7 +186,7 @@ bool MatchListPanel::InitCurMatchShow(int16_t& page) {
 
 bool MatchListPanel::RebuildOpenListPage() {
     const MatchBook& book = matches().book;
-    if (!IsOpen() || book.CurMatchShowNum < 1) return false;
+    if (!IsOpen() || book.ShownRows() < 1) return false;
     int16_t page = book.ListPage();
     InitCurMatchShow(page);
     return true;
@@ -207,7 +204,7 @@ void MatchListPanel::RedrawMatchList(int32_t match_id) {
     if (book.DetailRow() > 0 && !start.empty() && !name.empty()) {
         const int16_t row = book.FindShownRow(GAME_NAME, name, start);
         if (row == 0) return ShowMatchDetail(book.SlotRow(0));
-        if (book.CurMatchShow[row].CId == match_id) ShowMatchDetail(row);
+        if (book.ShownRunAt(row).CId == match_id) ShowMatchDetail(row);
         return;
     }
     ShowMatchDetail(book.SlotRow(0));

@@ -62,7 +62,7 @@ public:
     bool SetMatchPrizeTable(const MatchRecord& match, int32_t jadeBase, const std::string& startText);
     // A type's prize table, made from its notation the first time a run
     // needs it; its first row alone, for a preview.
-    const PrizeTable& TypePrizes(MatchTypeRecord& type);
+    const PrizeTable& TypePrizes(int16_t type_index);
     std::array<std::string, 3> FirstTypePrize(const MatchTypeRecord& type) const;
     // The detail side for display row `row`; emptied for a row that is no
     // linked current run.
@@ -131,7 +131,7 @@ private:
     Matches& matches();
     const Matches& matches() const;
     void ConnectHandlers();
-    void CountDownListRow(MatchRecord& row, int k, const std::string& now);
+    void CountDownListRow(int16_t shown_row, int k, const std::string& now);
     void Pic_matchDetail_MouseMove(int16_t button, float X, float Y);
     void PlaceDetailLines(const Scale& s);
     void ResetDetailSide();

@@ -10,7 +10,7 @@
 #include "app/client.h"
 #include "connection/channel_commands.h"
 #include "connection/match_numbers.h"
-#include "matches/text_region.h"
+#include "connection/text_region.h"
 #include "platform/gbk.h"
 
 #include <algorithm>
@@ -39,12 +39,11 @@ void Matches::ReceiveEntrants(const FrameReader& frame) {
     const int32_t jade_base = MatchLong(frame, ENTRANTS_JADE_BASE_AT);
     const int16_t i = FindNoticeMatch(frame);
     if (i < 1) return;
-    MatchRecord& match = book.CurMatch[i];
-    if (start == match.StratTime) {
-        match.SignNum = entrants;
-        listPanel.SetMatchPrizeTable(match, jade_base, start);
+    if (start == book.RunAt(i).StratTime) {
+        book.SetEntrants(i, entrants);
+        listPanel.SetMatchPrizeTable(book.RunAt(i), jade_base, start);
     } else {
-        match.NextSignNum = entrants;
+        book.SetNextEntrants(i, entrants);
     }
     book.splitMatchInfo();
     const int16_t row = book.SlotRow(0);
@@ -56,7 +55,7 @@ void Matches::ReceiveJadeBase(const FrameReader& frame) {
     const std::string start = TimeNumToStr(MatchLong(frame, RUN_START_AT), true);
     const int32_t jade_base = MatchLong(frame, JADE_BASE_AT);
     const int16_t i = FindNoticeMatch(frame);
-    if (i < 1 || !listPanel.SetMatchPrizeTable(book.CurMatch[i], jade_base, start)) return;
+    if (i < 1 || !listPanel.SetMatchPrizeTable(book.RunAt(i), jade_base, start)) return;
     book.splitMatchInfo();
     listPanel.ShowFirstDetailWhenOpen();
 }
@@ -66,11 +65,9 @@ void Matches::ReceiveJadeBase(const FrameReader& frame) {
 void Matches::ReceiveChampion(const FrameReader& frame) {
     const int16_t i = FindNoticeMatch(frame);
     if (i < 1) return;
-    MatchRecord& match = book.CurMatch[i];
-    match.LStratTime = TimeNumToStr(MatchLong(frame, RUN_START_AT), true);
-    match.LChampName = MatchText(frame, CHAMPION_AT, CHAMPION_END);
-    match.LChampPrize = MatchText(frame, REWARD_AT);
-    match.CLastFlg = -1;
+    book.SetChampion(i, TimeNumToStr(MatchLong(frame, RUN_START_AT), true), MatchText(frame, CHAMPION_AT, CHAMPION_END),
+                     MatchText(frame, REWARD_AT));
+    const MatchRecord& match = book.RunAt(i);
     client.media.ShowSysMsg(gbk::FromUtf8("冠军(") + match.LStratTime + gbk::FromUtf8(")：") + match.LChampName);
     client.media.ShowSysMsg(gbk::FromUtf8("冠军奖励：") + match.LChampPrize);
     client.media.ShowSysMsg(gbk::FromUtf8("下一场比赛开始接受报名!"));

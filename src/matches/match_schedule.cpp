@@ -53,32 +53,29 @@ MatchRecord ScheduledMatch(const Matches& m, const FrameReader& frame, int at) {
 // registrations, the download's end or a later command rebuild them.
 void Matches::ReceiveSchedule(const FrameReader& frame) {
     const int count = frame.Byte(SCHEDULE_COUNT_AT);
-    if (count == 0 || g_match_list_url.empty() || Md5_Server.empty() || !list_state.ListExpected())
+    if (count == 0 || list_fetch.g_match_list_url.empty() || list_fetch.Md5_Server.empty() ||
+        !list_fetch.list_state.ListExpected())
         return ChannelOffReset();
-    book.CurMatchNum = static_cast<int16_t>(count);
-    book.CurMatch.assign(count + 1, {});
+    book.SetSchedule(std::vector<MatchRecord>(count + 1));
     for (int k = 0; k < count; ++k) {
         if (k == MAX_SCHEDULED) throw RuntimeError("match frame: more than 18 scheduled matches");
-        book.CurMatch[k + 1] = ScheduledMatch(*this, frame, SCHEDULE_COUNT_AT + 1 + SCHEDULE_ENTRY_BYTES * k);
+        book.SetScheduledMatch(k + 1, ScheduledMatch(*this, frame, SCHEDULE_COUNT_AT + 1 + SCHEDULE_ENTRY_BYTES * k));
     }
 }
 
 // The next run becomes the current run at once, unless the last state change
 // started a run: then it waits in the next-run fields for that run's end.
 void Matches::ReceiveNextRun(const FrameReader& frame) {
-    if (!list_state.ListExpected()) return ChannelOffReset();
+    if (!list_fetch.list_state.ListExpected()) return ChannelOffReset();
     const int32_t match_id = MatchLong(frame, NEXT_ID_AT);
     const int16_t i = book.FindCurMatchIndex(match_id);
     if (i < 1) return client.LogUnknown("frame", CMD_MATCH_NEXT);
-    MatchRecord& match = book.CurMatch[i];
     const RunStart next(*this, frame, NEXT_START_AT);
-    match.NextTime = next.text;
-    match.NextSecs = next.secs;
-    match.NextDuration = MatchLong(frame, NEXT_LENGTH_AT);
-    match.NextStrDuration = TimeNumToStr(match.NextDuration, false);
+    const int32_t length = MatchLong(frame, NEXT_LENGTH_AT);
+    book.SetNextRun(i, next.text, next.secs, length, TimeNumToStr(length, false));
     if (g_match_state_last != STATE_STARTED) {
-        MoveNextRunUp(match);
-        match.SignNum = 0;
+        MoveNextRunUp(i);
+        book.SetEntrants(i, 0);
     }
     g_match_state_last = 0;
     book.splitMatchInfo();

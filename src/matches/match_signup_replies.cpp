@@ -12,12 +12,9 @@
 #include "connection/channel_commands.h"
 #include "connection/game_name.h"
 #include "connection/match_numbers.h"
-#include "matches/start_texts.h"
-#include "matches/text_region.h"
+#include "connection/text_region.h"
 #include "platform/clock.h"
 #include "platform/gbk.h"
-
-#include <utility>
 
 namespace {
 
@@ -43,7 +40,7 @@ struct Reply {
 };
 
 Reply ReadReply(Matches& m, const FrameReader& frame, int text_at) {
-    if (!m.list_state.IsShown()) {
+    if (!m.list_fetch.list_state.IsShown()) {
         m.ChannelOffReset();
         return {};
     }
@@ -59,26 +56,10 @@ Reply ReadReply(Matches& m, const FrameReader& frame, int text_at) {
 void ApplyRegistration(Matches& m, const FrameReader& frame, int at) {
     const int16_t i = m.book.FindCurMatchIndex(MatchLong(frame, at));
     if (i < 1) return;
-    MatchRecord& match = m.book.CurMatch[i];
     const int32_t secs = MatchLong(frame, at + 4);
-    const std::string start = m.TimeNumToStr(secs, true);
-    match.SignFlg = 1;
-    match.ActTick = m.client.platform.clock.TickCount();
-    match.CMstate = frame.Byte(at + 8) == REGISTRATION_RUNNING ? 1 : 0;
-    if (match.StratTime.empty()) {
-        match.StratTime = start;
-        match.StratSecs = secs;
-    } else if (start != match.StratTime) {
-        if (StartTextLater(match.StratTime, start)) {
-            match.NextTime = std::exchange(match.StratTime, start);
-            match.NextSecs = std::exchange(match.StratSecs, secs);
-        } else {
-            match.NextTime = start;
-            match.NextSecs = secs;
-        }
-        match.NextDuration = match.Duration;
-        match.NextStrDuration = match.StrDuration;
-    }
+    m.book.ApplyRegistration(i, m.TimeNumToStr(secs, true), secs, frame.Byte(at + 8) == REGISTRATION_RUNNING,
+                             m.client.platform.clock.TickCount());
+    const MatchRecord& match = m.book.RunAt(i);
     if (match.CMstate == 1 && !m.buttons.RankingButtonShown()) m.buttons.ShowRankingButton(match.CId);
 }
 
@@ -95,22 +76,9 @@ void Matches::ReceiveSignUpReply(const FrameReader& frame) {
     if (frame.Byte(RESULT_AT) == REPLY_DONE) {
         const int16_t entrants = MatchInteger(frame, ENTRANTS_AT);
         const int32_t jade_base = MatchLong(frame, JADE_BASE_AT);
-        MatchRecord& match = book.CurMatch[i];
-        const bool current = start == match.StratTime;
-        const bool moves_on =
-            !current && (start == match.NextTime || (!match.StratTime.empty() && StartTextLater(start, match.StratTime)));
-        if (current || moves_on) {
-            if (moves_on) {
-                match.StratTime = start;
-                match.StratSecs = secs;
-                match.CMstate = 0;
-            }
-            match.SignNum = entrants;
-            match.SignFlg = 1;
-            match.ActTick = client.platform.clock.TickCount();
-            listPanel.SetMatchPrizeTable(match, jade_base, start);
-        }
-        if (current) {
+        const SignUpRun run = book.ConfirmSignUp(i, start, secs, entrants, client.platform.clock.TickCount());
+        if (run != SignUpRun::Other) listPanel.SetMatchPrizeTable(book.RunAt(i), jade_base, start);
+        if (run == SignUpRun::Current) {
             book.splitMatchInfo();
             listPanel.RefreshShownDetail(match_id);
         }
@@ -122,9 +90,7 @@ void Matches::ReceiveCancelReply(const FrameReader& frame) {
     const auto [i, match_id, message] = ReadReply(*this, frame, CANCEL_TEXT_AT);
     if (i < 1) return;
     if (frame.Byte(RESULT_AT) == REPLY_DONE) {
-        book.CurMatch[i].SignFlg = 0;
-        // A cancelled run is not signed up again by the automatic sign-up.
-        book.CurMatch[i].ActTick = client.platform.clock.TickCount();
+        book.CancelSignUp(i, client.platform.clock.TickCount());
         book.splitMatchInfo();
         listPanel.RefreshShownDetail(match_id);
     }
@@ -134,9 +100,9 @@ void Matches::ReceiveCancelReply(const FrameReader& frame) {
 // The registrations mark their matches; with a list read and no download
 // under way the list page is built and the match button comes out.
 void Matches::ReceiveOwnRegistrations(const FrameReader& frame) {
-    if (!list_state.ListExpected()) return client.LogUnknown("command", CMD_MATCH_MINE);
-    if (Md5_Server.empty() || g_match_list_url.empty()) return ChannelOffReset();
-    list_state.RegistrationsArrived();
+    if (!list_fetch.list_state.ListExpected()) return client.LogUnknown("command", CMD_MATCH_MINE);
+    if (list_fetch.Md5_Server.empty() || list_fetch.g_match_list_url.empty()) return ChannelOffReset();
+    list_fetch.list_state.RegistrationsArrived();
     const int entries = frame.Byte(REGISTRATIONS_AT);
     for (int k = 0; k < entries; ++k) {
         if (k == MAX_REGISTRATIONS) throw RuntimeError("match frame: more than 28 registrations");

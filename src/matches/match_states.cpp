@@ -6,10 +6,8 @@
 #include "app/client.h"
 #include "connection/channel_commands.h"
 #include "connection/match_numbers.h"
-#include "matches/text_region.h"
+#include "connection/text_region.h"
 #include "platform/gbk.h"
-
-#include <utility>
 
 namespace {
 
@@ -23,16 +21,16 @@ constexpr uint8_t MATCH_STATE_CANCEL = 3;
 }  // namespace
 
 void Matches::ReceiveMatchState(const FrameReader& frame) {
-    if (!list_state.ListExpected()) return client.LogUnknown("command", CMD_MATCH_STATE);
+    if (!list_fetch.list_state.ListExpected()) return client.LogUnknown("command", CMD_MATCH_STATE);
     const int32_t match_id = MatchLong(frame, MATCH_ID_AT);
     const int16_t i = book.FindCurMatchIndex(match_id);
     const std::string start = TimeNumToStr(MatchLong(frame, RUN_START_AT), true);
-    if (i >= 1 && start == book.CurMatch[i].StratTime) {
+    if (i >= 1 && start == book.RunAt(i).StratTime) {
         const uint8_t state = frame.Byte(STATE_AT);
-        book.CurMatch[i].CMstate = state;
+        book.SetRunState(i, state);
         g_match_state_last = state;
-        if (state == MATCH_STATE_START) RunStarted(book.CurMatch[i]);
-        if (state == MATCH_STATE_END || state == MATCH_STATE_CANCEL) RunOver(book.CurMatch[i], state == MATCH_STATE_END);
+        if (state == MATCH_STATE_START) RunStarted(i);
+        if (state == MATCH_STATE_END || state == MATCH_STATE_CANCEL) RunOver(i, state == MATCH_STATE_END);
     }
     // A blank notice shows nothing.
     client.media.ShowSysMsg(MatchText(frame, NOTICE_AT));
@@ -40,60 +38,32 @@ void Matches::ReceiveMatchState(const FrameReader& frame) {
     listPanel.RedrawMatchList(match_id);
 }
 
-void Matches::RunStarted(MatchRecord& match) {
-    client.media.ShowSysMsg(match.StratTime + gbk::FromUtf8("比赛开始了！"));
-    match.CLastFlg = 0;
-    match.LStratTime.clear();
-    match.LChampPrize.clear();
-    match.LChampName.clear();
-    if (match.SignFlg == 0) {
-        // A run the player is not in leaves the list until its next run.
-        match.StratTime.clear();
-        match.ActTick = 0;
+void Matches::RunStarted(int16_t i) {
+    client.media.ShowSysMsg(book.RunAt(i).StratTime + gbk::FromUtf8("比赛开始了！"));
+    if (!book.StartRun(i)) {
         g_match_state_last = 0;
         return;
     }
-    match.CMstate = MATCH_STATE_START;
-    buttons.ShowRankingButton(match.CId);
-    match.EndStratTime.clear();
-    match.EndPrize.assign(1, {});
-    match.SortList.assign(1, {});
-    rankingPanel.ResetOpenRankingPanel(match);
+    buttons.ShowRankingButton(book.RunAt(i).CId);
+    rankingPanel.ResetOpenRankingPanel(book.RunAt(i));
 }
 
-void Matches::RunOver(MatchRecord& match, bool ended) {
-    match.SignFlg = 0;
-    match.CMstate = 0;
-    match.CLastFlg = 0;
+void Matches::RunOver(int16_t i, bool ended) {
     StopRankingRefresh();
     if (ended) {
-        client.media.ShowSysMsg(match.StratTime + gbk::FromUtf8("比赛结束了！"));
-        buttons.ShowRankingButton(match.CId);
-        match.EndStratTime = match.StratTime;
-        match.EndSignNum = match.SignNum;
-        match.EndPrize = match.Prize;
+        client.media.ShowSysMsg(book.RunAt(i).StratTime + gbk::FromUtf8("比赛结束了！"));
+        buttons.ShowRankingButton(book.RunAt(i).CId);
     } else {
         buttons.HideRankingButton();
         rankingPanel.Hide();
-        match.EndStratTime.clear();
-        match.SortList.assign(1, {});
     }
-    // Ended or cancelled, the run leaves the list until a next run is known.
-    match.StratTime.clear();
-    match.SignNum = 0;
-    if (!match.NextTime.empty()) MoveNextRunUp(match);
+    if (book.EndRun(i, ended)) listPanel.SetMatchPrizeTable(book.RunAt(i), 0, {});
     rankingPanel.HideTimeLeft();
 }
 
-void Matches::MoveNextRunUp(MatchRecord& match) {
-    match.StratTime = std::exchange(match.NextTime, {});
-    match.StratSecs = std::exchange(match.NextSecs, 0);
-    match.Duration = std::exchange(match.NextDuration, 0);
-    match.StrDuration = std::exchange(match.NextStrDuration, {});
-    match.CMstate = 0;
-    match.SignFlg = 0;
-    match.ActTick = 0;
-    listPanel.SetMatchPrizeTable(match, 0, {});
+void Matches::MoveNextRunUp(int16_t i) {
+    book.MoveNextRunUp(i);
+    listPanel.SetMatchPrizeTable(book.RunAt(i), 0, {});
 }
 
 void Matches::StopRankingRefresh() {

@@ -4,8 +4,8 @@
 #include "matches/match_book.h"
 #include "matches/match_buttons.h"
 #include "matches/match_clock.h"
+#include "matches/match_list_fetch.h"
 #include "matches/match_list_panel.h"
-#include "matches/match_list_state.h"
 #include "matches/match_records.h"
 #include "matches/match_times.h"
 #include "matches/ranking_panel.h"
@@ -19,7 +19,6 @@
 
 class Client;
 class FrameReader;
-class HttpGet;
 
 class Matches {
 public:
@@ -44,10 +43,6 @@ public:
     void HideDetailPanels();
     // The match channel's frames (commands 72 to 99).
     void MatchMsgDecode(const FrameReader& frame);
-    // Command 93: a banner text; command 95: the activity notices
-    // (activity_notices.cpp).
-    void ReceiveSmokeNotice(const FrameReader& frame);
-    void ReceiveActivity(const FrameReader& frame);
     // The banner across the top of the table, made and placed on first use.
     moveWord& Banner();
     void StartUp() {
@@ -78,19 +73,6 @@ public:
     // Switches the match features off: the list's state, the match, ranking
     // and toggle buttons; tables and open panels stay.
     void ChannelOffReset();
-    // Commands 72 and 73: the server's replies to a sign-up and a
-    // cancellation; command 74: the runs the player is registered for
-    // (match_signup_replies.cpp).
-    void ReceiveSignUpReply(const FrameReader& frame);
-    void ReceiveCancelReply(const FrameReader& frame);
-    void ReceiveOwnRegistrations(const FrameReader& frame);
-    // Command 82: the schedule replaces CurMatch; command 83: a match's next
-    // run (match_schedule.cpp).
-    void ReceiveSchedule(const FrameReader& frame);
-    void ReceiveNextRun(const FrameReader& frame);
-    // Command 80: where the list lies, its MD5, the network side and room
-    // base (match_list_location.cpp).
-    void ReceiveMatchList(const FrameReader& frame);
     // Asks for the server's time when its last answer is over 180 s old and
     // no request is outstanding.
     void RequestServerTimeWhenDue();
@@ -104,44 +86,10 @@ public:
     void ShowInfoBox(const MatchRecord& run);
 
     // --- the run's state (match_states.cpp) ----------------------------------
-    // Command 75: a run started, ended or was cancelled; the server's notice.
-    void ReceiveMatchState(const FrameReader& frame);
-    // The current run started: a run the player is not in leaves the list;
-    // for one the player is in the ranking starts empty.
-    void RunStarted(MatchRecord& match);
-    // The current run ended (kept as the finished run) or was cancelled; the
-    // next run, when known, becomes the current one.
-    void RunOver(MatchRecord& match, bool ended);
-    void MoveNextRunUp(MatchRecord& match);
     // The ranking's refresh cool-down ended and its button hidden.
     void StopRankingRefresh();
 
     // --- the player's place (own_place.cpp) ----------------------------------
-    // Command 77: the player's place during the run; command 78: the final
-    // result, with the congratulation for a prize.
-    void ReceiveOwnPlace(const FrameReader& frame);
-    void ReceiveFinalResult(const FrameReader& frame);
-    // The run a place report names when it is a known match's current run;
-    // null (logged) otherwise.
-    MatchRecord* ReportedRun(const FrameReader& frame);
-
-    // --- the run notices (match_notices.cpp) --------------------------------
-    // Command 87: a run's entrants and jade base; 88: the jade base alone;
-    // 89: the champion of a finished run, in the system line and the banner;
-    // 90: the automatic sign-up window.
-    void ReceiveEntrants(const FrameReader& frame);
-    void ReceiveJadeBase(const FrameReader& frame);
-    void ReceiveChampion(const FrameReader& frame);
-    void ReceiveAutoSignUpWindow(const FrameReader& frame);
-    // The CurMatch row of the frame's match id (bytes 16-19); 0, logged, for
-    // none.
-    int16_t FindNoticeMatch(const FrameReader& frame);
-
-    // --- the coin notices (coin_notices.cpp) ---------------------------------
-    // Command 91: the player's own coins changed, with a message; 92: another
-    // player's at the table, silently.
-    void ReceiveOwnCoins(const FrameReader& frame);
-    void ReceiveOtherCoins(const FrameReader& frame);
 
     // --- the requests (match_requests.cpp) ---------------------------------
     // Queues a finished frame of the channel unchanged; a full send ring
@@ -167,10 +115,6 @@ public:
     // ranking panel brought up to date and the ranking button shown.
     void ReceiveRankingPage(const FrameReader& frame);
 
-    // --- the list download (match_list_download.cpp) -------------------------
-    // The list copies and the download live in <program folder>/matchlist/.
-    std::string MatchListPath(const std::string& name) const;
-
     // --- the list file (match_list_file.cpp) --------------------------------
     // Reads matchlist/<MatchFileName> into AllMatch and the shop's item table
     // and room caps; false when it yields no match types.
@@ -184,13 +128,9 @@ public:
     MatchListPanel listPanel;
     RankingPanel rankingPanel;
 
-    // Where the list lies, and how far it got.
-    std::string g_match_list_url;
-    std::string MatchFileName;
-    std::string Md5_Server;
-    MatchListState list_state;
+    // Where the list lies, its copy and download, and how far it got.
+    MatchListFetch list_fetch;
     int16_t g_match_state_last = 0;
-    std::unique_ptr<HttpGet> Inet1;  // made at the first download
 
     // The server's seconds and their stepping.
     MatchClock match_clock;
@@ -220,30 +160,68 @@ public:
     std::unique_ptr<moveWord> moveWord1;
 
 private:
+    // --- the channel's handlers, which MatchMsgDecode calls -------------------
+    // Command 93: a banner text (match_channel.cpp).
+    void ReceiveSmokeNotice(const FrameReader& frame);
+    // Commands 72 and 73: the server's replies to a sign-up and a
+    // cancellation; command 74: the runs the player is registered for
+    // (match_signup_replies.cpp).
+    void ReceiveSignUpReply(const FrameReader& frame);
+    void ReceiveCancelReply(const FrameReader& frame);
+    void ReceiveOwnRegistrations(const FrameReader& frame);
+    // Command 82: the schedule replaces CurMatch; command 83: a match's next
+    // run (match_schedule.cpp).
+    void ReceiveSchedule(const FrameReader& frame);
+    void ReceiveNextRun(const FrameReader& frame);
+    // Command 80: where the list lies, its MD5, the network side and room
+    // base (match_list_location.cpp).
+    void ReceiveMatchList(const FrameReader& frame);
+    // Command 75: a run started, ended or was cancelled; the server's notice
+    // (match_states.cpp).
+    void ReceiveMatchState(const FrameReader& frame);
+    // Match i's current run started: a run the player is not in leaves the
+    // list; for one the player is in the ranking starts empty.
+    void RunStarted(int16_t i);
+    // Match i's current run ended (kept as the finished run) or was
+    // cancelled; the next run, when known, becomes the current one.
+    void RunOver(int16_t i, bool ended);
+    void MoveNextRunUp(int16_t i);
+    // Command 77: the player's place during the run; command 78: the final
+    // result, with the congratulation for a prize (own_place.cpp).
+    void ReceiveOwnPlace(const FrameReader& frame);
+    void ReceiveFinalResult(const FrameReader& frame);
+    // The row of the match whose current run a place report names; 0
+    // (logged) when it names no such run.
+    int16_t ReportedRun(const FrameReader& frame);
+    // Command 87: a run's entrants and jade base; 88: the jade base alone;
+    // 89: the champion of a finished run, in the system line and the banner;
+    // 90: the automatic sign-up window (match_notices.cpp).
+    void ReceiveEntrants(const FrameReader& frame);
+    void ReceiveJadeBase(const FrameReader& frame);
+    void ReceiveChampion(const FrameReader& frame);
+    void ReceiveAutoSignUpWindow(const FrameReader& frame);
+    // The CurMatch row of the frame's match id (bytes 16-19); 0, logged, for
+    // none.
+    int16_t FindNoticeMatch(const FrameReader& frame);
+
     // Command 81: the server's time (clock_steps.cpp).
     void ReceiveServerTime(const FrameReader& frame);
     // The list not ready and the match buttons hidden; unlike the channel-off
     // reset a page on the table stays up, withdrawn (match_list_location.cpp).
     void SwitchMatchListOff();
-    // The list download (match_list_download.cpp). MatchFileName from the
-    // last segment of the list's URL: anything but a plain file name fails
-    // the list.
-    bool GetMatchFileName();
-    // The copy in matchlist/ exists and its MD5 is Md5_Server's.
-    bool checkMd5();
-    // The list command 80 named: the copy kept is read when its MD5 matches,
-    // otherwise the download starts. A transfer still running is dropped.
-    void LoadMatchList();
-    void CancelMatchListDownload();
-    // The download's end: 11 failed, 12 answered.
-    void Inet1_StateChanged(int state);
     // The list is read and the player's registrations are in, as the list's
     // read or the registrations' reply finds it: the display list and its
     // first page are built and the match buttons come out. Waiting while
     // either is missing; Failed, the list switched off, when no page can be
-    // built (match_list_download.cpp).
+    // built (match_list_location.cpp).
     enum class PageShowing { Waiting, Shown, Failed };
     PageShowing ShowListWhenComplete();
+    // The fetch's end: the downloaded list was read; false when its page
+    // could not be built.
+    bool ShowDownloadedList();
+    // The list file's reader finds the fetched copy by these.
+    std::string MatchListPath(const std::string& name) const { return list_fetch.MatchListPath(name); }
+    const std::string& MatchFileName = list_fetch.MatchFileName;
     // The first layout builds the controls from their design; the reset
     // empties them (match_panels_layout.cpp).
     void LayOutMatchPanels();

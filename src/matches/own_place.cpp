@@ -64,40 +64,39 @@ std::string RewardFor(const PrizeTable& prizes, int16_t place) {
 }  // namespace
 
 // The report's run, when it is the current run of a known match; the list not
-// read, another match or another run drop the frame.
-MatchRecord* Matches::ReportedRun(const FrameReader& frame) {
+// read, another match or another run drop the frame (0).
+int16_t Matches::ReportedRun(const FrameReader& frame) {
     const uint8_t command = frame.Byte(3);
-    if (!list_state.ListExpected()) {
+    if (!list_fetch.list_state.ListExpected()) {
         client.LogUnknown("command", command);
-        return nullptr;
+        return 0;
     }
     const int16_t i = book.FindCurMatchIndex(MatchLong(frame, MATCH_ID_AT));
-    if (i < 1 || TimeNumToStr(MatchLong(frame, RUN_START_AT), true) != book.CurMatch[i].StratTime) {
+    if (i < 1 || TimeNumToStr(MatchLong(frame, RUN_START_AT), true) != book.RunAt(i).StratTime) {
         client.LogUnknown("frame", command);
-        return nullptr;
+        return 0;
     }
-    return &book.CurMatch[i];
+    return i;
 }
 
 void Matches::ReceiveOwnPlace(const FrameReader& frame) {
-    MatchRecord* match = ReportedRun(frame);
-    if (!match) return;
+    const int16_t i = ReportedRun(frame);
+    if (i < 1) return;
     const int16_t place = ReadPlace(frame);
     const int32_t score = MatchLong(frame, SCORE_AT);
     // A place of 0 during the run keeps the place known before.
-    if (place > 0) match->match_sort = place;
-    match->MyScore = score;
-    buttons.PointRankingAt(*match);
-    rankingPanel.ShowRankingFigures(*match, score);
+    book.SetPlace(i, place > 0 ? place : book.RunAt(i).match_sort, score);
+    buttons.PointRankingAt(book.RunAt(i));
+    rankingPanel.ShowRankingFigures(book.RunAt(i), score);
 }
 
 void Matches::ReceiveFinalResult(const FrameReader& frame) {
-    MatchRecord* match = ReportedRun(frame);
-    if (!match) return;
+    const int16_t i = ReportedRun(frame);
+    if (i < 1) return;
     const int16_t place = ReadPlace(frame);
     const int32_t score = MatchLong(frame, SCORE_AT);
-    match->match_sort = place;
-    match->MyScore = score;
+    book.SetPlace(i, place, score);
+    const MatchRecord* match = &book.RunAt(i);
     buttons.PointRankingAt(*match);
     // A final ranking is not refreshed.
     StopRankingRefresh();

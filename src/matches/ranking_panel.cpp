@@ -113,7 +113,7 @@ bool RankingPanel::CountDownRanking(const std::string& now) {
     MatchBook& book = matches().book;
     const int16_t i = book.FindCurMatchIndex(book.RankedMatchId());
     if (i < 1) return true;
-    MatchRecord& run = book.CurMatch[i];
+    const MatchRecord& run = book.RunAt(i);
     Label& label = *LblSortInfo[3];
     const auto hide = [&label] {
         label.SetCaption("");
@@ -129,7 +129,7 @@ bool RankingPanel::CountDownRanking(const std::string& now) {
         hide();
         return true;
     }
-    run.LeftTime = std::max(ClampedSeconds(run.Duration - span), 1);
+    book.SetRunLeftTime(i, std::max(ClampedSeconds(run.Duration - span), 1));
     label.SetCaption(gbk::FromUtf8("还有") + matches().TimeNumToStr(run.LeftTime, false));
     label.SetVisible(true);
     return true;

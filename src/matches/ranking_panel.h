@@ -105,7 +105,7 @@ private:
     // Next or previous ranking page, from the places held.
     void StepRankingPage(bool next);
     // The match whose ranking the panel shows; none for no such match.
-    MatchRecord* RankedMatch();
+    const MatchRecord* RankedMatch();
     // The ranking asked for, the cool-down started and the page shown forgotten.
     void RequestRanking(const MatchRecord& match);
     // The panel's lines for `match`, before it zooms open.

@@ -50,13 +50,13 @@ void RankingPanel::ConnectHandlers() {
         *Pic_sortDetail, [this](int16_t key, int16_t) { Pic_sortDetail_KeyDown(key); }, nullptr, true));
 }
 
-MatchRecord* RankingPanel::RankedMatch() {
+const MatchRecord* RankingPanel::RankedMatch() {
     if (!LaidOut()) return nullptr;
-    MatchBook& book = matches().book;
+    const MatchBook& book = matches().book;
     const int32_t match_id = book.RankedMatchId();
     if (match_id <= 0) return nullptr;
     const int16_t i = book.FindCurMatchIndex(match_id);
-    return i < 1 ? nullptr : &book.CurMatch[i];
+    return i < 1 ? nullptr : &book.RunAt(i);
 }
 
 void RankingPanel::RequestRanking(const MatchRecord& match) {
@@ -70,7 +70,7 @@ void RankingPanel::RequestRanking(const MatchRecord& match) {
 void RankingPanel::OpenOrClose(const Control& button) {
     if (!LaidOut()) return;
     if (IsOpen()) return Hide();
-    MatchRecord* match = RankedMatch();
+    const MatchRecord* match = RankedMatch();
     if (!match) return;
     FillRankingPanel(*match);
     matches().listPanel.Hide();
@@ -84,9 +84,8 @@ void RankingPanel::OpenOrClose(const Control& button) {
 void RankingPanel::FillRankingPanel(const MatchRecord& match) {
     const MatchBook& book = matches().book;
     LblSortInfo[2]->SetCaption(LeaderGapText(match));
-    const bool typed = match.TypeIdx >= 1 && match.TypeIdx <= book.AllMatchNum &&
-                       match.TypeIdx < static_cast<int>(book.AllMatch.size());
-    LblSortInfo[4]->SetCaption(gbk::FromUtf8("比赛规则：") + (typed ? book.AllMatch[match.TypeIdx].TypeRule : ""));
+    const bool typed = match.TypeIdx >= 1 && match.TypeIdx <= book.MatchTypeCount();
+    LblSortInfo[4]->SetCaption(gbk::FromUtf8("比赛规则：") + (typed ? book.MatchTypeAt(match.TypeIdx).TypeRule : ""));
     const bool running = match.CMstate == RUN_UNDER_WAY;
     uint64_t& refresh_tick = matches().g_rank_refresh_tick;
     if (!running)

@@ -5,7 +5,7 @@
 #include "app/client.h"
 #include "connection/channel_commands.h"
 #include "connection/match_numbers.h"
-#include "matches/text_region.h"
+#include "connection/text_region.h"
 #include "platform/runtime_error.h"
 
 #include <string>
@@ -25,11 +25,11 @@ constexpr int MAX_RANK_ENTRIES = 6;
 }  // namespace
 
 void Matches::ReceiveRankingPage(const FrameReader& frame) {
-    if (!list_state.ListExpected()) return client.LogUnknown("frame", CMD_MATCH_RANKING);
+    if (!list_fetch.list_state.ListExpected()) return client.LogUnknown("frame", CMD_MATCH_RANKING);
     const int32_t match_id = MatchLong(frame, RANK_ID_AT);
     const int16_t i = book.FindCurMatchIndex(match_id);
     // A page of a match no longer scheduled, or of another run than its current one.
-    if (i < 1 || TimeNumToStr(MatchLong(frame, RANK_START_AT), true) != book.CurMatch[i].StratTime)
+    if (i < 1 || TimeNumToStr(MatchLong(frame, RANK_START_AT), true) != book.RunAt(i).StratTime)
         return client.LogUnknown("frame", CMD_MATCH_RANKING);
     if (rankingPanel.LaidOut()) book.PointRankingAt(match_id);
     const int first = frame.Byte(RANK_FIRST_AT) | frame.Byte(RANK_FIRST_AT + 1) << 8;
@@ -37,19 +37,16 @@ void Matches::ReceiveRankingPage(const FrameReader& frame) {
     if (count == 0) return;
     // Checked before the ranking is resized, so a bad count leaves it whole.
     if (count > MAX_RANK_ENTRIES) throw RuntimeError("match frame: ranking entries past the frame");
-    MatchRecord& match = book.CurMatch[i];
-    match.SortList.resize(static_cast<size_t>(first + count));
+    book.SizeRanking(i, static_cast<size_t>(first + count));
     const std::string& own_nick = client.dispatch.Detail[0].username;
     for (int k = 0; k < count; ++k) {
         const int at = RANK_ENTRIES_AT + RANK_ENTRY_BYTES * k;
-        RankEntry& entry = match.SortList[static_cast<size_t>(first + k)];
-        entry.Nick = MatchText(frame, at, at + RANK_NICK_BYTES);
-        entry.Points = MatchLong(frame, at + RANK_NICK_BYTES);
+        const RankEntry entry{MatchText(frame, at, at + RANK_NICK_BYTES), MatchLong(frame, at + RANK_NICK_BYTES)};
+        book.SetRankEntry(i, static_cast<size_t>(first + k), entry);
         if (entry.Nick != own_nick) continue;
         if (first + k > INT16_MAX) throw RuntimeError("match frame: own place past 32767");
-        match.match_sort = static_cast<int16_t>(first + k);
-        match.MyScore = entry.Points;
+        book.SetPlace(i, static_cast<int16_t>(first + k), entry.Points);
     }
-    if (rankingPanel.IsOpen()) rankingPanel.ShowRankingReply(match, first);
+    if (rankingPanel.IsOpen()) rankingPanel.ShowRankingReply(book.RunAt(i), first);
     if (!buttons.RankingButtonShown()) buttons.ShowRankingButton(match_id);
 }

@@ -53,6 +53,11 @@ public:
     // A page of the operator's site; nothing without a site address.
     void OpenSitePage(const std::string& path);
 
+    // --- the activity notices (activity_notices.cpp) ----------------------
+    // Command 95 of the match channel: the jackpot, the server's messages,
+    // banner texts, the lottery prize and jade reward, the wealth text.
+    void ReceiveActivity(const FrameReader& frame);
+
     // --- the hand-end sequence (hand_end_sequence.h, hand_end_steps.cpp) ---
     // A hand's lottery prize (below 1000 none) and jade reward text.
     void ReceiveHandRewards(double prize, const std::string& jade_text);

@@ -42,7 +42,7 @@ void ExpectReasonBeforeTheRestore(const TestClient& t, const std::string& output
 TEST(ErrorPath, AServerNumberPastTheMatchChannelsLimits) {
     ConnectedClient s;
     ASSERT_TRUE(s.LogIn());
-    s.t.client->matches.list_state.ListRead();
+    s.t.client->matches.list_fetch.list_state.ListRead();
     testing::internal::CaptureStderr();
     const bool ended = ReceiveEnds(s, MakeFrame(CMD_SERVER_TIME, {{16, 1}, {19, 0x80}}));
     const std::string output = testing::internal::GetCapturedStderr();

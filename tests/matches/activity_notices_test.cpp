@@ -3,7 +3,7 @@
 // wealth text, and texts the server should never send.
 #include "../rewards/reward_table.h"
 
-#include "matches/text_region.h"
+#include "connection/text_region.h"
 
 #include <algorithm>
 

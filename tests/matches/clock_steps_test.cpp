@@ -12,7 +12,7 @@ namespace {
 class ClockSteps : public ::testing::Test {
 protected:
     ClockSteps() {
-        m().list_state.ShowPage();
+        m().list_fetch.list_state.ShowPage();
         t.connection().g_table_active = -1;
     }
     Matches& m() { return t.client->matches; }
@@ -61,18 +61,18 @@ TEST_F(ClockSteps, StandsStillUntilEverythingItNeedsIsSet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // The list read, its page shown or not.
-        m().list_state.SwitchOff();
+        m().list_fetch.list_state.SwitchOff();
         if (c.shown) {
-            m().list_state.ShowPage();
+            m().list_fetch.list_state.ShowPage();
         } else {
-            m().list_state.ListRead();
+            m().list_fetch.list_state.ListRead();
         }
         t.connection().g_table_active = c.active;
         ServerTime(c.time);
         TickFor(5000);
         EXPECT_EQ(m().match_clock.ServerSecs(), int32_t(c.time));
     }
-    m().list_state.ShowPage();
+    m().list_fetch.list_state.ShowPage();
     t.connection().g_table_active = -1;
     ServerTime(5000);
     TickFor(5000);
@@ -80,7 +80,7 @@ TEST_F(ClockSteps, StandsStillUntilEverythingItNeedsIsSet) {
 }
 
 TEST_F(ClockSteps, ServerTimeIsTakenOnlyWhileTheListIsReadyOrLoading) {
-    m().list_state.Withdraw();
+    m().list_fetch.list_state.Withdraw();
     ServerTime(5000);
     EXPECT_EQ(m().match_clock.ServerSecs(), 0);
     EXPECT_EQ(t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"command", "81"}}));
@@ -88,7 +88,7 @@ TEST_F(ClockSteps, ServerTimeIsTakenOnlyWhileTheListIsReadyOrLoading) {
     ServerTime(0x80000000u);
     EXPECT_EQ(m().match_clock.ServerSecs(), 0);
 
-    m().list_state.StartDownload();
+    m().list_fetch.list_state.StartDownload();
     Now() = 77;
     m().match_clock.ServerTimeRequested();
     Now() = 4321;

@@ -1,10 +1,11 @@
 // The match book without a client: its lookups, the display list, the row a
-// detail shows and the list's pages.
+// detail shows, the list's pages, and the writers of a run's course.
 #include "matches/match_book.h"
 #include "platform/gbk.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <tuple>
 
 namespace {
@@ -23,9 +24,13 @@ protected:
         return match;
     }
     void Schedule(std::vector<MatchRecord> matches) {
-        b.CurMatch.assign(1, {});
-        for (auto& match : matches) b.CurMatch.push_back(std::move(match));
-        b.CurMatchNum = static_cast<int16_t>(b.CurMatch.size() - 1);
+        matches.insert(matches.begin(), MatchRecord{});
+        b.SetSchedule(std::move(matches));
+    }
+    // Types whose ids (and kinds, and names) are given, rows 1 to n.
+    void Types(std::vector<MatchTypeRecord> types) {
+        types.insert(types.begin(), MatchTypeRecord{});
+        b.SetMatchTypes(std::move(types));
     }
 
     MatchBook b;
@@ -37,16 +42,11 @@ TEST_F(MatchBookTest, LookupsFindTheLowestRowAndNeverIdZero) {
     EXPECT_EQ(b.FindCurMatchIndex(4), 3);
     EXPECT_EQ(b.FindCurMatchIndex(0), 0);
     EXPECT_EQ(b.FindCurMatchIndex(8), 0);
-    // Rows past the count are not searched.
-    b.CurMatchNum = 2;
-    EXPECT_EQ(b.FindCurMatchIndex(4), 0);
-    b.CurMatchNum = 99;
-    EXPECT_EQ(b.FindCurMatchIndex(4), 3);
+    EXPECT_EQ(b.CurMatchCount(), 4);
+    EXPECT_EQ(b.RunAt(3).CId, 4);
+    for (int16_t i : {0, 5, -1}) EXPECT_EQ(b.RunAt(i).CId, 0) << "row 0 stands for a row past the table";
 
-    b.AllMatch.resize(4);
-    b.AllMatch[2].TypeId = 9;
-    b.AllMatch[3].TypeId = 9;
-    b.AllMatchNum = 3;
+    Types({{.TypeId = 1}, {.TypeId = 9}, {.TypeId = 9}});
     EXPECT_EQ(b.FindMatchTypeIndex(Match(9, "")), 2);
     EXPECT_EQ(b.FindMatchTypeIndex(Match(0, "")), 0);
     EXPECT_EQ(b.FindMatchTypeIndex(Match(5, "")), 0);
@@ -60,9 +60,8 @@ TEST_F(MatchBookTest, DisplayListHoldsCurrentAndFinishedRuns) {
     Schedule({Match(1, "10:00:00", "09:00:00", -1), Match(2, "", "08:00:00", -1), Match(3, "12:00:00", "07:00:00", 0),
               Match(4, "")});
     b.splitMatchInfo();
-    ASSERT_EQ(b.CurMatchShowNum, 4);
-    ASSERT_EQ(b.CurMatchShow.size(), 5u);
-    EXPECT_EQ(b.CurMatchShow[0].CId, 0);
+    ASSERT_EQ(b.ShownRows(), 4);
+    EXPECT_EQ(b.ShownRunAt(5).CId, 0);
     struct Row {
         int32_t id;
         const char* start;
@@ -73,7 +72,7 @@ TEST_F(MatchBookTest, DisplayListHoldsCurrentAndFinishedRuns) {
     const Row rows[] = {{1, "10:00:00", 0, 1, 1, 7}, {1, "09:00:00", -1, 0, 0, 0}, {2, "08:00:00", -1, 0, 0, 0},
                         {3, "12:00:00", 0, 1, 1, 7}};
     for (size_t i = 0; i < std::size(rows); ++i) {
-        const MatchRecord& shown = b.CurMatchShow[i + 1];
+        const MatchRecord& shown = b.ShownRunAt(static_cast<int16_t>(i + 1));
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(shown.CId, rows[i].id);
         EXPECT_EQ(shown.StratTime, rows[i].start);
@@ -83,51 +82,38 @@ TEST_F(MatchBookTest, DisplayListHoldsCurrentAndFinishedRuns) {
         EXPECT_EQ(shown.SignNum, rows[i].entrants);
     }
     // The schedule itself is left as it was.
-    EXPECT_EQ(b.CurMatch[1].CLastFlg, -1);
-    EXPECT_EQ(b.CurMatch[1].StratTime, "10:00:00");
+    EXPECT_EQ(b.RunAt(1).CLastFlg, -1);
+    EXPECT_EQ(b.RunAt(1).StratTime, "10:00:00");
 
     Schedule({});
     b.splitMatchInfo();
-    EXPECT_EQ(b.CurMatchShowNum, 0);
-    EXPECT_EQ(b.CurMatchShow.size(), 1u);
+    EXPECT_EQ(b.ShownRows(), 0);
 }
 
 
 TEST_F(MatchBookTest, MatchTypeIsTheFirstTypeOfTheId) {
     EXPECT_EQ(b.GetMatchType(0), 1) << "empty table";
     EXPECT_EQ(b.GetMatchType(7), 1);
-    b.AllMatch.resize(4);
-    const std::pair<int32_t, int16_t> types[] = {{5, 0}, {7, 3}, {7, 2}};
-    for (size_t i = 0; i < 3; ++i) std::tie(b.AllMatch[i + 1].TypeId, b.AllMatch[i + 1].TypeKind) = types[i];
-    b.AllMatchNum = 3;
+    Types({{.TypeId = 5, .TypeKind = 0}, {.TypeId = 7, .TypeKind = 3}, {.TypeId = 7, .TypeKind = 2}});
     EXPECT_EQ(b.GetMatchType(7), 3) << "the first of two alike";
     EXPECT_EQ(b.GetMatchType(5), 0);
     EXPECT_EQ(b.GetMatchType(6), 1) << "not in the table";
-    b.AllMatchNum = 1;
-    EXPECT_EQ(b.GetMatchType(7), 1) << "rows past the count are not read";
 }
 
 
 TEST_F(MatchBookTest, ShownRowIsFoundByItsCaptions) {
-    b.SetMatchTypes(std::vector<MatchTypeRecord>(3));
-    b.AllMatch[1].TypeName = gbk::FromUtf8("快速赛");
-    b.AllMatch[2].TypeName = gbk::FromUtf8("积分赛");
-    b.CurMatchShow.assign(5, {});
-    const std::tuple<int16_t, const char*, int16_t> rows[] = {
-        {1, "10:00:00", -1}, {2, "10:00:00", 0}, {1, "10:00:00", 0}, {9, "10:00:00", 0}};
-    for (size_t r = 0; r < 4; ++r)
-        std::tie(b.CurMatchShow[r + 1].TypeIdx, b.CurMatchShow[r + 1].StratTime, b.CurMatchShow[r + 1].CLastFlg) =
-            rows[r];
-    b.CurMatchShowNum = 4;
+    Types({{.TypeId = 1, .TypeName = gbk::FromUtf8("快速赛")}, {.TypeId = 2, .TypeName = gbk::FromUtf8("积分赛")}});
+    // Display rows: a finished run of type 1 alone, a run of type 2, a run of
+    // type 1, a run of no type; all at the same start.
+    Schedule({Match(1, "", "10:00:00", -1), Match(2, "10:00:00"), Match(1, "10:00:00"), Match(9, "10:00:00")});
+    for (int16_t i = 1; i <= 4; ++i) b.LinkRun(i);
+    b.splitMatchInfo();
+    ASSERT_EQ(b.ShownRows(), 4);
     const std::string quick = gbk::FromUtf8("Tolvane快速赛");
     EXPECT_EQ(b.FindShownRow("Tolvane", quick, "10:00:00"), 3) << "the finished run's row is passed over";
     EXPECT_EQ(b.FindShownRow("Tolvane", gbk::FromUtf8("Tolvane积分赛"), "10:00:00"), 2);
     EXPECT_EQ(b.FindShownRow("Tolvane", quick, "11:00:00"), 0);
     EXPECT_EQ(b.FindShownRow("Tolvane", gbk::FromUtf8("快速赛"), "10:00:00"), 0);
-    b.CurMatchShowNum = 2;
-    EXPECT_EQ(b.FindShownRow("Tolvane", quick, "10:00:00"), 0) << "rows past the count are not read";
-    b.CurMatchShowNum = 30;
-    EXPECT_EQ(b.FindShownRow("Tolvane", quick, "10:00:00"), 3) << "a count past the list stops at its end";
 }
 
 
@@ -162,16 +148,145 @@ TEST_F(MatchBookTest, PageAndRowsShown) {
 
     b.ShowDetailRow(4);
     b.SetMatchTypes({MatchTypeRecord{}, MatchTypeRecord{}});
-    EXPECT_EQ(b.AllMatchNum, 1);
-    b.CurMatch.resize(3);
-    b.CurMatchNum = 2;
+    EXPECT_EQ(b.MatchTypeCount(), 1);
+    Schedule({Match(1, "10:00:00"), Match(2, "10:00:00")});
     b.splitMatchInfo();
     b.ClearTables();
-    EXPECT_EQ(b.AllMatchNum + b.CurMatchNum + b.CurMatchShowNum, 0);
-    EXPECT_EQ(b.AllMatch.size() + b.CurMatch.size() + b.CurMatchShow.size(), 3u);
+    EXPECT_EQ(b.MatchTypeCount() + b.CurMatchCount() + b.ShownRows(), 0);
     EXPECT_EQ(b.DetailRow(), 4) << "what the panels show is theirs";
-    b.SetMatchTypes({});
-    EXPECT_EQ(b.AllMatch.size(), 1u);
+}
+
+
+// A run's course: linked to its type, started, ended or cancelled, and its
+// next run moving up.
+TEST_F(MatchBookTest, RunCourse) {
+    Types({{.TypeId = 5, .TypeKind = 2}});
+    MatchRecord waiting = Match(5, "10:00:00", "09:00:00", -1);
+    waiting.Prize = {{"1", "gold", ""}};
+    waiting.SortList.resize(3);
+    Schedule({waiting, Match(6, "10:00:00")});
+    EXPECT_EQ(b.LinkRun(1), 1);
+    EXPECT_EQ(std::tie(b.RunAt(1).TypeIdx, b.RunAt(1).CMType), std::make_tuple(int16_t{1}, int16_t{2}));
+    EXPECT_EQ(b.LinkRun(2), 0) << "a type the list lacks";
+
+    // A run the player is not in leaves the list; one the player is in
+    // starts with an empty ranking. Either way the champion is forgotten.
+    b.CancelSignUp(2, 50);
+    EXPECT_FALSE(b.StartRun(2));
+    EXPECT_EQ(std::tie(b.RunAt(2).StratTime, b.RunAt(2).ActTick), std::make_tuple("", uint64_t{0}));
+    EXPECT_TRUE(b.StartRun(1));
+    const MatchRecord& run = b.RunAt(1);
+    EXPECT_EQ(std::tie(run.CMstate, run.CLastFlg, run.LStratTime), std::make_tuple(uint8_t{1}, int16_t{0}, ""));
+    EXPECT_EQ(run.SortList.size(), 1u);
+
+    // Ended: kept as the finished run; the next run moves up.
+    b.SetNextRun(1, "11:00:00", 39600, 1800, "30m");
+    b.SetEntrants(1, 12);
+    EXPECT_TRUE(b.EndRun(1, true));
+    EXPECT_EQ(std::tie(run.EndStratTime, run.EndSignNum, run.EndPrize), std::make_tuple("10:00:00", 12, waiting.Prize));
+    EXPECT_EQ(std::tie(run.StratTime, run.StratSecs, run.Duration, run.StrDuration, run.NextTime),
+              std::make_tuple("11:00:00", 39600, 1800, "30m", ""));
+    EXPECT_EQ(std::tie(run.SignFlg, run.CMstate, run.SignNum, run.ActTick),
+              std::make_tuple(uint8_t{0}, uint8_t{0}, 0, uint64_t{0}));
+
+    // Cancelled without a next run: it leaves the list, its ranking dropped.
+    b.SizeRanking(1, 3);
+    EXPECT_FALSE(b.EndRun(1, false));
+    EXPECT_EQ(std::tie(run.StratTime, run.EndStratTime), std::make_tuple("", ""));
+    EXPECT_EQ(run.SortList.size(), 1u);
+
+    EXPECT_THROW(b.SetRunState(3, 1), std::out_of_range);
+    EXPECT_THROW(b.SetRunState(0, 1), std::out_of_range);
+}
+
+// A registration marks its run; a second start is the next run, or moves the
+// current one there when it comes first.
+TEST_F(MatchBookTest, RegistrationsPlaceTheirRuns) {
+    struct Case {
+        const char* current;
+        const char* registered;
+        bool running;
+        const char* start_after;
+        const char* next_after;
+    };
+    const Case cases[] = {{"", "10:00:00", false, "10:00:00", ""},
+                          {"10:00:00", "10:00:00", true, "10:00:00", ""},
+                          {"10:00:00", "12:00:00", false, "10:00:00", "12:00:00"},
+                          {"12:00:00", "10:00:00", false, "10:00:00", "12:00:00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current + std::string(" / ") + c.registered);
+        MatchRecord match = Match(3, c.current);
+        match.SignFlg = 0;
+        match.CMstate = 0;
+        match.Duration = 600;
+        Schedule({match});
+        b.ApplyRegistration(1, c.registered, 7, c.running, 99);
+        const MatchRecord& run = b.RunAt(1);
+        EXPECT_EQ(std::tie(run.SignFlg, run.ActTick, run.CMstate),
+                  std::make_tuple(uint8_t{1}, uint64_t{99}, uint8_t{c.running}));
+        EXPECT_EQ(std::tie(run.StratTime, run.NextTime), std::make_tuple(c.start_after, c.next_after));
+        if (*c.next_after) EXPECT_EQ(run.NextDuration, 600);
+    }
+}
+
+// A confirmed sign-up marks the current run, or a later one that becomes the
+// current run; an earlier run is no sign-up of the book's.
+TEST_F(MatchBookTest, ConfirmedSignUps) {
+    const std::tuple<const char*, SignUpRun, const char*> cases[] = {{"10:00:00", SignUpRun::Current, "10:00:00"},
+                                                                     {"11:00:00", SignUpRun::Later, "11:00:00"},
+                                                                     {"12:00:00", SignUpRun::Later, "12:00:00"},
+                                                                     {"09:00:00", SignUpRun::Other, "10:00:00"}};
+    for (const auto& [start, kind, start_after] : cases) {
+        SCOPED_TRACE(start);
+        MatchRecord match = Match(3, "10:00:00");
+        match.SignFlg = 0;
+        match.NextTime = "11:00:00";
+        Schedule({match});
+        EXPECT_EQ(b.ConfirmSignUp(1, start, 5, 20, 77), kind);
+        const MatchRecord& run = b.RunAt(1);
+        EXPECT_EQ(run.StratTime, start_after);
+        EXPECT_EQ(run.SignFlg, kind == SignUpRun::Other ? 0 : 1);
+        EXPECT_EQ(run.SignNum, kind == SignUpRun::Other ? 7 : 20);
+        EXPECT_EQ(run.CMstate, kind == SignUpRun::Later ? 0 : 1);
+    }
+    b.CancelSignUp(1, 80);
+    EXPECT_EQ(std::tie(b.RunAt(1).SignFlg, b.RunAt(1).ActTick), std::make_tuple(uint8_t{0}, uint64_t{80}));
+}
+
+// The remaining writers each change their one field of their row.
+TEST_F(MatchBookTest, FieldWriters) {
+    Types({{.TypeId = 3}});
+    Schedule({Match(3, "10:00:00")});
+    b.splitMatchInfo();
+    const MatchRecord& run = b.RunAt(1);
+    const PrizeTable prizes{{"a", "b", "c"}};
+    b.SetTypePrizes(1, prizes);
+    b.SetTypePrizes(2, prizes);
+    EXPECT_EQ(b.MatchTypeAt(1).TypePrize, prizes);
+    EXPECT_TRUE(b.MatchTypeAt(0).TypePrize.empty()) << "a type past the table is no row to write";
+    b.SetRunPrizes(1, prizes);
+    b.SetEndPrizeRows(1, 4);
+    b.SetNextEntrants(1, 8);
+    b.MarkRunActed(1, 123);
+    b.SetRunLeftTime(1, 60);
+    EXPECT_EQ(std::tie(run.Prize, run.NextSignNum, run.ActTick, run.LeftTime),
+              std::make_tuple(prizes, 8, uint64_t{123}, 60));
+    EXPECT_EQ(run.EndPrize.size(), 4u);
+    b.SetPlace(1, 2, 35.5);
+    EXPECT_EQ(std::tie(run.match_sort, run.MyScore), std::make_tuple(int16_t{2}, 35.5));
+    b.SizeRanking(1, 3);
+    b.SetRankEntry(1, 2, {"two", 40});
+    b.SetRankEntry(1, 3, {"past", 1});
+    ASSERT_EQ(run.SortList.size(), 3u);
+    EXPECT_EQ(std::tie(run.SortList[2].Nick, run.SortList[2].Points), std::make_tuple("two", 40));
+    b.SetChampion(1, "09:00:00", "name", "prize");
+    EXPECT_EQ(std::tie(run.LStratTime, run.LChampName, run.LChampPrize, run.CLastFlg),
+              std::make_tuple("09:00:00", "name", "prize", int16_t{-1}));
+    b.SetShownLeftTime(1, 45);
+    b.SetShownLeftTime(2, 45);
+    EXPECT_EQ(b.ShownRunAt(1).LeftTime, 45);
+    b.ForgetSchedule();
+    EXPECT_EQ(b.CurMatchCount(), 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The match channel's decoder: where every command of the channel goes, and
 // frames past the channel's number limits.
 #include "../dispatch/received_frames.h"
+#include "match_book_rows.h"
 #include "connection/channel_commands.h"
 #include "connection/match_numbers.h"
 #include "test_client.h"
@@ -25,13 +26,10 @@ protected:
     }
     // A ready list with one match and a running clock.
     void ReadyList() {
-        m().list_state.ShowPage();
-        m().book.CurMatch.resize(2);
-        m().book.CurMatch[1].CId = 7;
-        m().book.CurMatch[1].StratTime = "10:00:00";
-        m().book.CurMatchNum = 1;
-        m().g_match_list_url = "http://127.0.0.1/lists/m2.xml";
-        m().Md5_Server = "0123456789abcdef0123456789abcdef";
+        m().list_fetch.list_state.ShowPage();
+        m().book.SetSchedule({{}, {.CId = 7, .StratTime = "10:00:00"}});
+        m().list_fetch.g_match_list_url = "http://127.0.0.1/lists/m2.xml";
+        m().list_fetch.Md5_Server = "0123456789abcdef0123456789abcdef";
         t.clock.ms = 500;
         m().match_clock.SetServerTime(36000);
     }
@@ -48,28 +46,28 @@ TEST_F(MatchChannel, OnlyTheIdleCommandsReachTheUnknownLine) {
     for (int command = 72; command <= 99; ++command) {
         if (command == CMD_MATCH_LIST) continue;
         SCOPED_TRACE(command);
-        m().list_state.ShowPage();
+        m().list_fetch.list_state.ShowPage();
         Dispatch(MakeFrame(command, {{16, 5}, {18, 'A'}}));
         const bool is_idle = std::ranges::find(idle, command) != idle.end();
         EXPECT_EQ(UnknownLines(command), is_idle ? 1 : 0);
     }
     EXPECT_EQ(m().match_clock.ServerSecs(), 0x410005) << "command 81 set the clock";
-    EXPECT_TRUE(m().list_state.RegistrationsIn()) << "command 74 took the registrations";
-    EXPECT_EQ(m().book.CurMatch[1].CId, 0x4100) << "command 82 took the schedule";
+    EXPECT_TRUE(m().list_fetch.list_state.RegistrationsIn()) << "command 74 took the registrations";
+    EXPECT_EQ(m().book.RunAt(1).CId, 0x4100) << "command 82 took the schedule";
     EXPECT_TRUE(m().moveWord1) << "command 93 made the banner";
     EXPECT_EQ(shop().g_owned_items.size(), 7u) << "command 85 took five kinds, 86 added one";
 }
 
 TEST_F(MatchChannel, IdleCommandsChangeNothing) {
     ReadyList();
-    m().list_state.StartDownload();
+    m().list_fetch.list_state.StartDownload();
     t.clock.ms = 900;
     m().match_clock.ServerTimeRequested();
     const auto state = [&] {
         const Matches& s = m();
-        return std::tuple(s.list_state.Stage(), s.list_state.RegistrationsIn(), s.book.CurMatchNum, s.book.CurMatch.size(), s.book.CurMatch[1].StratTime,
-                          s.book.CurMatchShowNum, s.match_clock.ServerSecs(), s.match_clock.AnsweredAt(),
-                          s.match_clock.SteppedAt(), s.match_clock.RequestedAt(), s.book.AllMatchNum);
+        return std::tuple(s.list_fetch.list_state.Stage(), s.list_fetch.list_state.RegistrationsIn(), s.book.CurMatchCount(), s.book.RunAt(1).StratTime,
+                          s.book.ShownRows(), s.match_clock.ServerSecs(), s.match_clock.AnsweredAt(),
+                          s.match_clock.SteppedAt(), s.match_clock.RequestedAt(), s.book.MatchTypeCount());
     };
     const auto before = state();
     for (int command : MATCH_IDLE_COMMANDS) {
@@ -122,7 +120,7 @@ TEST(MatchChannelLimits, ServerTimePastTheLimitTakesTheErrorPath) {
     ConnectedClient s;
     ASSERT_TRUE(s.LogIn());
     Matches& m = s.t.client->matches;
-    m.list_state.ListRead();
+    m.list_fetch.list_state.ListRead();
     m.match_clock.SetServerTime(1234);
     EXPECT_TRUE(ReceiveEnds(s, MakeFrame(CMD_SERVER_TIME, {{16, 1}, {19, 0x80}})));
     EXPECT_EQ(s.t.Logged("exit").size(), 1u);

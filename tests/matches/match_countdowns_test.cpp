@@ -2,6 +2,7 @@
 // the server's window, the open page's countdowns, the match button's lines,
 // and the time texts they use.
 #include "connection/channel_commands.h"
+#include "match_book_rows.h"
 #include "match_features.h"
 #include "matches/match_times.h"
 #include "platform/gbk.h"
@@ -15,15 +16,10 @@ class MatchCountdowns : public ::testing::Test {
 protected:
     MatchCountdowns() {
         m().G_MatchType = 1;
-        m().list_state.ShowPage();
+        m().list_fetch.list_state.ShowPage();
         t.connection().g_table_active = -1;
         m().initMatchUI();
-        m().book.CurMatch.assign(2, {});
-        m().book.CurMatch[1].CId = 7;
-        m().book.CurMatch[1].StratTime = "10:00:30";
-        m().book.CurMatch[1].StratSecs = 36030;
-        m().book.CurMatch[1].Duration = 60;
-        m().book.CurMatchNum = 1;
+        m().book.SetSchedule({{}, {.CId = 7, .StratTime = "10:00:30", .StratSecs = 36030, .Duration = 60}});
         t.clock.ms = 1000;
         // 10:00:00 of the clock's day.
         m().match_clock.SetServerTime(36000);
@@ -57,7 +53,7 @@ TEST_F(MatchCountdowns, AutomaticSignUpOnceInsideTheWindow) {
     EXPECT_EQ(SignUps(), 1) << "20 s away";
     Seconds(40);
     EXPECT_EQ(SignUps(), 0) << "once a run";
-    EXPECT_NE(m().book.CurMatch[1].ActTick, 0u);
+    EXPECT_NE(m().book.RunAt(1).ActTick, 0u);
 }
 
 // The start is compared in the server's seconds: by its time of day alone
@@ -77,10 +73,11 @@ TEST_F(MatchCountdowns, AutomaticSignUpComparesTheStartInSeconds) {
     m().g_auto_signup_secs = 300;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MatchRecord& run = m().book.CurMatch[1];
-        run.StratSecs = c.start;
-        run.StratTime = m().TimeNumToStr(c.start, true);
-        run.ActTick = 0;
+        EditRun(m().book, 1, [&](MatchRecord& run) {
+            run.StratSecs = c.start;
+            run.StratTime = m().TimeNumToStr(c.start, true);
+            run.ActTick = 0;
+        });
         m().match_clock.SetServerTime(c.now);
         m().refreshLeftTime();
         EXPECT_EQ(SignUps(), c.sign_ups);
@@ -89,10 +86,10 @@ TEST_F(MatchCountdowns, AutomaticSignUpComparesTheStartInSeconds) {
 
 TEST_F(MatchCountdowns, NoAutomaticSignUpWhenSignedUpOrOff) {
     m().g_auto_signup_secs = 60;
-    m().book.CurMatch[1].SignFlg = 1;
+    EditRun(m().book, 1, [&](MatchRecord& r) { r.SignFlg = 1; });
     Seconds(40);
     EXPECT_EQ(SignUps(), 0);
-    m().book.CurMatch[1].SignFlg = 0;
+    EditRun(m().book, 1, [&](MatchRecord& r) { r.SignFlg = 0; });
     m().g_auto_signup_secs = 0;
     Seconds(5);
     EXPECT_EQ(SignUps(), 0);
@@ -101,12 +98,16 @@ TEST_F(MatchCountdowns, NoAutomaticSignUpWhenSignedUpOrOff) {
 // A run the server still reports as running after its length shows 3 s; a
 // finished row reads "已结束".
 TEST_F(MatchCountdowns, OpenPageCountsItsRowsDown) {
-    m().book.CurMatchShow.assign(3, m().book.CurMatch[1]);
-    m().book.CurMatchShow[1].CMstate = 1;
-    m().book.CurMatchShow[1].StratTime = "10:00:00";
-    m().book.CurMatchShow[1].SignNum = 12;
-    m().book.CurMatchShow[2].CLastFlg = -1;
-    m().book.CurMatchShowNum = 2;
+    // Display rows: the run under way, then its match's finished run.
+    EditRun(m().book, 1, [&](MatchRecord& r) {
+        r.CMstate = 1;
+        r.StratTime = "10:00:00";
+        r.SignNum = 12;
+        r.LStratTime = "09:00:00";
+        r.CLastFlg = -1;
+    });
+    m().book.splitMatchInfo();
+    ASSERT_EQ(m().book.ShownRows(), 2);
     p().list.Pic_matchDetail->SetVisible(true);
     m().book.ShowListPage(1, 1);
     for (int k = 0; k < 2; ++k) p().list.ImgMatch[k]->SetVisible(true);
@@ -116,15 +117,13 @@ TEST_F(MatchCountdowns, OpenPageCountsItsRowsDown) {
     EXPECT_EQ(Utf8(p().list.LblMathLeft[1]->Caption()), "已结束");
     Seconds(120);
     EXPECT_EQ(Utf8(p().list.LblMathLeft[0]->Caption()), "距离结束时间：3秒");
-    EXPECT_EQ(m().book.CurMatchShow[1].LeftTime, 3);
+    EXPECT_EQ(m().book.ShownRunAt(1).LeftTime, 3);
 }
 
 // Idle lines at once when the kind changes, the next line 14.5 s later.
 TEST_F(MatchCountdowns, MatchButtonRotatesItsLines) {
     m().g_banner_type_name = gbk::FromUtf8("快乐赛");
-    m().book.AllMatch.resize(2);
-    m().book.AllMatch[1].TypePrize = {{"", gbk::FromUtf8("5000金币+1包香烟"), ""}};
-    m().book.AllMatchNum = 1;
+    m().book.SetMatchTypes({{}, {.TypePrize = {{"", gbk::FromUtf8("5000金币+1包香烟"), ""}}}});
     p().buttons.ImgShowMatch->SetEnabled(true);
     Seconds(0);
     ASSERT_EQ(m().g_banner_lines.size(), 3u);
@@ -134,8 +133,10 @@ TEST_F(MatchCountdowns, MatchButtonRotatesItsLines) {
     EXPECT_EQ(Utf8(p().buttons.ImgShowMatch->iCaption()), "Tolvane快乐赛");
     Seconds(1);
     EXPECT_EQ(Utf8(p().buttons.ImgShowMatch->iCaption()), "5000金币+...");
-    m().book.CurMatch[1].SignFlg = 1;
-    m().book.CurMatch[1].SignNum = 5;
+    EditRun(m().book, 1, [&](MatchRecord& r) {
+        r.SignFlg = 1;
+        r.SignNum = 5;
+    });
     Seconds(1);
     ASSERT_EQ(m().g_banner_lines.size(), 4u);
     EXPECT_EQ(Utf8(p().buttons.ImgShowMatch->iCaption()), "Tolvane快乐赛") << "a new kind starts over";

@@ -11,11 +11,12 @@ protected:
     // first place.
     void JadeMatch(const std::string& factor, int16_t default_base = 0) {
         AddType(7, "周赛", {Prize("第1名", "100金币+翡翠奖励×" + factor, factor), Prize("第2名", "50金币")});
-        MatchRecord& match = AddMatch(7, "20:00:00");
-        match.TypeIdx = 1;
-        match.JadeBase = default_base;
+        AddMatch(7, "20:00:00", [&](MatchRecord& match) {
+            match.TypeIdx = 1;
+            match.JadeBase = default_base;
+        });
     }
-    std::string FirstReward() { return U(m().book.CurMatch[1].Prize[0][1]); }
+    std::string FirstReward() { return U(m().book.RunAt(1).Prize[0][1]); }
     // Type 7 with four prize places (as many as fit above the time-left
     // line) and match 7 linked to it, laid out; the run's own prize table is
     // its first `run_rows` template rows.
@@ -24,9 +25,10 @@ protected:
         for (int place = 1; place <= 4; ++place)
             prizes.push_back(Prize("第" + std::to_string(place) + "名", std::to_string(70 - 10 * place) + "金币"));
         AddType(7, "周赛", prizes);
-        MatchRecord& match = AddMatch(7, "20:00:00");
-        match.TypeIdx = 1;
-        match.Prize.assign(prizes.begin(), prizes.begin() + run_rows);
+        AddMatch(7, "20:00:00", [&](MatchRecord& match) {
+            match.TypeIdx = 1;
+            match.Prize.assign(prizes.begin(), prizes.begin() + run_rows);
+        });
         m().book.splitMatchInfo();
         return LayOut();
     }
@@ -48,16 +50,16 @@ TEST_F(MatchDetail, JadeCountsComeFromTheTemplate) {
     JadeMatch("0.5", 9);
     ASSERT_TRUE(m().listPanel.SetMatchPrizeTable(Id(7), 37, ""));
     EXPECT_EQ(FirstReward(), "100金币+18个翡翠");
-    EXPECT_EQ(m().book.CurMatch[1].Prize[0][2], "0.5");
+    EXPECT_EQ(m().book.RunAt(1).Prize[0][2], "0.5");
     ASSERT_TRUE(m().listPanel.SetMatchPrizeTable(Id(7), 40, "20:00:00"));
     EXPECT_EQ(FirstReward(), "100金币+20个翡翠");
     ASSERT_TRUE(m().listPanel.SetMatchPrizeTable(Id(7), 0, ""));
     EXPECT_EQ(FirstReward(), "100金币+4个翡翠");
-    m().book.CurMatch[1].JadeBase = 0;
+    EditRun(m().book, 1, [&](MatchRecord& r) { r.JadeBase = 0; });
     ASSERT_TRUE(m().listPanel.SetMatchPrizeTable(Id(7), 0, ""));
     EXPECT_EQ(FirstReward(), "100金币+0个翡翠");
-    EXPECT_EQ(U(m().book.CurMatch[1].Prize[1][1]), "50金币");
-    ASSERT_EQ(m().book.CurMatch[1].Prize.size(), 2u);
+    EXPECT_EQ(U(m().book.RunAt(1).Prize[1][1]), "50金币");
+    ASSERT_EQ(m().book.RunAt(1).Prize.size(), 2u);
 }
 
 // Factors that give no count keep the template's text: none, not positive,
@@ -81,22 +83,22 @@ TEST_F(MatchDetail, JadeFactorsWithoutACountKeepTheirText) {
 // text, two-byte characters included, is left alone.
 TEST_F(MatchDetail, JadeTextMatchesWithoutCase) {
     AddType(7, "周赛", {Prize("第1名", "翡翠奖励×1E1+翡翠奖励×1e1+翡翠奖励×1", "1e1")});
-    AddMatch(7, "20:00:00").TypeIdx = 1;
+    AddMatch(7, "20:00:00", [](MatchRecord& r) { r.TypeIdx = 1; });
     ASSERT_TRUE(m().listPanel.SetMatchPrizeTable(Id(7), 3, ""));
     EXPECT_EQ(FirstReward(), "30个翡翠+30个翡翠+翡翠奖励×1");
 }
 
 TEST_F(MatchDetail, PrizeTableOfNoRunChangesNothing) {
     JadeMatch("0.5");
-    const PrizeTable before = m().book.CurMatch[1].Prize;
+    const PrizeTable before = m().book.RunAt(1).Prize;
     EXPECT_FALSE(m().listPanel.SetMatchPrizeTable(Id(0), 37, ""));
     EXPECT_FALSE(m().listPanel.SetMatchPrizeTable(Id(8), 37, ""));
     EXPECT_FALSE(m().listPanel.SetMatchPrizeTable(Id(7), 37, "21:00:00"));
     for (int16_t index : {0, 2, -1}) {
-        m().book.CurMatch[1].TypeIdx = index;
+        EditRun(m().book, 1, [&](MatchRecord& r) { r.TypeIdx = index; });
         EXPECT_FALSE(m().listPanel.SetMatchPrizeTable(Id(7), 37, "")) << index;
     }
-    EXPECT_EQ(m().book.CurMatch[1].Prize, before);
+    EXPECT_EQ(m().book.RunAt(1).Prize, before);
 }
 
 TEST_F(MatchDetail, WithoutPanelsTheDetailDoesNothing) {
@@ -149,7 +151,7 @@ TEST_F(MatchDetail, PrizeLabelsGrowAndAreReused) {
     }
     EXPECT_EQ(PrizeCaptions(p)[3], "第4名: 30金币");
 
-    m().book.CurMatch[1].Prize.resize(2);
+    EditRun(m().book, 1, [&](MatchRecord& r) { r.Prize.resize(2); });
     m().book.splitMatchInfo();
     m().listPanel.ShowMatchDetail(1);
     EXPECT_EQ(PrizeCaptions(p), (std::vector<std::string>{"第1名: 60金币", "第2名: 50金币", "", ""}));
@@ -165,9 +167,10 @@ TEST_F(MatchDetail, PrizeLinesStopAboveTheTimeLeftLineAndTheSignUpButton) {
         PrizeTable prizes;
         for (int place = 1; place <= places; ++place) prizes.push_back({before + std::to_string(place) + after, reward, ""});
         AddType(7, "周赛", prizes);
-        MatchRecord& match = AddMatch(7, "20:00:00");
-        match.TypeIdx = 1;
-        match.Prize = std::move(prizes);
+        AddMatch(7, "20:00:00", [&](MatchRecord& match) {
+            match.TypeIdx = 1;
+            match.Prize = std::move(prizes);
+        });
         m().book.splitMatchInfo();
         MatchFeatures p = LayOut();
         p.list.Pic_matchDetail->SetVisible(true);
@@ -189,12 +192,14 @@ TEST_F(MatchDetail, PrizeLinesStopAboveTheTimeLeftLineAndTheSignUpButton) {
 // its type's every row, an empty one as ": ".
 TEST_F(MatchDetail, PrizeLinesFallBackToTheTemplate) {
     MatchFeatures p = FourPrizes(4);
-    m().book.AllMatch[1].TypePrize[2] = {};
-    m().book.CurMatchShow[1].Prize[2][0].clear();
+    EditMatchType(m().book, 1, [&](MatchTypeRecord& r) { r.TypePrize[2] = {}; });
+    EditRun(m().book, 1, [](MatchRecord& r) { r.Prize[2][0].clear(); });
+    m().book.splitMatchInfo();
     m().listPanel.ShowMatchDetail(1);
     EXPECT_EQ(PrizeCaptions(p), (std::vector<std::string>{"第1名: 60金币", "第2名: 50金币"}));
 
-    m().book.CurMatchShow[1].Prize[0][0].clear();
+    EditRun(m().book, 1, [](MatchRecord& r) { r.Prize[0][0].clear(); });
+    m().book.splitMatchInfo();
     m().listPanel.ShowMatchDetail(1);
     EXPECT_EQ(PrizeCaptions(p), (std::vector<std::string>{"第1名: 60金币", "第2名: 50金币", ": ", "第4名: 30金币"}));
 }
@@ -203,13 +208,14 @@ TEST_F(MatchDetail, PrizeLinesFallBackToTheTemplate) {
 // detail side empty.
 TEST_F(MatchDetail, RowsWithoutADetail) {
     MatchFeatures p = FourPrizes(4);
-    m().book.CurMatch[1].CLastFlg = -1;
-    m().book.CurMatch[1].LStratTime = "19:00:00";
+    EditRun(m().book, 1, [&](MatchRecord& r) {
+        r.CLastFlg = -1;
+        r.LStratTime = "19:00:00";
+    });
+    // A run whose type row lies past the list.
+    AddMatch(7, "20:00:00", [](MatchRecord& r) { r.TypeIdx = 2; });
     m().book.splitMatchInfo();
-    ASSERT_EQ(m().book.CurMatchShowNum, 2);
-    m().book.CurMatchShow.push_back(m().book.CurMatchShow[1]);
-    m().book.CurMatchShow[3].TypeIdx = 2;
-    m().book.CurMatchShowNum = 3;
+    ASSERT_EQ(m().book.ShownRows(), 3);
     for (int16_t row : {2, 3, 0, 4, -1}) {
         SCOPED_TRACE(row);
         m().listPanel.ShowMatchDetail(1);
@@ -236,8 +242,11 @@ TEST_F(MatchDetail, SignUpStatePictures) {
     MatchFeatures p = FourPrizes(1);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.sign_flag) << "/" << int(c.state));
-        m().book.CurMatchShow[1].SignFlg = c.sign_flag;
-        m().book.CurMatchShow[1].CMstate = c.state;
+        EditRun(m().book, 1, [&](MatchRecord& r) {
+            r.SignFlg = c.sign_flag;
+            r.CMstate = c.state;
+        });
+        m().book.splitMatchInfo();
         p.list.ImgSign->Tag = "2";
         p.list.ImgShowSign->ClearPicture();
         m().listPanel.ShowMatchDetail(1);

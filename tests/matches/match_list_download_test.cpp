@@ -2,6 +2,7 @@
 // in matchlist/, the download from a web server on 127.0.0.1 and every way
 // the list can fail without touching the copy or ending the client.
 #include "connection/channel_commands.h"
+#include "match_book_rows.h"
 #include "media/md5.h"
 #include "page_server.h"
 #include "platform/http_get.h"
@@ -77,13 +78,13 @@ protected:
     // Command 80, and the download it may start run to its end.
     void ReceiveAndWait(const Frame& frame) {
         Receive(frame);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return !matches().list_state.IsDownloading(); }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !matches().list_fetch.list_state.IsDownloading(); }, 5000));
     }
     bool ListReady() {
-        const MatchListStage stage = matches().list_state.Stage();
+        const MatchListStage stage = matches().list_fetch.list_state.Stage();
         return stage == MatchListStage::Read || stage == MatchListStage::Shown;
     }
-    bool FlagsOff() { return matches().list_state.Stage() == MatchListStage::Off; }
+    bool FlagsOff() { return matches().list_fetch.list_state.Stage() == MatchListStage::Off; }
 
     TestClient tc;
     PageServer server;
@@ -98,11 +99,11 @@ TEST_F(MatchListDownload, ListIsFetchedOnceAndKeptForTheNextLocation) {
     EXPECT_EQ(tc.Logged("unknown"), std::vector<std::vector<std::string>>{});
 
     // The same list again, its MD5 in capitals: read from the copy at once.
-    matches().list_state.SwitchOff();
+    matches().list_fetch.list_state.SwitchOff();
     Receive(ListFrame(Upper(Md5(LIST)), " " + server.Url("/lists/m2.xml") + " "));
     EXPECT_TRUE(ListReady());
-    EXPECT_FALSE(matches().list_state.IsDownloading());
-    EXPECT_FALSE(matches().Inet1->StillExecuting());
+    EXPECT_FALSE(matches().list_fetch.list_state.IsDownloading());
+    EXPECT_FALSE(matches().list_fetch.Inet1->StillExecuting());
     QTest::qWait(50);
     EXPECT_EQ(server.Requests("/lists/m2.xml"), 1);
 }
@@ -121,7 +122,7 @@ TEST_F(MatchListDownload, CopyWithTheRightMd5IsReadWithoutARequest) {
     Write(Kept(), LIST);
     Receive(ListFrame(Upper(Md5(LIST)), server.Url("/lists/m2.xml")));
     EXPECT_TRUE(ListReady());
-    EXPECT_FALSE(matches().Inet1) << "the transfer is made only for a download";
+    EXPECT_FALSE(matches().list_fetch.Inet1) << "the transfer is made only for a download";
     EXPECT_EQ(server.Requests("/lists/m2.xml"), 0);
 }
 
@@ -129,16 +130,13 @@ TEST_F(MatchListDownload, CopyWithTheRightMd5IsReadWithoutARequest) {
 // its end.
 TEST_F(MatchListDownload, ListIsShownAtItsEndWhenTheRegistrationsCameMeanwhile) {
     Receive(ListFrame(Md5(LIST), server.Url("/lists/m2.xml")));
-    ASSERT_TRUE(matches().list_state.IsDownloading());
-    matches().list_state.RegistrationsArrived();
-    matches().book.CurMatch.resize(2);
-    matches().book.CurMatch[1].CId = 7;
-    matches().book.CurMatch[1].StratTime = "10:00:00";
-    matches().book.CurMatchNum = 1;
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !matches().list_state.IsDownloading(); }, 5000));
+    ASSERT_TRUE(matches().list_fetch.list_state.IsDownloading());
+    matches().list_fetch.list_state.RegistrationsArrived();
+    matches().book.SetSchedule({{}, {.CId = 7, .StratTime = "10:00:00"}});
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !matches().list_fetch.list_state.IsDownloading(); }, 5000));
     EXPECT_TRUE(ListReady());
-    EXPECT_TRUE(matches().list_state.IsShown());
-    EXPECT_EQ(matches().book.CurMatchShowNum, 1);
+    EXPECT_TRUE(matches().list_fetch.list_state.IsShown());
+    EXPECT_EQ(matches().book.ShownRows(), 1);
 }
 
 // A new location while a transfer runs drops it for the new one.
@@ -192,14 +190,14 @@ TEST_F(MatchListDownload, TailAfterTheUrlSetsTheNetworkSideAndRoomBase) {
 // table kept up, withdrawn; nothing is logged.
 TEST_F(MatchListDownload, LocationWithoutUrlOrMd5SwitchesTheListOff) {
     for (const Frame& frame : {ListFrame(Md5(LIST), "     "), ListFrame("   ", server.Url("/lists/m2.xml"))}) {
-        matches().list_state.ShowPage();
-        matches().list_state.RegistrationsArrived();
-        matches().book.CurMatchNum = 3;
+        matches().list_fetch.list_state.ShowPage();
+        matches().list_fetch.list_state.RegistrationsArrived();
+        matches().book.SetSchedule(std::vector<MatchRecord>(4));
         Receive(frame);
-        EXPECT_EQ(matches().list_state.Stage(), MatchListStage::Withdrawn);
-        EXPECT_TRUE(matches().list_state.PageUp());
-        EXPECT_FALSE(matches().list_state.RegistrationsIn());
-        EXPECT_EQ(matches().book.CurMatchNum, 0);
+        EXPECT_EQ(matches().list_fetch.list_state.Stage(), MatchListStage::Withdrawn);
+        EXPECT_TRUE(matches().list_fetch.list_state.PageUp());
+        EXPECT_FALSE(matches().list_fetch.list_state.RegistrationsIn());
+        EXPECT_EQ(matches().book.CurMatchCount(), 0);
     }
     EXPECT_EQ(server.Requests("/lists/m2.xml"), 0);
     EXPECT_EQ(tc.Logged("unknown"), std::vector<std::vector<std::string>>{});
@@ -226,7 +224,7 @@ TEST_F(MatchListDownload, FailuresChangeNoFileAndLeaveTheListOff) {
         {"no server", refused + "m2.xml", Md5(LIST), {}, {"list-transfer", "11"}, true},
         {"past 1 MiB", server.Url("/lists/big.xml"), Md5(LIST), {}, {"list-transfer", "11"}, true},
         {"stalled", server.Url("/lists/stalled.xml"), Md5(LIST),
-         [this] { matches().Inet1 = std::make_unique<HttpGet>(HttpGet::Limits{.time_ms = 100}); },
+         [this] { matches().list_fetch.Inet1 = std::make_unique<HttpGet>(HttpGet::Limits{.time_ms = 100}); },
          {"list-transfer", "11"}, true},
         {"leaving", server.Url("/lists/m2.xml"), Md5(LIST), [this] { matches().g_match_flags[0] = -1; },
          {"list-leaving", "200"}, true},
@@ -250,7 +248,7 @@ TEST_F(MatchListDownload, FailuresChangeNoFileAndLeaveTheListOff) {
         fs::remove_all(Kept());
         Write(Kept(), OLD_LIST);
         matches().g_match_flags[0] = 0;
-        matches().Inet1.reset();
+        matches().list_fetch.Inet1.reset();
         if (c.before) c.before();
         const auto files = Files(tc.folder.path().toStdString());
         const size_t logged = tc.Logged("unknown").size();
@@ -261,7 +259,7 @@ TEST_F(MatchListDownload, FailuresChangeNoFileAndLeaveTheListOff) {
         const auto lines = tc.Logged("unknown");
         ASSERT_EQ(lines.size(), logged + 1);
         EXPECT_EQ(lines.back(), c.logged);
-        EXPECT_EQ(matches().Inet1 != nullptr, c.transfer);
+        EXPECT_EQ(matches().list_fetch.Inet1 != nullptr, c.transfer);
     }
 }
 

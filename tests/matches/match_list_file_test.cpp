@@ -59,7 +59,7 @@ protected:
     void WriteList(const std::string& utf8, const std::string& name = "m2.xml") {
         QDir(t.folder.path()).mkpath("matchlist");
         std::ofstream(t.Path("matchlist/" + name), std::ios::binary) << gbk::FromUtf8(utf8);
-        m().MatchFileName = name;
+        m().list_fetch.MatchFileName = name;
     }
     bool Read(const std::string& utf8) {
         WriteList(utf8);
@@ -68,8 +68,7 @@ protected:
     // The read failed and left no match types.
     void ExpectUnusable(const std::string& utf8) {
         EXPECT_FALSE(Read(utf8));
-        EXPECT_EQ(m().book.AllMatchNum, 0);
-        EXPECT_EQ(m().book.AllMatch.size(), 1u);
+        EXPECT_EQ(m().book.MatchTypeCount(), 0);
     }
 
     TestClient t;
@@ -100,9 +99,8 @@ TEST_F(MatchListFile, ReadsEveryField) {
     EXPECT_EQ(shop().g_room_chip[2].ChipRoom, "other");
     EXPECT_EQ(shop().g_room_chip[2].ChipMax, 20);
 
-    ASSERT_EQ(x.book.AllMatchNum, 2);
-    ASSERT_EQ(x.book.AllMatch.size(), 3u);
-    MatchTypeRecord& quick = x.book.AllMatch[1];
+    ASSERT_EQ(x.book.MatchTypeCount(), 2);
+    const MatchTypeRecord& quick = x.book.MatchTypeAt(1);
     EXPECT_EQ(quick.TypeId, 101);
     EXPECT_EQ(gbk::ToUtf8(quick.TypeName), "快速赛");
     EXPECT_EQ(quick.TypeRoom, "1");
@@ -116,12 +114,12 @@ TEST_F(MatchListFile, ReadsEveryField) {
     EXPECT_EQ(quick.TypePz, "1;g:1000;1:2|2;3:5");
     using Rows = std::vector<std::vector<std::string>>;
     EXPECT_EQ(Utf8(x.listPanel.FirstTypePrize(quick)), (std::vector<std::string>{"第1名", "1000金币+翡翠奖励×2", "2"}));
-    EXPECT_EQ(Utf8(x.listPanel.TypePrizes(quick)), (Rows{{"第1名", "1000金币+翡翠奖励×2", "2"}, {"第2名", "5根香烟", ""}}));
-    MatchTypeRecord& weekly = x.book.AllMatch[2];
+    EXPECT_EQ(Utf8(x.listPanel.TypePrizes(1)), (Rows{{"第1名", "1000金币+翡翠奖励×2", "2"}, {"第2名", "5根香烟", ""}}));
+    const MatchTypeRecord& weekly = x.book.MatchTypeAt(2);
     EXPECT_EQ(weekly.TypeKind, 2);
     EXPECT_EQ(weekly.TypeFee, "");
     EXPECT_EQ(weekly.MaxUser, 129);
-    EXPECT_EQ(Utf8(x.listPanel.TypePrizes(weekly)), (Rows{{"第1-3名", "1座奖杯", ""}}));
+    EXPECT_EQ(Utf8(x.listPanel.TypePrizes(2)), (Rows{{"第1-3名", "1座奖杯", ""}}));
 }
 
 TEST_F(MatchListFile, NorthSideReadsThePriceForTheNorth) {
@@ -197,10 +195,10 @@ TEST_F(MatchListFile, TablesTheFileLacksStay) {
     const size_t items = kList.find("  <item"), types = kList.find("  <matchinfo");
     const std::string bare = Replaced(kList, kList.substr(items, types - items), "");
     ASSERT_TRUE(Read(Replaced(bare, R"(n="2">)", R"(n="1">)")));
-    EXPECT_EQ(m().book.AllMatchNum, 1);
+    EXPECT_EQ(m().book.MatchTypeCount(), 1);
     EXPECT_EQ(shop().g_item_count, 3);
     EXPECT_EQ(shop().g_room_chip_count, 2);
-    EXPECT_EQ(gbk::ToUtf8(m().book.AllMatch[1].TypeFee), "500金币+2香烟");
+    EXPECT_EQ(gbk::ToUtf8(m().book.MatchTypeAt(1).TypeFee), "500金币+2香烟");
 
     ExpectUnusable(Replaced(kList, R"(<matchinfo n="2">)", R"(<matchinfo n="0">)"));
 }
@@ -238,11 +236,11 @@ TEST_F(MatchListFile, ListsTheReaderCannotTakeLeaveNoMatchTypes) {
 // The list is read only from its copy in matchlist/.
 TEST_F(MatchListFile, NoCopyNoList) {
     std::ofstream(t.Path("m2.xml"), std::ios::binary) << gbk::FromUtf8(kList);
-    m().MatchFileName = "m2.xml";
+    m().list_fetch.MatchFileName = "m2.xml";
     EXPECT_FALSE(m().GetAllMatch());
     WriteList(kList);
     for (const char* blank : {"", "   "}) {
-        m().MatchFileName = blank;
+        m().list_fetch.MatchFileName = blank;
         EXPECT_FALSE(m().GetAllMatch());
     }
 }

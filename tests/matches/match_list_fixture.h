@@ -3,11 +3,13 @@
 // directly: match types with their prize templates, scheduled matches with
 // their runs. The match panels exist once a test calls LayOut.
 #include "../table/table_client.h"
+#include "match_book_rows.h"
 #include "match_features.h"
 #include "platform/gbk.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -40,20 +42,19 @@ protected:
         type.TypeDes = G("每晚八点开赛");
         type.TypePrize = std::move(prizes);
         type.TypeKind = kind;
-        m().book.AllMatch.push_back(std::move(type));
-        return m().book.AllMatchNum = static_cast<int16_t>(m().book.AllMatch.size() - 1);
+        return AddMatchType(m().book, std::move(type));
     }
 
-    // Adds a scheduled match, unlinked as the schedule leaves it.
-    MatchRecord& AddMatch(int32_t id, const std::string& start) {
+    // Adds a scheduled match, unlinked as the schedule leaves it, with what
+    // `edit` changes; its row in CurMatch.
+    int16_t AddMatch(int32_t id, const std::string& start, const std::function<void(MatchRecord&)>& edit = {}) {
         MatchRecord match;
         match.CId = id;
         match.StratTime = start;
         match.StrDuration = G("1小时");
         match.Prize.resize(1);
-        m().book.CurMatch.push_back(std::move(match));
-        m().book.CurMatchNum = static_cast<int16_t>(m().book.CurMatch.size() - 1);
-        return m().book.CurMatch.back();
+        if (edit) edit(match);
+        return AddRun(m().book, std::move(match));
     }
 
     // The two lines of the system-message box, in UTF-8, and the box emptied.

@@ -12,6 +12,13 @@ protected:
         for (int i = 0; i < 12; ++i) AddMatch(3, std::to_string(10 + i) + ":00:00");
         return LayOut();
     }
+    // The schedule and its display list cut to the first `count` runs of
+    // `runs`.
+    void ShowFirstRuns(std::vector<MatchRecord> runs, size_t count) {
+        runs.resize(count + 1);
+        m().book.SetSchedule(std::move(runs));
+        m().book.splitMatchInfo();
+    }
     // Match 5's finished run, whose champion notice names `champion_start`,
     // on the page with the player in place `place`.
     MatchFeatures FinishedRun(const std::string& champion_start, int16_t place) {
@@ -20,15 +27,16 @@ protected:
         MatchFeatures p = LayOut();
         int16_t page = 1;
         m().listPanel.InitCurMatchShow(page);
-        MatchRecord& match = m().book.CurMatch[1];
-        match.CLastFlg = -1;
-        match.EndStratTime = "19:00:00";
-        match.LStratTime = champion_start;
-        match.LChampName = G("东风");
-        match.LChampPrize = G("100金币");
-        match.match_sort = place;
-        match.EndPrize = {Prize("第1名", "500金币"), Prize("第4-10名", "20金币"), Prize("第3名", "50金币"),
-                          Prize("第12名", "5金币"), Prize("第11-名", "1金币"), Prize("名", "9金币")};
+        EditRun(m().book, 1, [&](MatchRecord& match) {
+            match.CLastFlg = -1;
+            match.EndStratTime = "19:00:00";
+            match.LStratTime = champion_start;
+            match.LChampName = G("东风");
+            match.LChampPrize = G("100金币");
+            match.match_sort = place;
+            match.EndPrize = {Prize("第1名", "500金币"), Prize("第4-10名", "20金币"), Prize("第3名", "50金币"),
+                              Prize("第12名", "5金币"), Prize("第11-名", "1金币"), Prize("名", "9金币")};
+        });
         m().book.splitMatchInfo();
         EXPECT_TRUE(m().listPanel.InitCurMatchShow(page));
         return p;
@@ -42,11 +50,11 @@ TEST_F(MatchListPage, ANewScheduleIsLinkedOnce) {
     AddType(3, "日赛", {Prize("第1名", "翡翠奖励×0.5", "0.5"), Prize("第2名", "10金币")}, 2);
     AddType(5, "周赛", {}, 4);
     AddMatch(5, "20:00:00");
-    AddMatch(3, "21:00:00").JadeBase = 37;
+    AddMatch(3, "21:00:00", [](MatchRecord& r) { r.JadeBase = 37; });
     int16_t page = 1;
     ASSERT_TRUE(m().listPanel.InitCurMatchShow(page));
-    const MatchRecord& weekly = m().book.CurMatch[1];
-    const MatchRecord& daily = m().book.CurMatch[2];
+    const MatchRecord& weekly = m().book.RunAt(1);
+    const MatchRecord& daily = m().book.RunAt(2);
     EXPECT_EQ(weekly.TypeIdx, 2);
     EXPECT_EQ(weekly.CMType, 4);
     EXPECT_TRUE(weekly.EndPrize.empty());
@@ -55,15 +63,15 @@ TEST_F(MatchListPage, ANewScheduleIsLinkedOnce) {
     ASSERT_EQ(daily.EndPrize.size(), 2u);
     EXPECT_EQ(daily.EndPrize[1], (std::array<std::string, 3>{}));
     EXPECT_EQ(U(daily.Prize[0][1]), "18个翡翠");
-    EXPECT_EQ(m().book.CurMatchShowNum, 2);
-    EXPECT_EQ(m().book.CurMatchShow[2].TypeIdx, 1);
+    EXPECT_EQ(m().book.ShownRows(), 2);
+    EXPECT_EQ(m().book.ShownRunAt(2).TypeIdx, 1);
 
     // Linked already: a second call leaves the records alone.
-    m().book.CurMatch[2].JadeBase = 40;
-    m().book.AllMatch[1].TypeKind = 9;
+    EditRun(m().book, 2, [&](MatchRecord& r) { r.JadeBase = 40; });
+    EditMatchType(m().book, 1, [&](MatchTypeRecord& r) { r.TypeKind = 9; });
     ASSERT_TRUE(m().listPanel.InitCurMatchShow(page));
-    EXPECT_EQ(U(m().book.CurMatch[2].Prize[0][1]), "18个翡翠");
-    EXPECT_EQ(m().book.CurMatch[2].CMType, 2);
+    EXPECT_EQ(U(m().book.RunAt(2).Prize[0][1]), "18个翡翠");
+    EXPECT_EQ(m().book.RunAt(2).CMType, 2);
 }
 
 // An unknown type stops the linking at that match: the matches before it
@@ -76,15 +84,15 @@ TEST_F(MatchListPage, AnUnknownTypeStopsTheLinking) {
     AddMatch(3, "22:00:00");
     int16_t page = 1;
     EXPECT_FALSE(m().listPanel.InitCurMatchShow(page));
-    EXPECT_EQ(m().book.CurMatch[1].TypeIdx, 1);
-    EXPECT_EQ(m().book.CurMatch[2].TypeIdx, 0);
-    EXPECT_EQ(m().book.CurMatch[3].TypeIdx, 0);
-    EXPECT_EQ(m().book.CurMatch[3].CMType, 0);
-    EXPECT_EQ(m().book.CurMatchShowNum, 0);
+    EXPECT_EQ(m().book.RunAt(1).TypeIdx, 1);
+    EXPECT_EQ(m().book.RunAt(2).TypeIdx, 0);
+    EXPECT_EQ(m().book.RunAt(3).TypeIdx, 0);
+    EXPECT_EQ(m().book.RunAt(3).CMType, 0);
+    EXPECT_EQ(m().book.ShownRows(), 0);
 
     m().book.splitMatchInfo();
     EXPECT_TRUE(m().listPanel.InitCurMatchShow(page));
-    EXPECT_EQ(m().book.CurMatch[3].TypeIdx, 0);
+    EXPECT_EQ(m().book.RunAt(3).TypeIdx, 0);
 }
 
 TEST_F(MatchListPage, NoScheduleOrNoRowsShowsNothing) {
@@ -93,8 +101,8 @@ TEST_F(MatchListPage, NoScheduleOrNoRowsShowsNothing) {
     EXPECT_FALSE(m().listPanel.InitCurMatchShow(page));
     AddMatch(3, "");
     EXPECT_FALSE(m().listPanel.InitCurMatchShow(page));
-    EXPECT_EQ(m().book.CurMatch[1].TypeIdx, 1);
-    EXPECT_EQ(m().book.CurMatchShowNum, 0);
+    EXPECT_EQ(m().book.RunAt(1).TypeIdx, 1);
+    EXPECT_EQ(m().book.ShownRows(), 0);
 }
 
 // A page past the last shows the last; one below 1 shows the first.
@@ -146,10 +154,11 @@ TEST_F(MatchListPage, TwelveRowsOnThreePages) {
     EXPECT_FALSE(clock_steps_rows());
     p.list.Pic_matchDetail->SetVisible(true);
     EXPECT_TRUE(clock_steps_rows());
-    m().book.CurMatchShowNum = 10;
+    const std::vector<MatchRecord> twelve = ScheduleRows(m().book);
+    ShowFirstRuns(twelve, 10);
     EXPECT_FALSE(clock_steps_rows());
     m().book.ForgetListPage();
-    m().book.CurMatchShowNum = 12;
+    ShowFirstRuns(twelve, 12);
     EXPECT_FALSE(clock_steps_rows());
 }
 
@@ -157,7 +166,7 @@ TEST_F(MatchListPage, OnePageHasNoArrows) {
     MatchFeatures p = TwelveRuns();
     int16_t page = 2;
     ASSERT_TRUE(m().listPanel.InitCurMatchShow(page));
-    m().book.CurMatchShowNum = 5;
+    ShowFirstRuns(ScheduleRows(m().book), 5);
     ASSERT_TRUE(m().listPanel.InitCurMatchShow(page));
     EXPECT_EQ(page, 1);
     EXPECT_EQ(p.list.LblshowPage->Caption(), "1/1");
@@ -169,7 +178,9 @@ TEST_F(MatchListPage, OnePageHasNoArrows) {
     for (int k = 0; k < LIST_ROWS; ++k) EXPECT_TRUE(p.list.ImgMatch[k]->Visible()) << k;
 
     // An empty list clears the rows and the page.
-    m().book.CurMatchShowNum = 0;
+    ShowFirstRuns(ScheduleRows(m().book), 1);
+    EditRun(m().book, 1, [](MatchRecord& r) { r.StratTime.clear(); });
+    m().book.splitMatchInfo();
     EXPECT_FALSE(m().listPanel.InitCurMatchShow(page));
     EXPECT_EQ(m().book.ListPage(), 0);
     EXPECT_FALSE(p.list.ImgMatch[0]->Visible());
@@ -207,10 +218,11 @@ TEST_F(MatchListPage, RunLines) {
     };
     AddType(3, "日赛");
     for (const Case& c : cases) {
-        MatchRecord& run = AddMatch(3, "20:00:00");
-        run.CMstate = c.state;
-        run.LeftTime = c.left;
-        run.SignNum = 12;
+        AddMatch(3, "20:00:00", [&](MatchRecord& run) {
+            run.CMstate = c.state;
+            run.LeftTime = c.left;
+            run.SignNum = 12;
+        });
     }
     MatchFeatures p = LayOut();
     int16_t page = 1;

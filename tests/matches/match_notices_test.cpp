@@ -2,6 +2,7 @@
 // the automatic sign-up window, on the match table, the list panel, the
 // system-message box and the banner.
 #include "connection/channel_commands.h"
+#include "match_book_rows.h"
 #include "match_features.h"
 #include "match_frames.h"
 #include "platform/runtime_error.h"
@@ -23,19 +24,18 @@ protected:
             type.TypeId = id;
             type.TypeName = "M" + std::to_string(id);
             type.TypePrize = {{G("第1名"), G("100金币+翡翠奖励×0.5"), "0.5"}};
-            m().book.AllMatch.push_back(type);
+            AddMatchType(m().book, type);
             MatchRecord match;
             match.CId = id;
             match.StratTime = "20:00:0" + std::to_string(id);
             match.JadeBase = 8;
             match.TypeIdx = static_cast<int16_t>(id);
-            m().book.CurMatch.push_back(match);
+            AddRun(m().book, match);
         }
-        m().book.AllMatchNum = m().book.CurMatchNum = 7;
         m().book.splitMatchInfo();
     }
     Matches& m() { return t.client->matches; }
-    MatchRecord& Match(int id) { return m().book.CurMatch[id]; }
+    const MatchRecord& Match(int id) { return m().book.RunAt(static_cast<int16_t>(id)); }
     static std::string G(const std::string& utf8) { return gbk::FromUtf8(utf8); }
     void Receive(const Frame& frame) { m().MatchMsgDecode(FrameReader(frame)); }
 
@@ -103,7 +103,7 @@ TEST_F(MatchNotices, EntrantsRebuildTheOpenPage) {
     Receive(Entrants(7, At(20, 0, 7), 3, 0));
     EXPECT_EQ(m().book.ListPage(), 2);
     EXPECT_EQ(m().book.DetailRow(), 6);
-    EXPECT_EQ(m().book.CurMatchShow[7].SignNum, 3);
+    EXPECT_EQ(m().book.ShownRunAt(7).SignNum, 3);
 }
 
 // Only the current run of a linked match takes a new jade base; the open
@@ -113,7 +113,7 @@ TEST_F(MatchNotices, JadeBaseChangesOnlyTheCurrentRunsPrizes) {
     EXPECT_EQ(FirstReward(3), "100金币+20个翡翠");
     Receive(JadeBase(3, At(21), 60));
     EXPECT_EQ(FirstReward(3), "100金币+20个翡翠");
-    Match(4).TypeIdx = 0;
+    EditRun(m().book, 4, [&](MatchRecord& r) { r.TypeIdx = 0; });
     Receive(JadeBase(4, At(20, 0, 4), 60));
     EXPECT_TRUE(Match(4).Prize.empty());
 
@@ -126,7 +126,7 @@ TEST_F(MatchNotices, JadeBaseChangesOnlyTheCurrentRunsPrizes) {
 // Three system lines always, the banner's second text only when the run
 // announced ended last and a new run is open; the finished run gets its row.
 TEST_F(MatchNotices, ChampionIsAnnouncedAndGetsItsRow) {
-    Match(1).EndStratTime = "20:00:00";
+    EditRun(m().book, 1, [&](MatchRecord& r) { r.EndStratTime = "20:00:00"; });
     Receive(Champion(1, At(20), "雀友88", "500金币"));
     EXPECT_EQ(SysLines(), (std::vector<std::string>{"冠军(20:00:00)：雀友88", "冠军奖励：500金币",
                                                      "下一场比赛开始接受报名!"}));
@@ -134,14 +134,14 @@ TEST_F(MatchNotices, ChampionIsAnnouncedAndGetsItsRow) {
     EXPECT_EQ(gbk::ToUtf8(Match(1).LChampPrize), "500金币");
     EXPECT_EQ(Match(1).LStratTime, "20:00:00");
     EXPECT_EQ(Match(1).CLastFlg, -1);
-    EXPECT_EQ(m().book.CurMatchShowNum, 8);
+    EXPECT_EQ(m().book.ShownRows(), 8);
     EXPECT_EQ(BannerTexts(), 2);
 
     Receive(Champion(2, At(19), "", ""));  // not the run that ended last
     EXPECT_EQ(SysLines().at(3), "冠军(19:00:00)：");
     EXPECT_EQ(BannerTexts(), 3);
-    Match(3).EndStratTime = "19:00:00";
-    Match(3).StratTime.clear();  // no run open
+    EditRun(m().book, 3, [&](MatchRecord& r) { r.EndStratTime = "19:00:00"; });
+    EditRun(m().book, 3, [&](MatchRecord& r) { r.StratTime.clear(); });  // no run open
     Receive(Champion(3, At(19), "x", "y"));
     EXPECT_EQ(BannerTexts(), 4);
 }
@@ -171,12 +171,12 @@ TEST_F(MatchNotices, ChampionCutInsideACharacterKeepsTheCharacter) {
 TEST_F(MatchNotices, UnknownMatchChangesNothing) {
     for (const Frame& frame : {Entrants(99, At(20), 3, 0).frame(), JadeBase(99, At(20), 3).frame(),
                                Champion(99, At(20), "x", "y").frame(), Entrants(0, 0, 3, 0).frame()}) {
-        const std::vector<MatchRecord> before = m().book.CurMatch;
+        const std::vector<MatchRecord> before = ScheduleRows(m().book);
         Receive(frame);
-        EXPECT_EQ(m().book.CurMatchShowNum, 7);
+        EXPECT_EQ(m().book.ShownRows(), 7);
         for (int id = 1; id <= 7; ++id) {
-            EXPECT_EQ(m().book.CurMatch[id].SignNum + m().book.CurMatch[id].NextSignNum, 0);
-            EXPECT_EQ(m().book.CurMatch[id].Prize.size(), before[id].Prize.size());
+            EXPECT_EQ(m().book.RunAt(id).SignNum + m().book.RunAt(id).NextSignNum, 0);
+            EXPECT_EQ(m().book.RunAt(id).Prize.size(), before[id].Prize.size());
         }
         EXPECT_EQ(Unknown(frame[3]), frame[3] == CMD_MATCH_ENTRANTS ? (frame[16] == 0 ? 2 : 1) : 1);
     }

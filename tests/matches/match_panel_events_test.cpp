@@ -1,6 +1,7 @@
 // The match list panel as the player works it: opening, paging, row clicks,
 // sign-up, dragging both panels, the toggle and the buttons' hover pictures.
 #include "connection/channel_commands.h"
+#include "match_book_rows.h"
 #include "match_features.h"
 #include "game_server.h"
 #include "test_client.h"
@@ -27,20 +28,21 @@ protected:
 
     // `count` waiting runs, each of its own match type.
     void List(int count) {
-        m.book.AllMatch.assign(1, {});
-        m.book.CurMatch.assign(1, {});
+        std::vector<MatchTypeRecord> types(1);
+        std::vector<MatchRecord> matches(1);
         for (int i = 1; i <= count; ++i) {
             MatchTypeRecord type;
             type.TypeId = 100 + i;
             type.TypeName = "M" + std::to_string(i);
-            m.book.AllMatch.push_back(type);
+            types.push_back(type);
             MatchRecord match;
             match.CId = 100 + i;
             match.StratTime = "12-15 20:00:" + std::to_string(10 + i);
             match.LeftTime = 600;
-            m.book.CurMatch.push_back(match);
+            matches.push_back(match);
         }
-        m.book.AllMatchNum = m.book.CurMatchNum = static_cast<int16_t>(count);
+        m.book.SetMatchTypes(std::move(types));
+        m.book.SetSchedule(std::move(matches));
         int16_t page = 1;
         m.listPanel.InitCurMatchShow(page);
     }
@@ -127,8 +129,9 @@ TEST_F(PanelEvents, PagingStopsAtTheEndsAndReopeningKeepsThePage) {
 
     m.listPanel.Pic_matchDetail_KeyDown(27);
     EXPECT_FALSE(p->list.Pic_matchDetail->Visible());
-    m.book.CurMatch.resize(8);
-    m.book.CurMatchNum = 7;
+    std::vector<MatchRecord> seven = ScheduleRows(m.book);
+    seven.resize(8);
+    m.book.SetSchedule(std::move(seven));
     m.book.splitMatchInfo();
     m.listPanel.ImgDownpage_Click();  // closed: the page stays
     Open();
@@ -154,7 +157,8 @@ TEST_F(PanelEvents, TheFiveControlsOfARowGiveTheSameDetail) {
     m.listPanel.MatchRow_Click(4);
     EXPECT_EQ(DetailRow(), 3);
     // A row whose match has no type shows nothing new.
-    m.book.CurMatchShow[2].TypeIdx = 0;
+    EditRun(m.book, 2, [](MatchRecord& r) { r.TypeIdx = 0; });
+    m.book.splitMatchInfo();
     m.listPanel.MatchRow_Click(1);
     EXPECT_EQ(DetailRow(), 3);
 }
@@ -183,8 +187,8 @@ TEST_F(PanelEvents, SignUpSendsCommand72AndWaits) {
     m.listPanel.ShowMatchDetail(2);
     EXPECT_TRUE(p->list.ImgSign->Enabled());
     // The match is marked as signed up for: the automatic sign-up leaves it.
-    EXPECT_NE(m.book.CurMatch[2].ActTick, 0u);
-    EXPECT_EQ(m.book.CurMatch[1].ActTick, 0u);
+    EXPECT_NE(m.book.RunAt(2).ActTick, 0u);
+    EXPECT_EQ(m.book.RunAt(1).ActTick, 0u);
 }
 
 TEST_F(PanelEvents, SignUpWithoutAShownMatchSendsNothing) {

@@ -1,6 +1,7 @@
 // Commands 82 and 83: the schedule replaces the match table; a next run
 // becomes current at once unless a run was just reported started.
 #include "connection/channel_commands.h"
+#include "match_book_rows.h"
 #include "match_frames.h"
 #include "test_client.h"
 
@@ -35,9 +36,9 @@ class Schedules : public ::testing::Test {
 protected:
     Schedules() {
         m().G_MatchType = 1;
-        m().list_state.ListRead();
-        m().g_match_list_url = "http://127.0.0.1/lists/m2.xml";
-        m().Md5_Server = "0123456789abcdef0123456789abcdef";
+        m().list_fetch.list_state.ListRead();
+        m().list_fetch.g_match_list_url = "http://127.0.0.1/lists/m2.xml";
+        m().list_fetch.Md5_Server = "0123456789abcdef0123456789abcdef";
         t.clock.ms = 5000;
     }
     Matches& m() { return t.client->matches; }
@@ -51,15 +52,15 @@ protected:
 // rebuilds the display list.
 TEST_F(Schedules, ScheduleReplacesTheTable) {
     Receive(Schedule({{7, At(10), 3600, 2}}));
-    MatchRecord& old = m().book.CurMatch[1];
-    old.SignFlg = 1, old.SignNum = 5, old.TypeIdx = 1, old.CMstate = 1, old.ActTick = 9, old.NextTime = "11:00:00";
-    old.SortList.resize(4);
+    EditRun(m().book, 1, [&](MatchRecord& old) {
+        old.SignFlg = 1, old.SignNum = 5, old.TypeIdx = 1, old.CMstate = 1, old.ActTick = 9, old.NextTime = "11:00:00";
+        old.SortList.resize(4);
+    });
     m().book.splitMatchInfo();
 
     Receive(Schedule({{7, At(10, 30), 5400, 3}, {8, 0xFFFFFFFF, 60, 0}, {9, At(23, 59, 59), 86400 + 61, 32767}}));
-    ASSERT_EQ(m().book.CurMatchNum, 3);
-    ASSERT_EQ(m().book.CurMatch.size(), 4u);
-    const MatchRecord& first = m().book.CurMatch[1];
+    ASSERT_EQ(m().book.CurMatchCount(), 3);
+    const MatchRecord& first = m().book.RunAt(1);
     EXPECT_EQ(first.CId, 7);
     EXPECT_EQ(first.StratTime, "10:30:00");
     EXPECT_EQ(first.Duration, 5400);
@@ -70,12 +71,12 @@ TEST_F(Schedules, ScheduleReplacesTheTable) {
     EXPECT_EQ(first.SortList.size(), 1u) << "no places";
     EXPECT_EQ(first.Prize, PrizeTable(1));
     EXPECT_EQ(first.EndPrize, PrizeTable(1));
-    EXPECT_EQ(m().book.CurMatch[2].StratTime, "") << "no current run";
-    EXPECT_EQ(gbk::ToUtf8(m().book.CurMatch[3].StrDuration), "1天1分1秒");
-    EXPECT_EQ(m().book.CurMatch[3].JadeBase, 32767);
-    EXPECT_EQ(m().book.CurMatchShowNum, 1) << "the display list keeps the previous schedule's rows";
+    EXPECT_EQ(m().book.RunAt(2).StratTime, "") << "no current run";
+    EXPECT_EQ(gbk::ToUtf8(m().book.RunAt(3).StrDuration), "1天1分1秒");
+    EXPECT_EQ(m().book.RunAt(3).JadeBase, 32767);
+    EXPECT_EQ(m().book.ShownRows(), 1) << "the display list keeps the previous schedule's rows";
     m().book.splitMatchInfo();
-    EXPECT_EQ(m().book.CurMatchShowNum, 2) << "the match without a run is not listed";
+    EXPECT_EQ(m().book.ShownRows(), 2) << "the match without a run is not listed";
 }
 
 // Refused: no match, no list location, or neither a list nor a download.
@@ -89,25 +90,25 @@ TEST_F(Schedules, ScheduleNeedsAListLocation) {
     };
     const Case cases[] = {
         {"no matches", [](Matches&) {}, Schedule({})},
-        {"no URL", [](Matches& s) { s.g_match_list_url.clear(); }, Schedule({{8, At(9), 60, 0}})},
-        {"no MD5", [](Matches& s) { s.Md5_Server.clear(); }, Schedule({{8, At(9), 60, 0}})},
-        {"no list", [](Matches& s) { s.list_state.Withdraw(); }, Schedule({{8, At(9), 60, 0}})},
+        {"no URL", [](Matches& s) { s.list_fetch.g_match_list_url.clear(); }, Schedule({{8, At(9), 60, 0}})},
+        {"no MD5", [](Matches& s) { s.list_fetch.Md5_Server.clear(); }, Schedule({{8, At(9), 60, 0}})},
+        {"no list", [](Matches& s) { s.list_fetch.list_state.Withdraw(); }, Schedule({{8, At(9), 60, 0}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        m().list_state.ShowPage();
-        m().g_match_list_url = "http://127.0.0.1/lists/m2.xml";
-        m().Md5_Server = "0123456789abcdef0123456789abcdef";
+        m().list_fetch.list_state.ShowPage();
+        m().list_fetch.g_match_list_url = "http://127.0.0.1/lists/m2.xml";
+        m().list_fetch.Md5_Server = "0123456789abcdef0123456789abcdef";
         c.set(m());
         Receive(c.frame);
-        EXPECT_EQ(m().list_state.Stage(), MatchListStage::Off);
-        EXPECT_EQ(m().book.CurMatchNum, 1);
-        EXPECT_EQ(m().book.CurMatch[1].CId, 7);
+        EXPECT_EQ(m().list_fetch.list_state.Stage(), MatchListStage::Off);
+        EXPECT_EQ(m().book.CurMatchCount(), 1);
+        EXPECT_EQ(m().book.RunAt(1).CId, 7);
     }
     // A download under way is enough.
-    m().list_state.StartDownload();
+    m().list_fetch.list_state.StartDownload();
     Receive(Schedule({{8, At(9), 60, 0}}));
-    EXPECT_EQ(m().book.CurMatch[1].CId, 8);
+    EXPECT_EQ(m().book.RunAt(1).CId, 8);
 }
 
 TEST_F(Schedules, ScheduleLimitsRaise) {
@@ -116,7 +117,7 @@ TEST_F(Schedules, ScheduleLimitsRaise) {
     many.U8(16, 19);
     for (int k = 0; k < 18; ++k) many.U32(17 + 14 * k, 100 + k).U32(21 + 14 * k, At(10));
     EXPECT_THROW(Receive(many), RuntimeError);
-    EXPECT_EQ(m().book.CurMatch[18].CId, 117);
+    EXPECT_EQ(m().book.RunAt(18).CId, 117);
     EXPECT_EQ(m().book.FindCurMatchIndex(0), 0);
 
     EXPECT_THROW(Receive(Schedule({{7, At(10), 3600, 0x8000}})), RuntimeError);
@@ -124,15 +125,17 @@ TEST_F(Schedules, ScheduleLimitsRaise) {
     EXPECT_THROW(Receive(Schedule({{-1, At(10), 60, 0}})), RuntimeError);
     // A start with its high bit set is no run, not a fault.
     Receive(Schedule({{7, 0x80000000, 60, 0}}));
-    EXPECT_EQ(m().book.CurMatch[1].StratTime, "");
+    EXPECT_EQ(m().book.RunAt(1).StratTime, "");
 }
 
 // The next run of a waiting match is current at once, marks and entrants
 // cleared; after a start was reported it waits for one command 83.
 TEST_F(Schedules, NextRunBecomesCurrentUnlessARunJustStarted) {
     Receive(Schedule({{7, At(10), 3600, 0}, {8, At(10), 3600, 0}}));
-    MatchRecord& match = m().book.CurMatch[1];
-    match.SignFlg = 1, match.SignNum = 4, match.CMstate = 1, match.ActTick = 77;
+    EditRun(m().book, 1, [&](MatchRecord& match) {
+        match.SignFlg = 1, match.SignNum = 4, match.CMstate = 1, match.ActTick = 77;
+    });
+    const MatchRecord& match = m().book.RunAt(1);
 
     m().g_match_state_last = 1;
     Receive(NextRun(7, At(11)));
@@ -140,7 +143,7 @@ TEST_F(Schedules, NextRunBecomesCurrentUnlessARunJustStarted) {
     EXPECT_EQ(gbk::ToUtf8(match.NextStrDuration), "30分");
     EXPECT_EQ(std::tie(match.SignFlg, match.SignNum, match.CMstate), std::make_tuple(1, 4, 1));
     EXPECT_EQ(m().g_match_state_last, 0);
-    EXPECT_EQ(m().book.CurMatchShowNum, 2) << "the display list is rebuilt";
+    EXPECT_EQ(m().book.ShownRows(), 2) << "the display list is rebuilt";
 
     Receive(NextRun(7, At(12)));
     EXPECT_EQ(std::tie(match.StratTime, match.Duration, match.NextTime, match.NextDuration, match.NextStrDuration),
@@ -149,8 +152,8 @@ TEST_F(Schedules, NextRunBecomesCurrentUnlessARunJustStarted) {
     EXPECT_EQ(std::tie(match.SignFlg, match.SignNum, match.CMstate, match.ActTick), std::make_tuple(0, 0, 0, 0u));
 
     Receive(NextRun(8, 0x80000000));
-    EXPECT_EQ(m().book.CurMatch[2].StratTime, "") << "no next run: no current run";
-    EXPECT_EQ(m().book.CurMatchShowNum, 1);
+    EXPECT_EQ(m().book.RunAt(2).StratTime, "") << "no next run: no current run";
+    EXPECT_EQ(m().book.ShownRows(), 1);
 }
 
 TEST_F(Schedules, NextRunOfAnUnknownMatchOrWithoutAList) {
@@ -161,11 +164,11 @@ TEST_F(Schedules, NextRunOfAnUnknownMatchOrWithoutAList) {
     EXPECT_EQ(t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"frame", "83"}}));
     EXPECT_THROW(Receive(NextRun(7, At(11), 0x80000000)), RuntimeError);
 
-    m().list_state.ShowPage();
-    m().list_state.Withdraw();
+    m().list_fetch.list_state.ShowPage();
+    m().list_fetch.list_state.Withdraw();
     Receive(NextRun(7, At(11)));
-    EXPECT_EQ(m().list_state.Stage(), MatchListStage::Off);
-    EXPECT_EQ(m().book.CurMatch[1].StratTime, "10:00:00");
+    EXPECT_EQ(m().list_fetch.list_state.Stage(), MatchListStage::Off);
+    EXPECT_EQ(m().book.RunAt(1).StratTime, "10:00:00");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // player's own registrations, on the match table and the readiness flags;
 // and the order of start texts they rely on.
 #include "connection/channel_commands.h"
+#include "match_book_rows.h"
 #include "match_features.h"
 #include "match_frames.h"
 #include "matches/start_texts.h"
@@ -16,17 +17,11 @@ class SignUpReplies : public ::testing::Test {
 protected:
     SignUpReplies() {
         m().G_MatchType = 1;
-        m().list_state.ShowPage();
-        m().g_match_list_url = "http://127.0.0.1/lists/m2.xml";
-        m().Md5_Server = "0123456789abcdef0123456789abcdef";
-        m().book.AllMatch.resize(3);
-        m().book.AllMatch[1].TypeId = 7;
-        m().book.AllMatch[2].TypeId = 8;
-        m().book.AllMatchNum = 2;
-        m().book.CurMatch.assign(3, {});
-        m().book.CurMatch[1] = Waiting(7, "10:00:00", "12:00:00");
-        m().book.CurMatch[2] = Waiting(8, "", "");
-        m().book.CurMatchNum = 2;
+        m().list_fetch.list_state.ShowPage();
+        m().list_fetch.g_match_list_url = "http://127.0.0.1/lists/m2.xml";
+        m().list_fetch.Md5_Server = "0123456789abcdef0123456789abcdef";
+        m().book.SetMatchTypes({{}, {.TypeId = 7}, {.TypeId = 8}});
+        m().book.SetSchedule({{}, Waiting(7, "10:00:00", "12:00:00"), Waiting(8, "", "")});
         t.clock.ms = 5000;
     }
     static MatchRecord Waiting(int32_t id, const std::string& start, const std::string& next) {
@@ -65,7 +60,7 @@ protected:
         return lines;
     }
     bool FlagsOff() const {
-        return t.client->matches.list_state.Stage() == MatchListStage::Off;
+        return t.client->matches.list_fetch.list_state.Stage() == MatchListStage::Off;
     }
 
     TestClient t;
@@ -95,18 +90,21 @@ TEST_F(SignUpReplies, SignUpMarksTheRunItNames) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        m().book.CurMatch[1] = Waiting(7, "10:00:00", "12:00:00");
-        m().book.CurMatch[1].CMstate = 1;
-        m().book.CurMatchShowNum = 0;
+        // The display list emptied, then the run under way again.
+        m().book.ForgetSchedule();
+        m().book.splitMatchInfo();
+        MatchRecord running = Waiting(7, "10:00:00", "12:00:00");
+        running.CMstate = 1;
+        m().book.SetSchedule({{}, running, Waiting(8, "", "")});
         Receive(SignUp(7, c.start, c.result));
-        const MatchRecord& match = m().book.CurMatch[1];
+        const MatchRecord& match = m().book.RunAt(1);
         EXPECT_EQ(match.StratTime, c.strat);
         EXPECT_EQ(match.NextTime, c.next);
         EXPECT_EQ(match.SignFlg, c.sign_flag);
         EXPECT_EQ(match.SignNum, c.sign_num);
         EXPECT_EQ(match.CMstate, c.state);
         EXPECT_EQ(match.ActTick, c.sign_flag ? 5000u : 0u);
-        EXPECT_EQ(m().book.CurMatchShowNum, c.relisted ? 1 : 0);
+        EXPECT_EQ(m().book.ShownRows(), c.relisted ? 1 : 0);
         EXPECT_EQ(SysLines().back(), "报名(" + gbk::ToUtf8(m().TimeNumToStr(c.start, true)) + ")：好");
     }
 }
@@ -115,13 +113,13 @@ TEST_F(SignUpReplies, SignUpMarksTheRunItNames) {
 // shows the message and changes nothing.
 TEST_F(SignUpReplies, MatchWithoutACurrentRunTakesOnlyItsNextRun) {
     Receive(SignUp(8, At(11), 1));
-    EXPECT_EQ(m().book.CurMatch[2].StratTime, "");
-    EXPECT_EQ(m().book.CurMatch[2].SignFlg, 0);
+    EXPECT_EQ(m().book.RunAt(2).StratTime, "");
+    EXPECT_EQ(m().book.RunAt(2).SignFlg, 0);
     EXPECT_EQ(SysLines(), std::vector<std::string>{"报名(11:00:00)：好"});
-    m().book.CurMatch[2].NextTime = "11:00:00";
+    EditRun(m().book, 2, [&](MatchRecord& r) { r.NextTime = "11:00:00"; });
     Receive(SignUp(8, At(11), 1));
-    EXPECT_EQ(m().book.CurMatch[2].StratTime, "11:00:00");
-    EXPECT_EQ(m().book.CurMatch[2].SignFlg, 1);
+    EXPECT_EQ(m().book.RunAt(2).StratTime, "11:00:00");
+    EXPECT_EQ(m().book.RunAt(2).SignFlg, 1);
 }
 
 // An unknown match changes nothing and shows nothing, even with a start past
@@ -135,7 +133,7 @@ TEST_F(SignUpReplies, UnknownMatchesAndFieldsPastTheLimits) {
     EXPECT_THROW(Receive(SignUp(7, At(10), 1, 0x8000)), RuntimeError);
     EXPECT_THROW(Receive(SignUp(7, At(10), 1).U8(30, 0x80)), RuntimeError);
     EXPECT_THROW(Receive(SignUp(7, 0x80000000, 1)), RuntimeError);
-    EXPECT_EQ(m().book.CurMatch[1].SignFlg, 0);
+    EXPECT_EQ(m().book.RunAt(1).SignFlg, 0);
     EXPECT_TRUE(SysLines().empty());
     // A refusal reads neither the entrants nor the jade base.
     Receive(SignUp(7, At(10), 0, 0xFFFF).U8(30, 0xFF));
@@ -143,26 +141,26 @@ TEST_F(SignUpReplies, UnknownMatchesAndFieldsPastTheLimits) {
 }
 
 TEST_F(SignUpReplies, CancelClearsTheMarkAndShowsTheTextAlone) {
-    m().book.CurMatch[1].SignFlg = 1;
+    EditRun(m().book, 1, [&](MatchRecord& r) { r.SignFlg = 1; });
     Receive(Cancel(7, 0));
-    EXPECT_EQ(m().book.CurMatch[1].SignFlg, 1);
-    EXPECT_EQ(m().book.CurMatchShowNum, 0);
+    EXPECT_EQ(m().book.RunAt(1).SignFlg, 1);
+    EXPECT_EQ(m().book.ShownRows(), 0);
     t.clock.ms = 7000;
     Receive(Cancel(7, 1));
-    EXPECT_EQ(m().book.CurMatch[1].SignFlg, 0);
-    EXPECT_EQ(m().book.CurMatch[1].ActTick, 7000u) << "no automatic sign-up after a cancellation";
-    EXPECT_EQ(m().book.CurMatchShowNum, 1);
+    EXPECT_EQ(m().book.RunAt(1).SignFlg, 0);
+    EXPECT_EQ(m().book.RunAt(1).ActTick, 7000u) << "no automatic sign-up after a cancellation";
+    EXPECT_EQ(m().book.ShownRows(), 1);
     EXPECT_EQ(SysLines(), (std::vector<std::string>{"已取消", "已取消"}));
 }
 
 // Replies before the list page is shown switch the channel off, silently.
 TEST_F(SignUpReplies, RepliesBeforeTheListPageSwitchTheChannelOff) {
     for (const Frame& reply : {SignUp(7, At(10), 1).frame(), Cancel(7, 1).frame()}) {
-        m().list_state.StartDownload();
-        m().book.CurMatch[1].SignFlg = 1;
+        m().list_fetch.list_state.StartDownload();
+        EditRun(m().book, 1, [&](MatchRecord& r) { r.SignFlg = 1; });
         Receive(reply);
         EXPECT_TRUE(FlagsOff());
-        EXPECT_EQ(m().book.CurMatch[1].SignFlg, 1);
+        EXPECT_EQ(m().book.RunAt(1).SignFlg, 1);
     }
     EXPECT_TRUE(SysLines().empty());
 }
@@ -170,57 +168,55 @@ TEST_F(SignUpReplies, RepliesBeforeTheListPageSwitchTheChannelOff) {
 // A registered run before the current one becomes current, the current
 // moving to the next run with its length; a later one becomes the next run.
 TEST_F(SignUpReplies, RegistrationsPlaceTheirRuns) {
-    m().book.CurMatch.push_back(Waiting(9, "10:00:00", ""));
-    m().book.CurMatchNum = 3;
-    m().book.AllMatch.push_back(MatchTypeRecord{.TypeId = 9});
-    m().book.AllMatchNum = 3;
+    AddRun(m().book, Waiting(9, "10:00:00", ""));
+    AddMatchType(m().book, MatchTypeRecord{.TypeId = 9});
     Receive(Mine({{7, At(9), 2}, {8, At(11), 0}, {99, 0x80000000, 2}, {9, At(13), 5}}));
-    const MatchRecord& earlier = m().book.CurMatch[1];
+    const MatchRecord& earlier = m().book.RunAt(1);
     EXPECT_EQ(std::tie(earlier.StratTime, earlier.NextTime, earlier.NextDuration, earlier.NextStrDuration),
               std::make_tuple("09:00:00", "10:00:00", 3600, "1h"));
     EXPECT_EQ(earlier.CMstate, 1);
-    EXPECT_EQ(m().book.CurMatch[2].StratTime, "11:00:00") << "a match without a run takes the registered one";
-    EXPECT_EQ(m().book.CurMatch[2].NextTime, "");
-    const MatchRecord& later = m().book.CurMatch[3];
+    EXPECT_EQ(m().book.RunAt(2).StratTime, "11:00:00") << "a match without a run takes the registered one";
+    EXPECT_EQ(m().book.RunAt(2).NextTime, "");
+    const MatchRecord& later = m().book.RunAt(3);
     EXPECT_EQ(std::tie(later.StratTime, later.NextTime), std::make_tuple("10:00:00", "13:00:00"));
     EXPECT_EQ(later.CMstate, 0);
     for (int i = 1; i <= 3; ++i) {
-        EXPECT_EQ(m().book.CurMatch[i].SignFlg, 1) << i;
-        EXPECT_EQ(m().book.CurMatch[i].ActTick, 5000u) << i;
+        EXPECT_EQ(m().book.RunAt(i).SignFlg, 1) << i;
+        EXPECT_EQ(m().book.RunAt(i).ActTick, 5000u) << i;
     }
-    EXPECT_TRUE(m().list_state.RegistrationsIn());
-    EXPECT_TRUE(m().list_state.IsShown());
-    EXPECT_EQ(m().book.CurMatchShowNum, 3);
+    EXPECT_TRUE(m().list_fetch.list_state.RegistrationsIn());
+    EXPECT_TRUE(m().list_fetch.list_state.IsShown());
+    EXPECT_EQ(m().book.ShownRows(), 3);
 }
 
 // While the list downloads the registrations are kept for its end; with no
 // list location they switch the channel off; with neither a list nor a
 // download they are dropped.
 TEST_F(SignUpReplies, RegistrationsWaitForTheList) {
-    m().list_state.StartDownload();
+    m().list_fetch.list_state.StartDownload();
     Receive(Mine({{7, At(10), 0}}));
-    EXPECT_EQ(m().book.CurMatch[1].SignFlg, 1);
-    EXPECT_TRUE(m().list_state.RegistrationsIn());
-    EXPECT_EQ(m().list_state.Stage(), MatchListStage::Downloading);
-    EXPECT_EQ(m().book.CurMatchShowNum, 0);
+    EXPECT_EQ(m().book.RunAt(1).SignFlg, 1);
+    EXPECT_TRUE(m().list_fetch.list_state.RegistrationsIn());
+    EXPECT_EQ(m().list_fetch.list_state.Stage(), MatchListStage::Downloading);
+    EXPECT_EQ(m().book.ShownRows(), 0);
 
-    m().list_state.NewLocation();
-    m().Md5_Server.clear();
+    m().list_fetch.list_state.NewLocation();
+    m().list_fetch.Md5_Server.clear();
     Receive(Mine({{8, At(10), 0}}));
     EXPECT_TRUE(FlagsOff());
-    EXPECT_EQ(m().book.CurMatch[2].SignFlg, 0);
-    EXPECT_FALSE(m().list_state.RegistrationsIn());
+    EXPECT_EQ(m().book.RunAt(2).SignFlg, 0);
+    EXPECT_FALSE(m().list_fetch.list_state.RegistrationsIn());
 
     Receive(Mine({{8, At(10), 0}}));
-    EXPECT_EQ(m().book.CurMatch[2].SignFlg, 0);
+    EXPECT_EQ(m().book.RunAt(2).SignFlg, 0);
     EXPECT_EQ(t.Logged("unknown"), (std::vector<std::vector<std::string>>{{"command", "74"}}));
 }
 
 TEST_F(SignUpReplies, NoRegistrationsStillShowTheList) {
     Receive(Mine({}));
-    EXPECT_TRUE(m().list_state.RegistrationsIn());
-    EXPECT_TRUE(m().list_state.IsShown());
-    EXPECT_EQ(m().book.CurMatchShowNum, 1);
+    EXPECT_TRUE(m().list_fetch.list_state.RegistrationsIn());
+    EXPECT_TRUE(m().list_fetch.list_state.IsShown());
+    EXPECT_EQ(m().book.ShownRows(), 1);
 }
 
 // Past 28 entries the frame raises at the 29th, the first 28 applied.
@@ -229,10 +225,10 @@ TEST_F(SignUpReplies, TwentyNinthRegistrationRaises) {
     frame.U8(16, 29);
     for (int k = 0; k < 28; ++k) frame.U32(17 + 9 * k, 8).U32(21 + 9 * k, At(10, k));
     EXPECT_THROW(Receive(frame), RuntimeError);
-    EXPECT_EQ(m().book.CurMatch[2].StratTime, "10:00:00");
-    EXPECT_EQ(m().book.CurMatch[2].NextTime, "10:27:00");
-    EXPECT_TRUE(m().list_state.RegistrationsIn());
-    EXPECT_EQ(m().book.CurMatchShowNum, 0) << "the list page is not built";
+    EXPECT_EQ(m().book.RunAt(2).StratTime, "10:00:00");
+    EXPECT_EQ(m().book.RunAt(2).NextTime, "10:27:00");
+    EXPECT_TRUE(m().list_fetch.list_state.RegistrationsIn());
+    EXPECT_EQ(m().book.ShownRows(), 0) << "the list page is not built";
 }
 
 std::array<Control*, 3> Buttons(MatchFeatures p) {
@@ -256,8 +252,8 @@ TEST_F(SignUpReplies, ButtonsComeWithTheListPageAndGoWithTheChannel) {
     EXPECT_EQ(m().book.RankedMatchId(), 7) << "the first run under way keeps the ranking panel";
 
     // The list read, its page not shown.
-    m().list_state.SwitchOff();
-    m().list_state.ListRead();
+    m().list_fetch.list_state.SwitchOff();
+    m().list_fetch.list_state.ListRead();
     Receive(SignUp(7, At(10), 1));
     for (Control* button : Buttons(p)) {
         EXPECT_FALSE(button->Visible()) << button->Name();

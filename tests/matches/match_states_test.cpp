@@ -10,19 +10,20 @@ class MatchStates : public MatchListFixture {
 protected:
     void SetUp() override {
         const int16_t type = AddType(7, "周赛", {Prize("第1名", "翡翠奖励×2", "2"), Prize("第2名", "50金币")});
-        MatchRecord& run = AddMatch(7, "20:00:00");
-        run.TypeIdx = type;
-        run.JadeBase = 10;
-        run.SignNum = 12;
-        run.Prize = {Prize("第1名", "旧奖励"), Prize("第2名", "旧奖励二")};
-        run.LStratTime = "19:00:00";
-        run.LChampName = "champ";
-        run.CLastFlg = -1;
-        m().list_state.ListRead();
+        AddMatch(7, "20:00:00", [&](MatchRecord& run) {
+            run.TypeIdx = type;
+            run.JadeBase = 10;
+            run.SignNum = 12;
+            run.Prize = {Prize("第1名", "旧奖励"), Prize("第2名", "旧奖励二")};
+            run.LStratTime = "19:00:00";
+            run.LChampName = "champ";
+            run.CLastFlg = -1;
+        });
+        m().list_fetch.list_state.ListRead();
         p.emplace(LayOut());
         ClearSysLines();
     }
-    MatchRecord& Run() { return m().book.CurMatch[1]; }
+    const MatchRecord& Run() { return m().book.RunAt(1); }
     void Receive(uint8_t state, uint32_t start = At(20), const std::string& notice = "服务器通知") {
         m().MatchMsgDecode(
             FrameReader(MatchFrame(CMD_MATCH_STATE).U32(16, 7).U32(20, start).U8(24, state).Text(25, notice)));
@@ -38,8 +39,10 @@ protected:
     // An end of the signed-up run with the ranking panel open: the finished
     // run is kept and the ranking stays for the player to look at.
     void EndWithPanelOpen() {
-        Run().SignFlg = 1;
-        Run().SortList = {{}, {"a", 5}};
+        EditRun(m().book, 1, [&](MatchRecord& r) {
+            r.SignFlg = 1;
+            r.SortList = {{}, {"a", 5}};
+        });
         OpenRankingPanel();
         const PrizeTable finished = Run().Prize;
         Receive(2);
@@ -64,7 +67,7 @@ protected:
 };
 
 TEST_F(MatchStates, StartWithoutThePlayerTakesTheRunOffTheList) {
-    Run().ActTick = 5;
+    EditRun(m().book, 1, [&](MatchRecord& r) { r.ActTick = 5; });
     Receive(1);
     EXPECT_EQ(Run().StratTime, "");
     EXPECT_EQ(Run().CMstate, 1);
@@ -77,9 +80,11 @@ TEST_F(MatchStates, StartWithoutThePlayerTakesTheRunOffTheList) {
 }
 
 TEST_F(MatchStates, StartWithThePlayerResetsAndClosesTheRankingPanel) {
-    Run().SignFlg = 1;
-    Run().EndStratTime = "18:00:00";
-    Run().SortList = {{}, {"a", 5}};
+    EditRun(m().book, 1, [&](MatchRecord& r) {
+        r.SignFlg = 1;
+        r.EndStratTime = "18:00:00";
+        r.SortList = {{}, {"a", 5}};
+    });
     OpenRankingPanel();
     Receive(1);
     EXPECT_EQ(Run().StratTime, "20:00:00");
@@ -107,11 +112,13 @@ TEST_F(MatchStates, EndWithoutANextRunLeavesTheListEmpty) {
 // The next run becomes the current one at once, on a prize table made afresh
 // from the template with the record's jade base.
 TEST_F(MatchStates, EndMovesTheNextRunUp) {
-    Run().NextTime = "22:00:00";
-    Run().NextSecs = At(22);
-    Run().NextDuration = 1800;
-    Run().NextStrDuration = G("30分");
-    Run().ActTick = 5;
+    EditRun(m().book, 1, [&](MatchRecord& r) {
+        r.NextTime = "22:00:00";
+        r.NextSecs = At(22);
+        r.NextDuration = 1800;
+        r.NextStrDuration = G("30分");
+        r.ActTick = 5;
+    });
     EndWithPanelOpen();
     EXPECT_EQ(Run().StratTime, "22:00:00");
     EXPECT_EQ(Run().StratSecs, int32_t(At(22)));
@@ -125,10 +132,12 @@ TEST_F(MatchStates, EndMovesTheNextRunUp) {
 }
 
 TEST_F(MatchStates, CancelDropsTheRunAndItsRanking) {
-    Run().SignFlg = 1;
-    Run().EndStratTime = "18:00:00";
-    Run().SortList = {{}, {"a", 5}};
-    Run().NextTime = "22:00:00";
+    EditRun(m().book, 1, [&](MatchRecord& r) {
+        r.SignFlg = 1;
+        r.EndStratTime = "18:00:00";
+        r.SortList = {{}, {"a", 5}};
+        r.NextTime = "22:00:00";
+    });
     m().buttons.ShowRankingButton(7);
     OpenRankingPanel();
     Receive(3);
@@ -148,25 +157,27 @@ TEST_F(MatchStates, CancelDropsTheRunAndItsRanking) {
 // with it, until the next run is announced.
 TEST_F(MatchStates, CancelWithoutANextRunLeavesTheListUntilTheNextRun) {
     p->list.Pic_matchDetail->SetVisible(true);
-    Run().CLastFlg = 0;
+    EditRun(m().book, 1, [&](MatchRecord& r) { r.CLastFlg = 0; });
     Receive(3);
     EXPECT_EQ(Run().StratTime, "");
-    EXPECT_EQ(m().book.CurMatchShowNum, 0);
+    EXPECT_EQ(m().book.ShownRows(), 0);
     EXPECT_FALSE(p->list.ImgSign->Visible());
 
     m().MatchMsgDecode(FrameReader(MatchFrame(CMD_MATCH_NEXT).U32(16, 7).U32(20, At(22)).U32(24, 1800)));
     EXPECT_EQ(Run().StratTime, "22:00:00");
     EXPECT_EQ(Run().StratSecs, int32_t(At(22)));
-    ASSERT_EQ(m().book.CurMatchShowNum, 1);
-    EXPECT_EQ(m().book.CurMatchShow[1].StratTime, "22:00:00");
+    ASSERT_EQ(m().book.ShownRows(), 1);
+    EXPECT_EQ(m().book.ShownRunAt(1).StratTime, "22:00:00");
     EXPECT_TRUE(p->list.ImgSign->Visible());
 }
 
 // A cancel that comes while the ranking panel zooms open for its run closes
 // the panel with the button that opened it.
 TEST_F(MatchStates, CancelDuringTheRankingPanelsZoomClosesIt) {
-    Run().SignFlg = 1;
-    Run().CMstate = 1;
+    EditRun(m().book, 1, [&](MatchRecord& r) {
+        r.SignFlg = 1;
+        r.CMstate = 1;
+    });
     m().buttons.ShowRankingButton(7);
     int waits = 0;
     tc.clock.during_wait = [&] {
@@ -182,7 +193,7 @@ TEST_F(MatchStates, CancelDuringTheRankingPanelsZoomClosesIt) {
 // A state no run goes to, or a notice for another run, changes no more than
 // the state byte (for the current run): the notice still shows.
 TEST_F(MatchStates, OtherStatesAndOtherRunsOnlyShowTheNotice) {
-    Run().SignFlg = 1;
+    EditRun(m().book, 1, [&](MatchRecord& r) { r.SignFlg = 1; });
     Receive(4);
     EXPECT_EQ(Run().CMstate, 4);
     EXPECT_EQ(m().g_match_state_last, 4);
@@ -199,7 +210,7 @@ TEST_F(MatchStates, OtherStatesAndOtherRunsOnlyShowTheNotice) {
 }
 
 TEST_F(MatchStates, IgnoredBeforeTheListIsRead) {
-    m().list_state.SwitchOff();
+    m().list_fetch.list_state.SwitchOff();
     Receive(2);
     EXPECT_EQ(Run().StratTime, "20:00:00");
     EXPECT_TRUE(SysLines().empty());

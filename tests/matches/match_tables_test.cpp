@@ -1,5 +1,6 @@
 // The match tables' reset and the time texts.
 #include "platform/gbk.h"
+#include "match_book_rows.h"
 #include "test_client.h"
 
 #include <gtest/gtest.h>
@@ -16,24 +17,20 @@ protected:
 
 TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
     Matches& x = m();
-    x.book.AllMatch.resize(3);
-    x.book.AllMatchNum = 2;
+    x.book.SetMatchTypes(std::vector<MatchTypeRecord>(3));
     shop().g_item_table.resize(2);
     shop().g_item_count = 1;
     shop().g_room_chip = {RoomChip{}, RoomChip{"1", 50}};
     shop().g_room_chip_count = 1;
-    x.book.CurMatch.resize(2);
-    x.book.CurMatch[1].CId = 5;
-    x.book.CurMatch[1].StratTime = "10:00:00";
-    x.book.CurMatchNum = 1;
+    x.book.SetSchedule({{}, {.CId = 5, .StratTime = "10:00:00"}});
     x.book.splitMatchInfo();
     shop().g_owned_items.resize(4);
     x.g_banner_lines = {"a", "b"};
-    x.g_match_list_url = "http://127.0.0.1/m.xml";
-    x.MatchFileName = "m.xml";
-    x.Md5_Server = "abc";
-    x.list_state.ShowPage();
-    x.list_state.RegistrationsArrived();
+    x.list_fetch.g_match_list_url = "http://127.0.0.1/m.xml";
+    x.list_fetch.MatchFileName = "m.xml";
+    x.list_fetch.Md5_Server = "abc";
+    x.list_fetch.list_state.ShowPage();
+    x.list_fetch.list_state.RegistrationsArrived();
     x.g_match_state_last = -1;
     x.g_auto_signup_secs = 60;
     t.clock.ms = 77;
@@ -44,15 +41,14 @@ TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
 
     x.initMatchData();
 
-    EXPECT_EQ(x.book.AllMatchNum + shop().g_item_count + x.book.CurMatchNum + x.book.CurMatchShowNum, 0);
-    for (size_t rows : {x.book.AllMatch.size(), shop().g_item_table.size(), x.book.CurMatch.size(), x.book.CurMatchShow.size(),
-                        shop().g_owned_items.size(), x.g_banner_lines.size()})
+    EXPECT_EQ(x.book.MatchTypeCount() + shop().g_item_count + x.book.CurMatchCount() + x.book.ShownRows(), 0);
+    for (size_t rows : {shop().g_item_table.size(), shop().g_owned_items.size(), x.g_banner_lines.size()})
         EXPECT_EQ(rows, 1u);
-    EXPECT_EQ(x.book.CurMatch[0].CId, 0);
+    EXPECT_EQ(x.book.RunAt(0).CId, 0);
     EXPECT_EQ(x.g_banner_lines[0], "");
-    EXPECT_EQ(x.g_match_list_url + x.MatchFileName + x.Md5_Server, "");
-    EXPECT_EQ(x.list_state.Stage(), MatchListStage::Off);
-    EXPECT_FALSE(x.list_state.RegistrationsIn());
+    EXPECT_EQ(x.list_fetch.g_match_list_url + x.list_fetch.MatchFileName + x.list_fetch.Md5_Server, "");
+    EXPECT_EQ(x.list_fetch.list_state.Stage(), MatchListStage::Off);
+    EXPECT_FALSE(x.list_fetch.list_state.RegistrationsIn());
     EXPECT_EQ(x.g_match_state_last, 0);
     EXPECT_EQ(x.g_auto_signup_secs, 0);
     EXPECT_FALSE(x.match_clock.HasServerTime());

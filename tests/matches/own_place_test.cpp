@@ -10,15 +10,16 @@ namespace {
 class OwnPlace : public MatchListFixture {
 protected:
     void SetUp() override {
-        MatchRecord& run = AddMatch(7, "20:00:00");
-        run.SignNum = 12;
-        run.Prize = {Prize("第1名", "100金币"), Prize("第2名", "50金币"), Prize("第3名", "20金币"),
-                     Prize("第4-10名", "5金币")};
-        m().list_state.ListRead();
+        AddMatch(7, "20:00:00", [&](MatchRecord& run) {
+            run.SignNum = 12;
+            run.Prize = {Prize("第1名", "100金币"), Prize("第2名", "50金币"), Prize("第3名", "20金币"),
+                         Prize("第4-10名", "5金币")};
+        });
+        m().list_fetch.list_state.ListRead();
         p.emplace(LayOut());
         ClearSysLines();
     }
-    MatchRecord& Run() { return m().book.CurMatch[1]; }
+    const MatchRecord& Run() { return m().book.RunAt(1); }
     void Receive(uint8_t command, uint32_t place, uint32_t score, uint32_t start = At(20)) {
         m().MatchMsgDecode(
             FrameReader(MatchFrame(command).U32(16, 7).U32(20, start).U32(24, place).U32(28, score)));
@@ -36,7 +37,7 @@ TEST_F(OwnPlace, PlaceDuringTheRunKeepsTheLastKnownPlace) {
     EXPECT_EQ(Figures(), (std::vector<std::string>{"无排名", "40", "0"}));
     EXPECT_TRUE(p->buttons.ImgShowSort->Visible());
     EXPECT_EQ(m().book.RankedMatchId(), 7);
-    Run().SortList = {{}, {"lead", 500}};
+    EditRun(m().book, 1, [&](MatchRecord& r) { r.SortList = {{}, {"lead", 500}}; });
     Receive(CMD_MATCH_PLACE, 4, 320);
     EXPECT_EQ(Figures(), (std::vector<std::string>{"4/12", "320", "180"}));
     Receive(CMD_MATCH_PLACE, 0, 600);
@@ -60,7 +61,7 @@ TEST_F(OwnPlace, TheRankingPanelFollowsTheLastReport) {
     m().buttons.ShowRankingButton(7);
     m().MatchMsgDecode(FrameReader(MatchFrame(CMD_MATCH_PLACE).U32(16, 8).U32(20, At(20)).U32(24, 2).U32(28, 9)));
     EXPECT_EQ(m().book.RankedMatchId(), 8);
-    EXPECT_EQ(m().book.CurMatch[2].match_sort, 2);
+    EXPECT_EQ(m().book.RunAt(2).match_sort, 2);
 }
 
 TEST_F(OwnPlace, FinalResultCongratulatesForAPrizePlace) {
@@ -88,7 +89,7 @@ TEST_F(OwnPlace, FinalResultCongratulatesForAPrizePlace) {
 // A blank reward is no prize; a rank text too short or with two dashes never
 // matches.
 TEST_F(OwnPlace, MalformedPrizeRowsNeverMatch) {
-    Run().Prize = {Prize("名", "短"), Prize("第名", "空"), Prize("第1-2-3名", "三段"), Prize("第2名", "  ")};
+    EditRun(m().book, 1, [&](MatchRecord& r) { r.Prize = {Prize("名", "短"), Prize("第名", "空"), Prize("第1-2-3名", "三段"), Prize("第2名", "  ")}; });
     for (uint32_t place : {0u, 1u, 2u, 3u}) Receive(CMD_MATCH_FINAL, place, 1);
     EXPECT_TRUE(SysLines().empty());
 }
@@ -112,7 +113,7 @@ TEST_F(OwnPlace, ReportsForAnotherRunOrBeforeTheListAreDropped) {
     Receive(CMD_MATCH_FINAL, 3, 10, At(21));
     EXPECT_EQ(Run().match_sort, 0);
     EXPECT_FALSE(p->buttons.ImgShowSort->Visible());
-    m().list_state.SwitchOff();
+    m().list_fetch.list_state.SwitchOff();
     Receive(CMD_MATCH_PLACE, 3, 10);
     EXPECT_EQ(Run().match_sort, 0);
     EXPECT_TRUE(SysLines().empty());

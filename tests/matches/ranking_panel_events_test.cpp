@@ -1,6 +1,7 @@
 // The ranking panel as the player works it: opening with the request and its
 // cool-down, the refresh, paging through the places held, closing.
 #include "connected_client.h"
+#include "match_book_rows.h"
 #include "match_features.h"
 #include "connection/channel_commands.h"
 #include "game_server.h"
@@ -26,8 +27,7 @@ protected:
         MatchTypeRecord type;
         type.TypeId = MATCH_ID;
         type.TypeRule = gbk::FromUtf8("打满八局");
-        m.book.AllMatch.push_back(type);
-        m.book.AllMatchNum = 1;
+        AddMatchType(m.book, type);
         MatchRecord match;
         match.CId = MATCH_ID;
         match.TypeIdx = 1;
@@ -36,12 +36,11 @@ protected:
         match.EndStratTime = "19:00:00";
         match.SortList.resize(26);
         for (int place = 1; place <= 25; ++place) match.SortList[place] = {"p" + std::to_string(place), 100 - place};
-        m.book.CurMatch.push_back(match);
-        m.book.CurMatchNum = 1;
+        AddRun(m.book, match);
         m.book.PointRankingAt(MATCH_ID);
         s.t.clock.ms = 90000;
     }
-    MatchRecord& Match() { return m.book.CurMatch[1]; }
+    const MatchRecord& Match() { return m.book.RunAt(1); }
     // The requests the server received once the main tick's send step ran.
     std::vector<Frame> RankingFrames() {
         Tick(s.c, 6);
@@ -107,7 +106,7 @@ TEST_F(RankingPanel, BusyOrUnknownMatchOpensNothing) {
 // A waiting match: no request, the cool-down ended, the refresh hidden, the
 // last run's start shown; Esc closes the panel.
 TEST_F(RankingPanel, WaitingMatchAsksNothing) {
-    Match().CMstate = 0;
+    EditRun(m.book, 1, [&](MatchRecord& r) { r.CMstate = 0; });
     m.g_rank_refresh_tick = 5;
     m.buttons.ImgShowSort_MouseDown();
     EXPECT_EQ(m.g_rank_refresh_tick, 0u);
@@ -153,7 +152,7 @@ TEST_F(RankingPanel, PagingStepsThroughThePlacesHeld) {
     m.rankingPanel.ImgDownpage_Click();
     EXPECT_EQ(Pages(), "1/3");
 
-    Match().SortList.resize(11);
+    EditRun(m.book, 1, [&](MatchRecord& r) { r.SortList.resize(11); });
     m.buttons.ImgShowSort_MouseDown();
     m.buttons.ImgShowSort_MouseDown();
     EXPECT_FALSE(p->ranking.ImgDownpage->Visible());

@@ -1,6 +1,7 @@
 // Command 79: ranking pages stored in the match, the local player's place
 // found, the open ranking panel brought up to date, and the frame's limits.
 #include "connection/channel_commands.h"
+#include "match_book_rows.h"
 #include "match_features.h"
 #include "match_frames.h"
 #include "platform/runtime_error.h"
@@ -43,18 +44,17 @@ protected:
         m.initMatchUI();
         ASSERT_TRUE(m.buttons.LaidOut());
         p.emplace(FeaturesOf(m));
-        m.list_state.ListRead();
+        m.list_fetch.list_state.ListRead();
         t.client->dispatch.Detail[0].username = gbk::FromUtf8("我");
         MatchRecord match;
         match.CId = MATCH_ID;
         match.StratTime = m.TimeNumToStr(RUN_START, true);
         match.SignNum = 40;
         match.CMstate = 1;
-        m.book.CurMatch.push_back(match);
-        m.book.CurMatchNum = 1;
+        AddRun(m.book, match);
     }
     void Receive(const Frame& frame) { m.MatchMsgDecode(FrameReader(frame)); }
-    MatchRecord& Match() { return m.book.CurMatch[1]; }
+    const MatchRecord& Match() { return m.book.RunAt(1); }
     std::string Caption(int line) const { return gbk::ToUtf8(p->ranking.LblSortInfo[line]->Caption()); }
     std::string Pages() const { return p->ranking.LblshowPage->Caption(); }
     bool PagingShown() const {
@@ -69,7 +69,7 @@ protected:
 // A first page cuts the places held back to its own; the player's own entry
 // gives the place and score lines; the open panel is drawn from place 1.
 TEST_F(RankingReplies, FirstPageCutsTheRankingAndRepaintsTheOpenPanel) {
-    Match().SortList.resize(26);
+    EditRun(m.book, 1, [&](MatchRecord& r) { r.SortList.resize(26); });
     p->ranking.Pic_sortDetail->SetVisible(true);
     const QImage before = p->ranking.Pic_sortDetail->PictureImage();
     Receive(RankingPage(1, {{"p1", 500}, {"p2", 400}, {"我", 120}, {"p4", 100}, {"p5", 90}, {"p6", 80}}));
@@ -137,11 +137,11 @@ TEST_F(RankingReplies, PagesOfNoKnownRunAreDropped) {
     m.book.PointRankingAt(3);
     Receive(RankingPage(1, Places(1, 2), RUN_START + 60));
     Receive(RankingPage(1, Places(1, 2), RUN_START, 8));
-    m.list_state.SwitchOff();
+    m.list_fetch.list_state.SwitchOff();
     Receive(RankingPage(1, Places(1, 2)));
     EXPECT_TRUE(Match().SortList.empty());
     EXPECT_EQ(m.book.RankedMatchId(), 3);
-    m.list_state.StartDownload();
+    m.list_fetch.list_state.StartDownload();
     Receive(RankingPage(1, {}));
     EXPECT_TRUE(Match().SortList.empty());
     EXPECT_EQ(m.book.RankedMatchId(), 7);
@@ -161,7 +161,7 @@ TEST_F(RankingReplies, NicknameEndingInALeadByteBorrowsTheNextByte) {
 // past six (the ranking left whole), the local player past place 32767, a
 // negative score. Other players may stand at any place.
 TEST_F(RankingReplies, LimitsRaiseRuntimeError) {
-    Match().SortList.resize(4);
+    EditRun(m.book, 1, [&](MatchRecord& r) { r.SortList.resize(4); });
     MatchFrame seven = RankingPage(1, Places(1, 6));
     seven.U16(26, 7);
     EXPECT_THROW(Receive(seven), RuntimeError);

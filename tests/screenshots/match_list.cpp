@@ -1,6 +1,7 @@
 #include "match_list.h"
 
 #include "mid_hand.h"
+#include "../matches/match_book_rows.h"
 #include "platform/gbk.h"
 
 namespace {
@@ -33,21 +34,24 @@ MatchRecord Run(int32_t id, const char* start, int32_t duration, int32_t entrant
 }
 
 void FillMatches(Matches& m) {
-    m.book.AllMatch = {{}, Type(11, "快乐赛", 4, 64, "免费"), Type(12, "金币赛", 8, 128, "500金币"),
-                  Type(13, "翡翠杯", 16, 256, "1000金币")};
-    m.book.AllMatchNum = 3;
-    m.book.CurMatch = {{}, Run(11, "20:30:00", 3600, 23), Run(12, "21:00:00", 5400, 57), Run(13, "19:00:00", 3600, 0)};
-    m.book.CurMatch[3].CLastFlg = -1;
-    m.book.CurMatch[3].LStratTime = m.book.CurMatch[3].EndStratTime = "19:00:00";
-    m.book.CurMatch[3].LChampName = G("冠军：小梅");
-    m.book.CurMatch[3].LChampPrize = G("奖励：5000金币+20个翡翠");
-    m.book.CurMatch[3].match_sort = 3;
-    m.book.CurMatch[3].StratTime.clear();
-    m.book.CurMatchNum = 3;
-    for (int i = 1; i <= 2; ++i) m.book.CurMatch[i].StrDuration = m.TimeNumToStr(m.book.CurMatch[i].Duration, false);
-    m.book.CurMatch[1].LeftTime = 1325;
-    m.book.CurMatch[2].LeftTime = 3125;
-    m.book.CurMatch[2].SignFlg = 1;
+    m.book.SetMatchTypes({{}, Type(11, "快乐赛", 4, 64, "免费"), Type(12, "金币赛", 8, 128, "500金币"),
+                          Type(13, "翡翠杯", 16, 256, "1000金币")});
+    m.book.SetSchedule({{}, Run(11, "20:30:00", 3600, 23), Run(12, "21:00:00", 5400, 57), Run(13, "19:00:00", 3600, 0)});
+    EditRun(m.book, 3, [&](MatchRecord& r) {
+        r.CLastFlg = -1;
+        r.LStratTime = r.EndStratTime = "19:00:00";
+        r.LChampName = G("冠军：小梅");
+        r.LChampPrize = G("奖励：5000金币+20个翡翠");
+        r.match_sort = 3;
+        r.StratTime.clear();
+    });
+    for (int16_t i = 1; i <= 2; ++i)
+        EditRun(m.book, i, [&](MatchRecord& r) { r.StrDuration = m.TimeNumToStr(r.Duration, false); });
+    EditRun(m.book, 1, [&](MatchRecord& r) { r.LeftTime = 1325; });
+    EditRun(m.book, 2, [&](MatchRecord& r) {
+        r.LeftTime = 3125;
+        r.SignFlg = 1;
+    });
 }
 
 // The running match's ranking: 25 places, the player seventh.
@@ -75,10 +79,12 @@ bool RankingPanelShot(const QString& path, const std::function<bool(QWidget*, co
     Matches& m = tc.client().matches;
     m.initMatchUI();
     FillMatches(m);
-    MatchRecord& run = m.book.CurMatch[2];
-    FillRanking(run);
-    run.TypeIdx = 2;
-    m.book.AllMatch[2].TypeRule = G("打满八局，按积分排名，积分相同时先达到者列前。");
+    EditRun(m.book, 2, [](MatchRecord& r) {
+        FillRanking(r);
+        r.TypeIdx = 2;
+    });
+    const MatchRecord& run = m.book.RunAt(2);
+    EditMatchType(m.book, 2, [&](MatchTypeRecord& r) { r.TypeRule = G("打满八局，按积分排名，积分相同时先达到者列前。"); });
     m.buttons.ShowRankingButton(run.CId);
     m.rankingPanel.ShowRankingFigures(run, run.MyScore);
     m.buttons.ImgShowSort_MouseDown();
@@ -92,7 +98,7 @@ bool MatchListShot(const QString& path, const std::function<bool(QWidget*, const
     FillMatches(m);
     int16_t page = 1;
     if (!m.listPanel.InitCurMatchShow(page)) return false;
-    m.book.CurMatch[3].EndPrize = m.book.AllMatch[3].TypePrize;
+    EditRun(m.book, 3, [&](MatchRecord& r) { r.EndPrize = m.book.MatchTypeAt(3).TypePrize; });
     m.book.splitMatchInfo();
     m.listPanel.InitCurMatchShow(page);
     m.listPanel.ShowMatchDetail(m.book.SlotRow(0));

@@ -1,20 +1,19 @@
-// Commands 93 and 95 of the match channel: banner texts, the jackpot, the
-// server's messages, a hand's lottery prize and jade reward, the wealth text.
-//   93:  16-255  the banner text
+// Command 95 of the match channel, the activity notices: the jackpot, the
+// server's messages, banner texts, a hand's lottery prize and jade reward,
+// the wealth text.
 //   95:  9-11    kind 6: red, green, blue of the banner colour
 //        16-17   kind, little-endian
 //        18-255  the text (19-255 for kinds 7 and 8)
 #include "app/client.h"
 #include "connection/channel_commands.h"
 #include "connection/game_name.h"
-#include "matches/text_region.h"
+#include "connection/text_region.h"
 #include "platform/gbk.h"
 #include "platform/number_text.h"
 
 #include <vector>
 
 namespace {
-constexpr int SMOKE_TEXT = 16;
 constexpr int KIND = 16;
 constexpr int TEXT = 18;
 constexpr int REWARD_TEXT = 19;
@@ -60,26 +59,24 @@ std::string Item(const std::string& text, size_t index) {
 }
 }  // namespace
 
-void Matches::ReceiveSmokeNotice(const FrameReader& frame) { Banner().Add(MatchText(frame, SMOKE_TEXT)); }
-
-void Matches::ReceiveActivity(const FrameReader& frame) {
+void Rewards::ReceiveActivity(const FrameReader& frame) {
     const uint16_t kind = static_cast<uint16_t>(frame.Byte(KIND) | frame.Byte(KIND + 1) << 8);
     const bool reward_text = kind == ACTIVITY_LOTTERY || kind == ACTIVITY_WEALTH;
     const std::string text = MatchText(frame, reward_text ? REWARD_TEXT : TEXT);
     switch (kind) {
-    case ACTIVITY_JACKPOT: return client.rewards.jackpot.ReceiveJackpot(LeadingNumber(text));
+    case ACTIVITY_JACKPOT: return jackpot.ReceiveJackpot(LeadingNumber(text));
     case ACTIVITY_MESSAGE: return client.media.ShowSysMsg(WithGameName(text));
     case ACTIVITY_SCROLL: {
         const uint32_t color = frame.Byte(COLOR_RED) | frame.Byte(COLOR_RED + 1) << 8 | frame.Byte(COLOR_RED + 2) << 16;
         const std::string message = AfterCode(text);
         if (color > 0)
-            Banner().Add(message, color);
+            client.matches.Banner().Add(message, color);
         else
-            Banner().Add(message);
+            client.matches.Banner().Add(message);
         return client.media.ShowSysMsg(message);
     }
     case ACTIVITY_LOTTERY:
-        return client.rewards.ReceiveHandRewards(LeadingNumber(Item(text, PRIZE_ITEM)), Item(text, JADE_ITEM));
+        return ReceiveHandRewards(LeadingNumber(Item(text, PRIZE_ITEM)), Item(text, JADE_ITEM));
     case ACTIVITY_WEALTH: return client.dispatch.ShowWealthText(text);
     default: return client.media.ShowSysMsg(text);
     }

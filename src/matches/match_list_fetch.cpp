@@ -3,6 +3,8 @@
 // fetched again only when the copy kept differs. A download replaces the
 // copy only once its own MD5 matched; a list that cannot be fetched, checked
 // or read leaves the match features off and is logged, never shown.
+#include "matches/match_list_fetch.h"
+
 #include "app/client.h"
 #include "media/md5.h"
 #include "platform/http_get.h"
@@ -44,16 +46,6 @@ bool Md5Matches(const std::string& path, const std::string& md5) {
     return Lower(Md5OfFile(path)) == Lower(md5);
 }
 
-// The list cannot be used: its state off, the transfer and its file dropped,
-// the copy kept as it was. `what` and `detail` say why in the event log.
-void FailMatchList(Matches& m, const std::string& what, int64_t detail) {
-    m.list_state.SwitchOff();
-    if (m.Inet1) m.Inet1->Cancel();
-    std::error_code ignored;
-    fs::remove(m.MatchListPath(DOWNLOAD_FILE), ignored);
-    m.client.LogUnknown(what, detail);
-}
-
 // The answer's body into the download file; false when it could not be
 // written whole.
 bool SaveDownload(HttpGet& get, const std::string& path) {
@@ -66,99 +58,84 @@ bool SaveDownload(HttpGet& get, const std::string& path) {
     return !error && !file.fail();
 }
 
-// The last run the player takes part in that is under way, for the ranking
-// button.
-const MatchRecord* RunningMatchOfPlayer(const Matches& m) {
-    const MatchRecord* running = nullptr;
-    for (int16_t i = 1; i <= m.book.CurMatchNum && i < static_cast<int16_t>(m.book.CurMatch.size()); ++i) {
-        const MatchRecord& match = m.book.CurMatch[i];
-        if (!match.StratTime.empty() && match.CMstate == 1 && match.SignFlg == 1) running = &match;
-    }
-    return running;
-}
-
 }  // namespace
 
-std::string Matches::MatchListPath(const std::string& name) const {
+MatchListFetch::MatchListFetch(Client& client) : client(client) {}
+
+MatchListFetch::~MatchListFetch() = default;
+
+void MatchListFetch::Reset() {
+    list_state.Reset();
+    g_match_list_url.clear();
+    MatchFileName.clear();
+    Md5_Server.clear();
+}
+
+void MatchListFetch::FailMatchList(const std::string& what, int64_t detail) {
+    list_state.SwitchOff();
+    if (Inet1) Inet1->Cancel();
+    std::error_code ignored;
+    fs::remove(MatchListPath(DOWNLOAD_FILE), ignored);
+    client.LogUnknown(what, detail);
+}
+
+std::string MatchListFetch::MatchListPath(const std::string& name) const {
     return client.platform.process.ProgramFolder() + "/" + LIST_FOLDER + "/" + name;
 }
 
-bool Matches::GetMatchFileName() {
+bool MatchListFetch::GetMatchFileName() {
     const auto slash = g_match_list_url.rfind('/');
     MatchFileName = TrimSpaces(slash == std::string::npos ? g_match_list_url : g_match_list_url.substr(slash + 1));
     if (IsPlainFileName(MatchFileName)) return true;
     MatchFileName.clear();
-    FailMatchList(*this, "list-name", 0);
+    FailMatchList("list-name", 0);
     return false;
 }
 
-bool Matches::checkMd5() {
+bool MatchListFetch::checkMd5() {
     std::error_code error;
     if (Md5_Server.empty() || MatchFileName.empty() || !fs::is_regular_file(MatchListPath(MatchFileName), error))
         return false;
     return Md5Matches(MatchListPath(MatchFileName), Md5_Server);
 }
 
-void Matches::LoadMatchList() {
-    if (!IsWebAddress(g_match_list_url)) return FailMatchList(*this, "list-address", 0);
+void MatchListFetch::LoadMatchList() {
+    if (!IsWebAddress(g_match_list_url)) return FailMatchList("list-address", 0);
     if (!GetMatchFileName()) return;
     if (checkMd5()) {
-        initMatchUI();
-        if (GetAllMatch()) return list_state.ListRead();
-        return FailMatchList(*this, "list-read", 0);
+        if (ReadList()) return list_state.ListRead();
+        return FailMatchList("list-read", 0);
     }
     // Made at the first download: a client whose list is kept never needs it.
     if (!Inet1) Inet1 = std::make_unique<HttpGet>();
     Inet1->StateChanged = [this](int state) { Inet1_StateChanged(state); };
     list_state.StartDownload();
-    if (!Inet1->Execute(g_match_list_url)) FailMatchList(*this, "list-address", 0);
+    if (!Inet1->Execute(g_match_list_url)) FailMatchList("list-address", 0);
 }
 
 // A transfer the new list location replaces ends here, unreported: its list
 // is no longer the one named.
-void Matches::CancelMatchListDownload() {
+void MatchListFetch::CancelMatchListDownload() {
     if (!Inet1 || !Inet1->StillExecuting()) return;
     Inet1->Cancel();
     list_state.SwitchOff();
 }
 
-void Matches::Inet1_StateChanged(int state) {
-    if (state != HttpGet::StateResponseCompleted) return FailMatchList(*this, "list-transfer", state);
+void MatchListFetch::Inet1_StateChanged(int state) {
+    if (state != HttpGet::StateResponseCompleted) return FailMatchList("list-transfer", state);
     const int status = Inet1->StatusCode();
     if (status == STATUS_NOT_FOUND || Lower(Inet1->GetHeader()).find("404 not found") != std::string::npos)
-        return FailMatchList(*this, "list-transfer", STATUS_NOT_FOUND);
+        return FailMatchList("list-transfer", STATUS_NOT_FOUND);
     // A list that arrives while the player leaves the table is not used.
-    if (g_match_flags[0]) return FailMatchList(*this, "list-leaving", status);
+    if (client.matches.g_match_flags[0]) return FailMatchList("list-leaving", status);
     const std::string download = MatchListPath(DOWNLOAD_FILE);
-    if (!SaveDownload(*Inet1, download)) return FailMatchList(*this, "list-file", status);
+    if (!SaveDownload(*Inet1, download)) return FailMatchList("list-file", status);
     Inet1->Cancel();
-    if (!Md5Matches(download, Md5_Server)) return FailMatchList(*this, "list-md5", status);
+    if (!Md5Matches(download, Md5_Server)) return FailMatchList("list-md5", status);
     std::error_code error;
     fs::rename(download, MatchListPath(MatchFileName), error);
-    if (error) return FailMatchList(*this, "list-file", status);
-    initMatchUI();
-    if (!GetAllMatch()) return FailMatchList(*this, "list-read", status);
+    if (error) return FailMatchList("list-file", status);
+    if (!ReadList()) return FailMatchList("list-read", status);
     list_state.ListRead();
-    // The downloaded list goes on the table when the registrations came
-    // meanwhile.
-    switch (ShowListWhenComplete()) {
-    case PageShowing::Waiting: return;
-    case PageShowing::Failed: return FailMatchList(*this, "list-show", 0);
-    case PageShowing::Shown: break;
-    }
-    if (const MatchRecord* running = RunningMatchOfPlayer(*this)) buttons.ShowRankingButton(running->CId);
-    listPanel.ShowMatchDetail(book.SlotRow(0));
-}
-
-Matches::PageShowing Matches::ShowListWhenComplete() {
-    if (!list_state.ReadAndRegistered()) return PageShowing::Waiting;
-    book.splitMatchInfo();
-    int16_t page = 1;
-    if (!listPanel.InitCurMatchShow(page)) {
-        list_state.SwitchOff();
-        return PageShowing::Failed;
-    }
-    list_state.ShowPage();
-    buttons.ShowMatchButtons();
-    return PageShowing::Shown;
+    if (!ShowDownloadedList()) FailMatchList("list-show", 0);
 }

@@ -1,9 +1,10 @@
-// Commands 91 and 92 of the match channel: coins won or spent outside a hand.
+// Commands 91 and 92 of the match channel: coins won or spent outside a hand,
+// which the match channel hands on to the players' coins.
 //   91: 16 sign (0 up, else down), 17-24 amount, 25-255 the message, whose
 //       every "%d" stands for the amount
 //   92: 16 sign, 17-24 amount, 25-41 the account name of a player at the table
 #include "app/client.h"
-#include "matches/text_region.h"
+#include "connection/text_region.h"
 
 #include <cmath>
 #include <cstdio>
@@ -44,19 +45,18 @@ std::string WithAmount(std::string message, double amount) {
 }
 }  // namespace
 
-void Matches::ReceiveOwnCoins(const FrameReader& frame) {
+void Dispatch::ReceiveOwnCoins(const FrameReader& frame) {
     const double change = SignedAmount(frame);
-    client.dispatch.AddPlayerCoins(0, change);
+    AddPlayerCoins(0, change);
     client.media.ShowSysMsg(WithAmount(MatchText(frame, MESSAGE_AT), std::fabs(change)));
 }
 
 // The local player is never the one named; a name not at the table changes
 // nothing, and an empty name names no one (an empty seat's record has none).
-void Matches::ReceiveOtherCoins(const FrameReader& frame) {
+void Dispatch::ReceiveOtherCoins(const FrameReader& frame) {
     const double change = SignedAmount(frame);
     const std::string account = frame.Text(ACCOUNT_AT, ACCOUNT_END);
     for (int position = 1; position < OTHER_SEATS && !account.empty(); ++position)
-        if (client.dispatch.Detail.at(position).account == account)
-            return client.dispatch.AddPlayerCoins(position, change);
+        if (Detail.at(position).account == account) return AddPlayerCoins(position, change);
     client.LogUnknown("frame", frame.Byte(3));
 }
