@@ -98,7 +98,7 @@ public:
     // and the paging's while the panel is open.
     void RestoreTablePictures();
 
-    // The panel; its Tag holds the page shown.
+    // The panel; the page it shows is the match book's.
     std::unique_ptr<PictureBox> Pic_matchDetail;
     std::unique_ptr<inode_pic> ImgMatchListName;
     std::unique_ptr<Label> LblServerTime;
