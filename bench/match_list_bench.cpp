@@ -117,7 +117,7 @@ void LoadWithPugixml(int shape) {
 void ReadAsTheClient(int shape) {
     Matches& matches = TheLists().t.client->matches;
     matches.list_fetch.MatchFileName = TheLists().names[shape];
-    if (!matches.GetAllMatch()) throw std::runtime_error("the list did not read");
+    if (!matches.list_fetch.GetAllMatch()) throw std::runtime_error("the list did not read");
 }
 
 template <void (*Read)(int)>

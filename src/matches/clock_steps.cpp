@@ -27,7 +27,7 @@ void Matches::refreshLeftTime() {
     if (!match_clock.StepMatchClock()) return;
     const uint64_t now_tick = client.platform.clock.TickCount();
     listPanel.ShowServerTime(ServerTimeText(match_clock.ServerSecs()));
-    const std::string now = TimeNumToStr(match_clock.ServerSecs(), true);
+    const std::string now = TimeNumToStr(match_clock.ServerSecs(), true, G_MatchType);
     EndRankRefreshCoolDown(now_tick);
     SignUpAutomatically(now_tick);
     CountDownDisplayList(now);
@@ -54,11 +54,7 @@ void Matches::SignUpAutomatically(uint64_t now_tick) {
         if (match.SignFlg != 0 || match.CMstate != 0 || match.ActTick != 0 || match.StratTime.empty()) continue;
         const int64_t wait = int64_t{match.StratSecs} - match_clock.ServerSecs();
         if (wait <= 0 || wait > g_auto_signup_secs) continue;
-        SendMatchSignUp(match);
+        requests.SendMatchSignUp(match);
         book.MarkRunActed(i, now_tick);
     }
-}
-
-void Matches::RequestServerTimeWhenDue() {
-    if (match_clock.ServerTimeDue()) SendServerTimeRequest();
 }

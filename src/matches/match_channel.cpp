@@ -1,19 +1,18 @@
 // The match channel: commands 72 to 99 as the dispatcher hands them on.
 #include "app/client.h"
 #include "connection/channel_commands.h"
-#include "connection/text_region.h"
 
 Matches::Matches(Client& client)
     : client(client),
       buttons(client),
       listPanel(client),
       rankingPanel(client),
-      list_fetch(client),
-      match_clock(client.platform.clock) {
-    list_fetch.ReadList = [this] {
-        initMatchUI();
-        return GetAllMatch();
-    };
+      list_fetch(client, book),
+      match_clock(client.platform.clock),
+      requests(client, match_clock),
+      banner(client),
+      infoBox(client) {
+    list_fetch.PrepareForList = [this] { initMatchUI(); };
     list_fetch.ShowDownloadedList = [this] { return ShowDownloadedList(); };
 }
 
@@ -55,7 +54,7 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
     case CMD_COINS_CHANGE: return client.dispatch.ReceiveOwnCoins(frame);
     case CMD_OTHER_COINS: return client.dispatch.ReceiveOtherCoins(frame);
     case CMD_MATCH_RANKING: return ReceiveRankingPage(frame);
-    case CMD_SMOKE: return ReceiveSmokeNotice(frame);
+    case CMD_SMOKE: return banner.ReceiveSmokeNotice(frame);
     case CMD_PRIZE_RANK: return client.rewards.prizeRanking.ParsePrizeRankList(frame);
     case CMD_ACTIVITY: return client.rewards.ReceiveActivity(frame);
     case CMD_MATCH_LIST: return ReceiveMatchList(frame);
@@ -71,20 +70,4 @@ void Matches::MatchMsgDecode(const FrameReader& frame) {
 void Matches::ChannelOffReset() {
     list_fetch.list_state.SwitchOff();
     buttons.HideMatchButtons();
-}
-
-namespace {
-// Command 93: 16-255 the banner text.
-constexpr int SMOKE_TEXT_AT = 16;
-}  // namespace
-
-void Matches::ReceiveSmokeNotice(const FrameReader& frame) { Banner().Add(MatchText(frame, SMOKE_TEXT_AT)); }
-
-moveWord& Matches::Banner() {
-    if (!moveWord1) {
-        moveWord1 = std::make_unique<moveWord>(client.mainForm.Pic1.Widget(), "moveWord1");
-        PlaceBanner();
-        moveWord1->ZOrder(0);
-    }
-    return *moveWord1;
 }

@@ -24,7 +24,7 @@ void MatchListPanel::CountDownListPage(const std::string& now) {
     if (first > book.ShownRows()) return;
     for (int k = 0; k < LIST_ROWS && first + k <= book.ShownRows(); ++k)
         CountDownListRow(static_cast<int16_t>(first + k), k, now);
-    matches().RequestServerTimeWhenDue();
+    matches().requests.RequestServerTimeWhenDue();
 }
 
 void MatchListPanel::CountDownListRow(int16_t shown_row, int k, const std::string& now) {
@@ -45,7 +45,7 @@ void MatchListPanel::CountDownListRow(int16_t shown_row, int k, const std::strin
         entrants.SetCaption("");
         return;
     }
-    const std::string remaining = matches().TimeNumToStr(row.LeftTime, false);
+    const std::string remaining = TimeNumToStr(row.LeftTime, false, matches().G_MatchType);
     left.SetCaption(G(row.CMstate == 0 ? "距离开赛时间：" : "距离结束时间：") + remaining);
     entrants.SetCaption(std::to_string(row.SignNum) + G("人已报名"));
     const bool shown_in_detail = row.TypeIdx >= 1 && row.TypeIdx <= book.MatchTypeCount() &&

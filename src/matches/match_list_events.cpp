@@ -105,7 +105,7 @@ void MatchListPanel::ImgSign_Click() {
     const MatchRecord* match = ShownRow(matches().book.DetailRow());
     if (!match) return;
     ImgSign->SetEnabled(false);
-    matches().SendMatchSignUp(*match);
+    matches().requests.SendMatchSignUp(*match);
     MatchBook& book = matches().book;
     if (const int16_t i = book.FindCurMatchIndex(match->CId); i >= 1)
         book.MarkRunActed(i, client.platform.clock.TickCount());

@@ -60,7 +60,7 @@ bool SaveDownload(HttpGet& get, const std::string& path) {
 
 }  // namespace
 
-MatchListFetch::MatchListFetch(Client& client) : client(client) {}
+MatchListFetch::MatchListFetch(Client& client, MatchBook& book) : client(client), book(book) {}
 
 MatchListFetch::~MatchListFetch() = default;
 
@@ -81,6 +81,11 @@ void MatchListFetch::FailMatchList(const std::string& what, int64_t detail) {
 
 std::string MatchListFetch::MatchListPath(const std::string& name) const {
     return client.platform.process.ProgramFolder() + "/" + LIST_FOLDER + "/" + name;
+}
+
+bool MatchListFetch::ReadList() {
+    PrepareForList();
+    return GetAllMatch();
 }
 
 bool MatchListFetch::GetMatchFileName() {

@@ -1,9 +1,9 @@
 #pragma once
 // The match list's fetch: where the server says the list lies and its MD5,
 // the copy kept in <program folder>/matchlist/, the download when the copy
-// differs, and how far the list got. Owned by `Matches` as `list_fetch`; the
-// matches read the fetched file and show its page through the two steps they
-// hand it.
+// differs, and how far the list got; the list read into the match book and
+// the shop. Owned by `Matches` as `list_fetch`; the matches lay out their
+// features and show the list's page through the two steps they hand it.
 #include "matches/match_list_state.h"
 
 #include <functional>
@@ -12,14 +12,15 @@
 
 class Client;
 class HttpGet;
+class MatchBook;
 
 class MatchListFetch {
 public:
-    explicit MatchListFetch(Client& client);
+    MatchListFetch(Client& client, MatchBook& book);
     ~MatchListFetch();
 
-    // Reads matchlist/<MatchFileName>; false when it yields no match types.
-    std::function<bool()> ReadList;
+    // The match features laid out and emptied before every list is read.
+    std::function<void()> PrepareForList;
     // A downloaded list was read: its page shown once the registrations are
     // in. False when the page could not be built.
     std::function<bool()> ShowDownloadedList;
@@ -33,6 +34,10 @@ public:
     void LoadMatchList();
     // A transfer the new list location replaces ends here, unreported.
     void CancelMatchListDownload();
+    // Reads matchlist/<MatchFileName> into the book's match types and the
+    // shop's item table and room caps; false when it yields no match types
+    // (match_list_file.cpp).
+    bool GetAllMatch();
 
     // Where the list lies, and how far it got.
     std::string g_match_list_url;
@@ -42,6 +47,8 @@ public:
     std::unique_ptr<HttpGet> Inet1;  // made at the first download
 
 private:
+    // The features made ready, then the list read.
+    bool ReadList();
     // MatchFileName from the last segment of the list's URL: anything but a
     // plain file name fails the list.
     bool GetMatchFileName();
@@ -55,4 +62,5 @@ private:
     void FailMatchList(const std::string& what, int64_t detail);
 
     Client& client;
+    MatchBook& book;
 };

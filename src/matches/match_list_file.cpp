@@ -237,7 +237,7 @@ MatchListTables ReadMatchListFile(const std::string& path, bool north, const std
 
 // The items and bet caps are taken as each is read; a list without either
 // keeps the old ones. The match types come last and decide the result.
-bool Matches::GetAllMatch() {
+bool MatchListFetch::GetAllMatch() {
     book.SetMatchTypes({});
     if (MatchFileName.find_first_not_of(' ') == std::string::npos) return false;
     MatchListTables tables = ReadMatchListFile(MatchListPath(MatchFileName), client.shop.IsNorthSide(),

@@ -141,7 +141,7 @@ void ShowRunRow(Matches& m, int k, int16_t row) {
     m.book.ShowRowInSlot(k, row);
     if (run.LeftTime > 0 && (run.CMstate == 0 || run.CMstate == 1)) {
         const char* until = run.CMstate == 0 ? "距离开赛时间：" : "距离结束时间：";
-        p.LblMathLeft[k]->SetCaption(gbk::FromUtf8(until) + m.TimeNumToStr(run.LeftTime, false));
+        p.LblMathLeft[k]->SetCaption(gbk::FromUtf8(until) + TimeNumToStr(run.LeftTime, false, m.G_MatchType));
         p.LblMathNum[k]->SetCaption(std::to_string(run.SignNum) + gbk::FromUtf8("人已报名"));
     }
     for (Label* label : {p.LblMathName[k].get(), p.LblMathStart[k].get(), p.LblMathLeft[k].get(), p.LblMathNum[k].get()})

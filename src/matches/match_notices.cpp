@@ -34,7 +34,7 @@ int16_t Matches::FindNoticeMatch(const FrameReader& frame) {
 // The count belongs to the current run, with its prize table; for any other
 // run it is the next run's count.
 void Matches::ReceiveEntrants(const FrameReader& frame) {
-    const std::string start = TimeNumToStr(MatchLong(frame, RUN_START_AT), true);
+    const std::string start = TimeNumToStr(MatchLong(frame, RUN_START_AT), true, G_MatchType);
     const int16_t entrants = MatchInteger(frame, ENTRANTS_AT);
     const int32_t jade_base = MatchLong(frame, ENTRANTS_JADE_BASE_AT);
     const int16_t i = FindNoticeMatch(frame);
@@ -52,7 +52,7 @@ void Matches::ReceiveEntrants(const FrameReader& frame) {
 
 // Only the current run's prize table changes; the open page is not rebuilt.
 void Matches::ReceiveJadeBase(const FrameReader& frame) {
-    const std::string start = TimeNumToStr(MatchLong(frame, RUN_START_AT), true);
+    const std::string start = TimeNumToStr(MatchLong(frame, RUN_START_AT), true, G_MatchType);
     const int32_t jade_base = MatchLong(frame, JADE_BASE_AT);
     const int16_t i = FindNoticeMatch(frame);
     if (i < 1 || !listPanel.SetMatchPrizeTable(book.RunAt(i), jade_base, start)) return;
@@ -65,16 +65,16 @@ void Matches::ReceiveJadeBase(const FrameReader& frame) {
 void Matches::ReceiveChampion(const FrameReader& frame) {
     const int16_t i = FindNoticeMatch(frame);
     if (i < 1) return;
-    book.SetChampion(i, TimeNumToStr(MatchLong(frame, RUN_START_AT), true), MatchText(frame, CHAMPION_AT, CHAMPION_END),
-                     MatchText(frame, REWARD_AT));
+    book.SetChampion(i, TimeNumToStr(MatchLong(frame, RUN_START_AT), true, G_MatchType),
+                     MatchText(frame, CHAMPION_AT, CHAMPION_END), MatchText(frame, REWARD_AT));
     const MatchRecord& match = book.RunAt(i);
     client.media.ShowSysMsg(gbk::FromUtf8("冠军(") + match.LStratTime + gbk::FromUtf8(")：") + match.LChampName);
     client.media.ShowSysMsg(gbk::FromUtf8("冠军奖励：") + match.LChampPrize);
     client.media.ShowSysMsg(gbk::FromUtf8("下一场比赛开始接受报名!"));
-    Banner().Add(match.LStratTime + gbk::FromUtf8("的比赛已经结束，玩家") + match.LChampName +
-                 gbk::FromUtf8("夺得了冠军，获得了") + match.LChampPrize + gbk::FromUtf8("奖励！"));
+    banner.Banner().Add(match.LStratTime + gbk::FromUtf8("的比赛已经结束，玩家") + match.LChampName +
+                        gbk::FromUtf8("夺得了冠军，获得了") + match.LChampPrize + gbk::FromUtf8("奖励！"));
     if (match.EndStratTime == match.LStratTime && !match.StratTime.empty())
-        Banner().Add(match.StratTime + gbk::FromUtf8("的比赛开始接受报名，请大家点击左上按钮参与报名！"));
+        banner.Banner().Add(match.StratTime + gbk::FromUtf8("的比赛开始接受报名，请大家点击左上按钮参与报名！"));
     book.splitMatchInfo();
     if (listPanel.RebuildOpenListPage()) listPanel.ShowMatchDetail(book.SlotRow(0));
 }

@@ -7,9 +7,6 @@
 
 namespace {
 
-// The banner's design place on the table.
-constexpr double BANNER_LEFT = 156, BANNER_TOP = 97, BANNER_WIDTH = 728, BANNER_HEIGHT = 25;
-
 std::unique_ptr<Control> MakePictureButton(QWidget* parent, const DesignRow& row) {
     return std::make_unique<inode_pic>(parent, row.name);
 }
@@ -48,16 +45,7 @@ void Matches::ResetMatchPanels() {
     rankingPanel.ResetRankingPanel();
     book.PointRankingAt(0);
     book.ForgetRankingPage();
-    Banner();
-    PlaceBanner();
-}
-
-// Its font is smaller on a small screen.
-void Matches::PlaceBanner() {
-    const Scale s = TableScale(client);
-    moveWord& banner = *moveWord1;
-    banner.Move(s.X(BANNER_LEFT), s.Y(BANNER_TOP), s.X(BANNER_WIDTH), s.Y(BANNER_HEIGHT));
-    banner.SetFontSize(s.Small() ? 10 : 12);
+    banner.PlaceBanner();
 }
 
 // The toggle goes with the match button: left on the table it would bring

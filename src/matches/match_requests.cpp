@@ -1,8 +1,9 @@
-// The client's requests on the match channel: whole 272-byte frames that go
-// into the send ring as built, with 0 in the echo-tag bytes.
+// The client's requests on the match channel, with 0 in the echo-tag bytes.
+#include "matches/match_requests.h"
+
 #include "app/client.h"
 #include "connection/channel_commands.h"
-#include "platform/clock.h"
+#include "matches/match_clock.h"
 
 namespace {
 
@@ -18,15 +19,23 @@ Frame MatchRequest(uint8_t command, int32_t match_id) {
 
 }  // namespace
 
-void Matches::SendMatchCmd(const Frame& frame) { client.connection.QueueUntaggedFrame(frame); }
+MatchRequests::MatchRequests(Client& client, MatchClock& match_clock) : client(client), match_clock(match_clock) {}
 
-void Matches::SendMatchSignUp(const MatchRecord& match) { SendMatchCmd(MatchRequest(CMD_MATCH_SIGNUP, match.CId)); }
+void MatchRequests::SendMatchCmd(const Frame& frame) { client.connection.QueueUntaggedFrame(frame); }
 
-void Matches::SendMatchSortRequest(const MatchRecord& match) {
+void MatchRequests::SendMatchSignUp(const MatchRecord& match) {
+    SendMatchCmd(MatchRequest(CMD_MATCH_SIGNUP, match.CId));
+}
+
+void MatchRequests::SendMatchSortRequest(const MatchRecord& match) {
     SendMatchCmd(MatchRequest(CMD_MATCH_RANKING, match.CId));
 }
 
-void Matches::SendServerTimeRequest() {
+void MatchRequests::RequestServerTimeWhenDue() {
+    if (match_clock.ServerTimeDue()) SendServerTimeRequest();
+}
+
+void MatchRequests::SendServerTimeRequest() {
     SendMatchCmd(MatchRequest(CMD_SERVER_TIME, 0));
     match_clock.ServerTimeRequested();
 }

@@ -26,7 +26,7 @@ constexpr int16_t STATE_STARTED = 1;
 struct RunStart {
     RunStart(const Matches& m, const FrameReader& frame, int at)
         : secs(frame.Byte(at + 3) >= NO_RUN ? 0 : MatchLong(frame, at)),
-          text(frame.Byte(at + 3) >= NO_RUN ? std::string() : m.TimeNumToStr(secs, true)) {}
+          text(frame.Byte(at + 3) >= NO_RUN ? std::string() : TimeNumToStr(secs, true, m.G_MatchType)) {}
     int32_t secs;
     std::string text;
 };
@@ -39,7 +39,7 @@ MatchRecord ScheduledMatch(const Matches& m, const FrameReader& frame, int at) {
     match.StratTime = start.text;
     match.StratSecs = start.secs;
     match.Duration = MatchLong(frame, at + 8);
-    match.StrDuration = m.TimeNumToStr(match.Duration, false);
+    match.StrDuration = TimeNumToStr(match.Duration, false, m.G_MatchType);
     match.JadeBase = MatchInteger(frame, at + 12);
     match.SortList.assign(1, {});
     match.EndPrize.assign(1, {});
@@ -72,7 +72,7 @@ void Matches::ReceiveNextRun(const FrameReader& frame) {
     if (i < 1) return client.LogUnknown("frame", CMD_MATCH_NEXT);
     const RunStart next(*this, frame, NEXT_START_AT);
     const int32_t length = MatchLong(frame, NEXT_LENGTH_AT);
-    book.SetNextRun(i, next.text, next.secs, length, TimeNumToStr(length, false));
+    book.SetNextRun(i, next.text, next.secs, length, TimeNumToStr(length, false, G_MatchType));
     if (g_match_state_last != STATE_STARTED) {
         MoveNextRunUp(i);
         book.SetEntrants(i, 0);

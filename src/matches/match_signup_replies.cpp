@@ -30,8 +30,7 @@ constexpr int REGISTRATION_BYTES = 9;
 constexpr int MAX_REGISTRATIONS = 28;
 constexpr uint8_t REGISTRATION_RUNNING = 2;
 
-// The match a reply names and the server's text. Index 0 when the list page
-// is not shown yet (the channel is switched off, silently) or the match is
+// The match a reply names and the server's text. Index 0 when the match is
 // not in the table (logged).
 struct Reply {
     int16_t index = 0;
@@ -40,10 +39,6 @@ struct Reply {
 };
 
 Reply ReadReply(Matches& m, const FrameReader& frame, int text_at) {
-    if (!m.list_fetch.list_state.IsShown()) {
-        m.ChannelOffReset();
-        return {};
-    }
     Reply reply{0, 0, MatchText(frame, text_at)};
     reply.match_id = MatchLong(frame, MATCH_ID_AT);
     reply.index = m.book.FindCurMatchIndex(reply.match_id);
@@ -57,8 +52,8 @@ void ApplyRegistration(Matches& m, const FrameReader& frame, int at) {
     const int16_t i = m.book.FindCurMatchIndex(MatchLong(frame, at));
     if (i < 1) return;
     const int32_t secs = MatchLong(frame, at + 4);
-    m.book.ApplyRegistration(i, m.TimeNumToStr(secs, true), secs, frame.Byte(at + 8) == REGISTRATION_RUNNING,
-                             m.client.platform.clock.TickCount());
+    m.book.ApplyRegistration(i, TimeNumToStr(secs, true, m.G_MatchType), secs,
+                             frame.Byte(at + 8) == REGISTRATION_RUNNING, m.client.platform.clock.TickCount());
     const MatchRecord& match = m.book.RunAt(i);
     if (match.CMstate == 1 && !m.buttons.RankingButtonShown()) m.buttons.ShowRankingButton(match.CId);
 }
@@ -69,10 +64,11 @@ void ApplyRegistration(Matches& m, const FrameReader& frame, int at) {
 // for the next run, or a run later than the current one, that run becomes
 // the current run. Only the first case changes the display list.
 void Matches::ReceiveSignUpReply(const FrameReader& frame) {
+    if (!ReplyExpected()) return;
     const auto [i, match_id, message] = ReadReply(*this, frame, SIGNUP_TEXT_AT);
     if (i < 1) return;
     const int32_t secs = MatchLong(frame, RUN_START_AT);
-    const std::string start = TimeNumToStr(secs, true);
+    const std::string start = TimeNumToStr(secs, true, G_MatchType);
     if (frame.Byte(RESULT_AT) == REPLY_DONE) {
         const int16_t entrants = MatchInteger(frame, ENTRANTS_AT);
         const int32_t jade_base = MatchLong(frame, JADE_BASE_AT);
@@ -87,6 +83,7 @@ void Matches::ReceiveSignUpReply(const FrameReader& frame) {
 }
 
 void Matches::ReceiveCancelReply(const FrameReader& frame) {
+    if (!ReplyExpected()) return;
     const auto [i, match_id, message] = ReadReply(*this, frame, CANCEL_TEXT_AT);
     if (i < 1) return;
     if (frame.Byte(RESULT_AT) == REPLY_DONE) {
@@ -95,6 +92,13 @@ void Matches::ReceiveCancelReply(const FrameReader& frame) {
         listPanel.RefreshShownDetail(match_id);
     }
     client.media.ShowSysMsg(message);
+}
+
+// A reply before the list page is shown switches the channel off, silently.
+bool Matches::ReplyExpected() {
+    if (list_fetch.list_state.IsShown()) return true;
+    ChannelOffReset();
+    return false;
 }
 
 // The registrations mark their matches; with a list read and no download

@@ -24,7 +24,7 @@ void Matches::ReceiveMatchState(const FrameReader& frame) {
     if (!list_fetch.list_state.ListExpected()) return client.LogUnknown("command", CMD_MATCH_STATE);
     const int32_t match_id = MatchLong(frame, MATCH_ID_AT);
     const int16_t i = book.FindCurMatchIndex(match_id);
-    const std::string start = TimeNumToStr(MatchLong(frame, RUN_START_AT), true);
+    const std::string start = TimeNumToStr(MatchLong(frame, RUN_START_AT), true, G_MatchType);
     if (i >= 1 && start == book.RunAt(i).StratTime) {
         const uint8_t state = frame.Byte(STATE_AT);
         book.SetRunState(i, state);

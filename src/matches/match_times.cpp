@@ -61,6 +61,11 @@ std::string LengthText(int32_t seconds) {
     return days > 0 ? Counted(days, "天") + rest : rest;
 }
 
+std::string TimeNumToStr(int32_t seconds, bool date_form, int16_t match_type) {
+    constexpr int16_t ONE_MATCH_TABLE = 1;
+    return date_form ? StartText(seconds, match_type == ONE_MATCH_TABLE) : LengthText(seconds);
+}
+
 std::string ServerTimeText(int32_t seconds) {
     const Reading r = ReadingOf(seconds);
     char date[16];

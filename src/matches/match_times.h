@@ -9,6 +9,10 @@ std::string StartText(int32_t seconds, bool time_only);
 // A length in days, hours, minutes and seconds, empty units left out
 // ("1小时5分"); "0秒" for none or less.
 std::string LengthText(int32_t seconds);
+// Seconds as the match features show them: the start text with `date_form`
+// (the time of day alone at the one-match table, match type 1), else the
+// length.
+std::string TimeNumToStr(int32_t seconds, bool date_form, int16_t match_type);
 // The server's clock as the list panel shows it: "yyyy-mm-dd hh:mm:ss".
 std::string ServerTimeText(int32_t seconds);
 // A length as hours, minutes and seconds of two digits at least:

@@ -16,12 +16,13 @@ constexpr uint64_t ZOOM_STEP_MS = 20;
 
 }  // namespace
 
-void ZoomShowPicture(Client& client, Control& pic, float width, float height, float endLeft, float endTop,
-                     float startLeft, float startTop, const Control* opener, const std::function<void()>& each_step) {
+void ZoomShowPicture(Client& client, const std::function<bool()>& leaving_table, Control& pic, float width,
+                     float height, float endLeft, float endTop, float startLeft, float startTop, const Control* opener,
+                     const std::function<void()>& each_step) {
     Clock& clock = client.platform.clock;
     const bool opener_usable = opener && opener->Enabled();
     const auto leaving = [&] {
-        if (!client.matches.LeavingTable() && !(opener_usable && !opener->Enabled())) return false;
+        if (!leaving_table() && !(opener_usable && !opener->Enabled())) return false;
         pic.SetVisible(false);
         return true;
     };
@@ -51,8 +52,10 @@ void ZoomShowPicture(Client& client, Control& pic, float width, float height, fl
 // the match features switched off, or the ranking's run cancelled.
 bool ZoomPanelOpen(Client& client, Control& panel, const Control& button, const std::function<void()>& each_step) {
     const PictureBox& table = client.mainForm.Pic1;
-    ZoomShowPicture(client, panel, MATCH_PANEL_WIDTH, MATCH_PANEL_HEIGHT, float((table.Width() - MATCH_PANEL_WIDTH) / 2),
-                    float((table.Height() - MATCH_PANEL_HEIGHT) / 2), float(button.Left()), float(button.Top()),
-                    &button, each_step);
+    // Set while the exit dialog leaves the table.
+    const auto leaving_table = [&client] { return client.matches.g_match_flags[0] != 0; };
+    ZoomShowPicture(client, leaving_table, panel, MATCH_PANEL_WIDTH, MATCH_PANEL_HEIGHT,
+                    float((table.Width() - MATCH_PANEL_WIDTH) / 2), float((table.Height() - MATCH_PANEL_HEIGHT) / 2),
+                    float(button.Left()), float(button.Top()), &button, each_step);
     return panel.Visible();
 }

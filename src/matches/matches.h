@@ -1,19 +1,20 @@
 #pragma once
 // Matches.
 #include "connection/frame.h"
+#include "matches/match_banner.h"
 #include "matches/match_book.h"
 #include "matches/match_buttons.h"
 #include "matches/match_clock.h"
+#include "matches/match_info_box.h"
 #include "matches/match_list_fetch.h"
 #include "matches/match_list_panel.h"
 #include "matches/match_records.h"
+#include "matches/match_requests.h"
 #include "matches/match_times.h"
 #include "matches/ranking_panel.h"
-#include "media/scrolling_text.h"
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,6 @@ public:
     void refreshLeftTime();
     // The table laid out for G_MatchType: ordinary (1 or less) or match room.
     void ShowMainFormByMatchType();
-    // The match room's info box and its labels, made at its first layout.
-    void MakeMatchInfoBox();
     // The login's reply and the return to idle: both match panels hidden, the
     // match, ranking and toggle buttons hidden and disabled
     // (match_panels_layout.cpp).
@@ -43,8 +42,6 @@ public:
     void HideDetailPanels();
     // The match channel's frames (commands 72 to 99).
     void MatchMsgDecode(const FrameReader& frame);
-    // The banner across the top of the table, made and placed on first use.
-    moveWord& Banner();
     void StartUp() {
         initMatchData();
         G_MatchType = 0;
@@ -56,69 +53,13 @@ public:
     }
     // Set while the exit dialog leaves the table; a login reply clears it.
     void SetLeavingByExitDialog(bool leaving) { g_match_flags[0] = leaving ? -1 : 0; }
-    bool LeavingTable() const { return g_match_flags[0] != 0; }
 
     // The hand settled.
     void ClearSettleFlag() { g_match_flags[1] = 0; }
 
-    // --- the times ------------------------------------------------------------
-    // Seconds since 1970-01-01 of the local calendar as a start text
-    // (date form; the time of day alone at the one-match table) or a length
-    // ("1小时5分").
-    std::string TimeNumToStr(int32_t seconds, bool date_form) const {
-        return date_form ? StartText(seconds, G_MatchType == 1) : LengthText(seconds);
-    }
-
-    // --- the channel (match_channel.cpp) -----------------------------------
-    // Switches the match features off: the list's state, the match, ranking
-    // and toggle buttons; tables and open panels stay.
-    void ChannelOffReset();
-    // Asks for the server's time when its last answer is over 180 s old and
-    // no request is outstanding.
-    void RequestServerTimeWhenDue();
-    // The clock's steps each second (clock_steps.cpp): the refresh button's
-    // cool-down, the automatic sign-up inside the server's window.
-    void EndRankRefreshCoolDown(uint64_t now_tick);
-    void SignUpAutomatically(uint64_t now_tick);
-    // The countdowns (match_countdowns.cpp), `now` the clock's start text:
-    // the display list's seconds left and the table's info box.
-    void CountDownDisplayList(const std::string& now);
-    void ShowInfoBox(const MatchRecord& run);
-
-    // --- the run's state (match_states.cpp) ----------------------------------
-    // The ranking's refresh cool-down ended and its button hidden.
-    void StopRankingRefresh();
-
-    // --- the player's place (own_place.cpp) ----------------------------------
-
-    // --- the requests (match_requests.cpp) ---------------------------------
-    // Queues a finished frame of the channel unchanged; a full send ring
-    // drops it. The senders of the rewards use it too.
-    void SendMatchCmd(const Frame& frame);
-    // Command 72, the sign-up, and command 79, the ranking, for the record's
-    // match (only CId is read).
-    void SendMatchSignUp(const MatchRecord& match);
-    void SendMatchSortRequest(const MatchRecord& match);
-    // Command 81; the request stays outstanding until the server's time comes.
-    void SendServerTimeRequest();
-
-    // --- the panels (match_panels_layout.cpp) -------------------------------
-    // Lays the match controls out (built at the first call) and empties their
-    // contents and states; run each time a verified list is about to be read.
-    void initMatchUI();
     // Normal pictures back on the match buttons and the open panels' buttons
-    // as the pointer moves over the bare table.
+    // as the pointer moves over the bare table (match_panels_layout.cpp).
     void RestoreTablePictures();
-
-    // --- the ranking replies (ranking_replies.cpp) ----------------------------
-    // Command 79: a page of a run's ranking stored in its match, the open
-    // ranking panel brought up to date and the ranking button shown.
-    void ReceiveRankingPage(const FrameReader& frame);
-
-    // --- the list file (match_list_file.cpp) --------------------------------
-    // Reads matchlist/<MatchFileName> into AllMatch and the shop's item table
-    // and room caps; false when it yields no match types.
-    bool GetAllMatch();
 
     Client& client;
     // The match types, the schedule, the list's rows and what the panels show.
@@ -134,6 +75,12 @@ public:
 
     // The server's seconds and their stepping.
     MatchClock match_clock;
+    // The channel's frames the client sends, the rewards' among them.
+    MatchRequests requests;
+    // The banner across the top of the table.
+    MatchBanner banner;
+    // The match room's info box on the table.
+    MatchInfoBox infoBox;
     uint64_t g_banner_tick = 0;
     uint64_t g_rank_refresh_tick = 0;
     std::vector<std::string> g_banner_lines{1};
@@ -149,26 +96,44 @@ public:
     static constexpr int32_t g_rank_head_color = 0xFFFE00;
     static constexpr std::array<int32_t, 4> g_rank_colors{0x00E5FF, 0x00FF03, 0xFFFE00, 0xFFFFFF};
 
-    // The match room's info box on the table, made when a match room is laid
-    // out (match_room.cpp).
-    std::unique_ptr<PictureBox> pic_matchinfo;
-    std::array<std::unique_ptr<Label>, 3> lbl_matchinfo;
-
     int16_t G_MatchType = 0;
     int32_t G_MatchID = 0;
     int16_t g_match_flags[2] = {0, 0};
-    std::unique_ptr<moveWord> moveWord1;
 
 private:
+    // --- the panels (match_panels_layout.cpp) -------------------------------
+    // Lays the match controls out (built at the first call) and empties their
+    // contents and states; run each time a verified list is about to be read.
+    void initMatchUI();
+    // The first layout builds the controls from their design; the reset
+    // empties them.
+    void LayOutMatchPanels();
+    void ResetMatchPanels();
+
+    // --- the clock's steps each second (clock_steps.cpp) ----------------------
+    // The refresh button's cool-down, the automatic sign-up inside the
+    // server's window.
+    void EndRankRefreshCoolDown(uint64_t now_tick);
+    void SignUpAutomatically(uint64_t now_tick);
+    // The display list's seconds left and the table's info box, `now` the
+    // clock's start text (match_countdowns.cpp).
+    void CountDownDisplayList(const std::string& now);
+    // Command 81: the server's time.
+    void ReceiveServerTime(const FrameReader& frame);
+
     // --- the channel's handlers, which MatchMsgDecode calls -------------------
-    // Command 93: a banner text (match_channel.cpp).
-    void ReceiveSmokeNotice(const FrameReader& frame);
+    // Switches the match features off: the list's state, the match, ranking
+    // and toggle buttons; tables and open panels stay (match_channel.cpp).
+    void ChannelOffReset();
     // Commands 72 and 73: the server's replies to a sign-up and a
     // cancellation; command 74: the runs the player is registered for
     // (match_signup_replies.cpp).
     void ReceiveSignUpReply(const FrameReader& frame);
     void ReceiveCancelReply(const FrameReader& frame);
     void ReceiveOwnRegistrations(const FrameReader& frame);
+    // False, the channel switched off, for a reply before the list's page is
+    // shown.
+    bool ReplyExpected();
     // Command 82: the schedule replaces CurMatch; command 83: a match's next
     // run (match_schedule.cpp).
     void ReceiveSchedule(const FrameReader& frame);
@@ -186,6 +151,8 @@ private:
     // cancelled; the next run, when known, becomes the current one.
     void RunOver(int16_t i, bool ended);
     void MoveNextRunUp(int16_t i);
+    // The ranking's refresh cool-down ended and its button hidden.
+    void StopRankingRefresh();
     // Command 77: the player's place during the run; command 78: the final
     // result, with the congratulation for a prize (own_place.cpp).
     void ReceiveOwnPlace(const FrameReader& frame);
@@ -193,6 +160,10 @@ private:
     // The row of the match whose current run a place report names; 0
     // (logged) when it names no such run.
     int16_t ReportedRun(const FrameReader& frame);
+    // Command 79: a page of a run's ranking stored in its match, the open
+    // ranking panel brought up to date and the ranking button shown
+    // (ranking_replies.cpp).
+    void ReceiveRankingPage(const FrameReader& frame);
     // Command 87: a run's entrants and jade base; 88: the jade base alone;
     // 89: the champion of a finished run, in the system line and the banner;
     // 90: the automatic sign-up window (match_notices.cpp).
@@ -204,8 +175,6 @@ private:
     // none.
     int16_t FindNoticeMatch(const FrameReader& frame);
 
-    // Command 81: the server's time (clock_steps.cpp).
-    void ReceiveServerTime(const FrameReader& frame);
     // The list not ready and the match buttons hidden; unlike the channel-off
     // reset a page on the table stays up, withdrawn (match_list_location.cpp).
     void SwitchMatchListOff();
@@ -219,13 +188,4 @@ private:
     // The fetch's end: the downloaded list was read; false when its page
     // could not be built.
     bool ShowDownloadedList();
-    // The list file's reader finds the fetched copy by these.
-    std::string MatchListPath(const std::string& name) const { return list_fetch.MatchListPath(name); }
-    const std::string& MatchFileName = list_fetch.MatchFileName;
-    // The first layout builds the controls from their design; the reset
-    // empties them (match_panels_layout.cpp).
-    void LayOutMatchPanels();
-    void ResetMatchPanels();
-    // The banner across the top of the table: place, size and font by scale.
-    void PlaceBanner();
 };

@@ -72,7 +72,7 @@ int16_t Matches::ReportedRun(const FrameReader& frame) {
         return 0;
     }
     const int16_t i = book.FindCurMatchIndex(MatchLong(frame, MATCH_ID_AT));
-    if (i < 1 || TimeNumToStr(MatchLong(frame, RUN_START_AT), true) != book.RunAt(i).StratTime) {
+    if (i < 1 || TimeNumToStr(MatchLong(frame, RUN_START_AT), true, G_MatchType) != book.RunAt(i).StratTime) {
         client.LogUnknown("frame", command);
         return 0;
     }

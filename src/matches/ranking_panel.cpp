@@ -130,7 +130,7 @@ bool RankingPanel::CountDownRanking(const std::string& now) {
         return true;
     }
     book.SetRunLeftTime(i, std::max(ClampedSeconds(run.Duration - span), 1));
-    label.SetCaption(gbk::FromUtf8("还有") + matches().TimeNumToStr(run.LeftTime, false));
+    label.SetCaption(gbk::FromUtf8("还有") + TimeNumToStr(run.LeftTime, false, matches().G_MatchType));
     label.SetVisible(true);
     return true;
 }

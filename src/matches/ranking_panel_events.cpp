@@ -62,7 +62,7 @@ const MatchRecord* RankingPanel::RankedMatch() {
 void RankingPanel::RequestRanking(const MatchRecord& match) {
     matches().g_rank_refresh_tick = client.platform.clock.TickCount();
     matches().book.ForgetRankingPage();
-    matches().SendMatchSortRequest(match);
+    matches().requests.SendMatchSortRequest(match);
 }
 
 // The drawing starts again from its background at each step of the zoom; the

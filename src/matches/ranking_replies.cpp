@@ -29,7 +29,7 @@ void Matches::ReceiveRankingPage(const FrameReader& frame) {
     const int32_t match_id = MatchLong(frame, RANK_ID_AT);
     const int16_t i = book.FindCurMatchIndex(match_id);
     // A page of a match no longer scheduled, or of another run than its current one.
-    if (i < 1 || TimeNumToStr(MatchLong(frame, RANK_START_AT), true) != book.RunAt(i).StratTime)
+    if (i < 1 || TimeNumToStr(MatchLong(frame, RANK_START_AT), true, G_MatchType) != book.RunAt(i).StratTime)
         return client.LogUnknown("frame", CMD_MATCH_RANKING);
     if (rankingPanel.LaidOut()) book.PointRankingAt(match_id);
     const int first = frame.Byte(RANK_FIRST_AT) | frame.Byte(RANK_FIRST_AT + 1) << 8;

@@ -70,9 +70,9 @@ void Rewards::ReceiveActivity(const FrameReader& frame) {
         const uint32_t color = frame.Byte(COLOR_RED) | frame.Byte(COLOR_RED + 1) << 8 | frame.Byte(COLOR_RED + 2) << 16;
         const std::string message = AfterCode(text);
         if (color > 0)
-            client.matches.Banner().Add(message, color);
+            client.matches.banner.Banner().Add(message, color);
         else
-            client.matches.Banner().Add(message);
+            client.matches.banner.Banner().Add(message);
         return client.media.ShowSysMsg(message);
     }
     case ACTIVITY_LOTTERY:

@@ -103,5 +103,5 @@ void Jackpot::SendJackpotQuery() {
     if (client.matches.G_MatchType > 1) return;
     Frame frame{};
     frame[3] = CMD_ACTIVITY;
-    client.matches.SendMatchCmd(frame);
+    client.matches.requests.SendMatchCmd(frame);
 }

@@ -75,7 +75,7 @@ void PrizeRanking::SendPrizeRankQuery(uint32_t value) {
     Frame frame{};
     frame[3] = CMD_PRIZE_RANK;
     for (int i = 0; i < 4; ++i) frame[16 + i] = static_cast<uint8_t>(value >> (8 * i));
-    client.matches.SendMatchCmd(frame);
+    client.matches.requests.SendMatchCmd(frame);
 }
 
 void PrizeRanking::bt_prizesort_Click() {

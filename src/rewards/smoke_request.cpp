@@ -22,5 +22,5 @@ void SendSmokeRequest(Matches& matches, int16_t operation, int32_t item, int64_t
     frame[16] = static_cast<uint8_t>(operation);
     WriteLittleEndian(&frame[17], RequestCount(item));
     WriteLittleEndian(&frame[21], RequestCount(count));
-    matches.SendMatchCmd(frame);
+    matches.requests.SendMatchCmd(frame);
 }

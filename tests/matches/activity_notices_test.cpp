@@ -35,8 +35,8 @@ TEST_F(ActivityNotices, MessagesGoToTheSystemLineWithTheGameName) {
 TEST_F(ActivityNotices, ScrollTextLosesItsCodeAndScrollsInTheBanner) {
     Dispatch(ActivityFrame(ACTIVITY_SCROLL, G("XX12XX开奖了"), {255, 0, 0}));
     EXPECT_TRUE(SysShows("开奖了"));
-    ASSERT_TRUE(client().matches.moveWord1);
-    EXPECT_TRUE(client().matches.moveWord1->Timer1.Enabled());
+    ASSERT_TRUE(client().matches.banner.moveWord1);
+    EXPECT_TRUE(client().matches.banner.moveWord1->Timer1.Enabled());
     Dispatch(ActivityFrame(ACTIVITY_SCROLL, G("只有XX一个")));
     EXPECT_TRUE(SysShows("只有XX一个"));
 }
@@ -64,8 +64,8 @@ TEST_F(ActivityNotices, EmptyBannerTextChangesNothing) {
     Frame smoke{};
     smoke[3] = CMD_SMOKE;
     Dispatch(smoke);
-    ASSERT_TRUE(client().matches.moveWord1);
-    EXPECT_FALSE(client().matches.moveWord1->Timer1.Enabled());
+    ASSERT_TRUE(client().matches.banner.moveWord1);
+    EXPECT_FALSE(client().matches.banner.moveWord1->Timer1.Enabled());
 }
 
 // Texts the server should never send: read as far as they go, never ending

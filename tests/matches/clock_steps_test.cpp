@@ -102,7 +102,7 @@ TEST_F(ClockSteps, ServerTimeIsTakenOnlyWhileTheListIsReadyOrLoading) {
 // Asked again more than 180 s after the last answer, once until answered;
 // the clock runs on by the tick count meanwhile.
 TEST_F(ClockSteps, ServerTimeIsAskedAgainOnceUntilAnswered) {
-    const auto tick_with_list_page = [&] { m().RequestServerTimeWhenDue(); };
+    const auto tick_with_list_page = [&] { m().requests.RequestServerTimeWhenDue(); };
     ServerTime(1000);
     const uint64_t answered = Now();
     TickFor(180000, tick_with_list_page);

@@ -54,7 +54,7 @@ TEST_F(MatchChannel, OnlyTheIdleCommandsReachTheUnknownLine) {
     EXPECT_EQ(m().match_clock.ServerSecs(), 0x410005) << "command 81 set the clock";
     EXPECT_TRUE(m().list_fetch.list_state.RegistrationsIn()) << "command 74 took the registrations";
     EXPECT_EQ(m().book.RunAt(1).CId, 0x4100) << "command 82 took the schedule";
-    EXPECT_TRUE(m().moveWord1) << "command 93 made the banner";
+    EXPECT_TRUE(m().banner.moveWord1) << "command 93 made the banner";
     EXPECT_EQ(shop().g_owned_items.size(), 7u) << "command 85 took five kinds, 86 added one";
 }
 
@@ -77,7 +77,7 @@ TEST_F(MatchChannel, IdleCommandsChangeNothing) {
         EXPECT_EQ(UnknownLines(command), 1) << command;
     }
     EXPECT_EQ(state(), before);
-    EXPECT_FALSE(m().moveWord1);
+    EXPECT_FALSE(m().banner.moveWord1);
     EXPECT_EQ(t.connection().link.SendWaiting(), 0);
 }
 

@@ -118,4 +118,14 @@ TEST(MatchTimeTexts, StartsAndLengths) {
     EXPECT_EQ(FormatDurationHMS(0), "00:00:00");
 }
 
+// The one-match table shows a start as the time of day alone, every other
+// table with its date; the texts themselves are the clock's.
+TEST(MatchTimeTexts, FollowTheTableKind) {
+    for (int16_t type : {0, 1, 2}) {
+        EXPECT_EQ(TimeNumToStr(1700000000, true, type), StartText(1700000000, type == 1)) << type;
+        EXPECT_EQ(TimeNumToStr(3661, false, type), LengthText(3661)) << type;
+    }
+    EXPECT_EQ(TimeNumToStr(1700000000, true, 0), "11-14 22:13:20");
+}
+
 }  // namespace

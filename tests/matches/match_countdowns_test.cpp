@@ -18,7 +18,7 @@ protected:
         m().G_MatchType = 1;
         m().list_fetch.list_state.ShowPage();
         t.connection().g_table_active = -1;
-        m().initMatchUI();
+        LayOutMatchFeatures(m());
         m().book.SetSchedule({{}, {.CId = 7, .StratTime = "10:00:30", .StratSecs = 36030, .Duration = 60}});
         t.clock.ms = 1000;
         // 10:00:00 of the clock's day.
@@ -75,7 +75,7 @@ TEST_F(MatchCountdowns, AutomaticSignUpComparesTheStartInSeconds) {
         SCOPED_TRACE(c.what);
         EditRun(m().book, 1, [&](MatchRecord& run) {
             run.StratSecs = c.start;
-            run.StratTime = m().TimeNumToStr(c.start, true);
+            run.StratTime = TimeNumToStr(c.start, true, m().G_MatchType);
             run.ActTick = 0;
         });
         m().match_clock.SetServerTime(c.now);

@@ -1,6 +1,7 @@
 #pragma once
 // The three match features of a client in one view, for the tests that look
-// at the buttons and both panels together.
+// at the buttons and both panels together, and their layout as the list's
+// fetch asks for it before every list is read.
 #include "matches/matches.h"
 
 #include <optional>
@@ -12,3 +13,11 @@ struct MatchFeatures {
 };
 
 inline MatchFeatures FeaturesOf(Matches& m) { return {m.buttons, m.listPanel, m.rankingPanel}; }
+
+// The match features laid out (made at the first call) and emptied, by the
+// step the fetch runs before it reads a list; the tests then fill the book
+// from their own tables instead of a list file.
+inline MatchFeatures LayOutMatchFeatures(Matches& m) {
+    m.list_fetch.PrepareForList();
+    return FeaturesOf(m);
+}

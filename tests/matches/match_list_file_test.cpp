@@ -63,7 +63,7 @@ protected:
     }
     bool Read(const std::string& utf8) {
         WriteList(utf8);
-        return m().GetAllMatch();
+        return m().list_fetch.GetAllMatch();
     }
     // The read failed and left no match types.
     void ExpectUnusable(const std::string& utf8) {
@@ -237,11 +237,11 @@ TEST_F(MatchListFile, ListsTheReaderCannotTakeLeaveNoMatchTypes) {
 TEST_F(MatchListFile, NoCopyNoList) {
     std::ofstream(t.Path("m2.xml"), std::ios::binary) << gbk::FromUtf8(kList);
     m().list_fetch.MatchFileName = "m2.xml";
-    EXPECT_FALSE(m().GetAllMatch());
+    EXPECT_FALSE(m().list_fetch.GetAllMatch());
     WriteList(kList);
     for (const char* blank : {"", "   "}) {
         m().list_fetch.MatchFileName = blank;
-        EXPECT_FALSE(m().GetAllMatch());
+        EXPECT_FALSE(m().list_fetch.GetAllMatch());
     }
 }
 

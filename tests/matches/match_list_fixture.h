@@ -16,10 +16,7 @@
 class MatchListFixture : public ::testing::Test {
 protected:
     Matches& m() { return tc.client().matches; }
-    MatchFeatures LayOut() {
-        m().initMatchUI();
-        return FeaturesOf(m());
-    }
+    MatchFeatures LayOut() { return LayOutMatchFeatures(m()); }
 
     // GBK of a UTF-8 text, and back.
     static std::string G(const std::string& utf8) { return gbk::FromUtf8(utf8); }

@@ -58,7 +58,7 @@ protected:
         return lines;
     }
     // Texts queued on the banner so far: a probe's id counts them.
-    int BannerTexts() { return static_cast<int>(m().Banner().Add("probe")) - 1 - probes_++; }
+    int BannerTexts() { return static_cast<int>(m().banner.Banner().Add("probe")) - 1 - probes_++; }
     int Unknown(int command) {
         const auto lines = t.Logged("unknown");
         return static_cast<int>(
@@ -68,8 +68,7 @@ protected:
     // The list panel open on page 2 (display rows 6 and 7), its detail on row 7.
     MatchFeatures OpenOnPageTwo() {
         t.client->mainForm.Show();
-        m().initMatchUI();
-        MatchFeatures p = FeaturesOf(m());
+        MatchFeatures p = LayOutMatchFeatures(m());
         m().buttons.ImgShowMatch_MouseDown();
         m().listPanel.ImgDownpage_Click();
         m().listPanel.MatchRow_Click(1);

@@ -21,7 +21,7 @@ class PanelEvents : public ::testing::Test {
 protected:
     void SetUp() override {
         t.client->mainForm.Show();
-        m.initMatchUI();
+        LayOutMatchFeatures(m);
         ASSERT_TRUE(m.buttons.LaidOut());
         p.emplace(FeaturesOf(m));
     }

@@ -18,10 +18,7 @@ void ExpectAt(const Control& control, Place place) {
     EXPECT_DOUBLE_EQ(control.Top(), place.top) << control.Name();
 }
 
-MatchFeatures LaidOut(TableClient& tc) {
-    tc.client().matches.initMatchUI();
-    return FeaturesOf(tc.client().matches);
-}
+MatchFeatures LaidOut(TableClient& tc) { return LayOutMatchFeatures(tc.client().matches); }
 
 }  // namespace
 
@@ -63,7 +60,7 @@ TEST(MatchPanelsLayout, SmallScreenPlaces) {
     ExpectAt(*s.buttons.ImgShowMatch, {2.34375, 179.6875});
     ExpectAt(*s.buttons.ImgOpenMatchBtn, {96.34375, 179.6875});
     ExpectAt(*s.buttons.ImgShowSort, {2.34375, 264.59375});
-    const moveWord& banner = *small.client().matches.moveWord1;
+    const moveWord& banner = *small.client().matches.banner.moveWord1;
     ExpectAt(banner, {121.875, 75.78125});
     EXPECT_DOUBLE_EQ(banner.Width(), 568.75);
     EXPECT_DOUBLE_EQ(banner.Height(), 19.53125);
@@ -118,7 +115,7 @@ TEST(MatchPanelsLayout, SecondRunOnlyResets) {
     p.list.LblShowInfo[2]->SetCaption("y");
     p.ranking.ListSort->AddItem("z");
     m.book.ShowListPage(3, 3);
-    m.initMatchUI();
+    LayOutMatchFeatures(m);
     EXPECT_EQ(m.listPanel.Pic_matchDetail.get(), pic_matchDetail);
     EXPECT_EQ(tc.client().mainForm.Pic1.Widget()->findChildren<QWidget*>().size(), controls);
     EXPECT_TRUE(p.list.Pic_matchDetail->Visible());

@@ -22,12 +22,13 @@ TEST(MatchRequests, FramesReachTheServerByteForByte) {
     ASSERT_TRUE(s.LogIn());
     Matches& m = s.t.client->matches;
     s.c.link.g_echo_tag = {0xAB, 0xCD};
-    s.t.clock.ms = 90000;
-    m.SendMatchSignUp(Match(1));
-    m.SendMatchSortRequest(Match(258));
-    m.SendServerTimeRequest();
-    m.SendMatchSignUp(Match(16909060));
-    EXPECT_EQ(m.match_clock.RequestedAt(), 90000u);
+    // The server's time is due: none was ever answered, 190 s on.
+    s.t.clock.ms = 190000;
+    m.requests.SendMatchSignUp(Match(1));
+    m.requests.SendMatchSortRequest(Match(258));
+    m.requests.RequestServerTimeWhenDue();
+    m.requests.SendMatchSignUp(Match(16909060));
+    EXPECT_EQ(m.match_clock.RequestedAt(), 190000u);
     MsgInfo ready;
     ready.cmd = CMD_PLAYER_READY;
     s.c.SendGameMessage(ready);
@@ -47,7 +48,7 @@ TEST(MatchRequests, FramesReachTheServerByteForByte) {
 
 TEST(MatchRequests, NegativeIdIsSentInTwosComplement) {
     TestClient t;
-    t.client->matches.SendMatchSignUp(Match(-2));
+    t.client->matches.requests.SendMatchSignUp(Match(-2));
     const Frame f = t.connection().link.TakeFrameToSend();
     EXPECT_EQ(f, MakeFrame(CMD_MATCH_SIGNUP, {{16, 0xFE}, {17, 0xFF}, {18, 0xFF}, {19, 0xFF}}));
 }
@@ -58,10 +59,10 @@ TEST(MatchRequests, FullSendRingDropsTheNewFrame) {
     TestClient t;
     Connection& c = t.connection();
     Matches& m = t.client->matches;
-    for (int32_t id = 0; id < 511; ++id) m.SendMatchSignUp(Match(id));
+    for (int32_t id = 0; id < 511; ++id) m.requests.SendMatchSignUp(Match(id));
     EXPECT_EQ(c.link.SendWaiting(), 511 * FRAME_SIZE);
     c.g_send_pending = false;
-    m.SendMatchSortRequest(Match(999));
+    m.requests.SendMatchSortRequest(Match(999));
     EXPECT_EQ(c.link.SendWaiting(), 511 * FRAME_SIZE);
     EXPECT_FALSE(c.g_send_pending);
     for (int32_t id = 0; id < 511; ++id) {
@@ -69,7 +70,7 @@ TEST(MatchRequests, FullSendRingDropsTheNewFrame) {
         ASSERT_EQ(f[3], CMD_MATCH_SIGNUP);
         ASSERT_EQ(f[16] | f[17] << 8, id);
     }
-    m.SendMatchSortRequest(Match(999));
+    m.requests.SendMatchSortRequest(Match(999));
     EXPECT_TRUE(c.g_send_pending);
     EXPECT_EQ(c.link.TakeFrameToSend()[3], CMD_MATCH_RANKING);
 }
@@ -78,7 +79,8 @@ TEST(MatchRequests, FrameAtTheRingsEndWrapsTheWriteIndexToZero) {
     TestClient t;
     Connection& c = t.connection();
     c.link.g_send_read = c.link.g_send_write = RING_SIZE - FRAME_SIZE;
-    t.client->matches.SendServerTimeRequest();
+    t.clock.ms = 190000;
+    t.client->matches.requests.RequestServerTimeWhenDue();
     EXPECT_EQ(c.link.g_send_write, 0);
     EXPECT_EQ(c.link.TakeFrameToSend(), MakeFrame(CMD_SERVER_TIME));
 }

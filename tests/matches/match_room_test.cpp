@@ -21,8 +21,9 @@ RoomLayout Layout(TableClient& tc) {
         EXPECT_EQ(t.lbl_score[i]->Visible(), t.lbl_sort[i]->Visible()) << i;
         EXPECT_NE(t.Cash[i]->Visible(), t.lbl_score[i]->Visible()) << i;
     }
-    return {tc.client().rewards.betStrip.Pic_prize->Visible(), m.pic_matchinfo && m.pic_matchinfo->Visible(), coins,
-            match_labels, t.lbl_matchtime->Visible()};
+    const auto& box = m.infoBox.pic_matchinfo;
+    return {tc.client().rewards.betStrip.Pic_prize->Visible(), box && box->Visible(), coins, match_labels,
+            t.lbl_matchtime->Visible()};
 }
 
 // The start-up keeps the ordinary table; a match room type lays out its own
@@ -37,7 +38,7 @@ TEST(MatchRoom, LayoutFollowsTheTableKind) {
         auto ordinary = Layout(tc);
         EXPECT_TRUE(ordinary.strip && ordinary.coins);
         EXPECT_FALSE(ordinary.info_box || ordinary.match_labels || ordinary.notice);
-        EXPECT_FALSE(m.pic_matchinfo) << "made only for a match room";
+        EXPECT_FALSE(m.infoBox.pic_matchinfo) << "made only for a match room";
 
         tc.table().lbl_matchtime->SetCaption("x");
         tc.table().lbl_matchtime->SetVisible(true);
@@ -48,10 +49,10 @@ TEST(MatchRoom, LayoutFollowsTheTableKind) {
         EXPECT_TRUE(room.info_box && room.match_labels);
         EXPECT_TRUE(room.notice) << "the match notice is left as it was";
         EXPECT_EQ(tc.client().mainForm.Pic1.Picture(), 777);
-        const PictureBox& box = *m.pic_matchinfo;
+        const PictureBox& box = *m.infoBox.pic_matchinfo;
         EXPECT_EQ(std::tuple(box.Left(), box.Top(), box.Width(), box.Height()), std::tuple(105.0, 654.0, 528.0, 33.0));
         EXPECT_FALSE(box.PictureImage().isNull()) << "the box shows its picture";
-        for (const auto& label : m.lbl_matchinfo) EXPECT_EQ(label->Widget()->parentWidget(), box.Widget());
+        for (const auto& label : m.infoBox.lbl_matchinfo) EXPECT_EQ(label->Widget()->parentWidget(), box.Widget());
 
         for (int16_t kind : {1, 0, -3}) {
             m.G_MatchType = kind;

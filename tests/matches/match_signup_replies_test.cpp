@@ -105,7 +105,7 @@ TEST_F(SignUpReplies, SignUpMarksTheRunItNames) {
         EXPECT_EQ(match.CMstate, c.state);
         EXPECT_EQ(match.ActTick, c.sign_flag ? 5000u : 0u);
         EXPECT_EQ(m().book.ShownRows(), c.relisted ? 1 : 0);
-        EXPECT_EQ(SysLines().back(), "报名(" + gbk::ToUtf8(m().TimeNumToStr(c.start, true)) + ")：好");
+        EXPECT_EQ(SysLines().back(), "报名(" + gbk::ToUtf8(TimeNumToStr(c.start, true, m().G_MatchType)) + ")：好");
     }
 }
 
@@ -239,8 +239,7 @@ std::array<Control*, 3> Buttons(MatchFeatures p) {
 // ranking button for the first run under way, the ranking panel pointed at
 // it; a reply before the list page puts all three away.
 TEST_F(SignUpReplies, ButtonsComeWithTheListPageAndGoWithTheChannel) {
-    m().initMatchUI();
-    MatchFeatures p = FeaturesOf(m());
+    MatchFeatures p = LayOutMatchFeatures(m());
     p.buttons.ImgOpenMatchBtn->Tag = "1";
     Receive(Mine({{7, At(10), 2}, {8, At(11), 2}}));
     for (Control* button : Buttons(p)) {

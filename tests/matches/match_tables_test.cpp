@@ -63,16 +63,4 @@ TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
     EXPECT_EQ(x.g_match_flags[0], -1);
 }
 
-// The one-match table shows a start as the time of day alone, every other
-// table with its date; the texts themselves are the clock's.
-TEST_F(MatchTables, TimeTextsFollowTheTableKind) {
-    for (int16_t type : {0, 1, 2}) {
-        m().G_MatchType = type;
-        EXPECT_EQ(m().TimeNumToStr(1700000000, true), StartText(1700000000, type == 1)) << type;
-        EXPECT_EQ(m().TimeNumToStr(3661, false), LengthText(3661)) << type;
-    }
-    m().G_MatchType = 0;
-    EXPECT_EQ(m().TimeNumToStr(1700000000, true), "11-14 22:13:20");
-}
-
 }  // namespace

@@ -16,7 +16,7 @@ struct ZoomFixture {
 TEST(MatchZoom, EndsAtFullSizeAtTheEndPlaceAfterTenSteps) {
     ZoomFixture z;
     const uint64_t begun = z.t.clock.ms;
-    ZoomShowPicture(*z.t.client, z.panel, 620, 400, 202.5f, 184.25f, 3, 230);
+    ZoomShowPicture(*z.t.client, [] { return false; }, z.panel, 620, 400, 202.5f, 184.25f, 3, 230);
     EXPECT_TRUE(z.panel.Visible());
     EXPECT_EQ(z.panel.Width(), 620);
     EXPECT_EQ(z.panel.Height(), 400);
@@ -27,13 +27,15 @@ TEST(MatchZoom, EndsAtFullSizeAtTheEndPlaceAfterTenSteps) {
     EXPECT_LT(z.t.clock.ms - begun, 230u);
 }
 
-// Leaving the table hides the panel at the first look at the flag: it stays
-// at a tenth of its size where the zoom began.
+// Leaving the table by the exit dialog hides the panel at the first look at
+// the flag: it stays at a tenth of its size at the button that opened it.
 TEST(MatchZoom, LeavingFlagHidesThePanel) {
     ZoomFixture z;
+    PictureBox button{z.t.client->mainForm.Pic1.Widget(), "ImgOpener"};
+    button.Move(3, 230, 90, 80);
     z.panel.SetVisible(true);
     z.m.SetLeavingByExitDialog(true);
-    ZoomShowPicture(*z.t.client, z.panel, 620, 400, 202, 184, 3, 230);
+    EXPECT_FALSE(ZoomPanelOpen(*z.t.client, z.panel, button));
     EXPECT_FALSE(z.panel.Visible());
     EXPECT_FLOAT_EQ(static_cast<float>(z.panel.Width()), 62);
     EXPECT_FLOAT_EQ(static_cast<float>(z.panel.Height()), 40);

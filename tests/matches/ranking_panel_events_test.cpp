@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(s.LogIn());
         s.t.client->mainForm.Show();
-        m.initMatchUI();
+        LayOutMatchFeatures(m);
         ASSERT_TRUE(m.buttons.LaidOut());
         p.emplace(FeaturesOf(m));
         MatchTypeRecord type;

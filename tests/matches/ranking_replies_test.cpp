@@ -41,14 +41,14 @@ class RankingReplies : public ::testing::Test {
 protected:
     void SetUp() override {
         t.client->mainForm.Show();
-        m.initMatchUI();
+        LayOutMatchFeatures(m);
         ASSERT_TRUE(m.buttons.LaidOut());
         p.emplace(FeaturesOf(m));
         m.list_fetch.list_state.ListRead();
         t.client->dispatch.Detail[0].username = gbk::FromUtf8("我");
         MatchRecord match;
         match.CId = MATCH_ID;
-        match.StratTime = m.TimeNumToStr(RUN_START, true);
+        match.StratTime = TimeNumToStr(RUN_START, true, m.G_MatchType);
         match.SignNum = 40;
         match.CMstate = 1;
         AddRun(m.book, match);

@@ -33,7 +33,7 @@ protected:
         WriteFile("matchlist/m.xml", R"(<matchlist><room_chip n="2"><roomchipnum1 id="7" num="499"/>)"
                                      R"(<roomchipnum2 id="other" num="30"/></room_chip></matchlist>)");
         client().matches.list_fetch.MatchFileName = "m.xml";
-        client().matches.GetAllMatch();
+        client().matches.list_fetch.GetAllMatch();
     }
 };
 

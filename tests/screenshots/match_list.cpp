@@ -2,6 +2,7 @@
 
 #include "mid_hand.h"
 #include "../matches/match_book_rows.h"
+#include "../matches/match_features.h"
 #include "platform/gbk.h"
 
 namespace {
@@ -46,7 +47,7 @@ void FillMatches(Matches& m) {
         r.StratTime.clear();
     });
     for (int16_t i = 1; i <= 2; ++i)
-        EditRun(m.book, i, [&](MatchRecord& r) { r.StrDuration = m.TimeNumToStr(r.Duration, false); });
+        EditRun(m.book, i, [&](MatchRecord& r) { r.StrDuration = TimeNumToStr(r.Duration, false, m.G_MatchType); });
     EditRun(m.book, 1, [&](MatchRecord& r) { r.LeftTime = 1325; });
     EditRun(m.book, 2, [&](MatchRecord& r) {
         r.LeftTime = 3125;
@@ -77,7 +78,7 @@ bool RankingPanelShot(const QString& path, const std::function<bool(QWidget*, co
     if (!dealt.Deal()) return false;
     TableClient& tc = dealt.tc;
     Matches& m = tc.client().matches;
-    m.initMatchUI();
+    LayOutMatchFeatures(m);
     FillMatches(m);
     EditRun(m.book, 2, [](MatchRecord& r) {
         FillRanking(r);
@@ -94,7 +95,7 @@ bool RankingPanelShot(const QString& path, const std::function<bool(QWidget*, co
 bool MatchListShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save) {
     TableClient tc;
     Matches& m = tc.client().matches;
-    m.initMatchUI();
+    LayOutMatchFeatures(m);
     FillMatches(m);
     int16_t page = 1;
     if (!m.listPanel.InitCurMatchShow(page)) return false;
