@@ -5,6 +5,7 @@
 #include "platform/colors.h"
 #include "platform/window_design.h"
 #include "rewards/reward_clock.h"
+#include "rewards/reward_controls.h"
 
 #include <algorithm>
 

@@ -6,6 +6,7 @@
 #include "connection/channel_commands.h"
 #include "platform/number_text.h"
 #include "rewards/reward_clock.h"
+#include "rewards/reward_controls.h"
 
 namespace {
 constexpr int FINISH_FRAME_MS = 200;

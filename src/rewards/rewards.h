@@ -9,14 +9,10 @@
 #include "rewards/lottery_draw.h"
 #include "rewards/member_panel.h"
 #include "rewards/prize_rank.h"
-#include "rewards/reward_controls.h"
 #include "shop/shop_state.h"
-
-#include <array>
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class Client;
 class FrameReader;
@@ -74,7 +70,6 @@ public:
     void ScheduleScoreBoard(int64_t now) { handEnd.ScheduleScoreBoard(now); }
 
     Client& client;
-    RewardControls controls;
     // The betting strip with its rules panel (bet_strip.cpp,
     // bet_strip_hover.cpp, cigarette_bet.cpp, default_bet.cpp), before the
     // jackpot whose labels lie on it.

@@ -4,6 +4,7 @@
 // in 50 ms steps.
 #include "../settlement/settlement_table.h"
 #include "activity_frame.h"
+#include "media/sprite_player.h"
 #include "rewards/reward_clock.h"
 
 #include <functional>
@@ -16,7 +17,6 @@ protected:
     }
 
     Rewards& rewards() { return client().rewards; }
-    RewardControls& controls() { return rewards().controls; }
     int64_t Now() { return RewardsNow(tc.clock); }
 
     // A frame from the server through the dispatcher.

@@ -6,6 +6,7 @@
 #include "control_input.h"
 
 #include "connection/channel_commands.h"
+#include "media/sprite_player.h"
 #include "platform/gbk.h"
 #include "platform/little_endian.h"
 #include "rewards/smoke_request.h"
@@ -29,7 +30,6 @@ protected:
 
     Client& client() { return tc.client(); }
     Rewards& rewards() { return t.client->rewards; }
-    RewardControls& c() { return t.client->rewards.controls; }
     BetStrip& strip() { return t.client->rewards.betStrip; }
     BuyPanel& buy() { return t.client->rewards.buyPanel; }
 
