@@ -3,6 +3,17 @@
 // to their first state by every reset; Esc and the table's clicks close them.
 #include "app/client.h"
 
+Rewards::Rewards(Client& client)
+    : client(client),
+      betStrip(client, [this] { MakeBetControls(); }),
+      buyPanel(client),
+      prizeRanking(client),
+      jackpot(client),
+      memberPanel(client),
+      exchangeWindow(client),
+      jadeTasks(client, handEnd),
+      lottery(client, handEnd) {}
+
 // Made once, by the first reset or the first item bag, in the order that
 // stacks them: the strip under the buy panel, the rules panel in front of it.
 void Rewards::MakeBetControls() {

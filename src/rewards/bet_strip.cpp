@@ -8,6 +8,7 @@
 #include "platform/gbk.h"
 #include "platform/key_codes.h"
 #include "rewards/bet_pictures.h"
+#include "rewards/reward_controls.h"
 
 #include <array>
 

@@ -6,6 +6,7 @@
 // told counts from the next hand on.
 #include <QObject>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,8 @@ class TextBox;
 
 class BetStrip {
 public:
-    explicit BetStrip(Client& client);
+    // `makeBetControls` makes the strip with the panels it lies among.
+    BetStrip(Client& client, std::function<void()> makeBetControls);
     ~BetStrip();
 
     // The hover area on the table and the strip, the jackpot's labels lying
@@ -93,6 +95,7 @@ private:
     void Pic_chipinfo_KeyDown(int16_t key);
 
     Client& client;
+    std::function<void()> makeBetControls;
     // Last, so that they go before the controls they watch.
     std::vector<std::unique_ptr<QObject>> events;
 };

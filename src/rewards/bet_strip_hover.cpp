@@ -12,7 +12,7 @@ void BetStrip::ConnectHandlers() {
     on.Click(*Img_add_bt, [this] { Img_add_bt_Click(); });
     on.Click(*Img_reduce_bt, [this] { Img_reduce_bt_Click(); });
     on.Click(*Img_chip_bt, [this] { Img_chip_bt_Click(); });
-    on.Click(*Img_buy_bt, [this] { client.rewards.buyPanel.Img_buy_bt_Click(); });
+    on.Click(*Img_buy_bt, [this] { client.rewards.buyPanel.ToggleBuyPanel(); });
     Txt_chip->Change = [this] { Txt_chip_Change(); };
     on.KeyDown(*Pic_chipinfo, [this](int16_t key) { Pic_chipinfo_KeyDown(key); });
 

@@ -6,6 +6,7 @@
 #include "platform/colors.h"
 #include "platform/key_codes.h"
 #include "rewards/panel_events.h"
+#include "rewards/reward_controls.h"
 
 namespace {
 

@@ -31,7 +31,7 @@ public:
     // The count box back to 1 with its labels, as the buy prompt leaves it.
     void StartBuyCount();
     // The strip's buy button: the panel opened at 1, or closed.
-    void Img_buy_bt_Click();
+    void ToggleBuyPanel();
     // The most cigarettes one order may hold, 1 to 1000.
     int64_t BuyLimit() const;
 

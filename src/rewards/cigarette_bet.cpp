@@ -8,12 +8,14 @@
 #include "table/shop_numbers.h"
 
 #include <algorithm>
+#include <utility>
 
-BetStrip::BetStrip(Client& client) : client(client) {}
+BetStrip::BetStrip(Client& client, std::function<void()> makeBetControls)
+    : client(client), makeBetControls(std::move(makeBetControls)) {}
 BetStrip::~BetStrip() = default;
 
 void BetStrip::MakeAtTheLatest() {
-    if (!Made()) client.rewards.MakeBetControls();
+    if (!Made()) makeBetControls();
 }
 
 double BetStrip::Bet() const { return LeadingNumber(Txt_chip->Text()); }

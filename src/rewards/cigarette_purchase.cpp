@@ -5,6 +5,7 @@
 #include "platform/decimal_text.h"
 #include "platform/gbk.h"
 #include "rewards/bet_pictures.h"
+#include "rewards/site_links.h"
 #include "rewards/smoke_request.h"
 #include "table/shop_numbers.h"
 
@@ -52,7 +53,7 @@ void BuyPanel::StartBuyCount() {
     RefreshBuyLabels();
 }
 
-void BuyPanel::Img_buy_bt_Click() {
+void BuyPanel::ToggleBuyPanel() {
     if (Pic_buy->Visible()) {
         Pic_buy->SetVisible(false);
         return;
@@ -139,5 +140,5 @@ void BuyPanel::img_chzhi_Click(int index) {
     if (image.Tag == "2") return;
     image.Tag = "2";
     client.media.LoadResPicture(image, RechargePressed(index));
-    client.rewards.OpenSitePage(RECHARGE_PAGES[index]);
+    OpenSitePage(client, RECHARGE_PAGES[index]);
 }

@@ -7,6 +7,7 @@
 #include "platform/gbk.h"
 #include "platform/mouse_events.h"
 #include "platform/window_design.h"
+#include "rewards/site_links.h"
 
 namespace {
 
@@ -230,15 +231,15 @@ void ExchangeForm::ConnectHandlers() {
     mouse(Label_close).Click = [this] { Hide(); };
     ControlMouse& web = mouse(exchange);
     web.MouseDown = [this](int16_t, int16_t, float, float) {
-        client.rewards.OpenSitePage("/duihuan");
+        OpenSitePage(client, "/duihuan");
         client.media.LoadResPicture(exchange, GIF_EXCHANGE_PRESSED);
     };
     web.MouseUp = [this](int16_t, int16_t, float, float) { client.media.LoadResPicture(exchange, GIF_EXCHANGE); };
     ControlMouse& buy = mouse(img_buyvip);
     buy.MouseDown = [this](int16_t, int16_t, float, float) {
-        if (client.rewards.OwnNameIsBlank()) return;
+        if (OwnNameIsBlank(client)) return;
         client.media.LoadResPicture(img_buyvip, GIF_BUY_MEMBER_PRESSED);
-        client.rewards.OpenMemberLink();
+        OpenMemberLink(client);
     };
     buy.MouseUp = [this](int16_t, int16_t, float, float) { client.media.LoadResPicture(img_buyvip, GIF_BUY_MEMBER); };
     // The background drags the window by the pointer's movement; its

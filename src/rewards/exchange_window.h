@@ -30,10 +30,6 @@ public:
     explicit ExchangeForm(Client& client);
     ~ExchangeForm() override;
 
-    void ShowPrizePage(int page);
-    void pageDown_Click();
-    void pageUp_Click();
-
     // Slots 1 to 8 (element 0 is the hidden template).
     std::array<std::unique_ptr<Image>, SLOTS + 1> imglist;
     std::array<std::unique_ptr<Image>, SLOTS + 1> exchangelist;
@@ -54,6 +50,9 @@ public:
     int m_page = 1;
 
 private:
+    void ShowPrizePage(int page);
+    void pageDown_Click();
+    void pageUp_Click();
     void LayoutExchangeForm();
     void LayoutSlot(int k);
     void PlaceCaptions(int k);
@@ -76,13 +75,14 @@ public:
 
     // The jade exchange button's handlers, connected once.
     void ConnectExchangeButton();
-    // The window hidden when shown; else made on the first use, centred
-    // over the table window and shown.
-    void ImgJadeExch_MouseUp();
 
     std::unique_ptr<ExchangeForm> exchangeFrm;
 
 private:
+    // The window hidden when shown; else made on the first use, centred
+    // over the table window and shown.
+    void ImgJadeExch_MouseUp();
+
     Client& client;
     std::vector<std::unique_ptr<QObject>> events;
 };

@@ -2,17 +2,17 @@
 // button ask the sequence what is to show, and it shows on the reward
 // controls in that order. The hand's rewards arrive here too.
 #include "app/client.h"
-#include "platform/clock.h"
-
-int64_t Rewards::Now() const { return static_cast<int64_t>(client.platform.clock.TickCount()); }
+#include "rewards/reward_clock.h"
 
 void Rewards::StepHandEnd() {
-    if (handEnd.Running()) PerformHandEnd(handEnd.Step(Now()));
+    if (handEnd.Running()) PerformHandEnd(handEnd.Step(RewardsNow(client.platform.clock)));
 }
 
 // The sequence starts even when the jade digits cannot be shown again, so
 // the press always ends in one ready frame.
-void Rewards::ShowRewardsNow() { PerformHandEnd(handEnd.Hurry(Now(), client.table.custom[0].seat)); }
+void Rewards::ShowRewardsNow() {
+    PerformHandEnd(handEnd.Hurry(RewardsNow(client.platform.clock), client.table.custom[0].seat));
+}
 
 void Rewards::EndRewardSequence() { PerformHandEnd(handEnd.End()); }
 

@@ -2,9 +2,10 @@
 // changed amount rolls in digit by digit, the units digit settling first.
 #include "app/client.h"
 #include "connection/channel_commands.h"
-#include "platform/clock.h"
 #include "platform/colors.h"
 #include "platform/window_design.h"
+#include "rewards/reward_clock.h"
+#include "rewards/reward_controls.h"
 
 #include <algorithm>
 
@@ -38,8 +39,6 @@ void Jackpot::MakeLabels(Control& strip) {
         Lb_prize[i]->SetFontBold(true);
     }
 }
-
-int64_t Jackpot::Now() const { return static_cast<int64_t>(client.platform.clock.TickCount()); }
 
 void Jackpot::ResetJackpotDisplay() {
     for (size_t i = 0; i < JACKPOT_PLACES; ++i) {
@@ -91,11 +90,12 @@ void Jackpot::UpdateJackpotDigits() {
         g_pool_roll_digit = 0;
         return;
     }
-    if (Now() - g_pool_step_time <= (g_pool_roll_digit < 5 ? SLOW_STEP_MS : FAST_STEP_MS)) return;
+    const int64_t now = RewardsNow(client.platform.clock);
+    if (now - g_pool_step_time <= (g_pool_roll_digit < 5 ? SLOW_STEP_MS : FAST_STEP_MS)) return;
     for (size_t i = g_pool_roll_pos; i < n; ++i)
         ShowInLabel(JackpotLabel(Lb_prize, i), std::to_string(g_pool_roll_digit));
     ++g_pool_roll_digit;
-    g_pool_step_time = Now();
+    g_pool_step_time = now;
 }
 
 // The query has no payload; the server answers with a kind-1 activity notice.

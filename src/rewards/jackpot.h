@@ -40,7 +40,5 @@ public:
     int64_t g_pool_step_time = 0;
 
 private:
-    int64_t Now() const;
-
     Client& client;
 };

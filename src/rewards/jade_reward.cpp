@@ -5,6 +5,8 @@
 #include "app/client.h"
 #include "connection/channel_commands.h"
 #include "platform/number_text.h"
+#include "rewards/reward_clock.h"
+#include "rewards/reward_controls.h"
 
 namespace {
 constexpr int FINISH_FRAME_MS = 200;
@@ -48,7 +50,7 @@ void JadeTasks::ShowJadeReward() {
     }
     for (auto& digit : APNG_JadeNum) PauseAndHide(*digit);
     for (size_t k = 0; k < n; ++k) ShowFrameInFront(*APNG_JadeNum[k], DigitFrame(g_jade_text[k]));
-    handEnd.JadeRewardShown(client.rewards.Now());
+    handEnd.JadeRewardShown(RewardsNow(client.platform.clock));
 }
 
 void JadeTasks::HideJadeReward() {

@@ -10,6 +10,7 @@
 #include "platform/runtime_error.h"
 #include "platform/window_design.h"
 #include "platform/xml_doc.h"
+#include "rewards/reward_controls.h"
 
 namespace {
 constexpr int JADE_FINISH_SHEET = 803;

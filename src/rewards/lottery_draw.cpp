@@ -6,6 +6,7 @@
 #include "app/client.h"
 #include "connection/channel_commands.h"
 #include "platform/clock.h"
+#include "rewards/reward_controls.h"
 
 namespace {
 constexpr double LOWEST_PRIZE = 1000;

@@ -3,6 +3,7 @@
 
 #include "app/client.h"
 #include "platform/mouse_events.h"
+#include "rewards/site_links.h"
 
 namespace {
 
@@ -33,9 +34,9 @@ void MemberPanel::HideMemberPanel() {
 }
 
 void MemberPanel::img_buyvip_Click() {
-    if (client.rewards.OwnNameIsBlank()) return;
+    if (OwnNameIsBlank(client)) return;
     client.media.LoadResPicture(*client.table.img_buyvip, GIF_BUY_HOVER);
-    client.rewards.OpenMemberLink();
+    OpenMemberLink(client);
 }
 
 MemberPanel::MemberPanel(Client& client) : client(client) {}

@@ -16,12 +16,13 @@ public:
 
     // The badges' and the panel's handlers, connected once.
     void ConnectMemberPanel();
+
+private:
     // The panel for the player at screen position 0 to 3, when a member.
     void img_vip_Click(int position);
     void HideMemberPanel();
     void img_buyvip_Click();
 
-private:
     Client& client;
     std::vector<std::unique_ptr<QObject>> events;
 };

@@ -55,17 +55,6 @@ public:
 
     // A command 94 list frame merged into the rows; the open box redrawn.
     void ParsePrizeRankList(const FrameReader& frame);
-    void InsertPrizeRankRecord(const PrizeRankRecord& rec);
-    void OfferPinnedRow(const PrizeRankRecord& rec);
-    void SendPrizeRankQuery(uint32_t value);
-    void bt_prizesort_Click();
-    void Pic_prizesort_KeyDown(int16_t key);
-    void DrawPrizeRankList();
-    // The record display row r (1 to 9) shows.
-    const PrizeRankRecord& PrizeRankRowShown(int r) const;
-    // The items of a record as "name count unit " for each item the item
-    // table knows.
-    std::string FormatPrizeItems(const PrizeRankRecord& rec) const;
 
     std::unique_ptr<PictureBox> Pic_prizesort;
     std::unique_ptr<Image> bt_prizesort;
@@ -86,6 +75,18 @@ public:
     int16_t g_prize_rank_row_h = 0;
 
 private:
+    void InsertPrizeRankRecord(const PrizeRankRecord& rec);
+    void OfferPinnedRow(const PrizeRankRecord& rec);
+    void SendPrizeRankQuery(uint32_t value);
+    void bt_prizesort_Click();
+    void Pic_prizesort_KeyDown(int16_t key);
+    void DrawPrizeRankList();
+    // The record display row r (1 to 9) shows.
+    const PrizeRankRecord& PrizeRankRowShown(int r) const;
+    // The items of a record as "name count unit " for each item the item
+    // table knows.
+    std::string FormatPrizeItems(const PrizeRankRecord& rec) const;
+
     Client& client;
     std::vector<std::unique_ptr<QObject>> events;
 };

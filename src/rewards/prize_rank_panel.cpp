@@ -8,6 +8,7 @@
 #include "platform/key_events.h"
 #include "platform/mouse_events.h"
 #include "rewards/bet_pictures.h"
+#include "rewards/reward_controls.h"
 
 #include <QDateTime>
 #include <cmath>

@@ -5,19 +5,10 @@
 #include "media/sprite_player.h"
 #include "platform/controls.h"
 
-#include <array>
-#include <QObject>
 #include <memory>
 #include <string>
-#include <vector>
 
 class Client;
-
-struct RewardControls {
-    // The handlers of the controls below and of the exchange button, released
-    // with them.
-    std::vector<std::unique_ptr<QObject>> shop_events;
-};
 
 // A sprite-sheet control on the table picture showing `sheet` cut into
 // `columns` x `rows` cells, paused and hidden.

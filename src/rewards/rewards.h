@@ -9,49 +9,26 @@
 #include "rewards/lottery_draw.h"
 #include "rewards/member_panel.h"
 #include "rewards/prize_rank.h"
-#include "rewards/reward_controls.h"
 #include "shop/shop_state.h"
-
-#include <array>
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class Client;
 class FrameReader;
 
 class Rewards {
 public:
-    explicit Rewards(Client& client)
-        : client(client),
-          betStrip(client),
-          buyPanel(client),
-          prizeRanking(client),
-          jackpot(client),
-          memberPanel(client),
-          exchangeWindow(client),
-          jadeTasks(client, handEnd),
-          lottery(client, handEnd) {}
+    explicit Rewards(Client& client);
 
     // --- the bet panels (bet_panels.cpp) ------------------------------------
     // Places the betting strip, the buy, rules and prize ranking panels and
     // the lottery banner (made on the first call), and puts them and the
     // state behind them back to their first state.
     void InitSmokeBetPanel();
-    // The strip, the panels and their handlers, made once.
-    void MakeBetControls();
     // The pointer over the table's surface: its buttons in their normal
     // pictures.
     void RestoreTablePictures();
-
-    // --- the site's pages (site_links.cpp) ---------------------------------
-    // The own account's signed membership purchase page; nothing for a
-    // blank name or without the site's settings.
-    void OpenMemberLink();
-    bool OwnNameIsBlank() const;
-    // A page of the operator's site; nothing without a site address.
-    void OpenSitePage(const std::string& path);
 
     // --- the activity notices (activity_notices.cpp) ----------------------
     // Command 95 of the match channel: the jackpot, the server's messages,
@@ -59,15 +36,11 @@ public:
     void ReceiveActivity(const FrameReader& frame);
 
     // --- the hand-end sequence (hand_end_sequence.h, hand_end_steps.cpp) ---
-    // A hand's lottery prize (below 1000 none) and jade reward text.
-    void ReceiveHandRewards(double prize, const std::string& jade_text);
     // The jade finish animation or the lottery draw stands over the table's
     // middle.
     bool HandEndDisplayOnShow() const { return handEnd.OnShow(); }
     // The main tick's step: what the sequence says is due shows.
     void StepHandEnd();
-    // Shows what the sequence answered, in order.
-    void PerformHandEnd(const HandEndSequence::Actions& actions);
     // The start button: starts the hurried sequence, which always ends in
     // one ready frame.
     void ShowRewardsNow();
@@ -96,12 +69,7 @@ public:
     // 2000 ms after `now` (milliseconds of the clock).
     void ScheduleScoreBoard(int64_t now) { handEnd.ScheduleScoreBoard(now); }
 
-    // Milliseconds of the clock, and those passed since `stamp`.
-    int64_t Now() const;
-    int64_t Elapsed(int64_t stamp) const { return Now() - stamp; }
-
     Client& client;
-    RewardControls controls;
     // The betting strip with its rules panel (bet_strip.cpp,
     // bet_strip_hover.cpp, cigarette_bet.cpp, default_bet.cpp), before the
     // jackpot whose labels lie on it.
@@ -123,4 +91,13 @@ public:
     HandEndSequence handEnd;
     JadeTasks jadeTasks;
     LotteryDraw lottery;
+
+private:
+    // The strip, the panels and their handlers, made once: by the first
+    // reset, or by the strip when the item bag comes first.
+    void MakeBetControls();
+    // A hand's lottery prize (below 1000 none) and jade reward text.
+    void ReceiveHandRewards(double prize, const std::string& jade_text);
+    // Shows what the sequence answered, in order.
+    void PerformHandEnd(const HandEndSequence::Actions& actions);
 };

@@ -38,15 +38,15 @@ std::string MemberLink(const SiteSettings& site, const std::string& login, const
 
 bool IsBlankName(const std::string& name) { return name.find_first_not_of(' ') == std::string::npos; }
 
-void Rewards::OpenSitePage(const std::string& path) {
+void OpenSitePage(Client& client, const std::string& path) {
     const std::string page = SitePage(ReadSiteSettings(client.platform.process.ProgramFolder()), path);
     if (!page.empty()) client.platform.shell.Open(page);
 }
 
-bool Rewards::OwnNameIsBlank() const { return IsBlankName(client.table.custom[0].name); }
+bool OwnNameIsBlank(const Client& client) { return IsBlankName(client.table.custom[0].name); }
 
-void Rewards::OpenMemberLink() {
-    if (OwnNameIsBlank()) return;
+void OpenMemberLink(Client& client) {
+    if (OwnNameIsBlank(client)) return;
     const SiteSettings site = ReadSiteSettings(client.platform.process.ProgramFolder());
     const std::string link = MemberLink(site, client.table.custom[0].name, client.connection.g_launch_key);
     if (!link.empty()) client.platform.shell.Open(link);

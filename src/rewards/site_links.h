@@ -6,6 +6,8 @@
 
 #include <string>
 
+class Client;
+
 // The text as a query value: "&", "=", "#", "%", "+", space, control
 // characters and bytes above ASCII as %XX, so that no value can change the
 // query; every other byte as it is.
@@ -18,3 +20,12 @@ std::string MemberLink(const SiteSettings& site, const std::string& login, const
 
 // Blank: empty or spaces only.
 bool IsBlankName(const std::string& name);
+
+// The site in the player's browser, as the buy panel, the exchange window
+// and the membership panel open it. A page of the site; nothing without a
+// site address.
+void OpenSitePage(Client& client, const std::string& path);
+// The own account's signed membership purchase page; nothing for a blank
+// name or without the site's settings.
+void OpenMemberLink(Client& client);
+bool OwnNameIsBlank(const Client& client);

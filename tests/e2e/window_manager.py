@@ -15,6 +15,22 @@ class Display:
     """Xvfb at 1024 x 768 with openbox on it; `env` starts a client there."""
 
     def __init__(self):
+        # Now and then the manager ends at once, with status 1 and not a word,
+        # while displays of other tests open and close beside this one: the
+        # display is then made again, instead of waiting for a manager that
+        # is gone.
+        for _ in range(3):
+            self._start()
+            poll(lambda: self._managed() or self.manager.poll() is not None, 10)
+            if self._managed():
+                return
+            ended = self.manager.poll() is not None
+            self.stop()
+            if not ended:
+                break
+        raise RuntimeError("the window manager did not start")
+
+    def _start(self):
         read_end, write_end = os.pipe()
         self.server = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
@@ -25,9 +41,9 @@ class Display:
         self.env = {"DISPLAY": self.name, "QT_QPA_PLATFORM": "xcb"}
         self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=self._env(),
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if not poll(lambda: "window id" in self._run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK"), 10):
-            self.stop()
-            raise RuntimeError("the window manager did not start")
+
+    def _managed(self):
+        return "window id" in self._run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")
 
     def _env(self):
         return dict(os.environ, **self.env)

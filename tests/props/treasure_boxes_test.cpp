@@ -1,6 +1,7 @@
 // The treasure boxes after a won hand, on fake time: the stages for the local
 // player, for the others, for nobody and for a name without a prize; the
 // prize count; the board shown once.
+#include "../rewards/activity_frame.h"
 #include "plugin_table.h"
 #include "platform/gbk.h"
 
@@ -292,12 +293,12 @@ TEST(TreasureBoxes, TheBoxesWaitForTheHandsRewardDisplays) {
                 Tick(t.s.c);
             }
         };
-        if (!jade_after) rewards.ReceiveHandRewards(5000, "12");
+        if (!jade_after) t.s.Receive(HandRewardsFrame(5000, "12"));
         t.HandEnd();
         run(1);
         if (jade_after) {
             ASSERT_EQ(t.Shown(), (std::vector<int>{0, 1, 2, 3, 4}));
-            rewards.ReceiveHandRewards(5000, "12");
+            t.s.Receive(HandRewardsFrame(5000, "12"));
             run(1);
         }
         int covered = 0;

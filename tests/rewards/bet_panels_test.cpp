@@ -101,51 +101,53 @@ TEST_F(BetPanels, RulesPanelOpensByTheIconAndOverTheJackpotFigure) {
     EXPECT_TRUE(rules.ends_with("北方网通300金币。"));
     Click(*strip().Img_yan);
     EXPECT_FALSE(strip().Pic_chipinfo->Visible());
-    MoveOver(*strip().jc_num);
+    Move(*strip().jc_num, {2, 2});
     EXPECT_TRUE(strip().Pic_chipinfo->Visible());
-    MoveOver(*strip().jc_numbj);
+    Move(*strip().jc_numbj, {2, 2});
     EXPECT_FALSE(strip().Pic_chipinfo->Visible());
 }
 
 TEST_F(BetPanels, PointerOverPicturesAndTheirReturn) {
-    MoveOver(*strip().Img_chip_bt);
-    MoveOver(*strip().Img_add_bt);
-    MoveOver(*strip().Img_yan);
+    Move(*strip().Img_chip_bt, {2, 2});
+    Move(*strip().Img_add_bt, {2, 2});
+    Move(*strip().Img_yan, {2, 2});
     EXPECT_EQ(strip().Img_chip_bt->Picture(), 653);
     EXPECT_EQ(strip().Img_add_bt->Picture(), 649);
     EXPECT_EQ(strip().Img_yan->Picture(), 580);
-    MoveOver(*strip().Pic_prize, {450, 30});
+    Move(*strip().Pic_prize, {450, 30});
     EXPECT_EQ(strip().Img_chip_bt->Picture(), 652);
     EXPECT_EQ(strip().Img_add_bt->Picture(), 648);
     EXPECT_EQ(strip().Img_yan->Picture(), 579);
-    MoveOver(*strip().Img_yan);
-    MoveOver(*strip().Label1);
+    Move(*strip().Img_yan, {2, 2});
+    Move(*strip().Label1, {2, 2});
     EXPECT_EQ(strip().Img_yan->Picture(), 579);
 
     // Pressed for the hand, the bet button keeps its picture.
     strip().Img_chip_bt->SetEnabled(false);
     strip().Img_chip_bt->Tag = "2";
     strip().Img_chip_bt->SetPicture(654, {});
-    MoveOver(*strip().Img_chip_bt);
-    MoveOver(*strip().Pic_prize, {450, 30});
+    Move(*strip().Img_chip_bt, {2, 2});
+    Move(*strip().Pic_prize, {450, 30});
     EXPECT_EQ(strip().Img_chip_bt->Picture(), 654);
 
-    MoveOver(*buy().Img_buy_buy_bt);
+    Move(*buy().Img_buy_buy_bt, {2, 2});
     EXPECT_EQ(buy().Img_buy_buy_bt->Picture(), 657);
-    MoveOver(*buy().Pic_buy, {5, 5});
+    Move(*buy().Pic_buy, {5, 5});
     EXPECT_EQ(buy().Img_buy_buy_bt->Picture(), 656);
 }
 
 TEST_F(BetPanels, EscHidesTheOpenPanel) {
-    PressKey(*strip().Pic_chipinfo, Qt::Key_Escape);
+    Type(*strip().Pic_chipinfo, Qt::Key_Escape);
     EXPECT_FALSE(strip().Pic_chipinfo->Visible());
     rewards().buyPanel.ShowBuyPanel();
-    PressKey(*buy().Pic_buy, Qt::Key_A);
+    Click(*buy().Pic_buy);
+    Type(*buy().Pic_buy, Qt::Key_A);
     EXPECT_TRUE(buy().Pic_buy->Visible());
-    PressKey(*buy().Pic_buy, Qt::Key_Escape);
+    Type(*buy().Pic_buy, Qt::Key_Escape);
     EXPECT_FALSE(buy().Pic_buy->Visible());
     Click(*strip().Img_yan);
-    PressKey(*strip().Pic_chipinfo, Qt::Key_Escape);
+    Click(*strip().Pic_chipinfo);
+    Type(*strip().Pic_chipinfo, Qt::Key_Escape);
     EXPECT_FALSE(strip().Pic_chipinfo->Visible());
 }
 

@@ -170,9 +170,9 @@ TEST_F(Recharge, ImagesOpenTheSitePagesOncePerVisitOfThePointer) {
     Click(image(1));
     EXPECT_EQ(image(1).Picture(), 782);
     EXPECT_EQ(t.shell.opened, std::vector<std::string>{"http://pay.example.org/netpay/netpaylog.php"});
-    MoveOver(image(1));
+    Move(image(1), {2, 2});
     EXPECT_EQ(image(1).Picture(), 781);
-    MoveOver(*buy().Pic_buy);
+    Move(*buy().Pic_buy, {2, 2});
     EXPECT_EQ(image(1).Picture(), 780);
     Click(image(1));
     Click(image(2));
@@ -215,9 +215,9 @@ TEST(PurchaseOnTheWire, OrderAndBetReachTheServerByteForByte) {
     client.shop.g_room_chip = {{}, {"other", 499}};
     client.shop.g_room_chip_count = 1;
     client.rewards.buyPanel.Txt_buy_num->SetText("20");
-    ShopTable::Click(*client.rewards.buyPanel.Img_buy_buy_bt);
+    Click(*client.rewards.buyPanel.Img_buy_buy_bt);
     client.rewards.betStrip.Txt_chip->SetText("258");
-    ShopTable::Click(*client.rewards.betStrip.Img_chip_bt);
+    Click(*client.rewards.betStrip.Img_chip_bt);
     Tick(s.c, 6);
 
     const std::vector<Frame> sent = s.Received(CMD_SMOKE);

@@ -97,11 +97,11 @@ TEST_F(MemberPanel, ABadgeOfAMemberOpensThePanelWithItsLevel) {
     Click(*table().img_vip[1]);
     EXPECT_EQ(table().img_vipshow->Picture(), 596);
 
-    MoveOver(*table().img_vipclose);
+    Move(*table().img_vipclose, {2, 2});
     EXPECT_EQ(table().img_vipclose->Picture(), 515);
-    MoveOver(*table().img_buyvip);
+    Move(*table().img_buyvip, {2, 2});
     EXPECT_EQ(table().img_buyvip->Picture(), 424);
-    MoveOver(*table().img_vipshow, {150, 40});
+    Move(*table().img_vipshow, {150, 40});
     EXPECT_EQ(table().img_buyvip->Picture(), 423);
     EXPECT_EQ(table().img_vipclose->Picture(), 514);
     Click(*table().img_vipclose);
@@ -246,7 +246,7 @@ TEST_F(MemberPanel, TheExchangeButtonOpensTheSitePageWhateverTheName) {
     Release(form.exchange, Qt::RightButton);
     EXPECT_EQ(form.exchange.Picture(), 830);
     EXPECT_EQ(t.shell.opened, std::vector<std::string>{std::string(SITE) + "/duihuan"});
-    MoveOver(*table().ImgJadeExch);
+    Move(*table().ImgJadeExch, {2, 2});
     EXPECT_EQ(table().ImgJadeExch->Picture(), 561);
 }
 

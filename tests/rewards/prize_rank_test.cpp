@@ -198,12 +198,13 @@ TEST_F(PrizeRank, ARecordRunningPastTheFrameIsNotReadNorAnyAfterIt) {
 
 TEST_F(PrizeRank, EscClosesAndThePointerSwapsTheButtonPicture) {
     Click(*rewards().prizeRanking.bt_prizesort);
-    PressKey(*rewards().prizeRanking.Pic_prizesort, Qt::Key_Escape);
+    Click(*rewards().prizeRanking.Pic_prizesort);
+    Type(*rewards().prizeRanking.Pic_prizesort, Qt::Key_Escape);
     EXPECT_FALSE(rewards().prizeRanking.Pic_prizesort->Visible());
-    MoveOver(*rewards().prizeRanking.bt_prizesort);
+    Move(*rewards().prizeRanking.bt_prizesort, {2, 2});
     EXPECT_EQ(rewards().prizeRanking.bt_prizesort->Picture(), 582);
     EXPECT_EQ(rewards().prizeRanking.bt_prizesort->Tag, "1");
-    MoveOver(client().mainForm.Pic1, {500, 300});
+    Move(client().mainForm.Pic1, {500, 300});
     EXPECT_EQ(rewards().prizeRanking.bt_prizesort->Picture(), 581);
     EXPECT_EQ(rewards().prizeRanking.bt_prizesort->Tag, "0");
 }

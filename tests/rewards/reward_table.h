@@ -3,21 +3,11 @@
 // the server's notices arrive through the dispatcher, and the main tick runs
 // in 50 ms steps.
 #include "../settlement/settlement_table.h"
-#include "connection/channel_commands.h"
-
+#include "activity_frame.h"
+#include "media/sprite_player.h"
+#include "rewards/reward_clock.h"
 
 #include <functional>
-
-// A command 95 frame of `kind` with its text (kinds 7 and 8 from byte 19).
-inline Frame ActivityFrame(uint16_t kind, const std::string& text, std::array<uint8_t, 3> rgb = {}) {
-    Frame f{};
-    f[3] = CMD_ACTIVITY;
-    f[9] = rgb[0], f[10] = rgb[1], f[11] = rgb[2];
-    f[16] = kind & 255, f[17] = kind >> 8;
-    const size_t from = kind == ACTIVITY_LOTTERY || kind == ACTIVITY_WEALTH ? 19 : 18;
-    for (size_t i = 0; i < text.size() && from + i < f.size(); ++i) f[from + i] = static_cast<uint8_t>(text[i]);
-    return f;
-}
 
 class RewardTable : public SettlementTable {
 protected:
@@ -27,8 +17,7 @@ protected:
     }
 
     Rewards& rewards() { return client().rewards; }
-    RewardControls& controls() { return rewards().controls; }
-    int64_t Now() { return static_cast<int64_t>(tc.clock.ms); }
+    int64_t Now() { return RewardsNow(tc.clock); }
 
     // A frame from the server through the dispatcher.
     void Dispatch(const Frame& frame) {

@@ -1,17 +1,16 @@
 #pragma once
 // A laid-out table with its betting strip and panels, the own player
-// "alice" with coins at a room, and helpers to click, type, move the pointer
-// and read the command-93 frames the client queued.
+// "alice" with coins at a room, and helpers to read the command-93 frames
+// the client queued; the player's mouse and keys are control_input.h's.
 #include "../table/table_client.h"
+#include "control_input.h"
 
 #include "connection/channel_commands.h"
+#include "media/sprite_player.h"
 #include "platform/gbk.h"
 #include "platform/little_endian.h"
 #include "rewards/smoke_request.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
-#include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -19,13 +18,6 @@
 #include <vector>
 
 class ShopTable : public ::testing::Test {
-public:
-    // A left click, its handler run as the event loop runs it.
-    static void Click(Control& control) {
-        QTest::mouseClick(control.Widget(), Qt::LeftButton, {}, QPoint(2, 2));
-        QCoreApplication::processEvents();
-    }
-
 protected:
     ShopTable() {
         client().connection.TimerBong.SetEnabled(false);
@@ -38,7 +30,6 @@ protected:
 
     Client& client() { return tc.client(); }
     Rewards& rewards() { return t.client->rewards; }
-    RewardControls& c() { return t.client->rewards.controls; }
     BetStrip& strip() { return t.client->rewards.betStrip; }
     BuyPanel& buy() { return t.client->rewards.buyPanel; }
 
@@ -59,16 +50,6 @@ protected:
         client().shop.g_item_count = 1;
     }
 
-    static void MoveOver(Control& control, QPointF at = {2, 2}) {
-        QMouseEvent event(QEvent::MouseMove, at, control.Widget()->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                          Qt::NoModifier);
-        QCoreApplication::sendEvent(control.Widget(), &event);
-    }
-    // A key typed into the panel once it took the focus, as a click gives it.
-    static void PressKey(Control& control, Qt::Key key) {
-        control.Widget()->setFocus();
-        QTest::keyClick(control.Widget(), key);
-    }
     static std::string Text(const TextBox& box) { return box.Text(); }
     static std::string Caption(const Label& label) { return gbk::ToUtf8(label.Caption()); }
 

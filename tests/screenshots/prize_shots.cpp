@@ -1,6 +1,7 @@
 #include "prize_shots.h"
 
 #include "../table/table_client.h"
+#include "control_input.h"
 
 bool MembershipPanelShot(const QString& path, const std::function<bool(QWidget*, const QString&)>& save) {
     TableClient tc;
@@ -8,7 +9,7 @@ bool MembershipPanelShot(const QString& path, const std::function<bool(QWidget*,
     client.connection.TimerBong.SetEnabled(false);
     client.table.custom[0].name = "alice";
     client.dispatch.Detail[1].vip = 3;
-    client.rewards.memberPanel.img_vip_Click(1);
+    Click(*client.table.img_vip[1]);
     return save(client.mainForm.Pic1.Widget(), path);
 }
 
@@ -16,6 +17,6 @@ bool PrizeCatalogueShot(const QString& path, const std::function<bool(QWidget*, 
     TableClient tc;
     Client& client = tc.client();
     client.connection.TimerBong.SetEnabled(false);
-    client.rewards.exchangeWindow.ImgJadeExch_MouseUp();
+    Click(*client.table.ImgJadeExch);
     return save(client.rewards.exchangeWindow.exchangeFrm->Widget(), path);
 }

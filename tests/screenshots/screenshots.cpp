@@ -10,6 +10,7 @@
 // (prize_shots.cpp). Built with the tests, never run by them:
 //   mjscreenshots <folder>
 // Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
+#include "../rewards/activity_frame.h"
 #include "../table/table_client.h"
 #include "betting_strip.h"
 #include "chat_table.h"
@@ -149,7 +150,8 @@ bool HandRewardsShots(const QString& folder) {
     StartHand(tc);
     Rewards& rewards = tc.client().rewards;
     rewards.jackpot.ReceiveJackpot(1286400);
-    rewards.ReceiveHandRewards(5000, "12");
+    const Frame hand_rewards = HandRewardsFrame(5000, "12");
+    tc.client().dispatch.DispatchServerCommand(ParseHeader(hand_rewards), FrameReader(hand_rewards));
     bool ok = Save(tc.client().mainForm.Pic1.Widget(), folder + "/hand_rewards_jade.png");
     rewards.jadeTasks.HideJadeReward();
     rewards.lottery.ShowLotteryFinal();
