@@ -46,11 +46,6 @@ public:
     // their kind changes or their time comes.
     void UpdateMatchButtonLines(const std::string& now, uint64_t now_tick);
 
-    // --- the handlers (match_button_events.cpp) -------------------------------
-    void ImgShowMatch_MouseDown();
-    void ImgShowSort_MouseDown();
-    void ImgOpenMatchBtn_MouseUp();
-    void ImgOpenMatchBtn_MouseMove();
     // Normal pictures back on the buttons as the pointer moves over the bare
     // table.
     void RestoreTablePictures();
@@ -59,18 +54,23 @@ public:
     std::unique_ptr<Image> ImgOpenMatchBtn;
     std::unique_ptr<inode_pic> ImgShowSort;
 
-    // Set while the match button's or the ranking button's handler runs.
-    bool g_match_button_busy = false;
-    bool g_ranking_button_busy = false;
-
 private:
     Matches& matches();
     void PlaceMatchButtons();
-    void ConnectHandlers();
     void RotateMatchButtonLine(bool forced, uint64_t now_tick);
     const ButtonPictures& TogglePictures() const;
 
+    // --- the handlers (match_button_events.cpp) -------------------------------
+    void ConnectHandlers();
+    void ImgShowMatch_MouseDown();
+    void ImgShowSort_MouseDown();
+    void ImgOpenMatchBtn_MouseUp();
+    void ImgOpenMatchBtn_MouseMove();
+
     Client& client;
+    // Set while the match button's or the ranking button's handler runs.
+    bool g_match_button_busy = false;
+    bool g_ranking_button_busy = false;
     // The toggle's hooks, dropped before it.
     ControlHooks events;
 };
