@@ -139,7 +139,6 @@ bool MatchListPanel::LinkSchedule() {
         const MatchRecord& match = m.book.RunAt(i);
         if (m.book.LinkRun(i) <= 0) return false;
         const MatchTypeRecord& type = m.book.MatchTypeAt(match.TypeIdx);
-        m.g_banner_type_name = type.TypeName;
         m.buttons.ShowTypeName(type.TypeName);
         ShowTypeName(type.TypeName);
         m.book.SetEndPrizeRows(i, TypePrizes(match.TypeIdx).size());
