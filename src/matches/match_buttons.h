@@ -65,6 +65,7 @@ private:
     const ButtonPictures& TogglePictures() const;
 
     // --- the handlers (match_button_events.cpp) -------------------------------
+    // Hooked by LayOut: the handlers run only once the controls are made.
     void ConnectHandlers();
     void ImgShowMatch_MouseDown();
     void ImgShowSort_MouseDown();

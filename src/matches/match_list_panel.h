@@ -123,6 +123,7 @@ private:
     void ClearMatchDetail();
 
     // --- the handlers (match_list_events.cpp) ---------------------------------
+    // Hooked by LayOut: the handlers run only once the controls are made.
     void ConnectHandlers();
     void ImgDownpage_Click();
     void ImgUppage_Click();

@@ -100,6 +100,7 @@ private:
     void FillRankingPanel(const MatchRecord& match);
 
     // --- the handlers (ranking_panel_events.cpp) ------------------------------
+    // Hooked by LayOut: the handlers run only once the controls are made.
     void ConnectHandlers();
     void ImgRefresh_Click();
     void ImgUppage_Click() { StepRankingPage(false); }
