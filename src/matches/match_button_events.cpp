@@ -24,19 +24,18 @@ void MatchButtons::ConnectHandlers() {
 }
 
 void MatchButtons::ImgShowMatch_MouseDown() {
-    if (!LaidOut() || g_match_button_busy) return;
+    if (g_match_button_busy) return;
     const BusyMark mark(g_match_button_busy);
     matches().listPanel.OpenOrClose(*ImgShowMatch);
 }
 
 void MatchButtons::ImgShowSort_MouseDown() {
-    if (!LaidOut() || g_ranking_button_busy) return;
+    if (g_ranking_button_busy) return;
     const BusyMark mark(g_ranking_button_busy);
     matches().rankingPanel.OpenOrClose(*ImgShowSort);
 }
 
 void MatchButtons::ImgOpenMatchBtn_MouseUp() {
-    if (!LaidOut()) return;
     Image& toggle = *ImgOpenMatchBtn;
     inode_pic& button = *ImgShowMatch;
     const double left_edge = MATCH_BUTTON_LEFT * client.session.g_scale_x;
@@ -54,7 +53,7 @@ void MatchButtons::ImgOpenMatchBtn_MouseUp() {
 }
 
 void MatchButtons::ImgOpenMatchBtn_MouseMove() {
-    if (LaidOut()) ShowHover(client.media, *ImgOpenMatchBtn, TogglePictures());
+    ShowHover(client.media, *ImgOpenMatchBtn, TogglePictures());
 }
 
 // Over the bare table: the toggle and the two picture buttons.

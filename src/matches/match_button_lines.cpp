@@ -56,8 +56,8 @@ const MatchRecord* FirstSignedUp(const Matches& m, bool running) {
 void MatchButtons::UpdateMatchButtonLines(const std::string& now, uint64_t now_tick) {
     if (!LaidOut() || !ImgShowMatch->Enabled()) return;
     Matches& m = matches();
-    std::vector<std::string>& lines = m.g_banner_lines;
-    const std::string title = GAME_NAME + m.g_banner_type_name;
+    std::vector<std::string>& lines = g_banner_lines;
+    const std::string title = GAME_NAME + g_banner_type_name;
     bool forced = false;
     const auto use = [&](size_t kind) {
         if (lines.size() == kind) return;
@@ -83,14 +83,18 @@ void MatchButtons::UpdateMatchButtonLines(const std::string& now, uint64_t now_t
 }
 
 void MatchButtons::RotateMatchButtonLine(bool forced, uint64_t now_tick) {
-    Matches& m = matches();
-    if (!LaidOut() || (!forced && now_tick - m.g_banner_tick < BANNER_ROTATION_MS)) return;
-    m.g_banner_tick = now_tick;
-    const std::vector<std::string>& lines = m.g_banner_lines;
+    if (!LaidOut() || (!forced && now_tick - g_banner_tick < BANNER_ROTATION_MS)) return;
+    g_banner_tick = now_tick;
+    const std::vector<std::string>& lines = g_banner_lines;
     if (lines.size() < IDLE_LINES) return;
     const int count = static_cast<int>(lines.size());
     const int line = std::clamp(TagNumber(*ImgShowMatch), 0, count - 1);
     ImgShowMatch->SetICaption(lines[line]);
     ImgShowMatch->refresh();
     ImgShowMatch->Tag = std::to_string((line + 1) % count);
+}
+
+void MatchButtons::ForgetButtonLines() {
+    g_banner_lines.assign(1, {});
+    g_banner_tick = 0;
 }

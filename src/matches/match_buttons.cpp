@@ -104,6 +104,7 @@ void MatchButtons::PointRankingAt(const MatchRecord& match) {
 }
 
 void MatchButtons::ShowTypeName(const std::string& name) {
+    g_banner_type_name = name;
     if (!LaidOut()) return;
     ImgShowMatch->SetICaption(GAME_NAME + name);
     ImgShowMatch->refresh();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class Client;
 class DesignedControls;
@@ -38,19 +39,17 @@ public:
     bool RankingButtonShown() const;
     // The ranking panel pointed at the match, its button brought out.
     void PointRankingAt(const MatchRecord& match);
-    // The match type the match button names.
+    // The match type the match button names, kept for its lines.
     void ShowTypeName(const std::string& name);
 
     // --- the lines (match_button_lines.cpp) -----------------------------------
     // The match button's lines, `now` the clock's start text, turned when
     // their kind changes or their time comes.
     void UpdateMatchButtonLines(const std::string& now, uint64_t now_tick);
+    // The lines emptied and their rotation stopped: the next update starts
+    // them over with their first line.
+    void ForgetButtonLines();
 
-    // --- the handlers (match_button_events.cpp) -------------------------------
-    void ImgShowMatch_MouseDown();
-    void ImgShowSort_MouseDown();
-    void ImgOpenMatchBtn_MouseUp();
-    void ImgOpenMatchBtn_MouseMove();
     // Normal pictures back on the buttons as the pointer moves over the bare
     // table.
     void RestoreTablePictures();
@@ -59,18 +58,30 @@ public:
     std::unique_ptr<Image> ImgOpenMatchBtn;
     std::unique_ptr<inode_pic> ImgShowSort;
 
-    // Set while the match button's or the ranking button's handler runs.
-    bool g_match_button_busy = false;
-    bool g_ranking_button_busy = false;
-
 private:
     Matches& matches();
     void PlaceMatchButtons();
-    void ConnectHandlers();
     void RotateMatchButtonLine(bool forced, uint64_t now_tick);
     const ButtonPictures& TogglePictures() const;
 
+    // --- the handlers (match_button_events.cpp) -------------------------------
+    // Hooked by LayOut: the handlers run only once the controls are made.
+    void ConnectHandlers();
+    void ImgShowMatch_MouseDown();
+    void ImgShowSort_MouseDown();
+    void ImgOpenMatchBtn_MouseUp();
+    void ImgOpenMatchBtn_MouseMove();
+
     Client& client;
+    // Set while the match button's or the ranking button's handler runs.
+    bool g_match_button_busy = false;
+    bool g_ranking_button_busy = false;
+    // The match button's lines, the one shown next in its Tag; the tick of
+    // the last turn; the match type they name (the last linked by a
+    // schedule).
+    std::vector<std::string> g_banner_lines{1};
+    uint64_t g_banner_tick = 0;
+    std::string g_banner_type_name;
     // The toggle's hooks, dropped before it.
     ControlHooks events;
 };

@@ -20,7 +20,7 @@ Matches::~Matches() = default;
 
 void Matches::initMatchData() {
     g_auto_signup_secs = 0;
-    g_banner_lines.assign(1, {});
+    buttons.ForgetButtonLines();
 
     book.ClearTables();
     client.shop.ForgetItems();
@@ -29,7 +29,6 @@ void Matches::initMatchData() {
     list_fetch.Reset();
 
     g_rank_refresh_tick = 0;
-    g_banner_tick = 0;
     match_clock.Reset();
 }
 

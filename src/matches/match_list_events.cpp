@@ -77,21 +77,18 @@ const MatchRecord* MatchListPanel::ShownRow(int row) const {
 }
 
 void MatchListPanel::ImgDownpage_Click() {
-    if (!LaidOut()) return;
     const int16_t page = matches().book.ListPage();
     if (page >= matches().book.ListPages()) return;
     ShowListPage(static_cast<int16_t>(page + 1));
 }
 
 void MatchListPanel::ImgUppage_Click() {
-    if (!LaidOut()) return;
     const int16_t page = matches().book.ListPage();
     if (page <= 1) return;
     ShowListPage(static_cast<int16_t>(page - 1));
 }
 
 void MatchListPanel::MatchRow_Click(int k) {
-    if (!LaidOut() || k < 0 || k >= LIST_ROWS) return;
     const int row = matches().book.SlotRow(k);
     const MatchRecord* match = ShownRow(row);
     if (!match || match->TypeIdx < 1 || match->TypeIdx > matches().book.MatchTypeCount()) return;
@@ -101,7 +98,6 @@ void MatchListPanel::MatchRow_Click(int k) {
 // The sign-up is marked on the match as the automatic sign-up marks its own,
 // so that the automatic one does not send it again.
 void MatchListPanel::ImgSign_Click() {
-    if (!LaidOut()) return;
     const MatchRecord* match = ShownRow(matches().book.DetailRow());
     if (!match) return;
     ImgSign->SetEnabled(false);
@@ -120,11 +116,10 @@ void MatchListPanel::Pic_matchDetail_KeyDown(int16_t key) {
 }
 
 void MatchListPanel::Pic_matchDetail_MouseDown(int16_t button, float X, float Y) {
-    if (LaidOut()) drag_.Start(ImgShowSign->Tag, button, X, Y);
+    drag_.Start(ImgShowSign->Tag, button, X, Y);
 }
 
 void MatchListPanel::Pic_matchDetail_MouseMove(int16_t button, float X, float Y) {
-    if (!LaidOut()) return;
     ImgMatchListName->MouseOut();
     RestoreListPanelPictures();
     if (drag_.Follow(*Pic_matchDetail, ImgShowSign->Tag, button, X, Y) == PanelDrag::Step::Moved)
@@ -132,7 +127,7 @@ void MatchListPanel::Pic_matchDetail_MouseMove(int16_t button, float X, float Y)
 }
 
 void MatchListPanel::Pic_matchDetail_MouseUp(int16_t button, float X, float Y) {
-    if (LaidOut()) drag_.End(*Pic_matchDetail, ImgShowSign->Tag, button, X, Y);
+    drag_.End(*Pic_matchDetail, ImgShowSign->Tag, button, X, Y);
 }
 
 void MatchListPanel::RestoreListPanelPictures() {

@@ -85,23 +85,6 @@ std::string PrizeOfPlace(const PrizeTable& prizes, int place) {
     return gbk::FromUtf8("无");
 }
 
-// Each scheduled match learns its type, its kind and its prize table; the
-// buttons take the name of the last one.
-bool LinkSchedule(Matches& m) {
-    for (int16_t i = 1; i <= m.book.CurMatchCount(); ++i) {
-        const MatchRecord& match = m.book.RunAt(i);
-        if (m.book.LinkRun(i) <= 0) return false;
-        const MatchTypeRecord& type = m.book.MatchTypeAt(match.TypeIdx);
-        m.g_banner_type_name = type.TypeName;
-        m.buttons.ShowTypeName(type.TypeName);
-        m.listPanel.ShowTypeName(type.TypeName);
-        m.book.SetEndPrizeRows(i, m.listPanel.TypePrizes(match.TypeIdx).size());
-        m.listPanel.SetMatchPrizeTable(match, 0, {});
-    }
-    m.book.splitMatchInfo();
-    return true;
-}
-
 // The result card of a finished run, laid over row slot k.
 void ShowResultCard(Matches& m, int k, int16_t row) {
     MatchListPanel& p = m.listPanel;
@@ -150,11 +133,26 @@ void ShowRunRow(Matches& m, int k, int16_t row) {
 
 }  // namespace
 
+bool MatchListPanel::LinkSchedule() {
+    Matches& m = matches();
+    for (int16_t i = 1; i <= m.book.CurMatchCount(); ++i) {
+        const MatchRecord& match = m.book.RunAt(i);
+        if (m.book.LinkRun(i) <= 0) return false;
+        const MatchTypeRecord& type = m.book.MatchTypeAt(match.TypeIdx);
+        m.buttons.ShowTypeName(type.TypeName);
+        ShowTypeName(type.TypeName);
+        m.book.SetEndPrizeRows(i, TypePrizes(match.TypeIdx).size());
+        SetMatchPrizeTable(match, 0, {});
+    }
+    m.book.splitMatchInfo();
+    return true;
+}
+
 bool MatchListPanel::InitCurMatchShow(int16_t& page) {
     MatchBook& book = matches().book;
     if (book.CurMatchCount() <= 0) return false;
     // A new schedule leaves every match unlinked.
-    if (book.RunAt(1).TypeIdx < 1 && !LinkSchedule(matches())) return false;
+    if (book.RunAt(1).TypeIdx < 1 && !LinkSchedule()) return false;
     const int16_t rows = book.ShownRows();
     if (LaidOut()) {
         SetPaging(client, *this, false);

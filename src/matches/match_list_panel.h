@@ -28,9 +28,6 @@ public:
     void LayOut(DesignedControls& made, const Scale& s);
     // The contents emptied, the paging off, the rows' pictures normal.
     void ResetListPanel();
-    // False until the first verified list laid the panel out.
-    bool LaidOut() const { return Pic_matchDetail != nullptr; }
-    bool IsOpen() const;
     void Hide();
     // The match button's press: an open panel closes; a closed one shows its
     // page, with the detail of the page's first match, and zooms open from
@@ -38,8 +35,6 @@ public:
     void OpenOrClose(const Control& button);
     // The server's clock, once a second.
     void ShowServerTime(const std::string& text);
-    // The type named on the panel's title tab.
-    void ShowTypeName(const std::string& name);
 
     // --- the list page (match_list_page.cpp) --------------------------------
     // Fills page `page` of the match list (five rows), linking the schedule
@@ -60,16 +55,11 @@ public:
     // counts with `jadeBase` (0: the match's JadeBase). False, changing
     // nothing, for an unknown match, another run's start text or no type.
     bool SetMatchPrizeTable(const MatchRecord& match, int32_t jadeBase, const std::string& startText);
-    // A type's prize table, made from its notation the first time a run
-    // needs it; its first row alone, for a preview.
-    const PrizeTable& TypePrizes(int16_t type_index);
+    // A type's prize table's first row, for a preview.
     std::array<std::string, 3> FirstTypePrize(const MatchTypeRecord& type) const;
     // The detail side for display row `row`; emptied for a row that is no
     // linked current run.
     void ShowMatchDetail(int16_t row);
-    // The detail side's values, prize lines, stamp and sign-up button
-    // emptied and hidden; the book keeps the row it showed.
-    void ClearMatchDetail();
     // After a reply for `match_id`: the detail redrawn when the open panel
     // shows that match.
     void RefreshShownDetail(int32_t match_id);
@@ -81,19 +71,6 @@ public:
     // the clock asks the server for its time again when due.
     void CountDownListPage(const std::string& now);
 
-    // --- the handlers (match_list_events.cpp) ---------------------------------
-    void ImgDownpage_Click();
-    void ImgUppage_Click();
-    // A click on any control of list row slot k.
-    void MatchRow_Click(int k);
-    void ImgSign_Click();
-    void ImgCloseList_Click();
-    // Esc closes the panel.
-    void Pic_matchDetail_KeyDown(int16_t key);
-    // The panel is dragged by the left button; its moves also put the normal
-    // pictures back on its buttons.
-    void Pic_matchDetail_MouseDown(int16_t button, float X, float Y);
-    void Pic_matchDetail_MouseUp(int16_t button, float X, float Y);
     // The pointer over the bare table: the close button's normal picture,
     // and the paging's while the panel is open.
     void RestoreTablePictures();
@@ -130,16 +107,46 @@ public:
 private:
     Matches& matches();
     const Matches& matches() const;
+    // False until the first verified list laid the panel out.
+    bool LaidOut() const { return Pic_matchDetail != nullptr; }
+    bool IsOpen() const;
+    // The type named on the panel's title tab.
+    void ShowTypeName(const std::string& name);
+    // Each scheduled match learns its type, its kind and its prize table; the
+    // buttons take the name of the last one. False for a match of no type.
+    bool LinkSchedule();
+    // A type's prize table, made from its notation the first time a run
+    // needs it.
+    const PrizeTable& TypePrizes(int16_t type_index);
+    // The detail side's values, prize lines, stamp and sign-up button
+    // emptied and hidden; the book keeps the row it showed.
+    void ClearMatchDetail();
+
+    // --- the handlers (match_list_events.cpp) ---------------------------------
+    // Hooked by LayOut: the handlers run only once the controls are made.
     void ConnectHandlers();
-    void CountDownListRow(int16_t shown_row, int k, const std::string& now);
+    void ImgDownpage_Click();
+    void ImgUppage_Click();
+    // A click on any control of list row slot k.
+    void MatchRow_Click(int k);
+    void ImgSign_Click();
+    void ImgCloseList_Click();
+    // Esc closes the panel.
+    void Pic_matchDetail_KeyDown(int16_t key);
+    // The panel is dragged by the left button; its moves also put the normal
+    // pictures back on its buttons.
+    void Pic_matchDetail_MouseDown(int16_t button, float X, float Y);
     void Pic_matchDetail_MouseMove(int16_t button, float X, float Y);
+    void Pic_matchDetail_MouseUp(int16_t button, float X, float Y);
+    void RestoreListPanelPictures();
+
+    void CountDownListRow(int16_t shown_row, int k, const std::string& now);
     void PlaceDetailLines(const Scale& s);
     void ResetDetailSide();
     // The page, with the detail of its first match.
     void ShowListPage(int16_t page);
     // The display row `row`; none past the list.
     const MatchRecord* ShownRow(int row) const;
-    void RestoreListPanelPictures();
 
     Client& client;
     PanelDrag drag_;

@@ -81,11 +81,7 @@ public:
     MatchBanner banner;
     // The match room's info box on the table.
     MatchInfoBox infoBox;
-    uint64_t g_banner_tick = 0;
     uint64_t g_rank_refresh_tick = 0;
-    std::vector<std::string> g_banner_lines{1};
-    // The match type the match button names (the last linked by a schedule).
-    std::string g_banner_type_name;
     int32_t g_auto_signup_secs = 0;
 
     // How a ranking is drawn; colours are 0xBBGGRR.

@@ -62,16 +62,6 @@ public:
     // The open panel after a ranking page whose first place is `first`.
     void ShowRankingReply(const MatchRecord& match, int first);
 
-    // --- the handlers (ranking_panel_events.cpp) ------------------------------
-    void ImgRefresh_Click();
-    void ImgUppage_Click() { StepRankingPage(false); }
-    void ImgDownpage_Click() { StepRankingPage(true); }
-    void ImgCloseList_Click();
-    void Pic_sortDetail_KeyDown(int16_t key);
-    // The panel is dragged by the left button; its moves also put the normal
-    // pictures back on its buttons.
-    void Pic_sortDetail_MouseDown(int16_t button, float X, float Y);
-    void Pic_sortDetail_MouseMove(int16_t button, float X, float Y);
     // The pointer over the bare table: the close button's normal picture,
     // and the paging's and refresh's while the panel is open.
     void RestoreTablePictures();
@@ -90,7 +80,6 @@ public:
 
 private:
     Matches& matches();
-    void ConnectHandlers();
     // The drawing made again from the panel's background picture (taken from
     // the panel the first time) and shown on it.
     void ResetSortDrawing();
@@ -101,7 +90,6 @@ private:
     // The points between the leader and the local player, "0" when the
     // player leads or no places are held.
     static std::string LeaderGapText(const MatchRecord& match);
-    void Pic_sortDetail_MouseUp(int16_t button, float X, float Y);
     // Next or previous ranking page, from the places held.
     void StepRankingPage(bool next);
     // The match whose ranking the panel shows; none for no such match.
@@ -110,6 +98,20 @@ private:
     void RequestRanking(const MatchRecord& match);
     // The panel's lines for `match`, before it zooms open.
     void FillRankingPanel(const MatchRecord& match);
+
+    // --- the handlers (ranking_panel_events.cpp) ------------------------------
+    // Hooked by LayOut: the handlers run only once the controls are made.
+    void ConnectHandlers();
+    void ImgRefresh_Click();
+    void ImgUppage_Click() { StepRankingPage(false); }
+    void ImgDownpage_Click() { StepRankingPage(true); }
+    void ImgCloseList_Click();
+    void Pic_sortDetail_KeyDown(int16_t key);
+    // The panel is dragged by the left button; its moves also put the normal
+    // pictures back on its buttons.
+    void Pic_sortDetail_MouseDown(int16_t button, float X, float Y);
+    void Pic_sortDetail_MouseMove(int16_t button, float X, float Y);
+    void Pic_sortDetail_MouseUp(int16_t button, float X, float Y);
     void RestoreRankingPanelPictures();
 
     Client& client;

@@ -129,13 +129,12 @@ void RankingPanel::Pic_sortDetail_KeyDown(int16_t key) {
 }
 
 void RankingPanel::Pic_sortDetail_MouseDown(int16_t button, float X, float Y) {
-    if (LaidOut()) drag_.Start(Pic_sortDetail->Tag, button, X, Y);
+    drag_.Start(Pic_sortDetail->Tag, button, X, Y);
 }
 
 // The panel restores its pictures after the drag step, and not while the
 // pointer stays within the threshold of a held drag.
 void RankingPanel::Pic_sortDetail_MouseMove(int16_t button, float X, float Y) {
-    if (!LaidOut()) return;
     const PanelDrag::Step step = drag_.Follow(*Pic_sortDetail, Pic_sortDetail->Tag, button, X, Y);
     if (step == PanelDrag::Step::Held) return;
     if (step == PanelDrag::Step::Moved) {
@@ -146,7 +145,7 @@ void RankingPanel::Pic_sortDetail_MouseMove(int16_t button, float X, float Y) {
 }
 
 void RankingPanel::Pic_sortDetail_MouseUp(int16_t button, float X, float Y) {
-    if (LaidOut()) drag_.End(*Pic_sortDetail, Pic_sortDetail->Tag, button, X, Y);
+    drag_.End(*Pic_sortDetail, Pic_sortDetail->Tag, button, X, Y);
 }
 
 void RankingPanel::RestoreRankingPanelPictures() {

@@ -41,6 +41,17 @@ protected:
         return sent;
     }
     std::string Utf8(const std::string& gbk) { return gbk::ToUtf8(gbk); }
+    // The match button's line shown, and the next `count` lines as each
+    // turn comes.
+    std::string Caption() { return Utf8(p().buttons.ImgShowMatch->iCaption()); }
+    std::vector<std::string> Rotation(int count) {
+        std::vector<std::string> lines;
+        for (int i = 0; i < count; ++i) {
+            Seconds(15);
+            lines.push_back(Caption());
+        }
+        return lines;
+    }
 
     TestClient t;
 };
@@ -120,27 +131,41 @@ TEST_F(MatchCountdowns, OpenPageCountsItsRowsDown) {
     EXPECT_EQ(m().book.ShownRunAt(1).LeftTime, 3);
 }
 
-// Idle lines at once when the kind changes, the next line 14.5 s later.
+// Idle lines at once when the kind changes, the next line 14.5 s later and
+// round again after the third; a run signed up for starts the rotation over
+// with its four lines.
 TEST_F(MatchCountdowns, MatchButtonRotatesItsLines) {
-    m().g_banner_type_name = gbk::FromUtf8("快乐赛");
+    m().buttons.ShowTypeName(gbk::FromUtf8("快乐赛"));
     m().book.SetMatchTypes({{}, {.TypePrize = {{"", gbk::FromUtf8("5000金币+1包香烟"), ""}}}});
     p().buttons.ImgShowMatch->SetEnabled(true);
     Seconds(0);
-    ASSERT_EQ(m().g_banner_lines.size(), 3u);
-    EXPECT_EQ(Utf8(p().buttons.ImgShowMatch->iCaption()), "Tolvane快乐赛");
-    EXPECT_EQ(Utf8(m().g_banner_lines[1]), "5000金币+...");
+    EXPECT_EQ(Caption(), "Tolvane快乐赛");
     Seconds(14);
-    EXPECT_EQ(Utf8(p().buttons.ImgShowMatch->iCaption()), "Tolvane快乐赛");
+    EXPECT_EQ(Caption(), "Tolvane快乐赛");
     Seconds(1);
-    EXPECT_EQ(Utf8(p().buttons.ImgShowMatch->iCaption()), "5000金币+...");
+    EXPECT_EQ(Caption(), "5000金币+...");
+    EXPECT_EQ(Rotation(2), (std::vector<std::string>{"点击报名", "Tolvane快乐赛"}));
     EditRun(m().book, 1, [&](MatchRecord& r) {
         r.SignFlg = 1;
         r.SignNum = 5;
     });
     Seconds(1);
-    ASSERT_EQ(m().g_banner_lines.size(), 4u);
-    EXPECT_EQ(Utf8(p().buttons.ImgShowMatch->iCaption()), "Tolvane快乐赛") << "a new kind starts over";
-    EXPECT_EQ(Utf8(m().g_banner_lines[2]), "剩1分开始");
+    EXPECT_EQ(Caption(), "Tolvane快乐赛") << "a new kind starts over";
+    EXPECT_EQ(Rotation(4), (std::vector<std::string>{"5人已报名", "剩1分开始", "点击查看详细", "Tolvane快乐赛"}));
+}
+
+// The reset of the match tables empties the lines: the next second starts
+// them over with the first, as for a new kind.
+TEST_F(MatchCountdowns, ResetStartsTheLinesOver) {
+    m().buttons.ShowTypeName(gbk::FromUtf8("快乐赛"));
+    p().buttons.ImgShowMatch->SetEnabled(true);
+    Seconds(15);
+    ASSERT_EQ(Caption(), "奖励丰富");
+    m().initMatchData();
+    m().list_fetch.list_state.ShowPage();
+    m().match_clock.SetServerTime(36000);
+    Seconds(0);
+    EXPECT_EQ(Caption(), "Tolvane快乐赛");
 }
 
 TEST(MatchTimes, HoursMinutesSeconds) {

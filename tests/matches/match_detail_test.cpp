@@ -104,9 +104,8 @@ TEST_F(MatchDetail, PrizeTableOfNoRunChangesNothing) {
 TEST_F(MatchDetail, WithoutPanelsTheDetailDoesNothing) {
     JadeMatch("0.5");
     m().book.splitMatchInfo();
-    ASSERT_FALSE(m().listPanel.LaidOut());
+    ASSERT_FALSE(m().listPanel.Pic_matchDetail);
     m().listPanel.ShowMatchDetail(1);
-    m().listPanel.ClearMatchDetail();
     m().listPanel.CountDownListPage("09:00:00");
     EXPECT_EQ(m().book.SlotRow(0), 0);
 }

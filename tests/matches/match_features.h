@@ -4,6 +4,7 @@
 // fetch asks for it before every list is read.
 #include "matches/matches.h"
 
+#include <QPoint>
 #include <optional>
 
 struct MatchFeatures {
@@ -11,6 +12,10 @@ struct MatchFeatures {
     MatchListPanel& list;
     RankingPanel& ranking;
 };
+
+// A point of both panels where no control lies: a click there gives the
+// panel the focus, as a player's does.
+constexpr QPoint BARE_PANEL{345, 200};
 
 inline MatchFeatures FeaturesOf(Matches& m) { return {m.buttons, m.listPanel, m.rankingPanel}; }
 

@@ -1,6 +1,7 @@
 // The match list file read into the match tables: every field, the fee and
 // prize notations, and files the reader cannot take.
 #include "list_file_texts.h"
+#include "match_book_rows.h"
 #include "matches/match_list_file.h"
 #include "matches/match_notation.h"
 #include "platform/gbk.h"
@@ -114,12 +115,22 @@ TEST_F(MatchListFile, ReadsEveryField) {
     EXPECT_EQ(quick.TypePz, "1;g:1000;1:2|2;3:5");
     using Rows = std::vector<std::vector<std::string>>;
     EXPECT_EQ(Utf8(x.listPanel.FirstTypePrize(quick)), (std::vector<std::string>{"第1名", "1000金币+翡翠奖励×2", "2"}));
-    EXPECT_EQ(Utf8(x.listPanel.TypePrizes(1)), (Rows{{"第1名", "1000金币+翡翠奖励×2", "2"}, {"第2名", "5根香烟", ""}}));
     const MatchTypeRecord& weekly = x.book.MatchTypeAt(2);
     EXPECT_EQ(weekly.TypeKind, 2);
     EXPECT_EQ(weekly.TypeFee, "");
     EXPECT_EQ(weekly.MaxUser, 129);
-    EXPECT_EQ(Utf8(x.listPanel.TypePrizes(2)), (Rows{{"第1-3名", "1座奖杯", ""}}));
+    // A schedule with a run of each type makes the types' prize tables from
+    // their notation.
+    for (const int32_t id : {101, 102}) {
+        MatchRecord run;
+        run.CId = id;
+        run.StratTime = "20:00:00";
+        AddRun(x.book, run);
+    }
+    int16_t page = 1;
+    ASSERT_TRUE(x.listPanel.InitCurMatchShow(page));
+    EXPECT_EQ(Utf8(quick.TypePrize), (Rows{{"第1名", "1000金币+翡翠奖励×2", "2"}, {"第2名", "5根香烟", ""}}));
+    EXPECT_EQ(Utf8(weekly.TypePrize), (Rows{{"第1-3名", "1座奖杯", ""}}));
 }
 
 TEST_F(MatchListFile, NorthSideReadsThePriceForTheNorth) {

@@ -2,6 +2,7 @@
 // the automatic sign-up window, on the match table, the list panel, the
 // system-message box and the banner.
 #include "connection/channel_commands.h"
+#include "control_input.h"
 #include "match_book_rows.h"
 #include "match_features.h"
 #include "match_frames.h"
@@ -69,9 +70,10 @@ protected:
     MatchFeatures OpenOnPageTwo() {
         t.client->mainForm.Show();
         MatchFeatures p = LayOutMatchFeatures(m());
-        m().buttons.ImgShowMatch_MouseDown();
-        m().listPanel.ImgDownpage_Click();
-        m().listPanel.MatchRow_Click(1);
+        m().buttons.ShowMatchButtons();
+        Press(*p.buttons.ImgShowMatch, {3, 3});
+        Click(*p.list.ImgDownpage);
+        Click(*p.list.ImgMatch[1]);
         EXPECT_EQ(m().book.DetailRow(), 7);
         return p;
     }

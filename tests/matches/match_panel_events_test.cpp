@@ -1,29 +1,26 @@
 // The match list panel as the player works it: opening, paging, row clicks,
 // sign-up, dragging both panels, the toggle and the buttons' hover pictures.
 #include "connection/channel_commands.h"
+#include "control_input.h"
 #include "match_book_rows.h"
 #include "match_features.h"
 #include "game_server.h"
 #include "test_client.h"
 
-#include <QCoreApplication>
-#include <QMouseEvent>
-#include <QTest>
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace {
-
-// A point of both panels where no control lies.
-constexpr QPointF BARE_PANEL{345, 200};
 
 class PanelEvents : public ::testing::Test {
 protected:
     void SetUp() override {
         t.client->mainForm.Show();
-        LayOutMatchFeatures(m);
+        p.emplace(LayOutMatchFeatures(m));
         ASSERT_TRUE(m.buttons.LaidOut());
-        p.emplace(FeaturesOf(m));
+        // Brought out as the channel does once the list is ready.
+        m.buttons.ShowMatchButtons();
     }
 
     // `count` waiting runs, each of its own match type.
@@ -51,17 +48,11 @@ protected:
     int DetailRow() const { return m.book.DetailRow(); }
     int Page() const { return m.book.ListPage(); }
 
+    // The match button pressed: the list panel opens, or closes.
+    void PressMatchButton() { Press(*p->buttons.ImgShowMatch, {3, 3}); }
     void Open() {
-        m.buttons.ImgShowMatch_MouseDown();
+        PressMatchButton();
         ASSERT_TRUE(p->list.Pic_matchDetail->Visible());
-    }
-
-    static void Send(Control& control, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, QPointF at) {
-        QMouseEvent event(type, at, control.Widget()->mapToGlobal(at), button, held, Qt::NoModifier);
-        QCoreApplication::sendEvent(control.Widget(), &event);
-    }
-    static void MoveOver(Control& control, QPointF at = {2, 2}) {
-        Send(control, QEvent::MouseMove, Qt::NoButton, Qt::NoButton, at);
     }
 
     TestClient t;
@@ -82,19 +73,30 @@ TEST_F(PanelEvents, OpensCentredFromTheButtonAndHidesTheRankingPanel) {
     EXPECT_FALSE(p->ranking.Pic_sortDetail->Visible());
     EXPECT_EQ(Page(), 1);
     EXPECT_EQ(DetailRow(), 1);
-    EXPECT_FALSE(m.buttons.g_match_button_busy);
+    // The button is free again: the next press closes the panel.
+    PressMatchButton();
+    EXPECT_FALSE(p->list.Pic_matchDetail->Visible());
 }
 
-// A press while the handler still runs (its zoom lets events in) changes
-// nothing; a later press closes the panel.
+// A press while the handler still runs (its zoom lets events in) starts no
+// second opening: the zoom waits no longer than one alone; a later press
+// closes the panel.
 TEST_F(PanelEvents, PressWhileBusyIsIgnored) {
     List(3);
+    const double before = t.clock.waited;
     Open();
-    m.buttons.g_match_button_busy = true;
-    m.buttons.ImgShowMatch_MouseDown();
-    EXPECT_TRUE(p->list.Pic_matchDetail->Visible());
-    m.buttons.g_match_button_busy = false;
-    m.buttons.ImgShowMatch_MouseDown();
+    const double one_zoom = t.clock.waited - before;
+    PressMatchButton();
+    const double before_second = t.clock.waited;
+    bool pressed = false;
+    t.clock.during_wait = [&] {
+        if (!std::exchange(pressed, true)) PressMatchButton();
+    };
+    Open();
+    t.clock.during_wait = nullptr;
+    ASSERT_TRUE(pressed);
+    EXPECT_DOUBLE_EQ(t.clock.waited - before_second, one_zoom);
+    PressMatchButton();
     EXPECT_FALSE(p->list.Pic_matchDetail->Visible());
 }
 
@@ -110,30 +112,32 @@ TEST_F(PanelEvents, EmptyListStillOpens) {
 TEST_F(PanelEvents, PagingStopsAtTheEndsAndReopeningKeepsThePage) {
     List(12);
     Open();
-    m.listPanel.ImgUppage_Click();
+    Click(*p->list.ImgUppage);
     EXPECT_EQ(Page(), 1);
-    m.listPanel.ImgDownpage_Click();
+    Click(*p->list.ImgDownpage);
     EXPECT_EQ(Page(), 2);
     EXPECT_EQ(DetailRow(), 6);
-    m.listPanel.ImgDownpage_Click();
-    m.listPanel.ImgDownpage_Click();
+    Click(*p->list.ImgDownpage);
+    Click(*p->list.ImgDownpage);
     EXPECT_EQ(Page(), 3);
     EXPECT_EQ(DetailRow(), 11);
-    m.listPanel.ImgCloseList_Click();
+    Click(*p->list.ImgCloseList);
     EXPECT_FALSE(p->list.Pic_matchDetail->Visible());
     Open();
     EXPECT_EQ(Page(), 3);
-    m.listPanel.ImgUppage_Click();
+    Click(*p->list.ImgUppage);
     EXPECT_EQ(Page(), 2);
     EXPECT_EQ(DetailRow(), 6);
 
-    m.listPanel.Pic_matchDetail_KeyDown(27);
+    // A click on the panel gives it the keys.
+    Click(*p->list.Pic_matchDetail, BARE_PANEL);
+    Type(*p->list.Pic_matchDetail, Qt::Key_Escape);
     EXPECT_FALSE(p->list.Pic_matchDetail->Visible());
     std::vector<MatchRecord> seven = ScheduleRows(m.book);
     seven.resize(8);
     m.book.SetSchedule(std::move(seven));
     m.book.splitMatchInfo();
-    m.listPanel.ImgDownpage_Click();  // closed: the page stays
+    Click(*p->list.ImgDownpage);  // closed: the page stays
     Open();
     EXPECT_EQ(Page(), 2);
     EXPECT_EQ(DetailRow(), 6);
@@ -150,26 +154,24 @@ TEST_F(PanelEvents, TheFiveControlsOfARowGiveTheSameDetail) {
                           static_cast<Control*>(p->list.LblMathNum[2].get())}) {
         m.listPanel.ShowMatchDetail(1);
         ASSERT_EQ(DetailRow(), 1);
-        QTest::mouseClick(part->Widget(), Qt::LeftButton, {}, QPoint(1, 1));
-        QCoreApplication::processEvents();
+        Click(*part, QPoint(1, 1));
         EXPECT_EQ(DetailRow(), 3) << part->Name();
     }
-    m.listPanel.MatchRow_Click(4);
+    Click(*p->list.LblMathName[4], QPoint(1, 1));
     EXPECT_EQ(DetailRow(), 3);
     // A row whose match has no type shows nothing new.
     EditRun(m.book, 2, [](MatchRecord& r) { r.TypeIdx = 0; });
     m.book.splitMatchInfo();
-    m.listPanel.MatchRow_Click(1);
+    Click(*p->list.ImgMatch[1], QPoint(1, 1));
     EXPECT_EQ(DetailRow(), 3);
 }
 
 TEST_F(PanelEvents, SignUpSendsCommand72AndWaits) {
     List(3);
     Open();
-    m.listPanel.MatchRow_Click(1);
+    Click(*p->list.ImgMatch[1]);
     ASSERT_TRUE(p->list.ImgSign->Visible());
-    QTest::mouseClick(p->list.ImgSign->Widget(), Qt::LeftButton, {}, QPoint(2, 2));
-    QCoreApplication::processEvents();
+    Click(*p->list.ImgSign, QPoint(2, 2));
     FrameLink& link = t.connection().link;
     ASSERT_TRUE(link.HasFrameToSend());
     EXPECT_EQ(link.TakeFrameToSend(), MakeFrame(CMD_MATCH_SIGNUP, {{16, 102}}));
@@ -177,10 +179,9 @@ TEST_F(PanelEvents, SignUpSendsCommand72AndWaits) {
     EXPECT_EQ(p->list.ImgSign->Picture(), 544);
     EXPECT_EQ(p->list.ImgSign->Tag, "2");
     // Waiting: further clicks, hovers and the panel's restore leave it so.
-    QTest::mouseClick(p->list.ImgSign->Widget(), Qt::LeftButton, {}, QPoint(2, 2));
-    MoveOver(*p->list.ImgSign);
-    MoveOver(*p->list.Pic_matchDetail, BARE_PANEL);
-    QCoreApplication::processEvents();
+    Click(*p->list.ImgSign, QPoint(2, 2));
+    Move(*p->list.ImgSign, {2, 2});
+    Move(*p->list.Pic_matchDetail, BARE_PANEL);
     EXPECT_FALSE(link.HasFrameToSend());
     EXPECT_EQ(p->list.ImgSign->Picture(), 544);
     // The detail shown again brings the button back.
@@ -191,11 +192,15 @@ TEST_F(PanelEvents, SignUpSendsCommand72AndWaits) {
     EXPECT_EQ(m.book.RunAt(1).ActTick, 0u);
 }
 
+// The button stays while the book's detail row leaves the list under it.
 TEST_F(PanelEvents, SignUpWithoutAShownMatchSendsNothing) {
     List(3);
+    Open();
+    Click(*p->list.ImgMatch[1]);
+    ASSERT_TRUE(p->list.ImgSign->Visible() && p->list.ImgSign->Enabled());
     for (const int16_t row : {0, 4, -1}) {
         m.book.ShowDetailRow(row);
-        m.listPanel.ImgSign_Click();
+        Click(*p->list.ImgSign, QPoint(2, 2));
         EXPECT_FALSE(t.connection().link.HasFrameToSend()) << row;
     }
 }
@@ -207,22 +212,22 @@ TEST_F(PanelEvents, DragThresholdAndRelease) {
     Open();
     PictureBox& panel = *p->list.Pic_matchDetail;
     const double left = panel.Left(), top = panel.Top();
-    Send(panel, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {300, 200});
+    Press(panel, {300, 200});
     EXPECT_EQ(p->list.ImgShowSign->Tag, "1");
-    Send(panel, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {304, 196});
+    Move(panel, {304, 196}, Qt::LeftButton);
     EXPECT_EQ(panel.Left(), left);
     EXPECT_EQ(panel.Top(), top);
-    Send(panel, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton, {300, 205});
+    Move(panel, {300, 205}, Qt::LeftButton);
     EXPECT_EQ(panel.Left(), left);
     EXPECT_EQ(panel.Top(), top + 5);
-    Send(panel, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {303, 198});
+    Release(panel, {303, 198});
     EXPECT_EQ(p->list.ImgShowSign->Tag, "");
     EXPECT_EQ(panel.Left(), left + 3);
     EXPECT_EQ(panel.Top(), top + 3);
     // Off the table, the next opening centres it again.
-    m.listPanel.Pic_matchDetail_MouseDown(1, 0, 0);
-    m.listPanel.Pic_matchDetail_MouseUp(1, -2000, 0);
-    m.listPanel.ImgCloseList_Click();
+    Press(panel, {0, 0});
+    Release(panel, {-2000, 0});
+    Click(*p->list.ImgCloseList);
     Open();
     EXPECT_EQ(panel.Left(), left);
 }
@@ -231,21 +236,21 @@ TEST_F(PanelEvents, OnlyTheLeftButtonAloneDrags) {
     for (PictureBox* panel : {p->list.Pic_matchDetail.get(), p->ranking.Pic_sortDetail.get()}) {
         panel->Move(100, 100, 620, 400);
         panel->SetVisible(true);
-        Send(*panel, QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, {300, 200});
-        Send(*panel, QEvent::MouseMove, Qt::NoButton, Qt::RightButton, {350, 250});
-        Send(*panel, QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, {350, 250});
+        Press(*panel, {300, 200}, Qt::RightButton);
+        Move(*panel, {350, 250}, Qt::RightButton);
+        Release(*panel, {350, 250}, Qt::RightButton);
         EXPECT_EQ(panel->Left(), 100) << panel->Name();
         // Left and right held together: no move either, until the left release.
-        Send(*panel, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton, {300, 200});
-        Send(*panel, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton | Qt::RightButton, {350, 250});
+        Press(*panel, {300, 200});
+        Move(*panel, {350, 250}, Qt::LeftButton | Qt::RightButton);
         EXPECT_EQ(panel->Left(), 100) << panel->Name();
-        Send(*panel, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton, {310, 200});
+        Release(*panel, {310, 200});
         EXPECT_EQ(panel->Left(), 110) << panel->Name();
     }
     // The ranking panel's drag flag is its own Tag.
-    m.rankingPanel.Pic_sortDetail_MouseDown(1, 10, 10);
+    Press(*p->ranking.Pic_sortDetail, {10, 10});
     EXPECT_EQ(p->ranking.Pic_sortDetail->Tag, "1");
-    m.rankingPanel.Pic_sortDetail_MouseMove(1, 40, 10);
+    Move(*p->ranking.Pic_sortDetail, {40, 10}, Qt::LeftButton);
     EXPECT_EQ(p->ranking.Pic_sortDetail->Left(), 140);
 }
 
@@ -254,26 +259,23 @@ TEST_F(PanelEvents, OnlyTheLeftButtonAloneDrags) {
 TEST_F(PanelEvents, ToggleSlidesTheMatchButton) {
     List(1);
     Open();
-    // Brought out as the channel does once the list is ready.
-    p->buttons.ImgShowMatch->SetVisible(true);
     p->buttons.ImgShowMatch->SetLeft(40);
-    p->buttons.ImgOpenMatchBtn->SetVisible(true);
-    p->buttons.ImgOpenMatchBtn->SetEnabled(true);
     p->buttons.ImgOpenMatchBtn->Tag = "1";
-    m.buttons.ImgOpenMatchBtn_MouseUp();
+    Image& toggle = *p->buttons.ImgOpenMatchBtn;
+    Click(toggle);
     EXPECT_FALSE(p->buttons.ImgShowMatch->Visible());
     EXPECT_EQ(p->buttons.ImgOpenMatchBtn->Left(), 3);
     EXPECT_EQ(p->buttons.ImgOpenMatchBtn->Picture(), 562);
     EXPECT_EQ(p->buttons.ImgOpenMatchBtn->Tag, "0");
     EXPECT_TRUE(p->list.Pic_matchDetail->Visible());
-    m.buttons.ImgOpenMatchBtn_MouseMove();
+    Move(toggle, {2, 2});
     EXPECT_EQ(p->buttons.ImgOpenMatchBtn->Picture(), 563);
-    m.buttons.ImgOpenMatchBtn_MouseUp();
+    Click(toggle);
     EXPECT_TRUE(p->buttons.ImgShowMatch->Visible());
     EXPECT_EQ(p->buttons.ImgShowMatch->Left(), 3);
     EXPECT_EQ(p->buttons.ImgOpenMatchBtn->Left(), 97);
     EXPECT_EQ(p->buttons.ImgOpenMatchBtn->Picture(), 564);
-    m.buttons.ImgOpenMatchBtn_MouseMove();
+    Move(toggle, {2, 2});
     EXPECT_EQ(p->buttons.ImgOpenMatchBtn->Picture(), 565);
 }
 
@@ -303,20 +305,20 @@ TEST_F(PanelEvents, HoverPicturesComeAndGo) {
         {p->ranking.ImgUppage.get(), p->ranking.Pic_sortDetail.get(), 529, 530},
     };
     for (const Case& c : cases) {
-        MoveOver(*c.button);
+        Move(*c.button, {2, 2});
         EXPECT_EQ(c.button->Picture(), c.hover) << c.button->Name();
         EXPECT_EQ(c.button->Tag, "1");
-        MoveOver(*c.panel, BARE_PANEL);
+        Move(*c.panel, BARE_PANEL);
         EXPECT_EQ(c.button->Picture(), c.normal) << c.button->Name();
         EXPECT_EQ(c.button->Tag, "0");
-        MoveOver(*c.button);
+        Move(*c.button, {2, 2});
         t.client->panels.hover.Pic1_MouseMove(0, 0);
         if (c.button != p->list.ImgMatch[0].get()) EXPECT_EQ(c.button->Picture(), c.normal) << c.button->Name();
     }
     // A disabled button keeps its picture.
     p->ranking.ImgDownpage->SetEnabled(false);
     p->ranking.ImgDownpage->SetVisible(true);
-    MoveOver(*p->ranking.ImgDownpage);
+    Move(*p->ranking.ImgDownpage, {2, 2});
     EXPECT_NE(p->ranking.ImgDownpage->Tag, "1");
 }
 
@@ -348,20 +350,12 @@ TEST_F(PanelEvents, EscapeLoginAndIdleHideThePanels) {
     hidden_by("the return to idle", [&] { m.ResetToIdle(); });
 }
 
-// Before the first list there are no controls: every handler does nothing.
-TEST(PanelEventsBeforeTheList, HandlersDoNothing) {
+// Before the first list there are no controls to work: what the client asks
+// of the panels and buttons does nothing.
+TEST(PanelEventsBeforeTheList, CallsDoNothing) {
     TestClient t;
     Matches& m = t.client->matches;
-    ASSERT_FALSE(m.listPanel.LaidOut());
-    m.buttons.ImgShowMatch_MouseDown();
-    m.buttons.ImgOpenMatchBtn_MouseUp();
-    m.listPanel.ImgDownpage_Click();
-    m.listPanel.ImgUppage_Click();
-    m.listPanel.MatchRow_Click(0);
-    m.listPanel.ImgSign_Click();
-    m.listPanel.ImgCloseList_Click();
-    m.listPanel.Pic_matchDetail_MouseDown(1, 0, 0);
-    m.rankingPanel.Pic_sortDetail_MouseMove(1, 9, 9);
+    ASSERT_FALSE(m.buttons.LaidOut() || m.listPanel.Pic_matchDetail || m.rankingPanel.LaidOut());
     m.RestoreTablePictures();
     m.HideMatchPanels();
     m.HideDetailPanels();

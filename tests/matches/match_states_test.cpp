@@ -1,6 +1,7 @@
 // Command 75: a run starting, ending or cancelled, on the match record, the
 // ranking button and panel, and the system-message line.
 #include "connection/channel_commands.h"
+#include "control_input.h"
 #include "match_frames.h"
 #include "match_list_fixture.h"
 
@@ -183,7 +184,7 @@ TEST_F(MatchStates, CancelDuringTheRankingPanelsZoomClosesIt) {
     tc.clock.during_wait = [&] {
         if (++waits == 40) Receive(3);
     };
-    m().buttons.ImgShowSort_MouseDown();
+    Press(*p->buttons.ImgShowSort, {3, 3});
     tc.clock.during_wait = nullptr;
     ASSERT_GE(waits, 40);
     EXPECT_FALSE(p->buttons.ImgShowSort->Visible());

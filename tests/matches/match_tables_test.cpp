@@ -25,7 +25,6 @@ TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
     x.book.SetSchedule({{}, {.CId = 5, .StratTime = "10:00:00"}});
     x.book.splitMatchInfo();
     shop().g_owned_items.resize(4);
-    x.g_banner_lines = {"a", "b"};
     x.list_fetch.g_match_list_url = "http://127.0.0.1/m.xml";
     x.list_fetch.MatchFileName = "m.xml";
     x.list_fetch.Md5_Server = "abc";
@@ -36,16 +35,14 @@ TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
     t.clock.ms = 77;
     x.match_clock.SetServerTime(1000);
     x.match_clock.ServerTimeRequested();
-    for (uint64_t* tick : {&x.g_banner_tick, &x.g_rank_refresh_tick}) *tick = 77;
+    x.g_rank_refresh_tick = 77;
     x.g_match_flags[0] = -1;
 
     x.initMatchData();
 
     EXPECT_EQ(x.book.MatchTypeCount() + shop().g_item_count + x.book.CurMatchCount() + x.book.ShownRows(), 0);
-    for (size_t rows : {shop().g_item_table.size(), shop().g_owned_items.size(), x.g_banner_lines.size()})
-        EXPECT_EQ(rows, 1u);
+    for (size_t rows : {shop().g_item_table.size(), shop().g_owned_items.size()}) EXPECT_EQ(rows, 1u);
     EXPECT_EQ(x.book.RunAt(0).CId, 0);
-    EXPECT_EQ(x.g_banner_lines[0], "");
     EXPECT_EQ(x.list_fetch.g_match_list_url + x.list_fetch.MatchFileName + x.list_fetch.Md5_Server, "");
     EXPECT_EQ(x.list_fetch.list_state.Stage(), MatchListStage::Off);
     EXPECT_FALSE(x.list_fetch.list_state.RegistrationsIn());
@@ -53,8 +50,7 @@ TEST_F(MatchTables, ResetEmptiesEverythingButTheRoomBetCaps) {
     EXPECT_EQ(x.g_auto_signup_secs, 0);
     EXPECT_FALSE(x.match_clock.HasServerTime());
     EXPECT_EQ(x.match_clock.ServerSecs(), 0);
-    EXPECT_EQ(x.match_clock.AnsweredAt() + x.match_clock.RequestedAt() + x.match_clock.SteppedAt() + x.g_banner_tick +
-                  x.g_rank_refresh_tick,
+    EXPECT_EQ(x.match_clock.AnsweredAt() + x.match_clock.RequestedAt() + x.match_clock.SteppedAt() + x.g_rank_refresh_tick,
               0u);
     // Kept: the bet caps of the last list and the leaving flag.
     EXPECT_EQ(shop().g_room_chip_count, 1);

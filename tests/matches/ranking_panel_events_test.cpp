@@ -4,26 +4,25 @@
 #include "match_book_rows.h"
 #include "match_features.h"
 #include "connection/channel_commands.h"
+#include "control_input.h"
 #include "game_server.h"
 #include "platform/gbk.h"
 #include "test_client.h"
 
-#include <QCoreApplication>
-#include <QTest>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
 constexpr int32_t MATCH_ID = 258;
-
 class RankingPanel : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(s.LogIn());
         s.t.client->mainForm.Show();
-        LayOutMatchFeatures(m);
+        p.emplace(LayOutMatchFeatures(m));
         ASSERT_TRUE(m.buttons.LaidOut());
-        p.emplace(FeaturesOf(m));
+        m.buttons.ShowRankingButton(MATCH_ID);
         MatchTypeRecord type;
         type.TypeId = MATCH_ID;
         type.TypeRule = gbk::FromUtf8("打满八局");
@@ -48,11 +47,8 @@ protected:
     }
     size_t RankingRequests() { return RankingFrames().size(); }
     std::string Pages() const { return p->ranking.LblshowPage->Caption(); }
-    // A left click on the control, its handler run from the event loop.
-    static void Click(Control& control) {
-        QTest::mouseClick(control.Widget(), Qt::LeftButton, {}, QPoint(3, 3));
-        QCoreApplication::processEvents();
-    }
+    // The ranking button pressed: the ranking panel opens, or closes.
+    void PressRankingButton() { Press(*p->buttons.ImgShowSort, {3, 3}); }
     bool RefreshWaiting() const { return p->ranking.ImgRefresh->Tag == "2" && !p->ranking.ImgRefresh->Enabled(); }
 
     ConnectedClient s;
@@ -65,10 +61,9 @@ protected:
 // refresh waiting; the list panel gives way and the first page is shown.
 TEST_F(RankingPanel, OpeningAsksOnceWithinTheCoolDown) {
     p->list.Pic_matchDetail->SetVisible(true);
-    m.buttons.ImgShowSort_MouseDown();
+    PressRankingButton();
     EXPECT_TRUE(p->ranking.Pic_sortDetail->Visible());
     EXPECT_FALSE(p->list.Pic_matchDetail->Visible());
-    EXPECT_FALSE(m.buttons.g_ranking_button_busy);
     EXPECT_EQ(m.g_rank_refresh_tick, 90000u);
     EXPECT_TRUE(p->ranking.ImgRefresh->Visible());
     EXPECT_TRUE(RefreshWaiting());
@@ -79,28 +74,41 @@ TEST_F(RankingPanel, OpeningAsksOnceWithinTheCoolDown) {
     EXPECT_EQ(Pages(), "1/3");
     EXPECT_TRUE(p->ranking.ImgDownpage->Visible() && p->ranking.ImgDownpage->Enabled());
 
-    m.buttons.ImgShowSort_MouseDown();
+    PressRankingButton();
     EXPECT_FALSE(p->ranking.Pic_sortDetail->Visible());
     s.t.clock.ms += 15000;
-    m.buttons.ImgShowSort_MouseDown();
+    PressRankingButton();
     EXPECT_TRUE(RefreshWaiting());
     const std::vector<Frame> sent = RankingFrames();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0], MakeFrame(CMD_MATCH_RANKING, {{16, 2}, {17, 1}}));
 }
 
-// A press while the handler runs, or with no ranked match, opens nothing.
+// A press with no ranked match opens nothing; one while the handler runs
+// (its zoom lets events in) starts no second opening: the zoom waits no
+// longer than one alone.
 TEST_F(RankingPanel, BusyOrUnknownMatchOpensNothing) {
-    m.buttons.g_ranking_button_busy = true;
-    m.buttons.ImgShowSort_MouseDown();
-    EXPECT_FALSE(p->ranking.Pic_sortDetail->Visible());
-    m.buttons.g_ranking_button_busy = false;
     for (const int32_t match_id : {0, 999}) {
         m.book.PointRankingAt(match_id);
-        m.buttons.ImgShowSort_MouseDown();
+        PressRankingButton();
         EXPECT_FALSE(p->ranking.Pic_sortDetail->Visible()) << match_id;
     }
     EXPECT_EQ(RankingRequests(), 0u);
+    m.book.PointRankingAt(MATCH_ID);
+    const double before = s.t.clock.waited;
+    PressRankingButton();
+    const double one_zoom = s.t.clock.waited - before;
+    PressRankingButton();
+    const double before_second = s.t.clock.waited;
+    bool pressed = false;
+    s.t.clock.during_wait = [&] {
+        if (!std::exchange(pressed, true)) PressRankingButton();
+    };
+    PressRankingButton();
+    s.t.clock.during_wait = nullptr;
+    ASSERT_TRUE(pressed);
+    EXPECT_TRUE(p->ranking.Pic_sortDetail->Visible());
+    EXPECT_DOUBLE_EQ(s.t.clock.waited - before_second, one_zoom);
 }
 
 // A waiting match: no request, the cool-down ended, the refresh hidden, the
@@ -108,12 +116,14 @@ TEST_F(RankingPanel, BusyOrUnknownMatchOpensNothing) {
 TEST_F(RankingPanel, WaitingMatchAsksNothing) {
     EditRun(m.book, 1, [&](MatchRecord& r) { r.CMstate = 0; });
     m.g_rank_refresh_tick = 5;
-    m.buttons.ImgShowSort_MouseDown();
+    PressRankingButton();
     EXPECT_EQ(m.g_rank_refresh_tick, 0u);
     EXPECT_FALSE(p->ranking.ImgRefresh->Visible());
     EXPECT_EQ(p->ranking.LblSortTime->Caption(), "19:00:00");
-    m.rankingPanel.ImgRefresh_Click();
-    m.rankingPanel.Pic_sortDetail_KeyDown(27);
+    Click(*p->ranking.ImgRefresh);
+    // A click on the panel gives it the keys.
+    Click(*p->ranking.Pic_sortDetail, BARE_PANEL);
+    Type(*p->ranking.Pic_sortDetail, Qt::Key_Escape);
     EXPECT_FALSE(p->ranking.Pic_sortDetail->Visible());
     EXPECT_EQ(RankingRequests(), 0u);
 }
@@ -121,7 +131,7 @@ TEST_F(RankingPanel, WaitingMatchAsksNothing) {
 // The disabled refresh takes no click during the cool-down; once the match
 // clock has ended it and put the button back, a click asks again.
 TEST_F(RankingPanel, RefreshWaitsOutTheCoolDown) {
-    m.buttons.ImgShowSort_MouseDown();
+    PressRankingButton();
     Click(*p->ranking.ImgRefresh);
     m.g_rank_refresh_tick = 0;
     p->ranking.ImgRefresh->Tag = "0";
@@ -137,24 +147,24 @@ TEST_F(RankingPanel, RefreshWaitsOutTheCoolDown) {
 // 25 places: 1/3, 2/3, 3/3, no further; back to 2/3. While a requested
 // ranking is on its way (no page) next shows page 1 and previous nothing.
 TEST_F(RankingPanel, PagingStepsThroughThePlacesHeld) {
-    m.buttons.ImgShowSort_MouseDown();
-    m.rankingPanel.ImgDownpage_Click();
+    PressRankingButton();
+    Click(*p->ranking.ImgDownpage);
     EXPECT_EQ(Pages(), "2/3");
     Click(*p->ranking.ImgDownpage);
     EXPECT_EQ(Pages(), "3/3");
-    m.rankingPanel.ImgDownpage_Click();
+    Click(*p->ranking.ImgDownpage);
     EXPECT_EQ(m.book.RankingPage(), 3);
-    m.rankingPanel.ImgUppage_Click();
+    Click(*p->ranking.ImgUppage);
     EXPECT_EQ(Pages(), "2/3");
     m.book.ForgetRankingPage();
-    m.rankingPanel.ImgUppage_Click();
+    Click(*p->ranking.ImgUppage);
     EXPECT_EQ(m.book.RankingPage(), 0);
-    m.rankingPanel.ImgDownpage_Click();
+    Click(*p->ranking.ImgDownpage);
     EXPECT_EQ(Pages(), "1/3");
 
     EditRun(m.book, 1, [&](MatchRecord& r) { r.SortList.resize(11); });
-    m.buttons.ImgShowSort_MouseDown();
-    m.buttons.ImgShowSort_MouseDown();
+    PressRankingButton();
+    PressRankingButton();
     EXPECT_FALSE(p->ranking.ImgDownpage->Visible());
     EXPECT_FALSE(p->ranking.LblshowPage->Visible());
 }

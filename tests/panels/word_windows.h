@@ -1,12 +1,12 @@
 #pragma once
 // Helpers of the tests of the word buttons' windows.
 #include "app/client.h"
+#include "control_input.h"
 #include "platform/gbk.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointF>
-#include <QTest>
 #include <fstream>
 #include <initializer_list>
 #include <string>
@@ -16,12 +16,6 @@
 inline void WriteIni(const std::string& path, std::initializer_list<std::string> lines) {
     std::ofstream file(path, std::ios::binary);
     for (const std::string& line : lines) file << gbk::FromUtf8(line) << "\r\n";
-}
-
-// A left click on a control, with its handler run.
-inline void Click(Control& control, QPoint at = QPoint(5, 5)) {
-    QTest::mouseClick(control.Widget(), Qt::LeftButton, {}, at);
-    QCoreApplication::processEvents();
 }
 
 // The pointer comes over a control.

@@ -1,5 +1,6 @@
 #include "match_list.h"
 
+#include "control_input.h"
 #include "mid_hand.h"
 #include "../matches/match_book_rows.h"
 #include "../matches/match_features.h"
@@ -88,7 +89,7 @@ bool RankingPanelShot(const QString& path, const std::function<bool(QWidget*, co
     EditMatchType(m.book, 2, [&](MatchTypeRecord& r) { r.TypeRule = G("打满八局，按积分排名，积分相同时先达到者列前。"); });
     m.buttons.ShowRankingButton(run.CId);
     m.rankingPanel.ShowRankingFigures(run, run.MyScore);
-    m.buttons.ImgShowSort_MouseDown();
+    Press(*m.buttons.ImgShowSort, {3, 3});
     return save(tc.client().mainForm.Pic1.Widget(), path);
 }
 
