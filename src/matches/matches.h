@@ -31,8 +31,6 @@ public:
     void initMatchData();
     // The match clock's steps, run by every main tick (clock_steps.cpp).
     void refreshLeftTime();
-    // The table laid out for G_MatchType: ordinary (1 or less) or match room.
-    void ShowMainFormByMatchType();
     // The login's reply and the return to idle: both match panels hidden, the
     // match, ranking and toggle buttons hidden and disabled
     // (match_panels_layout.cpp).
@@ -97,6 +95,8 @@ public:
     int16_t g_match_flags[2] = {0, 0};
 
 private:
+    // The table laid out for G_MatchType: ordinary (1 or less) or match room.
+    void ShowMainFormByMatchType();
     // --- the panels (match_panels_layout.cpp) -------------------------------
     // Lays the match controls out (built at the first call) and empties their
     // contents and states; run each time a verified list is about to be read.

@@ -1,5 +1,6 @@
 // The table window laid out as an ordinary table or a match room.
 #include "../table/table_client.h"
+#include "match_book_rows.h"
 #include "rewards/reward_controls.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,16 @@ RoomLayout Layout(TableClient& tc) {
             t.lbl_matchtime->Visible()};
 }
 
+// The table joins a match whose type in the list is of `kind`, as the
+// command line's match id makes it.
+void JoinMatchOfKind(Matches& m, int16_t kind) {
+    MatchTypeRecord type;
+    type.TypeId = m.G_MatchID = 900 + kind;
+    type.TypeKind = kind;
+    AddMatchType(m.book, std::move(type));
+    m.ApplyLaunchMatchType();
+}
+
 // The start-up keeps the ordinary table; a match room type lays out its own
 // background, the info box at its unscaled place, and the match labels; a
 // type of 1 or less goes back to the ordinary layout.
@@ -42,8 +53,7 @@ TEST(MatchRoom, LayoutFollowsTheTableKind) {
 
         tc.table().lbl_matchtime->SetCaption("x");
         tc.table().lbl_matchtime->SetVisible(true);
-        m.G_MatchType = 2;
-        m.ShowMainFormByMatchType();
+        JoinMatchOfKind(m, 2);
         const auto room = Layout(tc);
         EXPECT_FALSE(room.strip || room.coins);
         EXPECT_TRUE(room.info_box && room.match_labels);
@@ -55,8 +65,7 @@ TEST(MatchRoom, LayoutFollowsTheTableKind) {
         for (const auto& label : m.infoBox.lbl_matchinfo) EXPECT_EQ(label->Widget()->parentWidget(), box.Widget());
 
         for (int16_t kind : {1, 0, -3}) {
-            m.G_MatchType = kind;
-            m.ShowMainFormByMatchType();
+            JoinMatchOfKind(m, kind);
             ordinary = Layout(tc);
             EXPECT_TRUE(ordinary.strip && ordinary.coins) << kind;
             EXPECT_FALSE(ordinary.info_box || ordinary.match_labels || ordinary.notice) << kind;
