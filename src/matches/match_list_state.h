@@ -1,9 +1,10 @@
 #pragma once
 // How far the match list got: named by the server, on its way, read, shown;
 // and whether the player's registrations (command 74) came for it. Plain
-// state owned by `Matches` as `list_state`; the download, the list read, the
-// registrations' reply and the channel's switches move it through the
-// routines below, and the channel's handlers ask it whether a list is there.
+// state owned by the list's fetch (`MatchListFetch`) as `list_state`; the
+// download, the list read, the registrations' reply and the channel's
+// switches move it through the routines below, and the channel's handlers
+// ask it whether a list is there.
 #include <cstdint>
 
 enum class MatchListStage {

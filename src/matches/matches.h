@@ -27,7 +27,7 @@ public:
     ~Matches();
     // Every match table, flag and clock back to empty, the ranking's drawing
     // values set; the room bet caps, the leaving flag and the network side
-    // and room base stay (match_tables.cpp).
+    // and room base stay (match_channel.cpp).
     void initMatchData();
     // The match clock's steps, run by every main tick (clock_steps.cpp).
     void refreshLeftTime();

@@ -1,5 +1,8 @@
 #pragma once
-// Rewards and shop.
+// Rewards: the betting strip and the buy panel, the jackpot, the prize
+// ranking, the membership panel, the prize exchange, and the hand-end
+// sequence with its jade reward and lottery draw. The shop's state is the
+// shop's (src/shop).
 #include "rewards/bet_strip.h"
 #include "rewards/buy_panel.h"
 #include "rewards/exchange_window.h"
