@@ -3,7 +3,7 @@
 login) and a stand-in game hall, plays the claims hand against it and prints
 what passes between them.
 
-    python3 tests/e2e/demo.py build/app/mjtable [--key KEY] [--pace S] [--turn-timeout S]
+    python3 tests/e2e/demo.py build/app/mjtable [--key KEY] [--pace S] [--turn-timeout S] [--hands N]
     python3 tests/e2e/demo.py build/app/mjtable --watch [--pace S]
 
 Once the client is logged in the server seats three scripted players beside
@@ -15,7 +15,8 @@ waits for the client's discard, claim or pass up to the turn timeout, then
 plays on for the player (a pass, or the drawn tile). The hand ends drawn:
 the board shows, the start countdown runs (or the start button cuts it
 short), and on the client's ready frame the next hand is dealt, for
---hands hands. Runs until the client ends or Ctrl-C.
+--hands hands. Runs until the client leaves the table (退出, then 确定) or
+ends, which the demo says in one line before it ends, or until Ctrl-C.
 
 With --props the client runs from a copy of its program folder in a
 temporary folder, with the scripted props plug-in (build/tests/props/props.so)
@@ -153,22 +154,30 @@ def run(args, scratch):
     script.on_wait = lambda step: say(what_you_can_do(step, timeout))
     seen = plugin_seen = 0
     try:
-        while client.poll() is None:
+        while True:
             time.sleep(0.2)
             seen = show_events(log_path, seen)
             plugin_seen = show_events(props_log, plugin_seen, "props plug-in call: ")
             match_list_server.report()
+            ending = how_the_client_went(client, server)
+            if ending:
+                break
             if not script.started and hall.first(POSTED, GAME_CONNECTED):
-                match_list_server.name_list(server)
+                try:
+                    match_list_server.name_list(server)
+                except ConnectionError:
+                    continue  # the client left as it logged in: the next round says so
                 say("logged in: the watched hand is sent" if args.watch else
-                    "logged in: the hand begins (each of your prompts waits %.0f s for you)" % timeout)
+                    "logged in: the first hand begins (each of your prompts waits %.0f s for you)" % timeout)
                 script.start()
         show_events(log_path, seen)
         show_events(props_log, plugin_seen, "props plug-in call: ")
-        say("client ended with status %d" % client.returncode)
+        say(ending)
     except KeyboardInterrupt:
         say("stopping")
     finally:
+        # The links that close as everything stops are no news.
+        hall.log = server.log = lambda line: None
         stop(client)
         hall.stop()
         server.stop()
@@ -347,6 +356,25 @@ def what_you_can_do(step, timeout):
                 "In %.0f s the server takes a pass." % (step.tag, "; or ".join(offered), timeout))
     return ("YOUR TURN (prompt %d): click a tile of your hand (it rises under the pointer) to discard it. "
             "In %.0f s the server discards the %s for you." % (step.tag, timeout, tile_name(step.tile)))
+
+
+# A client that ends closes its link first: the seconds the demo gives it to
+# end after its link closed, before it counts as gone back to the hall.
+ENDING_SECONDS = 2
+
+
+def how_the_client_went(client, server):
+    """The demo's last line once the client has ended or left the table (on
+    退出, 确定 it closes its link and waits, minimised, for the hall's next
+    order), else None."""
+    if client.poll() is None:
+        if not server.closes("closed by client"):
+            return None
+        try:
+            client.wait(ENDING_SECONDS)
+        except subprocess.TimeoutExpired:
+            return "the client left the table and went back to the hall: the demo ends"
+    return "the client ended with status %d: the demo ends" % client.returncode
 
 
 def stop(client):
