@@ -1,6 +1,8 @@
 """The demo as a new user meets it, run on the real client with a short pace:
 when the client leaves the table or ends, the demo says so in one line and
-ends, with no traceback."""
+ends, with no traceback; a watch ends with a player leaving, after the
+client's message. On a display the client shows its message boxes;
+offscreen the demo prints them from the event log."""
 import json
 import os
 import re
@@ -15,6 +17,7 @@ from window_manager import WindowManagerCase
 
 DEMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo.py")
 TITLE = "mjtable"
+WATCH_OVER = "有用户退出，旁观结束！"
 LEFT = "the client left the table and went back to the hall: the demo ends"
 
 
@@ -99,6 +102,11 @@ class DemoTestCase(ClientTestCase):
 
 
 class OffscreenDemoTest(DemoTestCase):
+    def test_a_watch_ends_with_a_player_leaving_after_the_logged_message(self):
+        self.start_demo("--watch")
+        self.assert_ends_saying(r"the client ended with status 0: the demo ends$", timeout=60)
+        self.assertTrue(self.demo.said(r"client event: box  \s*%s$" % WATCH_OVER), self.output())
+
     def test_a_client_killed_while_the_hand_plays_ends_the_demo_in_one_line(self):
         self.start_demo()
         self.wait_said(r"logged in:", 30)
@@ -141,6 +149,14 @@ class DemoOnDisplayTest(WindowManagerCase, DemoTestCase):
         self.display.click_screen(prompt["x"] + x, prompt["y"] + y)
         self.assert_ends_saying(re.escape(LEFT) + "$")
         self.assertTrue(poll(lambda: not os.path.exists("/proc/%d" % pid), 10), "the demo ends the idle client")
+
+    def test_a_watch_shows_its_message_box_and_ends_once_it_is_answered(self):
+        pid, table = self.start_on_display("--watch")
+        box = self.wait(lambda: next((w for w in self.display.windows(pid) if w != table), None), 30,
+                        "the message box\n%s" % self.output())
+        self.assertIsNone(self.demo.ended(1), "the box waits for the player")
+        self.display.press(box, "Return")
+        self.assert_ends_saying(r"the client ended with status 0: the demo ends$")
 
 
 if __name__ == "__main__":
