@@ -4,7 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Configured once: the build step configures again by itself when a
+# CMakeLists.txt changes.
+if [[ ! -f build/build.ninja ]]; then
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
 targets=(mjtable)
 # --props plays with the scripted props plug-in, built beside the tests.
 for arg in "$@"; do

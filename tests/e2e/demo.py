@@ -3,7 +3,7 @@
 login) and a stand-in game hall, plays the claims hand against it and prints
 what passes between them.
 
-    python3 tests/e2e/demo.py build/app/mjtable [--key KEY] [--pace S] [--turn-timeout S]
+    python3 tests/e2e/demo.py build/app/mjtable [--key KEY] [--pace S] [--turn-timeout S] [--hands N]
     python3 tests/e2e/demo.py build/app/mjtable --watch [--pace S]
 
 Once the client is logged in the server seats three scripted players beside
@@ -12,10 +12,17 @@ and plays the turns to the last discard: the other seats pung and kong, and
 the local player is offered a chow (with two choices) and a kong. At each
 of the local player's prompts the demo says what can be done; the server
 waits for the client's discard, claim or pass up to the turn timeout, then
-plays on for the player (a pass, or the drawn tile). The hand ends drawn:
-the board shows, the start countdown runs (or the start button cuts it
-short), and on the client's ready frame the next hand is dealt, for
---hands hands. Runs until the client ends or Ctrl-C.
+plays on for the player (a pass, or the drawn tile). The table plays
+--hands hands (five by default): each but the last is won by the next
+seat, the jade reward and the lottery prize play before the board, the
+start countdown runs (or the start button cuts it short), and on the
+client's ready frame the next hand is dealt; the last ends drawn. Runs
+until the client leaves the table (退出, then 确定) or ends, which the demo
+says in one line before it ends, or until Ctrl-C.
+
+On a display the client shows its message boxes; offscreen (DISPLAY unset)
+it runs with its event log on, which logs each box and answers its
+default, and the demo prints the log.
 
 With --props the client runs from a copy of its program folder in a
 temporary folder, with the scripted props plug-in (build/tests/props/props.so)
@@ -44,6 +51,8 @@ a running hand at the server's table. The server sends the snapshot (its
 header, the four players and the four seats' tiles), from which the client
 rebuilds the table around the watched player, then plays on: a draw, a
 discard, a pung, a discard and a kong with its replacement from the tail.
+Then a player leaves the table: the client says that the watch is over
+("有用户退出，旁观结束！") and ends once the box is answered.
 """
 import argparse
 import json
@@ -65,7 +74,7 @@ from hand_scripts import (LocalClaim, WatchPlan, claims_plan, claims_script, han
                           settlement,
                           watch_snapshot_script)
 from harness import HALL_TITLE, hall_line  # noqa: E402
-from frame_layouts import prop_bag  # noqa: E402
+from frame_layouts import player_left, prop_bag  # noqa: E402
 from match_list_file import match_list, md5_text  # noqa: E402
 from page_server import PageServer  # noqa: E402
 from scripted_matches import ScriptedMatches  # noqa: E402
@@ -114,13 +123,17 @@ def main():
 
 
 def run(args, scratch):
-    log_path = os.path.join(scratch, "events.log")
-    env = dict(os.environ, XDG_RUNTIME_DIR=runtime_folder(scratch), MJTABLE_LOG=log_path)
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime_folder(scratch))
+    log_path = None
     if os.environ.get("DISPLAY"):
         env.setdefault("QT_QPA_PLATFORM", "xcb")
     else:
         env["QT_QPA_PLATFORM"] = "offscreen"
-        say("no DISPLAY: the client runs offscreen, no window will appear")
+        # Nobody could answer a message box offscreen: with the event log on,
+        # the client logs each box and answers its default, and the demo
+        # prints the log. On a display the boxes are shown.
+        log_path = env["MJTABLE_LOG"] = os.path.join(scratch, "events.log")
+        say("no DISPLAY: the client runs offscreen, no window will appear; its messages are printed")
 
     # The chow and kong choices count down from the login reply's seconds.
     client_path = os.path.abspath(args.client)
@@ -138,7 +151,8 @@ def run(args, scratch):
         player = "watcher"
         # The watch line: the fifteen fields, then the watched player's id.
         line = hall_line(user=player, key=args.key, port=server.port, room="新手房") + str(plan.uids[plan.watched])
-        steps = watch_snapshot_script(plan, ECHO)
+        # The watch ends as a watch does: a player leaves the table.
+        steps = watch_snapshot_script(plan, ECHO) + [player_left(plan.names[plan.dealer], echo=ECHO)]
     else:
         plan = claims_plan(countdown=COUNTDOWN)
         player = plan.names[plan.local]
@@ -153,22 +167,30 @@ def run(args, scratch):
     script.on_wait = lambda step: say(what_you_can_do(step, timeout))
     seen = plugin_seen = 0
     try:
-        while client.poll() is None:
+        while True:
             time.sleep(0.2)
             seen = show_events(log_path, seen)
             plugin_seen = show_events(props_log, plugin_seen, "props plug-in call: ")
             match_list_server.report()
+            ending = how_the_client_went(client, server)
+            if ending:
+                break
             if not script.started and hall.first(POSTED, GAME_CONNECTED):
-                match_list_server.name_list(server)
+                try:
+                    match_list_server.name_list(server)
+                except ConnectionError:
+                    continue  # the client left as it logged in: the next round says so
                 say("logged in: the watched hand is sent" if args.watch else
-                    "logged in: the hand begins (each of your prompts waits %.0f s for you)" % timeout)
+                    "logged in: the first hand begins (each of your prompts waits %.0f s for you)" % timeout)
                 script.start()
         show_events(log_path, seen)
         show_events(props_log, plugin_seen, "props plug-in call: ")
-        say("client ended with status %d" % client.returncode)
+        say(ending)
     except KeyboardInterrupt:
         say("stopping")
     finally:
+        # The links that close as everything stops are no news.
+        hall.log = server.log = lambda line: None
         stop(client)
         hall.stop()
         server.stop()
@@ -347,6 +369,25 @@ def what_you_can_do(step, timeout):
                 "In %.0f s the server takes a pass." % (step.tag, "; or ".join(offered), timeout))
     return ("YOUR TURN (prompt %d): click a tile of your hand (it rises under the pointer) to discard it. "
             "In %.0f s the server discards the %s for you." % (step.tag, timeout, tile_name(step.tile)))
+
+
+# A client that ends closes its link first: the seconds the demo gives it to
+# end after its link closed, before it counts as gone back to the hall.
+ENDING_SECONDS = 2
+
+
+def how_the_client_went(client, server):
+    """The demo's last line once the client has ended or left the table (on
+    退出, 确定 it closes its link and waits, minimised, for the hall's next
+    order), else None."""
+    if client.poll() is None:
+        if not server.closes("closed by client"):
+            return None
+        try:
+            client.wait(ENDING_SECONDS)
+        except subprocess.TimeoutExpired:
+            return "the client left the table and went back to the hall: the demo ends"
+    return "the client ended with status %d: the demo ends" % client.returncode
 
 
 def stop(client):

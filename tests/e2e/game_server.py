@@ -273,10 +273,19 @@ class HandScript:
         return self._thread is not None or self.position > 0
 
     def start(self):
-        """Plays every step on a thread of its own."""
-        self._thread = threading.Thread(target=self.play, name="hand-script", daemon=True)
+        """Plays every step on a thread of its own, up to the last or until
+        the client's link is gone."""
+        self._thread = threading.Thread(target=self._play_while_linked, name="hand-script", daemon=True)
         self._thread.start()
         return self
+
+    def _play_while_linked(self):
+        try:
+            self.play()
+        except ConnectionError:
+            # The script ends with the link: whoever started it sees the link
+            # closed on the server and says so there.
+            pass
 
     def _send(self, frame):
         self._sent_at = self.server.send(frame)

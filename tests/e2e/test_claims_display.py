@@ -39,6 +39,11 @@ class ClaimDisplayTest(HandTestCase):
         sounds = [line[0] for line in self.client.log_events("sound")][-2:]
         self.assertRegex(sounds[-1], voice_pattern(seat, voice))
 
+    def shown_tiles(self, picture, count):
+        """The tile images shown with that picture once there are `count`."""
+        shown = shown_with(self.client.inspect(), picture)
+        return shown if len(shown) == count else None
+
     def test_another_seat_pungs_a_discard_into_its_meld_row(self):
         opposite = (self.plan.local + 2) % 4
         dump = self.state_after(self.played_step_of(layouts.CMD_ACTION, seat=layouts.seat_bit(opposite)))
@@ -54,8 +59,11 @@ class ClaimDisplayTest(HandTestCase):
         kong = self.played_step_of(layouts.CMD_ACTION, seat=layouts.seat_bit(previous))
         dump = self.state_after(kong)
         self.announced(dump, previous, WORD_EXPOSED_KONG, "03.wav")
-        meld = shown_with(dump, tile_picture(self.pos[previous], self.plan.other_kong_tile))
-        self.assertEqual(len(meld), 4, self.state())
+        # The konged discard, the meld's fourth tile, is still the last
+        # discard: it blinks for up to three steps of 0.4 s when the draw
+        # before it laid a discard. The meld shows whole once they are over.
+        picture = tile_picture(self.pos[previous], self.plan.other_kong_tile)
+        meld = self.wait(lambda: self.shown_tiles(picture, 4), 5, "the kong's four tiles shown")
         # The fourth tile stands over the middle one, higher.
         self.assertTrue(any(a["x"] == b["x"] and a["y"] < b["y"] for a in meld for b in meld), meld)
 

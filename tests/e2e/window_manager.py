@@ -82,6 +82,17 @@ class Display:
         time.sleep(0.2)
         self._run("xdotool", "click", "1")
 
+    def click_screen(self, x, y):
+        """A left click at (x, y) of the screen."""
+        self._run("xdotool", "mousemove", str(x), str(y))
+        time.sleep(0.2)
+        self._run("xdotool", "click", "1")
+
+    def press(self, window, key):
+        """A key pressed in the window, brought to the front first."""
+        self._run("xdotool", "windowactivate", "--sync", window)
+        self._run("xdotool", "key", key)
+
 
 class WindowManagerCase:
     """Mixin for a ClientTestCase: `start_display` gives a display under a
