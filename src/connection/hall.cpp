@@ -27,15 +27,13 @@ void HallChannel::MinimizeHallWindow() {
     SendHallCommand(HallLink::SC_MINIMIZE);
 }
 
-void HallChannel::RestoreHallAndEnd(int code) {
+void HallChannel::EndWithReason(const std::string& reason, int code) {
+    client_.platform.process.ReportError(reason);
     RestoreHallWindow();
     client_.platform.process.End(code);
 }
 
-void HallChannel::EndOnError(const std::exception& error) {
-    client_.platform.process.ReportError(error.what());
-    RestoreHallAndEnd(1);
-}
+void HallChannel::EndOnError(const std::exception& error) { EndWithReason(error.what(), 1); }
 
 void HallChannel::SendHallCommand(uint32_t command) {
     if (HallLink::IsBlankTitle(g_hall_title)) return;

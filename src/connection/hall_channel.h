@@ -18,11 +18,12 @@ public:
     // A blank title does nothing; a title that names no hall ends the process.
     void RestoreHallWindow();
     void MinimizeHallWindow();
-    // Gives the screen back to the hall and ends the process: the way out of
-    // every fatal error once the hall's title may be known.
-    [[noreturn]] void RestoreHallAndEnd(int code);
-    // The way out of a routine's error handler: the error's reason is told
-    // first, then the hall gets its window back and the process ends (1).
+    // The one way out that gives the screen back to the hall: the reason goes
+    // to the event log ("error<TAB>reason") and to standard error first, then
+    // the hall gets its window back and the process ends with `code`.
+    [[noreturn]] void EndWithReason(const std::string& reason, int code);
+    // The way out of a routine's error handler: the error's text is the
+    // reason, and the process ends (1).
     [[noreturn]] void EndOnError(const std::exception& error);
 
     // The hall's orders reach WindowProc from TakeOrders until StopOrders.

@@ -74,7 +74,7 @@ void Connection::ReceiveLoginReply(const FrameReader& frame) {
     }
     hall.PostToHall(WM_GAME_NOT_LOGGED_IN);
     ShowSysLines(result == LOGIN_START_FAILED ? "启动游戏失败，请重新在大厅就座后进入游戏！" : "验证错误，请重新登陆游戏！", "");
-    hall.RestoreHallAndEnd(0);
+    hall.EndWithReason("login refused: result " + std::to_string(result), 0);
 }
 
 void Connection::AcceptLogin(const FrameReader& frame) {

@@ -56,7 +56,7 @@ void Connection::ProxyBytesArrived(const uint8_t* data, size_t size) {
     case ProxyAnswer::Refused:
         return RefuseProxy(answer.text);
     case ProxyAnswer::Overflow:
-        hall.RestoreHallAndEnd(0);
+        hall.EndWithReason("proxy overflow: " + std::to_string(PROXY_BUFFER_SIZE) + " bytes in answer to one request", 0);
     }
 }
 

@@ -54,7 +54,7 @@ void Connection::ReceiveReconnectState(const FrameReader& frame) {
     if (frame.Byte(15) != RECONNECT_OK) {
         if (client.props.Prop_GameDllState > 0) client.props.ExitPropPlugin(0);
         client.platform.notifier.MsgBox(gbk::FromUtf8("重连服务器失败，退出后请重新入座！"), "");
-        hall.RestoreHallAndEnd(0);
+        hall.EndWithReason("reconnection refused: result " + std::to_string(frame.Byte(15)), 0);
     }
     ShowSysLines("正在重连服务器，请等待...！", "");
     g_table_active = -1;
@@ -126,5 +126,5 @@ void ReconnectForm::TimerCount_Timer() {
         return;
     }
     connection.client.platform.notifier.MsgBox(gbk::FromUtf8("重连失败，请检查您的网络！"), "");
-    connection.hall.RestoreHallAndEnd(0);
+    connection.hall.EndWithReason("no reconnection after " + std::to_string(RECONNECT_ATTEMPTS) + " attempts", 0);
 }

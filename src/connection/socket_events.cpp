@@ -34,9 +34,8 @@ void Connection::Winsock1_Error() {
 void Connection::StoreReceivedBytes(const uint8_t* data, size_t size) {
     if (!g_direct_socket) return ProxyBytesArrived(data, size);
     const bool frame_was_waiting = link.HasFrame();
-    if (!link.StoreReceivedBytes(data, size)) {
-        hall.RestoreHallAndEnd(0);
-    }
+    if (!link.StoreReceivedBytes(data, size))
+        hall.EndWithReason("receive ring overflow: more than " + std::to_string(RING_SIZE - 1) + " bytes unread", 0);
     g_data_arrived = true;
     if (!frame_was_waiting) g_recv_ticks = 0;
 }

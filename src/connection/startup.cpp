@@ -54,7 +54,7 @@ void Connection::RunStartUp() {
 void Connection::RefuseSecondCopy() {
     if (!client.platform.process.PrevInstance()) return;
     client.platform.notifier.MsgBox(gbk::FromUtf8("KelmorVarro皮麻将游戏已经运行！"), gbk::FromUtf8("警告"));
-    hall.RestoreHallAndEnd(0);
+    hall.EndWithReason("another copy is running", 0);
 }
 
 void Connection::ResetStartUpState() {

@@ -31,9 +31,9 @@ public:
     // ending with a hook that throws.
     [[noreturn]] void End(int code);
     std::function<void(int)> onEnd;
-    // Why the process is about to end on an error: to the event log as
-    // "error<TAB>text" and to standard error, so that no such ending goes
-    // without its reason.
+    // Why the process is about to end before the player asked it to (an
+    // error, a refusal, an overflow): to the event log as "error<TAB>text"
+    // and to standard error, so that no such ending goes without its reason.
     void ReportError(const std::string& text) const;
 
 private:

@@ -72,11 +72,11 @@ bool StartsKeyField(const std::string& text, size_t at) {
     return text.compare(at, 2, "z=") == 0 && at > 0 && (text[at - 1] == '?' || text[at - 1] == '&');
 }
 
-// A field's value ends at the next field, the fragment, or the end of the
-// link within a text.
-bool EndsValue(char c) {
-    return c == '&' || c == '#' || c == '\'' || c == '"' || c == '<' || c == '>' || static_cast<unsigned char>(c) <= ' ';
-}
+// A field's value ends only at the next field or the fragment: the key may
+// hold quotes, brackets or spaces (a message may show it decoded), and a
+// mask that stopped at one of them would show the rest of the key. Text
+// after a link in a message is masked with it.
+bool EndsValue(char c) { return c == '&' || c == '#'; }
 
 }  // namespace
 

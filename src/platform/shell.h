@@ -38,5 +38,6 @@ private:
 };
 
 // The text as it may be shown: the value of every z= field of a link's query
-// in it replaced by "*".
+// in it replaced by "*", up to the next "&" or "#" or the end of the text.
+// The one mask of the login key, for the event log and Qt's messages alike.
 std::string MaskedLinks(const std::string& text);

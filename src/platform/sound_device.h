@@ -22,6 +22,7 @@ public:
     virtual void SetGain(int channel, double gain) = 0;
 };
 
-// The library's one export: the system's default output, owned by the caller.
+// The library's one export: the system's default output, owned by the caller;
+// null when the system has no audio output.
 using CreateSoundDeviceFunction = SoundDevice* (*)();
 inline constexpr char CREATE_SOUND_DEVICE[] = "mjsound_create_device";

@@ -51,9 +51,13 @@ namespace {
 std::unique_ptr<SoundDevice> LoadLibraryDevice(const std::string& library) {
     QLibrary file(QString::fromStdString(library));
     const auto create = reinterpret_cast<CreateSoundDeviceFunction>(file.resolve(CREATE_SOUND_DEVICE));
-    if (create) return std::unique_ptr<SoundDevice>(create());
-    qWarning("no sound: %s", qPrintable(file.errorString()));
-    return nullptr;
+    if (!create) {
+        qWarning("no sound: %s", qPrintable(file.errorString()));
+        return nullptr;
+    }
+    std::unique_ptr<SoundDevice> device(create());
+    if (!device) qWarning("no sound: no audio output device");
+    return device;
 }
 
 }  // namespace

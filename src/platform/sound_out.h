@@ -43,15 +43,16 @@ bool IsPlayableWav(const std::string& path);
 
 // On the system's default audio output, through the sound library. Without
 // an audio device every buffer plays silently: nothing fails, so the client
-// keeps its sound settings.
+// keeps its sound settings, and every sound is still asked for.
 //
 // The library and the sound system's own libraries cost the start-up more
 // than anything else: they are loaded only when the first buffer is made,
 // and then on the next turn of the event loop, so that the start-up that
 // plays the music and connects never waits for them. Every answer comes at
 // once from what this side knows; the calls made while the library loads
-// reach it in their order once it is ready. A library that cannot be loaded
-// is said once on the error output and every sound plays silently.
+// reach it in their order once it is ready. A library that cannot be loaded,
+// or a system without an audio output (found when the library loads), is
+// said once on the error output, and every sound plays silently.
 class SystemSoundOut : public SoundOut {
 public:
     // The library's file name, in the program folder.

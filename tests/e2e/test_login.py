@@ -45,6 +45,10 @@ class LoginTest(ClientTestCase):
         client = self.start_client([hall_line(port=self.server.port)])
 
         self.assert_exits(client)
+        # The reason is told before the hall gets its window back.
+        self.assertEqual(client.log()[-3:],
+                         [["error", "login refused: result 3"], ["hall-sys", "restore"], ["exit", "0"]])
+        self.assertIn("mjtable: error: login refused: result 3\n", client.output())
         records = [(r.kind, r.value) for r in self.hall.records]
         # Every login step posts 22 too; the refusal adds one more, then the restore.
         self.assertEqual(records[-2:], [(POSTED, GAME_NOT_LOGGED_IN), (SYS_COMMAND, SC_RESTORE)], records)

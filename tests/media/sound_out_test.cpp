@@ -62,10 +62,19 @@ TEST(SoundOut, OnlyPcmWaveFilesMakeBuffers) {
     EXPECT_FALSE(IsPlayableWav(dir.filePath("missing.wav").toStdString()));
 }
 
-// The machines that run the tests have no audio device: everything must
-// still work, silently.
-TEST(SoundOut, SystemOutputWithoutADevicePlaysSilently) {
+// How often `text` occurs in the output.
+int Occurrences(const std::string& output, const std::string& text) {
+    int n = 0;
+    for (size_t at = output.find(text); at != std::string::npos; at = output.find(text, at + 1)) ++n;
+    return n;
+}
+
+// Without an audio device everything still works, silently: every sound is
+// asked for and logged, and the absence is said once, not once a sound. The
+// sound server named here does not exist, whatever the machine has.
+TEST(SoundOut, SystemOutputWithoutADevicePlaysSilentlyAndSaysSoOnce) {
     QTemporaryDir root;
+    qputenv("PULSE_SERVER", ("unix:" + root.filePath("no-sound-server")).toUtf8());
     const std::string program = root.filePath("app").toStdString();
     QDir().mkpath(root.filePath("app"));
     WriteFile(root.filePath("common/music/majiang.wav"), Wav(2));
@@ -73,7 +82,7 @@ TEST(SoundOut, SystemOutputWithoutADevicePlaysSilently) {
     WriteFile(root.filePath("common/varropmj/v27100200101.wav"), Wav(1));
 
     FakeClock clock;
-    EventLog log("");
+    EventLog log(root.filePath("events.log").toStdString());
     HallLink hall(HallLink::DefaultSocketFolder());
     Notifier notifier(log);
     Process process(program, {}, log);
@@ -88,6 +97,7 @@ TEST(SoundOut, SystemOutputWithoutADevicePlaysSilently) {
     detail.voice_set = "10";
     detail.voice_tone = 2;
 
+    testing::internal::CaptureStderr();
     media.InitSoundPaths();
     media.InitDirectSound();
     media.StartMusic();
@@ -95,14 +105,24 @@ TEST(SoundOut, SystemOutputWithoutADevicePlaysSilently) {
     media.PlayPhraseVoice(0, 1, 1);
     EXPECT_TRUE(sound.Exists(SoundOut::SeatChannel(0)));
     QTest::qWait(200);
-    media.PlayVoice(0, "01.wav");
+    for (int k = 0; k < 3; ++k) {
+        media.PlayVoice(0, "01.wav");
+        media.PlayPhraseVoice(0, 1, 1);
+        QTest::qWait(100);
+    }
     media.SetSoundVolume(3000);
     media.PlaySoundFile(media.SoundPath(2), 0);  // not installed here
     EXPECT_FALSE(sound.Exists(SoundOut::kShared));
     media.StopSound();
-    QTest::qWait(100);
+    QTest::qWait(300);
+    const std::string output = testing::internal::GetCapturedStderr();
     EXPECT_EQ(media.g_sound_on, -1);
     EXPECT_TRUE(SoundLibraryMapped());
+    EXPECT_EQ(Occurrences(output, "no sound: no audio output device\n"), 1) << output;
+    EXPECT_EQ(Occurrences(output, "No audio device"), 0) << output;
+    QFile logged(root.filePath("events.log"));
+    ASSERT_TRUE(logged.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Occurrences(logged.readAll().toStdString(), "sound\t"), 9);
 }
 
 // Each call it receives, as a line.

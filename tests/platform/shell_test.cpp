@@ -32,10 +32,14 @@ protected:
 
 TEST_F(ShellTest, OpensWebAddressesWholeAndLogsThemWithTheKeyMasked) {
     const std::string link = "https://pay.example.org/vip?u=alice&z=SECRET&v=2#top";
+    const std::string quoted_key = "https://pay.example.org/vip?u=alice&z=SE\"C<R>E'T&v=2";
     EXPECT_TRUE(shell.Open(link));
+    EXPECT_TRUE(shell.Open(quoted_key));
     EXPECT_TRUE(shell.Open("http://example.org/alipay"));
-    EXPECT_EQ(shell.opened, (std::vector<std::string>{link, "http://example.org/alipay"}));
-    EXPECT_EQ(Logged(), "open\thttps://pay.example.org/vip?u=alice&z=*&v=2#top\nopen\thttp://example.org/alipay\n");
+    EXPECT_EQ(shell.opened, (std::vector<std::string>{link, quoted_key, "http://example.org/alipay"}));
+    EXPECT_EQ(Logged(), "open\thttps://pay.example.org/vip?u=alice&z=*&v=2#top\n"
+                        "open\thttps://pay.example.org/vip?u=alice&z=*&v=2\n"
+                        "open\thttp://example.org/alipay\n");
 }
 
 TEST_F(ShellTest, OpensNothingButWebAddresses) {
@@ -46,13 +50,25 @@ TEST_F(ShellTest, OpensNothingButWebAddresses) {
     EXPECT_EQ(Logged(), "");
 }
 
-TEST(MaskedLinks, MasksEveryKeyValueAndNothingElse) {
-    EXPECT_EQ(MaskedLinks("http://a/p?z=1"), "http://a/p?z=*");
-    EXPECT_EQ(MaskedLinks("http://a/p?z=1&z=2&xz=3&z="), "http://a/p?z=*&z=*&xz=3&z=*");
-    EXPECT_EQ(MaskedLinks("http://a/p?x=1&z=KEY#z=frag"), "http://a/p?x=1&z=*#z=frag");
-    EXPECT_EQ(MaskedLinks("http://a/z=1"), "http://a/z=1");
-    EXPECT_EQ(MaskedLinks("z=1 cannot open 'http://a/p?z=K1' nor \"http://b/?y&z=K2\" or a&z=K3)\n"),
-              "z=1 cannot open 'http://a/p?z=*' nor \"http://b/?y&z=*\" or a&z=*\n");
+// The key's value is masked whole, whatever it holds, up to the next field
+// or the fragment; in a message, text after the key goes with it.
+TEST(MaskedLinks, MasksEveryKeyValueWholeAndNothingElse) {
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"http://a/p?z=1", "http://a/p?z=*"},
+        {"http://a/p?z=1&z=2&xz=3&z=", "http://a/p?z=*&z=*&xz=3&z=*"},
+        {"http://a/p?x=1&z=KEY#z=frag", "http://a/p?x=1&z=*#z=frag"},
+        {"http://a/z=1", "http://a/z=1"},
+        {"http://a/p?z=K'E\"Y<>&m=1", "http://a/p?z=*&m=1"},
+        {"http://a/p?z=<K>Y#top", "http://a/p?z=*#top"},
+        {"http://a/p?z=K E\tY\nZ&m=1", "http://a/p?z=*&m=1"},
+        {"z=1 cannot open 'http://a/p?z=K1' nor that", "z=1 cannot open 'http://a/p?z=*"},
+        {"\"http://b/?y&z=K\"2\" or a&z=K3)\n", "\"http://b/?y&z=*&z=*"},
+    };
+    for (const Case& k : cases) EXPECT_EQ(MaskedLinks(k.text), k.shown) << k.text;
 }
 
 // What the process writes to its standard error (descriptor 2) while the

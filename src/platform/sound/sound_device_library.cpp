@@ -2,6 +2,8 @@
 // client loads it once the start-up is done, the first time it plays a sound.
 #include "platform/sound_device.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 #include <array>
@@ -9,7 +11,6 @@
 
 namespace {
 
-// Without an audio device every buffer plays silently.
 class EffectDevice : public SoundDevice {
 public:
     ~EffectDevice() override {
@@ -42,4 +43,9 @@ private:
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT SoundDevice* mjsound_create_device() { return new EffectDevice; }
+// Asked once: without an output every effect would play nothing and say so
+// on the error output, once for every sound.
+extern "C" Q_DECL_EXPORT SoundDevice* mjsound_create_device() {
+    if (QMediaDevices::audioOutputs().isEmpty()) return nullptr;
+    return new EffectDevice;
+}
