@@ -80,6 +80,7 @@ void Connection::ReceiveLoginReply(const FrameReader& frame) {
 void Connection::AcceptLogin(const FrameReader& frame) {
     ShowSysLines("连接服务器成功！", (std::string("欢迎来到") + GAME_NAME + "！").c_str());
     client.panels.chat.ResetChatForLogin();
+    client.rewards.buyPanel.ShowDroppedOrder();
     client.matches.initMatchData();
     client.matches.HideMatchPanels();
     hall.PostToHall(WM_GAME_CONNECTED);

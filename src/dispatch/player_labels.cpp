@@ -51,6 +51,8 @@ void Dispatch::ShowPlayerRecord(int position, const FrameReader& frame) {
         table.OK[position]->ZOrder(0);
     }
     ParsePlayerDetail(Detail[position], frame);
+    // The own record names the room, whose cap the bet must keep to.
+    if (position == 0) client.shop.RecheckBetCap();
     // A player with coins is the plug-in's.
     if (client.props.Loaded() && Detail[position].ucoin > 0) {
         NoticePluginOfPlayer(position);

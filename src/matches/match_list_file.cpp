@@ -243,7 +243,10 @@ bool MatchListFetch::GetAllMatch() {
     MatchListTables tables = ReadMatchListFile(MatchListPath(MatchFileName), client.shop.IsNorthSide(),
                                                client.shop.g_item_table, client.shop.g_item_count);
     if (tables.items) client.shop.SetItems(std::move(*tables.items));
-    if (tables.room_chips) client.shop.SetRoomChips(std::move(*tables.room_chips));
+    if (tables.room_chips) {
+        client.shop.SetRoomChips(std::move(*tables.room_chips));
+        client.shop.RecheckBetCap();
+    }
     if (!tables.types || tables.types->size() == 1) return false;
     book.SetMatchTypes(std::move(*tables.types));
     return true;

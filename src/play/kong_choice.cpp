@@ -134,9 +134,11 @@ bool Play::SendPickedKong(int16_t slot) {
     const int end = own.first_concealed + own.concealed_count;
     const auto tile = [&](int i) { return own.SlotAt(i).tile; };
     if (allowed & ACT_SINGLE_KONG) {
-        // The special tiles go one at a time, whatever stands beside them.
-        if (IsPiTile(tile(slot)) || IsRedDragonKong(tile(slot)) || SameTile(tile(slot), client.dispatch.g_wild_tile)) {
-            PlayClaimVoice("07.wav");
+        // The special tiles go one at a time, whatever stands beside them;
+        // the red dragon is called as any kong.
+        const bool red_dragon = IsRedDragonKong(tile(slot));
+        if (red_dragon || IsPiTile(tile(slot)) || SameTile(tile(slot), client.dispatch.g_wild_tile)) {
+            PlayClaimVoice(red_dragon ? "03.wav" : "07.wav");
             SendSingleKong(slot);
             return true;
         }

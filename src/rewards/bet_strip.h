@@ -55,6 +55,9 @@ public:
     // hold: the default bet applied again where the count calls for it, the
     // next forced application held back after a fall, the count shown.
     void ReceiveCigaretteChange(int64_t before);
+    // The room's cap may have come down: a bet above it is cut to it, as
+    // typing it is, so that the bet button sends what the box shows.
+    void CutBetToCap();
     // Img_chip_bt enabled, showing GIF 652, its Tag "0".
     void ResetBetButton();
     // The player's own bet stands for the coming hand once; otherwise the

@@ -38,8 +38,11 @@ public:
     // No cigarette purchase under way.
     void StopCigarettePurchase() { g_start_buy_flg = g_can_buy_flg = 0, g_buy_smoke_num = 0; }
     // No cigarette purchase under way; an order placed during the hand and
-    // never sent is said to be cancelled.
+    // never sent is dropped, and said to be cancelled after the next login.
     void CancelPendingPurchase();
+    // A login was accepted: the line of an order dropped with the last table
+    // goes into the new table's message box, once.
+    void ShowDroppedOrder();
     // No cigarette purchase may be placed until the next hand opens it.
     void ClosePurchaseWindow() { g_start_buy_flg = 0; }
     // A player sat down, a hand started or the next hand is agreed: a
@@ -83,5 +86,7 @@ private:
     void Pic_buy_KeyDown(int16_t key);
 
     Client& client;
+    // The count of the order dropped with the last table; 0 for none.
+    int32_t dropped_order = 0;
     std::vector<std::unique_ptr<QObject>> events;
 };

@@ -37,6 +37,10 @@ void BetStrip::Txt_chip_Change() {
     }
 }
 
+void BetStrip::CutBetToCap() {
+    if (Made() && Bet() > static_cast<double>(client.shop.BetCap())) Txt_chip_Change();
+}
+
 // At the cap this writes cap + 1, which the box's rule puts back.
 void BetStrip::Img_add_bt_Click() {
     if (Bet() <= client.shop.BetCap()) Txt_chip->SetText(std::to_string(shop::WholePart(Bet()) + 1));

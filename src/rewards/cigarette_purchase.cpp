@@ -125,12 +125,19 @@ void BuyPanel::SendHandOrder() {
     g_buy_smoke_num = 0;
 }
 
-// The player was told the order takes effect at the hand's end.
+// The player was told the order takes effect at the hand's end. Leaving
+// minimises the table and the next login clears its message box: a line
+// written now would never be read, so it waits for that login.
 void BuyPanel::CancelPendingPurchase() {
-    if (g_can_buy_flg && g_buy_smoke_num > 0)
-        client.media.ShowSysMsg(gbk::FromUtf8("您购买") + std::to_string(g_buy_smoke_num) +
-                                gbk::FromUtf8("根香烟的订单已取消！"));
+    if (g_can_buy_flg && g_buy_smoke_num > 0) dropped_order = g_buy_smoke_num;
     StopCigarettePurchase();
+}
+
+void BuyPanel::ShowDroppedOrder() {
+    if (dropped_order <= 0) return;
+    client.media.ShowSysMsg(gbk::FromUtf8("您购买") + std::to_string(dropped_order) +
+                            gbk::FromUtf8("根香烟的订单已取消！"));
+    dropped_order = 0;
 }
 
 // Once pressed, the image opens nothing more until the pointer has left it.

@@ -3,6 +3,8 @@
 
 int64_t Shop::RoomKind() const { return ShopState::RoomKind(client.dispatch.Detail[0].roominfo); }
 
+void Shop::RecheckBetCap() { client.rewards.betStrip.CutBetToCap(); }
+
 void Shop::SendParkedFrames(uint8_t seat) {
     for (Frame& frame : TakeHeldFrames(seat)) client.connection.QueueRawPacket(frame);
 }

@@ -28,6 +28,9 @@ public:
     using ShopState::CalcMaxBet;
     int64_t BetCap() { return BetCap(RoomKind()); }
     void CalcMaxBet() { CalcMaxBet(RoomKind()); }
+    // The room caps were read again or the own record arrived: the cap they
+    // give now may be lower, and the betting strip's bet is cut to it.
+    void RecheckBetCap();
 
     // The purchase frames held during the last settlement go out with the
     // local seat.

@@ -21,6 +21,13 @@ void OneForZero(int16_t& die) {
 
 uint32_t TimerSeed(Clock& clock) { return static_cast<uint32_t>(clock.TickCount()); }
 
+// A blocking wait holds the window thread: the player sees the table as it
+// was last painted, so what it shows now is painted first.
+void SleepShowingTable(Client& client, double seconds) {
+    client.mainForm.Pic1.Refresh();
+    client.platform.clock.SleepSeconds(seconds);
+}
+
 }  // namespace
 
 void Table::RollDice(std::array<int16_t, 4>& values) {
@@ -36,16 +43,16 @@ void Table::RollDice(std::array<int16_t, 4>& values) {
     }
     clock.Randomize(TimerSeed(clock));
     RollOnce(values[0], values[1]);
-    clock.SleepSeconds(0.6);
+    SleepShowingTable(client, 0.6);
     for (auto& die : Sai_Image) die->SetVisible(false);
 
-    clock.SleepSeconds(0.6);
+    SleepShowingTable(client, 0.6);
     PlayOnce(media, SOUND_DICE);
     for (auto& die : Sai_Image) die->SetVisible(true);
     OneForZero(values[2]);
     OneForZero(values[3]);
     RollOnce(values[2], values[3]);
-    clock.SleepSeconds(0.6);
+    SleepShowingTable(client, 0.6);
     for (auto& die : Sai_Image) die->SetVisible(false);
 }
 
@@ -89,17 +96,14 @@ void Table::AnimateSeatDraw(int seat_index) {
         MJ_Image[i]->Move(x0 + i * w, y, w, h);
         ShowTileImage(static_cast<int16_t>(i), static_cast<int16_t>(TileBackEntry(0, TILE_BACK_STANDING)));
     }
-    // The waits block: what they show must be painted before each.
-    client.mainForm.Pic1.Refresh();
-    clock.SleepSeconds(0.5);
+    SleepShowingTable(client, 0.5);
     clock.Randomize(TimerSeed(clock));
     const int turned = static_cast<int>(clock.Rnd() * 4);
     // Seat index 0 is North, 1 West, 2 South, 3 East: the winds backwards.
     if (seat_index >= 0 && seat_index < 4)
         ShowTileImage(static_cast<int16_t>(turned),
                       static_cast<int16_t>(TileEntry(VIEW_OWN_HAND, TILE_NORTH) - seat_index));
-    client.mainForm.Pic1.Refresh();
-    clock.SleepSeconds(0.5);
+    SleepShowingTable(client, 0.5);
     for (int i = 0; i < 4; ++i) MJ_Image[i]->SetVisible(false);
 }
 

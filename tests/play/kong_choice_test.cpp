@@ -168,17 +168,37 @@ TEST_F(KongChoice, APickedPictureSendsItsKongOnce) {
     EXPECT_FALSE(connection().g_turn_countdown_on);
 }
 
-// Under the red-dragon rule the red dragon is konged alone, like the wild
-// tile, even with its twin beside it: the kong offered is the kong sent.
-TEST_F(KongChoice, APickedRedDragonIsSentAloneBesideItsTwin) {
-    KongOffered(ACT_SINGLE_KONG, "Rd Rd 9b 1d"_tiles);
-    play().ChooseKong();
-    ASSERT_EQ(Shown(), 2);
-    play().GangClick(0);
-    const std::vector<Frame> sent = Sent();
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(Header(sent[0]), ClaimHeader(0x52, ACT_SINGLE_KONG, {0, 0, 0x2015}));
-    EXPECT_EQ(LastVoice(), Voice("07.wav"));
+// The special tiles go alone when picked, the red dragon even beside its
+// twin under the red-dragon rule (the kong offered is the kong sent). The red
+// dragon is called as a kong; the pi and wild tiles with their own word.
+TEST_F(KongChoice, APickedSpecialTileIsSentAloneWithItsVoice) {
+    struct Case {
+        const char* name;
+        int16_t rule;
+        std::vector<int16_t> hand;
+        int picked;
+        int16_t tile;
+        const char* voice;
+    };
+    const Case cases[] = {
+        {"red dragon beside its twin", 2, "Rd Rd 9b 1d"_tiles, 0, "Rd"_tile, "03.wav"},
+        {"wild tile", 2, "Rd 9b 1d"_tiles, 1, kWild, "07.wav"},
+        {"pi tile", 3, "1d 9b 3b"_tiles, 0, "1d"_tile, "07.wav"},
+    };
+    for (const Case& c : cases) {
+        StartHand(10);
+        dispatch().g_rule_variant = c.rule;
+        dispatch().g_pi_tile = "1d"_tile;
+        KongOffered(ACT_SINGLE_KONG, c.hand);
+        play().ChooseKong();
+        ASSERT_EQ(Shown(), 2) << c.name;
+        play().GangClick(c.picked);
+        const std::vector<Frame> sent = Sent();
+        ASSERT_EQ(sent.size(), 1u) << c.name;
+        EXPECT_EQ(Header(sent[0]), ClaimHeader(0x52, ACT_SINGLE_KONG, {0, 0, static_cast<int16_t>(0x2000 | c.tile)}))
+            << c.name;
+        EXPECT_EQ(LastVoice(), Voice(c.voice)) << c.name;
+    }
 }
 
 // An added kong whose tile has a twin beside it fits none of the pick's

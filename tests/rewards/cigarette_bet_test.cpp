@@ -3,6 +3,9 @@
 // item bag.
 #include "shop_table.h"
 
+#include "connection/commands.h"
+#include "game_server.h"
+
 #include <QDir>
 #include <chrono>
 
@@ -28,12 +31,21 @@ protected:
 // or the own record names another room kind.
 class BagBeforeTheRoom : public CigaretteBet {
 protected:
-    void ReadRoomChipTable() {
+    void ReadRoomChipTable(int32_t room7_cap = 499) {
         QDir(t.folder.path()).mkpath("matchlist");
-        WriteFile("matchlist/m.xml", R"(<matchlist><room_chip n="2"><roomchipnum1 id="7" num="499"/>)"
-                                     R"(<roomchipnum2 id="other" num="30"/></room_chip></matchlist>)");
+        WriteFile("matchlist/m.xml", R"(<matchlist><room_chip n="2"><roomchipnum1 id="7" num=")" +
+                                         std::to_string(room7_cap) +
+                                         R"("/><roomchipnum2 id="other" num="30"/></room_chip></matchlist>)");
         client().matches.list_fetch.MatchFileName = "m.xml";
         client().matches.list_fetch.GetAllMatch();
+    }
+    // The server's command 20 with the own record, in a room of this kind.
+    void ReceiveOwnRecord(int kind) {
+        Frame frame = MakeFrame(CMD_PLAYER_INFO, {{6, 15}});
+        const std::string account = "alice";
+        std::copy(account.begin(), account.end(), frame.begin() + 168);
+        WriteLittleEndian<uint64_t>(&frame[144], static_cast<uint64_t>(kind) << 16);
+        client().dispatch.DispatchServerCommand(ParseHeader(frame), FrameReader(frame));
     }
 };
 
@@ -49,15 +61,34 @@ TEST_F(BagBeforeTheRoom, OwnRecordAfterTheBagSetsTheCap) {
     ReadRoomChipTable();
     rewards().betStrip.ReceiveOwnedBag();
     EXPECT_EQ(Typed("600"), "30") << "no room kind yet";
-    SetRoomKind(7);
+    ReceiveOwnRecord(7);
     EXPECT_EQ(Typed("600"), "499");
     Click(*strip().Img_add_bt);
     EXPECT_EQ(box().Text(), "499");
-    SetRoomKind(5);
+}
+
+// A bet left above a cap that came down is cut to it at once, as typing it
+// is, so that the bet button sends what the box shows; a cap that rises
+// leaves the bet alone.
+TEST_F(BagBeforeTheRoom, ABetAboveALoweredCapIsCutToIt) {
+    ReadRoomChipTable(499);
+    ReceiveOwnRecord(7);
+    rewards().betStrip.ReceiveOwnedBag();
+    EXPECT_EQ(Typed("400"), "400");
+    ReceiveOwnRecord(5);
+    EXPECT_EQ(box().Text(), "30") << "another room's cap";
     Drain();
     Click(*strip().Img_chip_bt);
-    EXPECT_TRUE(SmokeRequests().empty()) << "499 is above the new room's cap";
-    EXPECT_EQ(Typed("600"), "30");
+    EXPECT_EQ(SmokeRequests(), (Requests{{SET_BET, 30}}));
+
+    rewards().betStrip.ResetBetButton();
+    ReceiveOwnRecord(7);
+    EXPECT_EQ(box().Text(), "30");
+    EXPECT_EQ(Typed("400"), "400");
+    ReadRoomChipTable(50);
+    EXPECT_EQ(box().Text(), "50") << "a new list's cap";
+    Click(*strip().Img_chip_bt);
+    EXPECT_EQ(SmokeRequests(), (Requests{{SET_BET, 50}}));
 }
 
 TEST_F(CigaretteBet, BoxKeepsAWholeBetWithinTheCapAndTheStock) {

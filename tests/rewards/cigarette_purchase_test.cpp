@@ -2,7 +2,11 @@
 // 100, orders outside and during a hand, and the recharge pages.
 #include "shop_table.h"
 
+#include "connection/commands.h"
+#include "game_server.h"
 #include "platform/profile.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -140,20 +144,30 @@ TEST_F(Purchase, LimitFallenUnderThePendingTotalLowersIt) {
 }
 
 // The order was confirmed as taking effect at the hand's end; leaving before
-// it drops the order, and the player is told so once.
-TEST_F(Purchase, OrderDroppedByLeavingIsSaidToBeCancelled) {
+// it drops the order. The table is then minimised and the next login clears
+// its message box, so the player is told once, below the next login's lines.
+TEST_F(Purchase, OrderDroppedByLeavingIsSaidToBeCancelledAtTheNextTable) {
+    const auto log_in = [this] {
+        client().connection.ReceiveLoginReply(FrameReader(MakeFrame(CMD_LOGIN, {{15, LOGIN_OK}})));
+    };
+    const std::string dropped = "您购买7根香烟的订单已取消！";
     InHand(0);
     EXPECT_EQ(Typed("7"), "7");
     Click(*buy().Img_buy_buy_bt);
     client().connection.ResetToIdle();
-    EXPECT_EQ(SysMessages(), std::vector<std::string>{"您购买7根香烟的订单已取消！"});
     EXPECT_FALSE(rewards().buyPanel.g_can_buy_flg);
     EXPECT_EQ(rewards().buyPanel.g_buy_smoke_num, 0);
     EXPECT_TRUE(SmokeRequests().empty());
+    log_in();
+    std::vector<std::string> lines = SysMessages();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back(), dropped);
 
     InHand(0);
     client().connection.ResetToIdle();
-    EXPECT_TRUE(SysMessages().empty()) << "no order, nothing to cancel";
+    log_in();
+    lines = SysMessages();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), dropped), 0) << "said once; no order, nothing to cancel";
 }
 
 class Recharge : public Purchase {

@@ -4,18 +4,36 @@
 #include "fake_hall.h"
 
 #include <QTest>
+#include <functional>
 #include <vector>
 
 namespace {
 
+// Counts the paints of the watched controls; `onPaint` runs at each.
 struct PaintCounter : QObject {
-    explicit PaintCounter(Control& control) { control.Widget()->installEventFilter(this); }
+    explicit PaintCounter(std::initializer_list<Control*> controls, std::function<void()> onPaint = {})
+        : onPaint(std::move(onPaint)) {
+        for (Control* control : controls) control->Widget()->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
+        if (event->type() != QEvent::Paint) return false;
+        ++count;
+        if (onPaint) onPaint();
         return false;
     }
     int count = 0;
+    std::function<void()> onPaint;
 };
+
+// The table window shown, as a player sees it; false when it never was.
+bool ShowTable(TableClient& tc) {
+    Form& window = tc.client().mainForm;
+    window.SetState(Form::Normal);
+    window.Show();
+    if (!QTest::qWaitForWindowExposed(window.Widget())) return false;
+    QCoreApplication::processEvents();
+    return true;
+}
 
 // What the two dice show at each blocking wait of a roll.
 struct DiceView {
@@ -90,6 +108,24 @@ TEST(Dice, ZeroCountsAsOneAndOtherBadFacesShowNoPicture) {
     EXPECT_EQ(views[2].face1, tumbling);
 }
 
+// The waits after each roll and between the rolls block the window thread:
+// the player sees the table as it was last painted, so the dice must be
+// painted gone before the pause between the rolls.
+TEST(Dice, EachBlockingWaitShowsThePaintedDice) {
+    FakeHall hall;  // restoring the window asks for the hall
+    TableClient tc;
+    ASSERT_TRUE(ShowTable(tc));
+    Table& t = tc.table();
+    bool dice_painted = false;
+    PaintCounter painted({&tc.client().mainForm.Pic1, t.Sai_Image[0].get(), t.Sai_Image[1].get()},
+                         [&] { dice_painted = t.Sai_Image[0]->Visible() && t.Sai_Image[1]->Visible(); });
+    std::vector<bool> seen;
+    tc.clock.onSleep = [&] { seen.push_back(dice_painted); };
+    std::array<int16_t, 4> values = {6, 1, 3, 4};
+    t.RollDice(values);
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
+}
+
 TEST(Dice, DiceStandAtTheirPlacesAtTheirPicturesSize) {
     TableClient full;
     TableClient small(QSize(800, 600));
@@ -151,13 +187,9 @@ TEST(SeatDraw, FourBacksInTheMiddleThenOneTurnsIntoTheOwnWind) {
 TEST(SeatDraw, TheTableIsPaintedBeforeEachBlockingWait) {
     FakeHall hall;  // restoring the window asks for the hall
     TableClient tc;
+    ASSERT_TRUE(ShowTable(tc));
     Table& t = tc.table();
-    Form& window = tc.client().mainForm;
-    window.SetState(Form::Normal);
-    window.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.Widget()));
-    QCoreApplication::processEvents();
-    PaintCounter painted(*t.MJ_Image[0]);
+    PaintCounter painted({t.MJ_Image[0].get()});
     std::vector<int> paints_at_waits;
     tc.clock.onSleep = [&] { paints_at_waits.push_back(painted.count); };
     t.AnimateSeatDraw(1);
