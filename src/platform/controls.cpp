@@ -464,7 +464,13 @@ void ListBox::SetList(int index, const std::string& gbk) {
     if (Widget()) list_->item(index)->setText(DisplayText(gbk));
 }
 
-int ListBox::ListIndex() const { return Widget() ? list_->currentRow() : -1; }
+// The selected row: the row with the keyboard focus is no choice of the
+// player's, and a list given the focus puts it on its first row.
+int ListBox::ListIndex() const {
+    if (!Widget()) return -1;
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : list_->row(selected.first());
+}
 
 void ListBox::SetListIndex(int index) {
     if (!Widget()) return;
