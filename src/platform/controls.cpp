@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/event_guard.h"
+#include "platform/fonts.h"
 #include "platform/gbk.h"
 #include "platform/painted_surface.h"
 #include "platform/runtime_error.h"
@@ -334,6 +335,14 @@ void Label::SetFontSize(double points) {
 void Label::SetFontBold(bool on) {
     font_bold_ = on;
     if (Widget()) SetBold(label_, on);
+    FitToText();
+}
+
+void Label::SetFontName(const std::string& gbk) {
+    if (!Widget()) return;
+    QFont font = label_->font();
+    font.setFamilies({gbk::ToQString(gbk), QString::fromLatin1(CJK_FONT)});
+    label_->setFont(font);
     FitToText();
 }
 
