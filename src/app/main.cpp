@@ -2,6 +2,7 @@
 #include "app/client.h"
 #include "platform/clock.h"
 #include "platform/event_log.h"
+#include "platform/fonts.h"
 #include "platform/hall_link.h"
 #include "platform/control_dump.h"
 #include "platform/notifier.h"
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     save_file::IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setFont(QFont("WenQuanYi Micro Hei", 9));
+    QApplication::setFont(QFont(CJK_FONT, 9));
     const EventLog log = EventLog::FromEnvironment();
     Process process(QCoreApplication::applicationDirPath().toStdString(),
                     Process::JoinArguments(argc, argv), log);

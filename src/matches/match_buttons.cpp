@@ -6,6 +6,8 @@
 #include "platform/window_design.h"
 #include "table/placement.h"
 
+#include <QRect>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -17,6 +19,17 @@ constexpr int GIF_RANKING_BUTTON = 512, GIF_RANKING_BUTTON_HOVER = 513;
 constexpr double BUTTON_LEFT = 3, BUTTON_TOP = 230, RANKING_GAP = 5;
 // The toggle's picture while the list panel is closed.
 constexpr int TOGGLE_OPEN_PICTURE = 564;
+// The match button's picture holds its icon in its left 24 of 94 pixels;
+// the lines stand beside it, inside the picture's border.
+constexpr double ICON_SHARE = 24.0 / 94;
+constexpr int BORDER = 3;
+
+QRect TextArea(const Control& button) {
+    const int width = static_cast<int>(std::lround(button.Width()));
+    const int height = static_cast<int>(std::lround(button.Height()));
+    const int left = static_cast<int>(std::ceil(width * ICON_SHARE));
+    return QRect(left, BORDER, width - left - BORDER, height - 2 * BORDER);
+}
 
 void BringOut(Control& button) {
     button.SetVisible(true);
@@ -42,6 +55,7 @@ void MatchButtons::LayOut(DesignedControls& made, const Scale& s) {
     ImgOpenMatchBtn = made.Take<Image>("ImgOpenMatchBtn");
     ImgShowSort = made.Take<inode_pic>("ImgShowSort");
     SetUpPictureButton(client.media, *ImgShowMatch, GIF_MATCH_BUTTON, GIF_MATCH_BUTTON_HOVER, GAME_NAME);
+    ImgShowMatch->SetCaptionArea(TextArea(*ImgShowMatch));
     SetUpGoldCaption(*ImgShowMatch);
     SetUpPictureButton(client.media, *ImgShowSort, GIF_RANKING_BUTTON, GIF_RANKING_BUTTON_HOVER, " ");
     ImgShowSort->refresh();

@@ -4,7 +4,7 @@
 //       26-29 jade base (0: the match's own)
 //   88: 16-19 match id, 20-23 start of the run, 24-27 jade base
 //   89: 16-19 match id, 20-23 start of the finished run,
-//       24-55 the champion's nickname (a character cut at 55 takes byte 56),
+//       24-55 the champion's nickname (a character cut at 55 is dropped),
 //       56-255 the reward
 //   90: 16-19 the automatic sign-up window in seconds (0: off)
 #include "app/client.h"
@@ -66,7 +66,7 @@ void Matches::ReceiveChampion(const FrameReader& frame) {
     const int16_t i = FindNoticeMatch(frame);
     if (i < 1) return;
     book.SetChampion(i, TimeNumToStr(MatchLong(frame, RUN_START_AT), true, G_MatchType),
-                     MatchText(frame, CHAMPION_AT, CHAMPION_END), MatchText(frame, REWARD_AT));
+                     MatchField(frame, CHAMPION_AT, CHAMPION_END), MatchText(frame, REWARD_AT));
     const MatchRecord& match = book.RunAt(i);
     client.media.ShowSysMsg(gbk::FromUtf8("冠军(") + match.LStratTime + gbk::FromUtf8(")：") + match.LChampName);
     client.media.ShowSysMsg(gbk::FromUtf8("冠军奖励：") + match.LChampPrize);

@@ -4,6 +4,7 @@
 #include "platform/gbk.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPixmap>
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr QRgb kWhite = 0xFFFFFF;
+// A fitted caption's rim is its colour at a fifth.
+constexpr int RIM_DARKENING = 5;
 
 }  // namespace
 
@@ -115,16 +118,42 @@ void inode_pic::DrawCaption() {
     QFont font = Widget()->font();
     font.setPointSize(iFontSize_);
     font.setStyleStrategy(QFont::NoAntialias);
+    QPainter painter(&canvas);
+    if (!captionArea_.isEmpty()) return DrawFittedCaption(painter, font, DisplayText(iCaption_));
+    painter.setPen(BgrColor(iColor_));
     const QFontMetricsF metrics(font, &canvas);
     // One line, as a label's: a caption wider than the button ends in an
     // ellipsis rather than running over the picture.
     const QString caption = metrics.elidedText(DisplayText(iCaption_), Qt::ElideRight, canvas.width());
-    QPainter painter(&canvas);
     painter.setFont(font);
-    painter.setPen(BgrColor(iColor_));
     const QPointF at((canvas.width() - metrics.horizontalAdvance(caption)) / 2,
                      (canvas.height() - metrics.height()) / 2 + metrics.ascent());
     painter.drawText(at, caption);
+}
+
+// The largest type, from the caption's own size down, at which the caption
+// broken at its word and character boundaries stands whole in the area. At
+// the smallest a word wider than the area breaks where it must, and lines
+// past the area's foot are cut. A rim of the caption's colour darkened keeps
+// it readable over the light parts of the picture.
+void inode_pic::DrawFittedCaption(QPainter& painter, QFont font, const QString& caption) const {
+    const QRect area = captionArea_;
+    constexpr int kWrapped = Qt::AlignCenter | Qt::TextWordWrap;
+    const auto fits = [&](const QFont& tried) {
+        const QRect needed = QFontMetrics(tried, painter.device()).boundingRect(area, kWrapped, caption);
+        return needed.width() <= area.width() && needed.height() <= area.height();
+    };
+    while (font.pointSize() > SMALLEST_FITTED_POINTS && !fits(font)) font.setPointSize(font.pointSize() - 1);
+    const int flags = fits(font) ? kWrapped : Qt::AlignCenter | Qt::TextWrapAnywhere;
+    painter.setFont(font);
+    painter.setClipRect(area.adjusted(-1, -1, 1, 1));
+    const QColor colour = BgrColor(iColor_);
+    painter.setPen(QColor(colour.red() / RIM_DARKENING, colour.green() / RIM_DARKENING, colour.blue() / RIM_DARKENING));
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (dx != 0 || dy != 0) painter.drawText(area.translated(dx, dy), flags, caption);
+    painter.setPen(colour);
+    painter.drawText(area, flags, caption);
 }
 
 void inode_pic::OnMouseMove(const QMouseEvent& mouse) {

@@ -6,9 +6,13 @@
 // given by the host (a null picture is none); the caption is GBK text.
 #include "media/drawn_control.h"
 
+#include <QRect>
+
 #include <cstdint>
 #include <functional>
 #include <string>
+
+class QPainter;
 
 class inode_pic : public DrawnControl {
 public:
@@ -30,6 +34,14 @@ public:
     // &H00BBGGRR.
     uint32_t iColor() const { return iColor_; }
     void SetIColor(uint32_t bgr);
+    // Where the caption stands, in the button's pixels; stored for the next
+    // refresh. Without one the caption is one line across the whole button,
+    // ending in an ellipsis where it is wider. In an area of its own it stands
+    // whole: broken into lines, and in smaller type, down to
+    // SMALLEST_FITTED_POINTS, where it must.
+    const QRect& CaptionArea() const { return captionArea_; }
+    void SetCaptionArea(const QRect& area) { captionArea_ = area; }
+    static constexpr int SMALLEST_FITTED_POINTS = 8;
 
     // Stored for the next refresh.
     const QImage& MouseInPic() const { return MouseInPic_; }
@@ -68,6 +80,7 @@ public:
 private:
     const QImage& StatePicture() const;
     void DrawCaption();
+    void DrawFittedCaption(QPainter& painter, QFont font, const QString& caption) const;
     void OnMouseMove(const QMouseEvent& mouse) override;
     void OnMousePress(const QMouseEvent& mouse) override;
     void OnMouseRelease(const QMouseEvent& mouse) override;
@@ -80,6 +93,7 @@ private:
     std::string iFont_;
     int16_t iFontSize_ = 10;
     uint32_t iColor_ = 0;
+    QRect captionArea_;
     QImage MouseOriPic_;
     QImage MouseInPic_;
     QImage iSelectPic_;

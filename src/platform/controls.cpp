@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/event_guard.h"
+#include "platform/fonts.h"
 #include "platform/gbk.h"
 #include "platform/painted_surface.h"
 #include "platform/runtime_error.h"
@@ -285,9 +286,11 @@ void Image::Paint(QPainter& painter) {
 namespace {
 
 // A label's widget. A label with room for one line of its font keeps to that
-// line: a caption that would break into lines ends in an ellipsis instead (one
-// that cannot break, as a number, stays whole and centred, as before); a
-// taller label wraps its caption. Its text stays the whole caption.
+// line: a caption wider than the line ends in an ellipsis instead, one that
+// cannot break (a Latin name) as well as one that would break into lines. A
+// figure (a caption without a letter) stays whole: cut short it would read
+// as another figure. A taller label wraps its caption. Its text stays the
+// whole caption.
 class LabelWidget : public QLabel {
 public:
     using QLabel::QLabel;
@@ -296,14 +299,21 @@ protected:
     void paintEvent(QPaintEvent* event) override {
         const QFontMetrics metrics = fontMetrics();
         const QRect area = contentsRect();
-        // Laid out at the label's width the caption takes one line (a pixel
-        // more than its spacing, the glyphs' own) or two and more.
-        if (!HoldsOneLine(*this) || !wordWrap() ||
-            metrics.boundingRect(area, Qt::TextWordWrap, text()).height() < 3 * metrics.lineSpacing() / 2)
-            return QLabel::paintEvent(event);
+        if (!HoldsOneLine(*this) || !wordWrap() || !Elides(metrics, area)) return QLabel::paintEvent(event);
         QPainter painter(this);
         style()->drawItemText(&painter, area, QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
                               isEnabled(), metrics.elidedText(text(), Qt::ElideRight, area.width()), foregroundRole());
+    }
+
+private:
+    bool Elides(const QFontMetrics& metrics, const QRect& area) const {
+        // Laid out at the label's width the caption takes one line (a pixel
+        // more than its spacing, the glyphs' own) or two and more.
+        if (metrics.boundingRect(area, Qt::TextWordWrap, text()).height() >= 3 * metrics.lineSpacing() / 2)
+            return true;
+        const QString caption = text();
+        return metrics.horizontalAdvance(caption) > area.width() &&
+               std::any_of(caption.begin(), caption.end(), [](QChar c) { return c.isLetter(); });
     }
 };
 
@@ -334,6 +344,14 @@ void Label::SetFontSize(double points) {
 void Label::SetFontBold(bool on) {
     font_bold_ = on;
     if (Widget()) SetBold(label_, on);
+    FitToText();
+}
+
+void Label::SetFontName(const std::string& gbk) {
+    if (!Widget()) return;
+    QFont font = label_->font();
+    font.setFamilies({gbk::ToQString(gbk), QString::fromLatin1(CJK_FONT)});
+    label_->setFont(font);
     FitToText();
 }
 
@@ -464,7 +482,13 @@ void ListBox::SetList(int index, const std::string& gbk) {
     if (Widget()) list_->item(index)->setText(DisplayText(gbk));
 }
 
-int ListBox::ListIndex() const { return Widget() ? list_->currentRow() : -1; }
+// The selected row: the row with the keyboard focus is no choice of the
+// player's, and a list given the focus puts it on its first row.
+int ListBox::ListIndex() const {
+    if (!Widget()) return -1;
+    const QList<QListWidgetItem*> selected = list_->selectedItems();
+    return selected.isEmpty() ? -1 : list_->row(selected.first());
+}
 
 void ListBox::SetListIndex(int index) {
     if (!Widget()) return;

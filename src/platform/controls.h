@@ -143,6 +143,9 @@ public:
     void SetFontSize(double points) override;
     bool FontBold() const { return font_bold_; }
     void SetFontBold(bool on);
+    // The face asked for first, the client's CJK font after it for a machine
+    // that lacks it.
+    void SetFontName(const std::string& gbk);
     // Colours are &H00BBGGRR values.
     void SetForeColor(uint32_t bgr);
     uint32_t ForeColor() const { return fore_color_; }

@@ -4,6 +4,7 @@
 
 #include "app/client.h"
 #include "platform/colors.h"
+#include "platform/gbk.h"
 #include "platform/window_design.h"
 
 namespace {
@@ -28,6 +29,8 @@ const DesignRow kText = [] {
     row.caption = "当前番数不够！不能胡牌！";
     return row;
 }();
+// The notice's own face; the client's CJK font stands in where it is missing.
+constexpr char TEXT_FACE[] = "楷体_GB2312";
 // The notice stands this far above the middle of the table.
 constexpr double RAISE = 50;
 
@@ -48,6 +51,7 @@ ZhahuForm::ZhahuForm(Play& play)
     ApplyWindowDesign(*this, kWindow, pictures);
     ApplyDesign(Image1, kClose, pictures);
     ApplyDesign(Label1, kText, pictures);
+    Label1.SetFontName(gbk::FromUtf8(TEXT_FACE));
     Hide();
 }
 

@@ -156,15 +156,38 @@ TEST_F(MatchNotices, ChampionTextsAreTakenAsTheyStand) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "冠军奖励：%d%s%n金币"), lines.end());
 }
 
-// A nickname whose last character is cut after its 32 bytes takes the
-// character's second byte from the byte after them, so the lines and the
-// banner built on it stay whole.
-TEST_F(MatchNotices, ChampionCutInsideACharacterKeepsTheCharacter) {
-    const std::string name = std::string(31, 'A') + "雀";
-    Receive(Champion(1, At(20), name, ""));
-    EXPECT_EQ(gbk::ToUtf8(Match(1).LChampName), name);
-    const auto lines = SysLines();
-    EXPECT_EQ(lines.at(0) + lines.at(1), "冠军(20:00:00)：" + name);
+// The nickname is bytes 24-55 and the reward starts at byte 56, whatever
+// stands at the seam: a lead byte without its second byte ends no name, so
+// the name takes no byte of the reward and the lines joined after it stay
+// whole.
+TEST_F(MatchNotices, ChampionNameKeepsToItsOwnBytes) {
+    const std::string a31(31, 'A');
+    const struct {
+        const char* seam;
+        std::string name;
+        int lone_lead_at;  // 0: none
+        const char* reward;
+        std::string shown;
+    } cases[] = {
+        {"a lead byte at 55, a reward of digits", a31, 55, "500金币", a31},
+        {"a lead byte at 55, a reward of characters", a31, 55, "金币500", a31},
+        {"a lead byte before the name's zero", "雀友", 28, "500金币", "雀友"},
+        {"32 bytes of whole characters", "雀友雀友雀友雀友雀友雀友雀友雀友", 0, "500金币", "雀友雀友雀友雀友雀友雀友雀友雀友"},
+        {"a character ending at 55", std::string(30, 'A') + "雀", 0, "金币", std::string(30, 'A') + "雀"},
+    };
+    for (const auto& c : cases) {
+        MatchFrame frame = Champion(1, At(20), c.name, c.reward);
+        if (c.lone_lead_at) frame.U8(c.lone_lead_at, 0xC8);
+        const size_t before = SysLines().size();
+        Receive(frame);
+        EXPECT_EQ(Match(1).LChampName, G(c.shown)) << c.seam;
+        EXPECT_EQ(Match(1).LChampPrize, G(c.reward)) << c.seam;
+        // A long line wraps in the history.
+        const auto lines = SysLines();
+        std::string shown;
+        for (size_t i = before; i < lines.size(); ++i) shown += lines[i];
+        EXPECT_EQ(shown, "冠军(20:00:00)：" + c.shown + "冠军奖励：" + c.reward + "下一场比赛开始接受报名!") << c.seam;
+    }
 }
 
 // A match the table does not hold: nothing changes, nothing shows, the log

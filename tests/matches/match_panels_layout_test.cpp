@@ -4,7 +4,11 @@
 #include "match_features.h"
 #include "matches/match_design.h"
 #include "platform/colors.h"
+#include "platform/gbk.h"
 
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,7 +24,99 @@ void ExpectAt(const Control& control, Place place) {
 
 MatchFeatures LaidOut(TableClient& tc) { return LayOutMatchFeatures(tc.client().matches); }
 
+// WCAG's relative luminance and contrast ratio.
+double Luminance(QColor c) {
+    const auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+double Contrast(QColor a, QColor b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The rightmost column of the icon, the yellow star on the left of the
+// button's red picture.
+int IconRight(const QImage& drawing) {
+    int right = -1;
+    for (int y = 0; y < drawing.height(); ++y)
+        for (int x = 0; x < drawing.width() / 2; ++x)
+            if (const QColor c = drawing.pixelColor(x, y); c.green() > 150 && c.blue() < 140)
+                right = std::max(right, x);
+    return right;
+}
+
+// The least contrast between a pixel of the colour and a pixel of another
+// beside it.
+double WeakestContrast(const QImage& drawn, QColor colour) {
+    double weakest = 21;
+    for (int y = 1; y + 1 < drawn.height(); ++y)
+        for (int x = 1; x + 1 < drawn.width(); ++x) {
+            if (drawn.pixelColor(x, y) != colour) continue;
+            for (const QPoint next : {QPoint(x + 1, y), QPoint(x - 1, y), QPoint(x, y + 1), QPoint(x, y - 1)})
+                if (drawn.pixelColor(next) != colour) weakest = std::min(weakest, Contrast(colour, drawn.pixelColor(next)));
+        }
+    return weakest;
+}
+
+// The pixels of one colour.
+QImage Mask(const QImage& drawing, QColor colour) {
+    QImage mask(drawing.size(), QImage::Format_Mono);
+    mask.fill(0);
+    for (int y = 0; y < drawing.height(); ++y)
+        for (int x = 0; x < drawing.width(); ++x)
+            if (drawing.pixelColor(x, y).rgb() == colour.rgb()) mask.setPixel(x, y, 1);
+    return mask;
+}
+
+// The caption drawn is the whole line broken into lines in the area at some
+// type from the button's own size down to the smallest fitted one.
+bool DrawnWhole(const inode_pic& button, const QString& line, QColor colour) {
+    const QRect area = button.CaptionArea();
+    const QImage shown = Mask(button.Drawing(), colour);
+    for (int points = button.iFontSize(); points >= inode_pic::SMALLEST_FITTED_POINTS; --points) {
+        QImage whole(button.Drawing().size(), QImage::Format_RGB32);
+        whole.fill(Qt::black);
+        QFont font = button.Widget()->font();
+        font.setPointSize(points);
+        font.setStyleStrategy(QFont::NoAntialias);
+        QPainter painter(&whole);
+        painter.setFont(font);
+        painter.setPen(colour);
+        const QRect needed = painter.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, line);
+        painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap, line);
+        painter.end();
+        if (area.contains(needed) && Mask(whole, colour) == shown) return true;
+    }
+    return false;
+}
+
 }  // namespace
+
+// Every line the match button turns through stands whole beside its icon at
+// both table sizes, in smaller type where it must, and every glyph's pixel
+// stands out from what borders it by 4.5 to 1 at least.
+TEST(MatchPanelsLayout, MatchButtonLinesStandWholeBesideItsIcon) {
+    const char* const lines[] = {"Tolvane翡翠大奖赛", "Tolvane快速赛", "1325积分", "第128名", "无排名", "剩125分结束",
+                                 "点击查看排名", "57人已报名", "剩30分开始", "点击查看详细", "5000金币+...", "奖励丰富",
+                                 "点击报名"};
+    for (const QSize screen : {QSize(1024, 768), QSize(800, 600)}) {
+        TableClient tc(screen);
+        inode_pic& button = *LaidOut(tc).buttons.ImgShowMatch;
+        const QColor gold = BgrColor(button.iColor());
+        button.SetICaption("");
+        const QImage bare = button.Drawing();
+        const int icon_right = IconRight(bare);
+        ASSERT_GT(icon_right, 0) << "the icon is found";
+        ASSERT_GT(button.CaptionArea().left(), icon_right) << screen.width();
+        ASSERT_TRUE(bare.rect().contains(button.CaptionArea()));
+        for (const char* line : lines) {
+            SCOPED_TRACE(std::string(line) + " at " + std::to_string(screen.width()));
+            button.SetICaption(gbk::FromUtf8(line));
+            EXPECT_TRUE(DrawnWhole(button, QString::fromUtf8(line), gold));
+            EXPECT_GE(WeakestContrast(button.Drawing(), gold), 4.5);
+        }
+    }
+}
 
 TEST(MatchPanelsLayout, FullScreenPlaces) {
     TableClient tc;

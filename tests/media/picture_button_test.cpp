@@ -200,6 +200,33 @@ TEST_F(PictureButtonTest, WideCaptionKeepsToOneLine) {
     EXPECT_NEAR(text.center().y(), 40, 4);
 }
 
+// In an area of its own the caption keeps inside it, rim and all, even one
+// too long to stand whole there at the smallest type; the rest of the
+// button shows its picture.
+TEST_F(PictureButtonTest, CaptionInAnAreaKeepsInsideIt) {
+    button.Move(0, 0, 67, 81);
+    button.SetIFontName(gbk::FromUtf8("宋体"));
+    button.SetIFontSize(12);
+    button.SetIColor(0x0000FF);
+    const QRect area(18, 3, 46, 75);
+    button.SetCaptionArea(area);
+    button.SetICaption("");
+    const QImage bare = button.Drawing();
+    for (const char* caption : {"Tolvane翡翠杯", "TolvaneWWWWWWWWWWWWWWWW翡翠杯冠军赛第一轮第二场决赛"}) {
+        button.SetICaption(gbk::FromUtf8(caption));
+        const QImage& drawn = button.Drawing();
+        const QRect text = Bounds(drawn, QColor(Qt::red));
+        ASSERT_FALSE(text.isNull()) << caption;
+        EXPECT_TRUE(area.contains(text)) << caption;
+        EXPECT_GT(text.height(), 20) << caption << " breaks into lines";
+        const QRect rim = area.adjusted(-1, -1, 1, 1);
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if (!rim.contains(x, y))
+                    ASSERT_EQ(drawn.pixel(x, y), bare.pixel(x, y)) << caption << " at " << x << "," << y;
+    }
+}
+
 TEST_F(PictureButtonTest, InitSetsTheCaptionFontAndDropsPicturesButTheDisabledOne) {
     button.SetIState(2);
     button.SetEnabled(false);

@@ -386,6 +386,34 @@ TEST_F(ControlsTest, OneLineLabelElidesWhereATallerOneWraps) {
     EXPECT_NE(shown("15"), shown("…"));
 }
 
+// A one-line caption that cannot break is cut at its end like any other: a
+// long Latin name in a list row or the detail title. A time, no letter in it,
+// stays whole.
+TEST_F(ControlsTest, OneLineLabelElidesAnUnbreakableNameButNotAFigure) {
+    const struct {
+        const char* caption;
+        double width, height, points;
+        bool elided;
+    } cases[] = {{"TolvaneWWWWWWWWWWWWWW", 175, 25, 13.5, true},
+                 {"TolvaneWWWWWWWWWWWWWW", 196, 24, 13.5, true},
+                 {"20:00:00", 40, 20, 12, false}};
+    for (const auto& c : cases) {
+        Label label(pic.Widget(), "LblShowName");
+        label.SetFontSize(c.points);
+        label.SetFontBold(true);
+        label.SetAlignment(2);
+        label.Move(0, 0, c.width, c.height);
+        const auto looks = [&](const QString& shown) {
+            label.SetCaption(gbk::FromQString(shown));
+            return label.Widget()->grab().toImage();
+        };
+        const QString caption = QString::fromUtf8(c.caption);
+        const QString cut = label.Widget()->fontMetrics().elidedText(caption, Qt::ElideRight, c.width);
+        ASSERT_NE(cut, caption) << c.caption << " is wider than its label";
+        EXPECT_EQ(looks(caption) == looks(cut), c.elided) << c.caption << " in " << c.width;
+    }
+}
+
 // A centred label too narrow for its caption grows to it about its centre,
 // and never shrinks.
 TEST_F(ControlsTest, CentredLabelGrowsAboutItsCentre) {

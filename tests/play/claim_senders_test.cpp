@@ -226,6 +226,11 @@ TEST(FalseWinNotice, ShowsCentredAboveTheTableAndAClickClosesIt) {
     EXPECT_EQ(notice.Label1.Caption(), gbk::FromUtf8("当前番数不够！不能胡牌！"));
     EXPECT_EQ(notice.Label1.ForeColor(), 0x00FFFFu);
     EXPECT_TRUE(notice.Label1.FontBold());
+    // The design's face first; the client's CJK font where the machine lacks it.
+    const QFont font = notice.Label1.Widget()->font();
+    EXPECT_EQ(font.families().join(", ").toStdString(), "楷体_GB2312, WenQuanYi Micro Hei");
+    EXPECT_EQ(QFontInfo(font).family().toStdString(), "WenQuanYi Micro Hei");
+    EXPECT_EQ(font.pointSizeF(), 12);
     ExpectBox(notice.Image1, {332, 0, 16, 16}, "notice");
 
     QTest::mouseClick(notice.Image1.Widget(), Qt::LeftButton);

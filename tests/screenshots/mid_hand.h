@@ -11,6 +11,8 @@
 // offers a kong: the tiles, the wall and the prompt's buttons that any panel
 // opened over the table must stand in front of.
 struct DealtTable {
+    DealtTable() = default;
+    explicit DealtTable(QSize screen) : tc(screen) {}
     // Made before the client: it points the runtime folder at its own.
     FakeHall hall;
     TableClient tc;

@@ -7,13 +7,15 @@
 // the props bag (props_bag.cpp), the betting strip with the buy panel open
 // (betting_strip.cpp), video chat (video_table.cpp), the treasure boxes
 // (treasure_boxes.cpp), the membership panel and the prize exchange window
-// (prize_shots.cpp). Built with the tests, never run by them:
+// (prize_shots.cpp), the match button's lines at both table sizes
+// (match_button.cpp). Built with the tests, never run by them:
 //   mjscreenshots <folder>
 // Under the offscreen platform unless QT_QPA_PLATFORM says otherwise.
 #include "../rewards/activity_frame.h"
 #include "../table/table_client.h"
 #include "betting_strip.h"
 #include "chat_table.h"
+#include "match_button.h"
 #include "match_list.h"
 #include "mid_hand.h"
 #include "prize_shots.h"
@@ -182,6 +184,6 @@ int main(int argc, char** argv) {
                     VideoTableShot(folder + "/video_table.png", SeatFourPlayers) &&
                     TreasureBoxesShot(folder + "/treasure_boxes.png", Save) &&
                     MembershipPanelShot(folder + "/membership_panel.png", Save) &&
-                    PrizeCatalogueShot(folder + "/prize_catalogue.png", Save);
+                    PrizeCatalogueShot(folder + "/prize_catalogue.png", Save) && MatchButtonShots(folder);
     return ok ? 0 : 1;
 }

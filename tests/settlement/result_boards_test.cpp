@@ -83,11 +83,23 @@ TEST_F(ResultBoards, DoubleClickOnAGradeRowOpensThatHand) {
     EXPECT_EQ(Lines(*score().State[0]).at(2), "hand5");
 }
 
+// A double click below the rows, with none selected, leaves the board on
+// show as it is, however the lists came by the keyboard focus.
 TEST_F(ResultBoards, DoubleClickWithoutARowShowsTheBoardAsItIs) {
     Hands(2);
-    hero().List_DblClick();
-    EXPECT_TRUE(score().Visible());
-    EXPECT_EQ(Lines(*score().State[0]).at(2), "hand2");
+    settlement().ToggleScore(2);
+    hero().Show();
+    QApplication::setActiveWindow(hero().Widget());
+    hero().Num->Widget()->setFocus(Qt::ActiveWindowFocusReason);
+    for (ListBox* list : {hero().Grade[2].get(), hero().Num.get()}) {
+        const QPoint below(RowCentre(*list, 1).x(), Viewport(*list)->height() - 4);
+        ASSERT_GT(below.y(), RowCentre(*list, 1).y() + 20) << list->Name();
+        QTest::mouseDClick(Viewport(*list), Qt::LeftButton, {}, below);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(list->ListIndex(), -1) << list->Name();
+        EXPECT_TRUE(score().Visible());
+        EXPECT_EQ(Lines(*score().State[0]).at(2), "hand2") << list->Name();
+    }
 }
 
 // The toolbar's board button: a hand's board, and hidden at the next press.
