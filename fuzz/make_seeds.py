@@ -34,7 +34,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 import frame_layouts as f  # noqa: E402
 import hand_scripts as h  # noqa: E402
 from game_server import LoginReply, build_frame  # noqa: E402
-from match_list_file import MatchList, match_list  # noqa: E402
+from match_list_file import MatchList, MatchType, match_list  # noqa: E402
 from tile_notation import tile  # noqa: E402
 
 ECHO = (0x12, 0x34)
@@ -188,6 +188,43 @@ def match_list_seeds():
     yield "odd_bet_caps", seed(0, odd.xml(), with_frames=False)
     broken = published.replace(b' pz="1;g:1000;1:2|2;g:500|3;3:5"', b' pz=""').replace(b'<g2 ', b'<gx ')
     yield "broken_rows", seed(download, broken)
+    yield "references_and_comments", seed(open_panel, with_references_and_comments(published))
+    yield "many_match_types", seed(download | open_panel, many_match_types().xml())
+
+
+def gbk(text):
+    return text.encode("gbk")
+
+
+def with_references_and_comments(data):
+    """The list with comments before, around and inside its sections and
+    below a row (an empty one, one holding "--"), an instruction and an
+    element below a row, and attribute texts written with references:
+    named, decimal, hexadecimal (past U+FFFF too), malformed ones the rules
+    leave as they stand, quotes of the other kind, and tabs and line ends;
+    spaces around an attribute's "="."""
+    data = data.replace(b"<matchlist>", b"<!-- " + gbk("比赛列表") + b" -->\n<matchlist>\n  <!-- a -- b -->")
+    data = data.replace(b'<item n="3">', b'<item n="3"><!---->')
+    data = data.replace(b' des="' + gbk("可兑换奖品的翡翠") + b'"',
+                        b' des="&lt;' + gbk("限时") + b'&gt; &amp; &quot;A&quot; &apos;B&apos; &#65;&#x4E2D;&#X41;'
+                        b'&#233;&#x1F600;&#128512;&#; &#x; &#12a; &nbsp; &amp &\'C\'&"')
+    data = data.replace(b' un="' + gbk("张") + b'"', b" un='\t" + gbk("张") + b"\r\n&#9;x\ry\n'")
+    data = data.replace(b' na="' + gbk("快速赛") + b'"', b' na="' + gbk("快速") + b'&amp;&#x8d5b;"')
+    data = data.replace(b' rm="other"', b' rm = "other"')
+    row = data.index(b"<m2 ")
+    end = data.index(b"/>", row)
+    data = (data[:end] + b"><!-- " + gbk("第二行") + b" --><?note x?><sub a=\"&amp;&#x41;\" b='&lt;'/></m2>"
+            + data[end + 2:])
+    return data.replace(b"</matchlist>\n", b"</matchlist>\n<!-- end -->\n")
+
+
+def many_match_types():
+    """A list longer than the others: sixty match types, each with its own
+    fee and prizes."""
+    types = [MatchType(200 + k, "第%d场" % k, 1 + k % 3, ("1", "2", "other")[k % 3], "g:%d;3:%d" % (100 * k, k % 4),
+                       64 + k, 4 + k % 5, "每天第%d场比赛" % k, "积分制", "1;g:%d;1:%d|2-3;3:%d" % (1000 * k, k % 7, k))
+             for k in range(1, 61)]
+    return MatchList(match_types=tuple(types))
 
 
 def match_list_fixture():
