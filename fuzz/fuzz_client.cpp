@@ -26,8 +26,8 @@ void StartFuzzApplication(int* argc, char*** argv) {
     (void)hall;
 }
 
-QString FuzzHallLine(bool fast, const QString& watched) {
-    return HallLine(1, {{6, "3"}, {11, fast ? "1" : "0"}}) + watched;
+QString FuzzHallLine(bool fast, const QString& watched, const QString& key) {
+    return HallLine(1, {{2, key}, {6, "3"}, {11, fast ? "1" : "0"}}) + watched;
 }
 
 void ReusedClient::Load() {

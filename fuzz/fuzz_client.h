@@ -24,8 +24,9 @@ void StartFuzzApplication(int* argc, char*** argv);
 
 // The hall line of the targets' clients: proxy type 3 keeps the socket
 // closed, so nothing reaches the network. `fast` turns on the alternative
-// (fast) mode; `watched` adds the watched player's id, for a watching client.
-QString FuzzHallLine(bool fast = false, const QString& watched = {});
+// (fast) mode; `watched` adds the watched player's id, for a watching client;
+// `key` is the hall's key.
+QString FuzzHallLine(bool fast = false, const QString& watched = {}, const QString& key = "KEY123");
 
 // Handles what the clients posted (repaints, layout requests, queued calls,
 // deferred deletes) as the event loop would: no loop runs while a target

@@ -15,11 +15,14 @@ The small targets get a few seeds each: score lists (corpus_score_list),
 phrase files (corpus_chat_ini, beside the program's own chat.ini),
 command lines (corpus_watch_line) and chat frames (corpus_chat_frame).
 
-The targets of the match list, the match channel, the props plug-in and the
-video get seeds that play what their tests play: the published match list
-kept and downloaded, then shown (corpus_match_list); a season of match runs
-with the list loaded, the player pointing at the panels (corpus_match_channel,
-and fuzz/match_list.xml, the list that target loads); hands with the props
+The targets of the match list, the match channel, the rewards, the props
+plug-in and the video get seeds that play what their tests play: the
+published match list kept and downloaded, then shown, one written with
+comments and references, one of sixty match types (corpus_match_list); a
+season of match runs with the list loaded, the player pointing at the panels
+(corpus_match_channel, and fuzz/match_list.xml, the list that target loads);
+a won hand with its rewards, the activity notices, the exchange window and
+the membership and recharge links (corpus_rewards); hands with the props
 plug-in answering, boxes, messages and scores (corpus_props); peers' and the
 camera's frames with the video controls used (corpus_video).
 
@@ -34,7 +37,7 @@ sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
 import frame_layouts as f  # noqa: E402
 import hand_scripts as h  # noqa: E402
 from game_server import LoginReply, build_frame  # noqa: E402
-from match_list_file import MatchList, match_list  # noqa: E402
+from match_list_file import MatchList, MatchType, match_list  # noqa: E402
 from tile_notation import tile  # noqa: E402
 
 ECHO = (0x12, 0x34)
@@ -188,6 +191,43 @@ def match_list_seeds():
     yield "odd_bet_caps", seed(0, odd.xml(), with_frames=False)
     broken = published.replace(b' pz="1;g:1000;1:2|2;g:500|3;3:5"', b' pz=""').replace(b'<g2 ', b'<gx ')
     yield "broken_rows", seed(download, broken)
+    yield "references_and_comments", seed(open_panel, with_references_and_comments(published))
+    yield "many_match_types", seed(download | open_panel, many_match_types().xml())
+
+
+def gbk(text):
+    return text.encode("gbk")
+
+
+def with_references_and_comments(data):
+    """The list with comments before, around and inside its sections and
+    below a row (an empty one, one holding "--"), an instruction and an
+    element below a row, and attribute texts written with references:
+    named, decimal, hexadecimal (past U+FFFF too), malformed ones the rules
+    leave as they stand, quotes of the other kind, and tabs and line ends;
+    spaces around an attribute's "="."""
+    data = data.replace(b"<matchlist>", b"<!-- " + gbk("比赛列表") + b" -->\n<matchlist>\n  <!-- a -- b -->")
+    data = data.replace(b'<item n="3">', b'<item n="3"><!---->')
+    data = data.replace(b' des="' + gbk("可兑换奖品的翡翠") + b'"',
+                        b' des="&lt;' + gbk("限时") + b'&gt; &amp; &quot;A&quot; &apos;B&apos; &#65;&#x4E2D;&#X41;'
+                        b'&#233;&#x1F600;&#128512;&#; &#x; &#12a; &nbsp; &amp &\'C\'&"')
+    data = data.replace(b' un="' + gbk("张") + b'"', b" un='\t" + gbk("张") + b"\r\n&#9;x\ry\n'")
+    data = data.replace(b' na="' + gbk("快速赛") + b'"', b' na="' + gbk("快速") + b'&amp;&#x8d5b;"')
+    data = data.replace(b' rm="other"', b' rm = "other"')
+    row = data.index(b"<m2 ")
+    end = data.index(b"/>", row)
+    data = (data[:end] + b"><!-- " + gbk("第二行") + b" --><?note x?><sub a=\"&amp;&#x41;\" b='&lt;'/></m2>"
+            + data[end + 2:])
+    return data.replace(b"</matchlist>\n", b"</matchlist>\n<!-- end -->\n")
+
+
+def many_match_types():
+    """A list longer than the others: sixty match types, each with its own
+    fee and prizes."""
+    types = [MatchType(200 + k, "第%d场" % k, 1 + k % 3, ("1", "2", "other")[k % 3], "g:%d;3:%d" % (100 * k, k % 4),
+                       64 + k, 4 + k % 5, "每天第%d场比赛" % k, "积分制", "1;g:%d;1:%d|2-3;3:%d" % (1000 * k, k % 7, k))
+             for k in range(1, 61)]
+    return MatchList(match_types=tuple(types))
 
 
 def match_list_fixture():
@@ -234,6 +274,96 @@ def match_channel_seeds():
         channel_record(f.prize_rank_list([f.prize_rank_record(1, "east1", NOW, "一等奖", 10, 500, ((1, 2),))])),
     ]
     yield "purse_north", bytes([1]) + b"".join(purse)
+
+
+# --- the rewards -------------------------------------------------------------------
+
+# The pointer's groups of rewards_fuzz.cpp and what it does (PointAt).
+(JADE_EXCHANGE, EXCHANGE_WINDOW, START_BUTTON, BET_STRIP, ICON_AREA, RULES_PANEL, BUY_PANEL, BADGES, MEMBER_PANEL,
+ PRIZE_RANKING, JADE_TASKS) = range(11)
+CLICK, MOVE, DRAG = 0, 1, 2
+# The controls of a group that a seed points at by name, as the target sorts
+# those of one panel or window when it is shown.
+EXCHANGE_CONTROLS = sorted(["Label_close", "exchange", "exchangeFrm", "help", "img_buyvip", "page", "pageDown",
+                            "pageUp", "scroll"] + ["%s(%d)" % (n, k) for n in ("exchangelist", "imglist")
+                                                   for k in range(1, 9)]
+                           + ["%s(%d)" % (n, k) for n in ("title1", "title2") for k in range(9)])
+BUY_CONTROLS = sorted(["Img_buy_add_bt", "Img_buy_buy_bt", "Img_buy_close_bt", "Img_buy_reduce_bt", "Lb_buy_all",
+                       "Lb_buy_my", "Pic_buy", "Txt_buy_num", "img_chzhi(1)", "img_chzhi(2)"])
+# The membership panel's are its three images in the group's order.
+MEMBER_CONTROLS = ["img_vipshow", "img_buyvip", "img_vipclose"]
+# The strip's first two controls by name; the jackpot's digits follow them.
+STRIP_ADD, STRIP_BUY = 0, 1
+ACTIVITY_SCROLL, ACTIVITY_WEALTH = 6, 8
+
+
+def rewards_record(frame=b"", seconds=0, pointer=None):
+    """A record of rewards_fuzz.cpp: whether a frame follows and what the
+    pointer does, the seconds after the frame, the pointer's group and
+    control (a group and a control's name or place in it), the frame."""
+    group, control, kind = pointer or (0, 0, 0)
+    if isinstance(control, str):
+        control = {EXCHANGE_WINDOW: EXCHANGE_CONTROLS, BUY_PANEL: BUY_CONTROLS,
+                   MEMBER_PANEL: MEMBER_CONTROLS}[group].index(control)
+    flags = (0x80 if frame else 0) | (0x40 | kind if pointer else 0)
+    return bytes([flags, seconds, group, control]) + frame
+
+
+def pointing(*pointers, seconds=0):
+    return [rewards_record(seconds=seconds, pointer=p) for p in pointers]
+
+
+def notice(kind, text, rgb=(0, 0, 0)):
+    """Command 95 of any kind: the wealth text, as the lottery's, from byte
+    19; a banner's colour in bytes 9-11."""
+    data = text.encode("gbk") if isinstance(text, str) else text
+    frame = bytearray(f.activity(kind, b"\0" + data if kind == ACTIVITY_WEALTH else data, echo=ECHO))
+    frame[9:12] = bytes(rgb)
+    return bytes(frame)
+
+
+def with_members(frames):
+    """The other seats' records with the seat a member (byte 209), of level
+    2 to 4 by its seat bit, so that their badges show."""
+    out = []
+    for frame in frames:
+        if frame[3] == f.CMD_PLAYER_INFO and frame[6] not in (f.OWN_RECORD, f.NO_SEAT):
+            frame = frame[:209] + bytes([frame[6].bit_length()]) + frame[210:]
+        out.append(frame)
+    return out
+
+
+def rewards_seeds():
+    """Records of rewards_fuzz.cpp: a won hand with its rewards, played out
+    or hurried by the start button; the activity notices of every kind; the
+    exchange window paged and its links opened; the membership badges, the
+    strip's buy panel and its recharge pages."""
+    plan = h.HandPlan(turns=2, countdown=3)
+    hand = with_members(h.server_frames(plan, echo=ECHO))
+    won = h.settlement(plan, winner=plan.local, echo=ECHO) + h.hand_rewards(echo=ECHO)
+    played = [rewards_record(frame) for frame in hand + won]
+    yield "won_hand_played_out", b"".join(played + [rewards_record(seconds=6)] * 3
+                                          + [rewards_record(f.hand_end_question(echo=ECHO), 2)])
+    hurried = played + pointing((START_BUTTON, 0, CLICK)) + [rewards_record(seconds=2)] * 4
+    yield "won_hand_hurried", b"".join(hurried)
+    seated = [rewards_record(frame) for frame in with_members(h.seating(plan, echo=ECHO))]
+    notices = [notice(f.ACTIVITY_JACKPOT, "1286400"), notice(f.ACTIVITY_MESSAGE, "欢迎来到XX游戏XX！"),
+               notice(ACTIVITY_SCROLL, "XX17XX恭喜east1获得大奖", rgb=(255, 128, 0)),
+               notice(ACTIVITY_SCROLL, "XX只有一个标记"), notice(f.ACTIVITY_LOTTERY, "0;50000;0;120"),
+               notice(f.ACTIVITY_LOTTERY, "0;999;0;" + "9" * 17), notice(ACTIVITY_WEALTH, "财富倍数 x3"),
+               notice(2, "未知的通知")]
+    yield "activity_notices", b"".join(seated + [rewards_record(n, 1) for n in notices]
+                                       + pointing((RULES_PANEL, 0, MOVE), (BET_STRIP, STRIP_ADD, MOVE), seconds=9))
+    exchange = pointing((JADE_EXCHANGE, 0, MOVE), (JADE_EXCHANGE, 0, CLICK))
+    exchange += pointing(*[(EXCHANGE_WINDOW, name, CLICK) for name in ("pageUp", "pageUp", "pageUp", "pageDown")])
+    exchange += pointing(*[(EXCHANGE_WINDOW, name, kind) for name, kind in (
+        ("exchange", MOVE), ("exchange", CLICK), ("img_buyvip", CLICK), ("exchangeFrm", DRAG), ("Label_close", CLICK))])
+    exchange += pointing((JADE_EXCHANGE, 0, CLICK), (JADE_EXCHANGE, 0, CLICK))
+    yield "exchange_window", b"".join(seated + exchange)
+    member = pointing((BADGES, 1, CLICK), (MEMBER_PANEL, "img_vipshow", MOVE), (MEMBER_PANEL, "img_buyvip", CLICK),
+                      (MEMBER_PANEL, "img_vipclose", CLICK), (BET_STRIP, STRIP_BUY, CLICK))
+    member += pointing(*[(BUY_PANEL, name, CLICK) for name in ("img_chzhi(1)", "img_chzhi(2)", "Img_buy_close_bt")])
+    yield "members_and_recharge", b"".join(seated + member)
 
 
 # --- the props plug-in -----------------------------------------------------------
@@ -358,6 +488,7 @@ def all_seeds():
         "chat_frame": dict(chat_frame_seeds()),
         "match_list": dict(match_list_seeds()),
         "match_channel": dict(match_channel_seeds()),
+        "rewards": dict(rewards_seeds()),
         "props": dict(props_seeds()),
         "video": dict(video_seeds()),
     }

@@ -13,13 +13,14 @@
 #   match_channel_fuzz fuzz/corpus_match_channel        MJ_MATCH_CHANNEL_FUZZ_RUNS (300)
 #   props_fuzz       fuzz/corpus_props                  MJ_PROPS_FUZZ_RUNS (600)
 #   video_fuzz       fuzz/corpus_video                  MJ_VIDEO_FUZZ_RUNS (800)
+#   rewards_fuzz     fuzz/corpus_rewards                MJ_REWARDS_FUZZ_RUNS (600)
 # A crash, a hang, a leak or a sanitizer report fails the run; the finding is
 # saved in build-fuzz/ as crash-*, timeout-* or leak-*.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-3}
 targets=(gif_fuzz dispatch_fuzz score_list_fuzz chat_ini_fuzz watch_line_fuzz chat_frame_fuzz match_list_fuzz
-  match_channel_fuzz props_fuzz video_fuzz)
+  match_channel_fuzz props_fuzz video_fuzz rewards_fuzz)
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz --target "${targets[@]}"
 export QT_QPA_PLATFORM=offscreen
@@ -52,7 +53,11 @@ fuzz chat_ini_fuzz "${MJ_CHAT_INI_FUZZ_RUNS:-2000}" 4096 -detect_leaks=0 -- fuzz
   build-fuzz/seeds_chat_ini
 fuzz watch_line_fuzz "${MJ_WATCH_LINE_FUZZ_RUNS:-300}" 512 -- fuzz/corpus_watch_line
 fuzz chat_frame_fuzz "${MJ_CHAT_FRAME_FUZZ_RUNS:-20000}" 273 -detect_leaks=0 -- fuzz/corpus_chat_frame
-fuzz match_list_fuzz "${MJ_MATCH_LIST_FUZZ_RUNS:-500}" 65536 -detect_leaks=0 -- fuzz/corpus_match_list
+# The search may lengthen a list up to the limit from its first run: by
+# default it lets inputs grow past the longest seed only slowly, which a
+# bounded run never gets to.
+fuzz match_list_fuzz "${MJ_MATCH_LIST_FUZZ_RUNS:-500}" 65536 -len_control=0 -detect_leaks=0 -- fuzz/corpus_match_list
 fuzz match_channel_fuzz "${MJ_MATCH_CHANNEL_FUZZ_RUNS:-300}" 16384 -detect_leaks=0 -- fuzz/corpus_match_channel
 fuzz props_fuzz "${MJ_PROPS_FUZZ_RUNS:-600}" 16384 -detect_leaks=0 -- fuzz/corpus_props
 fuzz video_fuzz "${MJ_VIDEO_FUZZ_RUNS:-800}" 1024 -detect_leaks=0 -- fuzz/corpus_video
+fuzz rewards_fuzz "${MJ_REWARDS_FUZZ_RUNS:-600}" 16384 -detect_leaks=0 -- fuzz/corpus_rewards
