@@ -1,7 +1,7 @@
 // The match list file read as the client reads it (GetAllMatch: the XML
 // load, every row of the three sections, the fee and prize notations and the
 // numbers) beside a plain pugixml load of the same 1 MiB file, in one run so
-// that both see the same machine state, for four shapes of list. The last
+// that both see the same machine state, for five shapes of list. The last
 // benchmarks report the ratio client / pugixml (the target is at most 2).
 #include "platform/gbk.h"
 #include "test_client.h"
@@ -62,9 +62,10 @@ std::string Section(const char* name, size_t bytes, const std::function<std::str
 }
 
 // The shapes of a list of a mebibyte: mostly items, mostly bet caps, one
-// match type of many prize places, or a third of the bytes each with match
-// types of eight places. Each list has a few rows of the other sections.
-enum Shape { Items, BetCaps, Places, Mixed };
+// match type of many prize places, a third of the bytes each with match
+// types of eight places, or mostly match types of three places (about 6,000
+// of them). Each list has a few rows of the other sections.
+enum Shape { Items, BetCaps, Places, Mixed, Types };
 
 std::string List(Shape shape) {
     const size_t most = kListBytes - 2048, third = kListBytes / 3;
@@ -82,16 +83,20 @@ std::string List(Shape shape) {
         break;
     }
     case Mixed: body = Section("item", third, Item) + Section("room_chip", third, BetCap) + types(third); break;
+    case Types:
+        body = Section("item", 800, Item) + Section("room_chip", 200, BetCap) +
+               Section("matchinfo", most, [](int n) { return MatchType(n, 3); });
+        break;
     }
     return "<?xml version=\"1.0\" encoding=\"gb2312\"?>\n<matchlist>\n" + body + "</matchlist>\n";
 }
 
-const char* const kShapeNames[] = {"items", "bet_caps", "places", "mixed"};
+const char* const kShapeNames[] = {"items", "bet_caps", "places", "mixed", "types"};
 
 // The lists, each in the client's matchlist/ folder, written once.
 struct Lists {
     Lists() {
-        for (int shape = Items; shape <= Mixed; ++shape) {
+        for (int shape = Items; shape <= Types; ++shape) {
             const std::string name = std::string(kShapeNames[shape]) + ".xml";
             const std::string path = t.client->matches.list_fetch.MatchListPath(name);
             std::filesystem::create_directories(std::filesystem::path(path).parent_path());
@@ -165,13 +170,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RegisterBenchmark("BM_MatchList_Pugixml", BM_List<LoadWithPugixml>)
-        ->DenseRange(Items, Mixed)
+        ->DenseRange(Items, Types)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_MatchList_Client", BM_List<ReadAsTheClient>)
-        ->DenseRange(Items, Mixed)
+        ->DenseRange(Items, Types)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("BM_MatchListRatio", BM_ListRatio)
-        ->DenseRange(Items, Mixed)
+        ->DenseRange(Items, Types)
         ->Iterations(3)
         ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();

@@ -42,6 +42,12 @@ void MatchBook::SetMatchTypes(std::vector<MatchTypeRecord> types) {
     AllMatchNum = static_cast<int16_t>(AllMatch.size() - 1);
 }
 
+std::vector<MatchTypeRecord> MatchBook::TakeMatchTypes() {
+    std::vector<MatchTypeRecord> types = std::exchange(AllMatch, std::vector<MatchTypeRecord>(1));
+    AllMatchNum = 0;
+    return types;
+}
+
 void MatchBook::SetSchedule(std::vector<MatchRecord> matches) {
     CurMatch = matches.empty() ? std::vector<MatchRecord>(1) : std::move(matches);
     CurMatchNum = static_cast<int16_t>(CurMatch.size() - 1);

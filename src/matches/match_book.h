@@ -33,6 +33,9 @@ public:
     // A list was read: its match types (rows 0 to n) replace the old ones
     // (none: the types are forgotten).
     void SetMatchTypes(std::vector<MatchTypeRecord> types);
+    // The match types are forgotten; their table comes back, for the next
+    // list to be read into its storage.
+    std::vector<MatchTypeRecord> TakeMatchTypes();
     // The server's schedule (rows 0 to n) replaces the old one; none, or no
     // list to read it by, forgets it.
     void SetSchedule(std::vector<MatchRecord> matches);

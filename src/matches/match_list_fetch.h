@@ -5,6 +5,7 @@
 // the shop. Owned by `Matches` as `list_fetch`; the matches lay out their
 // features and show the list's page through the two steps they hand it.
 #include "matches/match_list_state.h"
+#include "platform/xml_scan.h"
 
 #include <functional>
 #include <memory>
@@ -63,4 +64,6 @@ private:
 
     Client& client;
     MatchBook& book;
+    // Kept from one read of the list to the next, with its buffers.
+    XmlScan list_scan;
 };

@@ -31,19 +31,25 @@ bool NameIs(const char* name, std::string_view wanted) {
 
 // The texts of a row's fields named `names`, each the first attribute of its
 // name, found in one walk over the attributes. Every field must be there.
+// Rows mostly list their fields in the order asked for: the name after the
+// last one found is tried first.
 template <size_t N, typename Element>
 std::array<std::string_view, N> Fields(const Element& element, const std::array<std::string_view, N>& names) {
     std::array<std::string_view, N> texts;
     std::array<bool, N> found{};
-    size_t missing = N;
+    size_t missing = N, next = 0;
+    const auto take = [&](size_t i, const char* name, std::string_view text) {
+        if (found[i] || !NameIs(name, names[i])) return false;
+        texts[i] = text;
+        found[i] = true;
+        --missing;
+        next = i + 1;
+        return true;
+    };
     element.EachAttribute([&](const char* name, std::string_view text) {
-        for (size_t i = 0; i < N; ++i) {
-            if (found[i] || !NameIs(name, names[i])) continue;
-            texts[i] = text;
-            found[i] = true;
-            --missing;
-            return;
-        }
+        if (next < N && take(next, name, text)) return;
+        for (size_t i = 0; i < N; ++i)
+            if (take(i, name, text)) return;
     });
     if (missing > 0) throw UnusableList{};
     return texts;
@@ -99,21 +105,28 @@ int RowNumber(std::string_view name, std::string_view prefix, int count) {
 // named `prefix` and the row number, as a lookup by name would find it, into
 // its place. One pass over the children, however many rows the count claims;
 // a row no child has stays empty, or makes the list unusable when
-// `every_row`.
+// `every_row`. The rows are read over those of `rows`, an earlier table no
+// longer in use, keeping their texts' storage: `read` writes every field.
 template <typename Row, typename Element, typename Read>
-std::vector<Row> ReadRows(const Element& section, std::string_view prefix, bool every_row, Read read) {
+std::vector<Row> ReadRows(const Element& section, std::string_view prefix, bool every_row, Read read,
+                          std::vector<Row> rows = {}) {
     const int count = Count(section);
-    std::vector<Row> rows;
-    rows.reserve(static_cast<size_t>(count) + 1);
-    rows.emplace_back();
-    std::vector<bool> found(static_cast<size_t>(count) + 1);
+    const size_t size = static_cast<size_t>(count) + 1;
+    if (rows.size() > size) rows.resize(size);
+    if (rows.empty())
+        rows.emplace_back();
+    else
+        rows[0] = Row{};
+    rows.reserve(size);
+    std::vector<bool> found(size);
     int missing = count;
     for (Element child = section.FirstChild(); child && missing > 0; child = child.NextSibling()) {
         const int row = RowNumber(child.NameView(), prefix, count);
         if (row == 0 || found[row]) continue;
         found[row] = true;
         --missing;
-        // Rows usually stand in order, and each is then made at the end.
+        // Rows usually stand in order, and each new one is then made at the
+        // end.
         if (static_cast<size_t>(row) == rows.size())
             read(child, rows.emplace_back());
         else {
@@ -121,8 +134,12 @@ std::vector<Row> ReadRows(const Element& section, std::string_view prefix, bool 
             read(child, rows[row]);
         }
     }
-    if (every_row && missing > 0) throw UnusableList{};
-    rows.resize(static_cast<size_t>(count) + 1);
+    if (missing > 0) {
+        if (every_row) throw UnusableList{};
+        for (size_t row = 1; row < rows.size(); ++row)
+            if (!found[row]) rows[row] = Row{};
+    }
+    rows.resize(size);
     return rows;
 }
 
@@ -187,21 +204,22 @@ void ReadMatchType(const Element& element, const ListItems& items, MatchTypeReco
     type.TypeRule = rule;
     if (prizes.empty()) throw UnusableList{};
     type.TypePz = prizes;
+    type.TypePrize.clear();
 }
 
 template <typename Element>
-std::vector<MatchTypeRecord> ReadMatchTypes(const Element& element, const ListItems& items) {
-    return ReadRows<MatchTypeRecord>(element, "m", true,
-                                     [&items](const Element& row, MatchTypeRecord& type) {
-                                         ReadMatchType(row, items, type);
-                                     });
+std::vector<MatchTypeRecord> ReadMatchTypes(const Element& element, const ListItems& items,
+                                            std::vector<MatchTypeRecord> storage) {
+    return ReadRows<MatchTypeRecord>(
+        element, "m", true, [&items](const Element& row, MatchTypeRecord& type) { ReadMatchType(row, items, type); },
+        std::move(storage));
 }
 
 // The tables under the root, in the order they are taken: a section that
 // fails ends the reading.
 template <typename Element>
 MatchListTables ReadTables(const Element& root, bool north, const std::vector<MatchItem>& items_before,
-                           int16_t item_count_before) {
+                           int16_t item_count_before, std::vector<MatchTypeRecord> types_storage) {
     MatchListTables tables;
     try {
         if (const Element items = root.Child("item")) tables.items = ReadItems(items, north);
@@ -210,7 +228,7 @@ MatchListTables ReadTables(const Element& root, bool north, const std::vector<Ma
         if (!info) return tables;
         const ListItems fee_items = tables.items ? ListItems(*tables.items, static_cast<int16_t>(tables.items->size() - 1))
                                                  : ListItems(items_before, item_count_before);
-        tables.types = ReadMatchTypes(info, fee_items);
+        tables.types = ReadMatchTypes(info, fee_items, std::move(types_storage));
     } catch (const UnusableList&) {
         // The tables read before stand; the failing one and those after it
         // are missing.
@@ -226,22 +244,29 @@ constexpr int LIST_LEVELS = 3;
 
 MatchListTables ReadMatchListFile(const std::string& path, bool north, const std::vector<MatchItem>& items_before,
                                   int16_t item_count_before, ListXml xml) {
-    if (xml == ListXml::Scan) {
-        XmlScan scan;
-        if (scan.Load(path, LIST_LEVELS)) return ReadTables(scan.Root(), north, items_before, item_count_before);
-    }
+    XmlScan scan;
+    return ReadMatchListFile(path, north, items_before, item_count_before, scan, {}, xml);
+}
+
+MatchListTables ReadMatchListFile(const std::string& path, bool north, const std::vector<MatchItem>& items_before,
+                                  int16_t item_count_before, XmlScan& scan, std::vector<MatchTypeRecord> types_storage,
+                                  ListXml xml) {
+    if (xml == ListXml::Scan && scan.Load(path, LIST_LEVELS))
+        return ReadTables(scan.Root(), north, items_before, item_count_before, std::move(types_storage));
     XmlDoc doc;
     if (!doc.Load(path) || !doc.Root()) return {};
-    return ReadTables(doc.Root(), north, items_before, item_count_before);
+    return ReadTables(doc.Root(), north, items_before, item_count_before, std::move(types_storage));
 }
 
 // The items and bet caps are taken as each is read; a list without either
-// keeps the old ones. The match types come last and decide the result.
+// keeps the old ones. The match types come last and decide the result; the
+// old ones are read over.
 bool MatchListFetch::GetAllMatch() {
-    book.SetMatchTypes({});
+    std::vector<MatchTypeRecord> old_types = book.TakeMatchTypes();
     if (MatchFileName.find_first_not_of(' ') == std::string::npos) return false;
     MatchListTables tables = ReadMatchListFile(MatchListPath(MatchFileName), client.shop.IsNorthSide(),
-                                               client.shop.g_item_table, client.shop.g_item_count);
+                                               client.shop.g_item_table, client.shop.g_item_count, list_scan,
+                                               std::move(old_types));
     if (tables.items) client.shop.SetItems(std::move(*tables.items));
     if (tables.room_chips) {
         client.shop.SetRoomChips(std::move(*tables.room_chips));

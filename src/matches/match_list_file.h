@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+class XmlScan;
+
 // What a list file gives, each table with its row 0. The reading stops at the
 // first section that fails, so a table after it is missing too; a table the
 // file does not have is missing and the one before stays.
@@ -29,3 +31,10 @@ enum class ListXml { Scan, FullParser };
 // `item_count_before`) when the file has none.
 MatchListTables ReadMatchListFile(const std::string& path, bool north, const std::vector<MatchItem>& items_before,
                                   int16_t item_count_before, ListXml xml = ListXml::Scan);
+// The same, reading into the storage of the last read, so that a large list
+// read again is not read into pages the C library gave back meanwhile: the
+// scan keeps its buffers, and the match types are read over the rows of
+// `types_storage`, a table no longer in use.
+MatchListTables ReadMatchListFile(const std::string& path, bool north, const std::vector<MatchItem>& items_before,
+                                  int16_t item_count_before, XmlScan& scan, std::vector<MatchTypeRecord> types_storage,
+                                  ListXml xml = ListXml::Scan);

@@ -71,6 +71,11 @@ struct Scanned {
 };
 
 Scanned Scan(const char* begin, const char* end) {
+    // A text of plain digits alone, most numbers of a list, in one loop.
+    int64_t whole = 0;
+    const char* digit = begin;
+    while (digit < end && digit - begin < EXACT_DIGITS && IsDigit(*digit)) whole = whole * 10 + (*digit++ - '0');
+    if (digit == end && digit > begin) return {static_cast<double>(whole), end};
     const char* const at = SkipSpaces(begin, end);
     const char* const number_end = NumberEnd(at, end);
     if (number_end == at) return {std::nullopt, at};

@@ -322,29 +322,33 @@ private:
     std::vector<Open> open_;
 };
 
-// The bytes of the regular file at `path` with a null byte after them, or
-// null where it cannot be read whole or is too long for 32-bit offsets.
-std::unique_ptr<char[]> ReadFile(const std::string& path, size_t& size) {
+// The bytes of the regular file at `path` with a null byte after them, in
+// `bytes` when they fit its `capacity`, else in a new buffer; false where
+// the file cannot be read whole or is too long for 32-bit offsets.
+bool ReadFile(const std::string& path, std::unique_ptr<char[]>& bytes, size_t& capacity, size_t& size) {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0) return nullptr;
-    std::unique_ptr<char[]> bytes;
+    if (file < 0) return false;
+    bool whole = false;
     struct stat status {};
     if (::fstat(file, &status) == 0 && S_ISREG(status.st_mode) && status.st_size < UINT32_MAX) {
         size = static_cast<size_t>(status.st_size);
-        bytes = std::make_unique_for_overwrite<char[]>(size + 1);
+        if (size + 1 > capacity) {
+            bytes.reset();
+            capacity = 0;
+            bytes = std::make_unique_for_overwrite<char[]>(size + 1);
+            capacity = size + 1;
+        }
         size_t read = 0;
         while (read < size) {
             const ssize_t got = ::read(file, bytes.get() + read, size - read);
             if (got <= 0) break;
             read += static_cast<size_t>(got);
         }
-        if (read == size)
-            bytes[size] = '\0';
-        else
-            bytes.reset();
+        bytes[size] = '\0';
+        whole = read == size;
     }
     ::close(file);
-    return bytes;
+    return whole;
 }
 
 }  // namespace
@@ -354,8 +358,7 @@ bool XmlScan::Load(const std::string& path, int levels) {
     attributes_.clear();
     try {
         size_t size = 0;
-        bytes_ = ReadFile(path, size);
-        if (!bytes_ || levels < 1) return false;
+        if (!ReadFile(path, bytes_, capacity_, size) || levels < 1) return false;
         // Room for as many elements and attributes as the file could hold
         // ("<a/>", " a=\"\""), so that nothing is moved while the scan goes on.
         nodes_.reserve(size / 4 + 3);
@@ -363,10 +366,11 @@ bool XmlScan::Load(const std::string& path, int levels) {
         Scanner scanner(bytes_.get(), size, nodes_, attributes_, static_cast<size_t>(levels));
         if (scanner.Document()) return true;
     } catch (const std::bad_alloc&) {
-        // Too large to hold here: the full parser says what it can.
+        // Too large to hold here: the full parser says what it can, and the
+        // storage is given back.
+        *this = XmlScan();
     }
     nodes_.clear();
     attributes_.clear();
-    bytes_.reset();
     return false;
 }

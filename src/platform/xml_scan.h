@@ -52,7 +52,8 @@ public:
     // Reads `path` and checks the whole of it, keeping the elements of levels
     // 1 (the root) to `levels`; the elements below are checked, not kept.
     // False, and nothing kept, where XmlDoc must decide. Forgets what was
-    // loaded before either way.
+    // loaded before either way, but keeps its storage: a scan kept for the
+    // next file reads one no larger into memory already in use.
     bool Load(const std::string& path, int levels);
     // The document's root element, or no element.
     XmlScanElement Root() const { return XmlScanElement(this, nodes_.empty() ? 0 : nodes_[0].first_child); }
@@ -77,7 +78,9 @@ public:
 
 private:
     friend class XmlScanElement;
+    // The file's bytes and a null byte, in a buffer of `capacity_`.
     std::unique_ptr<char[]> bytes_;
+    size_t capacity_ = 0;
     std::vector<Node> nodes_;
     std::vector<Attribute> attributes_;
 };

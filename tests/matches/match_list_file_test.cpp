@@ -244,6 +244,37 @@ TEST_F(MatchListFile, ListsTheReaderCannotTakeLeaveNoMatchTypes) {
     }
 }
 
+// A list is read over the tables of the list before, keeping their storage,
+// and gives what a first read of it gives: more rows and fewer, rows out of
+// order, texts longer and shorter than those they replace, and a type whose
+// prize table a run had made.
+TEST_F(MatchListFile, ReadOverTheListBeforeAsIfFirst) {
+    const std::string third_type = R"(<m3 id="103" na="月赛" rm="3" mtype="0" ex="3:1" ut="8" utl="4" )"
+                                   R"(des="每月一次的大赛，奖品丰厚" rl="" pz="1;g:99999;1:9|2;g:5000|3;g:100"/>)";
+    const std::string three = Replaced(Replaced(kList, R"(<matchinfo n="2">)", R"(<matchinfo n="3">)" + third_type),
+                                       R"(na="快速赛")", R"(na="快速赛快速赛快速赛快速赛")");
+    const std::string one = Replaced(Replaced(kList, R"(<matchinfo n="2">)", R"(<matchinfo n="1">)"),
+                                     R"(pz="1;g:1000;1:2|2;3:5")", R"(pz="1;g:1")");
+    const auto book_types = [this] {
+        MatchListTables tables;
+        tables.types.emplace();
+        for (int16_t i = 0; i <= m().book.MatchTypeCount(); ++i) tables.types->push_back(m().book.MatchTypeAt(i));
+        return TablesText(tables);
+    };
+    const auto first_read = [this] {
+        MatchListTables tables;
+        tables.types = ReadMatchListFile(t.Path("matchlist/m2.xml"), false, {}, 0).types;
+        return TablesText(tables);
+    };
+    ASSERT_TRUE(Read(kList));
+    m().book.SetTypePrizes(1, PrizeTable(2));
+    for (const std::string* list : {&three, &one, &kList, &three}) {
+        ASSERT_TRUE(Read(*list));
+        EXPECT_EQ(book_types(), first_read());
+    }
+    EXPECT_EQ(m().book.MatchTypeCount(), 3);
+}
+
 // The list is read only from its copy in matchlist/.
 TEST_F(MatchListFile, NoCopyNoList) {
     std::ofstream(t.Path("m2.xml"), std::ios::binary) << gbk::FromUtf8(kList);
