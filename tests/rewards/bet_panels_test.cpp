@@ -168,4 +168,34 @@ TEST_F(BetPanels, TableEscapeClosesTheShopPanelsOneAtATime) {
     EXPECT_TRUE(buy().Pic_buy->Visible());
 }
 
+// A panel opened over the open match list stands in front of it and takes
+// the player's click: the buy panel by 买 and by a bet that reaches the
+// cigarettes owned, the rules panel by the pointer over the jackpot figure.
+TEST_F(BetPanels, APanelOpenedOverTheMatchListTakesTheClick) {
+    SetCigarettePrice(200);
+    Own(0);
+    Matches& m = client().matches;
+    m.list_fetch.PrepareForList();
+    m.buttons.ShowMatchButtons();
+    struct Case {
+        const char* opener;
+        std::function<void()> open;
+        const Control& target;
+    };
+    const Case cases[] = {
+        {"买", [&] { Click(*strip().Img_buy_bt); }, *buy().Img_buy_buy_bt},
+        {"the bet box", [&] { Click(*strip().Img_add_bt); }, *buy().Img_buy_buy_bt},
+        {"the jackpot figure", [&] { Move(*strip().jc_num, {2, 2}); }, *strip().lb_chipinfo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opener);
+        Press(*m.buttons.ImgShowMatch, {3, 3});
+        ASSERT_TRUE(m.listPanel.Pic_matchDetail->Visible());
+        c.open();
+        EXPECT_TRUE(Uncovered(c.target));
+        for (PictureBox* panel : {buy().Pic_buy.get(), strip().Pic_chipinfo.get()}) panel->SetVisible(false);
+        m.HideDetailPanels();
+    }
+}
+
 }  // namespace
