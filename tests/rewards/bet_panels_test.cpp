@@ -151,14 +151,17 @@ TEST_F(BetPanels, EscHidesTheOpenPanel) {
     EXPECT_FALSE(strip().Pic_chipinfo->Visible());
 }
 
-TEST_F(BetPanels, TableEscapeClosesTheShopPanelsOneAtATime) {
-    rewards().buyPanel.ShowBuyPanel();
+// Esc at the table hides the shop's panel in front, the one shown last; the
+// table's clicks hide the chip-info and prize-list panels together.
+TEST_F(BetPanels, TableEscapeClosesTheShopPanelInFront) {
     strip().Pic_chipinfo->SetVisible(true);
-    EXPECT_TRUE(rewards().HideFirstShopPanel());
+    rewards().buyPanel.ShowBuyPanel();
+    EXPECT_EQ(rewards().FrontShopPanel(), buy().Pic_buy.get());
+    rewards().HideFrontShopPanel();
     EXPECT_FALSE(buy().Pic_buy->Visible());
     EXPECT_TRUE(strip().Pic_chipinfo->Visible());
-    EXPECT_TRUE(rewards().HideFirstShopPanel());
-    EXPECT_FALSE(rewards().HideFirstShopPanel());
+    rewards().HideFrontShopPanel();
+    EXPECT_EQ(rewards().FrontShopPanel(), nullptr);
     rewards().prizeRanking.Pic_prizesort->SetVisible(true);
     strip().Pic_chipinfo->SetVisible(true);
     rewards().buyPanel.ShowBuyPanel();
