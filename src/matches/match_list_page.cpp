@@ -5,6 +5,7 @@
 #include "platform/number_text.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -24,6 +25,26 @@ const MatchTypeRecord& TypeOf(const Matches& m, const MatchRecord& row) {
 void ShowInFront(Control& control) {
     control.SetVisible(true);
     control.ZOrder(0);
+}
+
+// Row slot k's name, start, time-left and entrants lines.
+std::array<Label*, 4> RowLines(MatchListPanel& p, int k) {
+    return {p.LblMathName[k].get(), p.LblMathStart[k].get(), p.LblMathLeft[k].get(), p.LblMathNum[k].get()};
+}
+
+bool Overlap(const Control& a, const Control& b) {
+    return a.Left() < b.Left() + b.Width() && b.Left() < a.Left() + a.Width() && a.Top() < b.Top() + b.Height() &&
+           b.Top() < a.Top() + a.Height();
+}
+
+// The card lies over the rows after its own: their lines go, so that none
+// shows half out below its bottom edge.
+void HideLinesUnderCard(MatchListPanel& p) {
+    const Control& card = *p.LMatchShow;
+    if (!card.Visible()) return;
+    for (int k = 0; k < LIST_ROWS; ++k)
+        for (Label* line : RowLines(p, k))
+            if (Overlap(*line, card)) line->SetVisible(false);
 }
 
 // Both arrows of the list and its page text, on (shown, enabled, their
@@ -127,8 +148,7 @@ void ShowRunRow(Matches& m, int k, int16_t row) {
         p.LblMathLeft[k]->SetCaption(gbk::FromUtf8(until) + TimeNumToStr(run.LeftTime, false, m.G_MatchType));
         p.LblMathNum[k]->SetCaption(std::to_string(run.SignNum) + gbk::FromUtf8("人已报名"));
     }
-    for (Label* label : {p.LblMathName[k].get(), p.LblMathStart[k].get(), p.LblMathLeft[k].get(), p.LblMathNum[k].get()})
-        ShowInFront(*label);
+    for (Label* label : RowLines(p, k)) ShowInFront(*label);
 }
 
 }  // namespace
@@ -177,6 +197,7 @@ bool MatchListPanel::InitCurMatchShow(int16_t& page) {
         else
             ShowRunRow(matches(), k, row);
     }
+    HideLinesUnderCard(*this);
     SetPaging(client, *this, pages > 1);
     LblshowPage->SetCaption(std::to_string(page) + "/" + std::to_string(pages));
     return true;

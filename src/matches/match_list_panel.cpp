@@ -17,6 +17,7 @@ constexpr double NOTE_GAP = 20, NOTE_HEIGHT = 78, PRIZE_TIP_GAP = 5, PRIZE_LINE_
 
 void MatchListPanel::LayOut(DesignedControls& made, const Scale& s) {
     Pic_matchDetail = made.Take<PictureBox>("Pic_matchDetail");
+    Pic_matchDetail->MarkAsPanel();
     ImgMatchListName = made.Take<inode_pic>("ImgMatchListName");
     LblServerTime = made.Take<Label>("LblServerTime");
     made.TakeArray(ImgMatch, "ImgMatch");

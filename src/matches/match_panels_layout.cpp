@@ -55,6 +55,12 @@ void Matches::HideMatchPanels() {
     buttons.HideMatchButtons();
 }
 
+Control* Matches::OpenDetailPanel() {
+    for (PictureBox* panel : {listPanel.Pic_matchDetail.get(), rankingPanel.Pic_sortDetail.get()})
+        if (panel && panel->Visible()) return panel;
+    return nullptr;
+}
+
 void Matches::HideDetailPanels() {
     listPanel.Hide();
     rankingPanel.Hide();

@@ -27,7 +27,6 @@ void ZoomShowPicture(Client& client, const std::function<bool()>& leaving_table,
         return true;
     };
     pic.SetVisible(false);
-    pic.ZOrder(0);
     pic.Move(startLeft, startTop, ZOOM_SCALES[0] * width, ZOOM_SCALES[0] * height);
     const float dx = (endLeft - startLeft) / 10, dy = (endTop - startTop) / 10;
     for (size_t i = 0; i < ZOOM_SCALES.size(); ++i) {

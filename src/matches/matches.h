@@ -19,6 +19,7 @@
 #include <vector>
 
 class Client;
+class Control;
 class FrameReader;
 
 class Matches {
@@ -36,7 +37,9 @@ public:
     // (match_panels_layout.cpp).
     void HideMatchPanels();
     void ResetToIdle();
-    // Esc at the table: whichever match panel is open is hidden.
+    // The list or the ranking panel, whichever is open (opening one closes
+    // the other); null when neither is. Esc at the table hides it.
+    Control* OpenDetailPanel();
     void HideDetailPanels();
     // The match channel's frames (commands 72 to 99).
     void MatchMsgDecode(const FrameReader& frame);

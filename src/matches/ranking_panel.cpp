@@ -26,6 +26,7 @@ Matches& RankingPanel::matches() { return client.matches; }
 
 void RankingPanel::LayOut(DesignedControls& made) {
     Pic_sortDetail = made.Take<PictureBox>("Pic_sortDetail");
+    Pic_sortDetail->MarkAsPanel();
     LblSortTime = made.Take<Label>("LblSortTime");
     ListSort = made.Take<ListBox>("ListSort");
     made.TakeArray(LblSortInfo, "LblSortInfo");

@@ -91,6 +91,19 @@ std::string ArrayName(const std::string& name, int index) {
     return name + "(" + std::to_string(index) + ")";
 }
 
+// A container's children() list its widgets in stacking order, the front last.
+Control* FrontmostShown(std::initializer_list<Control*> controls) {
+    Control* front = nullptr;
+    qsizetype front_at = -1;
+    for (Control* control : controls) {
+        if (!control || !control->Visible() || !control->Widget()->parentWidget()) continue;
+        QWidget* widget = control->Widget();
+        const qsizetype at = widget->parentWidget()->children().indexOf(widget);
+        if (at > front_at) front = control, front_at = at;
+    }
+    return front;
+}
+
 // ---------------------------------------------------------------- Control
 
 Control::Control(QWidget* widget, std::string name, Layer layer)
@@ -134,7 +147,10 @@ void Control::Place() {
 bool Control::Visible() const { return widget_ && !widget_->isHidden(); }
 
 void Control::SetVisible(bool on) {
-    if (widget_) widget_->setVisible(on);
+    if (!widget_) return;
+    const bool shown_now = on && widget_->isHidden();
+    widget_->setVisible(on);
+    if (shown_now && panel_) ZOrder(0);
 }
 
 // The control's own flag, not inherited from a disabled container.
@@ -160,6 +176,13 @@ void Control::ZOrder(int position) {
     } else {
         widget_->lower();
     }
+}
+
+void Control::MarkAsPanel() {
+    panel_ = true;
+    if (layer_ == Layer::Windowed) return;
+    layer_ = Layer::Windowed;
+    ZOrder(0);
 }
 
 const QImage& Control::PictureImage() const {

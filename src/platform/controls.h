@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,11 @@ public:
     // of it; a window comes in front of the other windows or goes behind them.
     void ZOrder(int position);
     Layer StackingLayer() const { return layer_; }
+    // A panel over its container: it stands in the windowed layer, above the
+    // tiles and every other graphical control, and comes to the front of
+    // that layer each time it is shown, so the panel shown last is the one
+    // on top. An image moves up to that layer.
+    void MarkAsPanel();
 
     // Resource id of the picture shown, -1 none.
     int Picture() const { return picture_; }
@@ -91,6 +97,7 @@ private:
     QPointer<QWidget> widget_;
     std::string name_;
     Layer layer_;
+    bool panel_ = false;
     // The line between the container's two layers; none for a window.
     QPointer<QWidget> layer_line_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
@@ -102,6 +109,10 @@ private:
 
 // Name of element i of a control array, as "MJ_Image(5)".
 std::string ArrayName(const std::string& name, int index);
+
+// Of sibling controls (null ones skipped), the shown one that stands in
+// front of the others; null when none is shown.
+Control* FrontmostShown(std::initializer_list<Control*> controls);
 
 // A container whose picture is drawn as its background (stretched when asked).
 class PictureBox : public Control {

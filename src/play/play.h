@@ -311,6 +311,9 @@ private:
     void PassByButton();
     void ShowFalseWinNotice();
     void EscapeOnTable();
+    // The match panel or the shop's panel in front of the others hidden;
+    // false when none is open.
+    bool HideFrontPanel();
     // The plug-in hears that a window now covers its part of the table.
     void TellPluginTableCovered();
     // Normal picture entry of a toolbar button; its hover picture follows it.

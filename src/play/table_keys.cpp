@@ -24,14 +24,25 @@ void Play::Pic1_KeyDown(int16_t key, int16_t /*shift*/) {
     if (client.panels.chat.TakeChordKey(key)) IgnoringErrors([&] { OpenChatHistory(); });
 }
 
-// The open panels close first; only with none of the shop's open does the
-// exit prompt toggle.
+// One Esc closes one thing: the panel in front, or with none open the exit
+// prompt, which it toggles.
 void Play::EscapeOnTable() {
     IgnoringErrors([&] { TellPluginTableCovered(); });
-    IgnoringErrors([&] { client.matches.HideDetailPanels(); });
     bool closed = false;
-    IgnoringErrors([&] { closed = client.rewards.HideFirstShopPanel(); });
+    IgnoringErrors([&] { closed = HideFrontPanel(); });
     if (!closed) IgnoringErrors([&] { client.connection.LoadExitForm().OpenExitDialog(false); });
+}
+
+// The panels lie on the table in the order they were shown.
+bool Play::HideFrontPanel() {
+    Control* match = client.matches.OpenDetailPanel();
+    Control* front = FrontmostShown({match, client.rewards.FrontShopPanel()});
+    if (!front) return false;
+    if (front == match)
+        client.matches.HideDetailPanels();
+    else
+        client.rewards.HideFrontShopPanel();
+    return true;
 }
 
 void Play::Sysmsg_KeyDown(int16_t key, int16_t /*shift*/) {

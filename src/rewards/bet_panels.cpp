@@ -42,13 +42,12 @@ void Rewards::InitSmokeBetPanel() {
 // The buttons lying on the table itself, as the pointer moves over its surface.
 void Rewards::RestoreTablePictures() { prizeRanking.RestoreButtonPicture(); }
 
-bool Rewards::HideFirstShopPanel() {
-    for (PictureBox* panel : {buyPanel.Pic_buy.get(), betStrip.Pic_chipinfo.get(), prizeRanking.Pic_prizesort.get()})
-        if (panel && panel->Visible()) {
-            panel->SetVisible(false);
-            return true;
-        }
-    return false;
+Control* Rewards::FrontShopPanel() {
+    return FrontmostShown({buyPanel.Pic_buy.get(), betStrip.Pic_chipinfo.get(), prizeRanking.Pic_prizesort.get()});
+}
+
+void Rewards::HideFrontShopPanel() {
+    if (Control* panel = FrontShopPanel()) panel->SetVisible(false);
 }
 
 void Rewards::HideChipPanels() {

@@ -68,6 +68,7 @@ void BetStrip::MakeStrip(Control& table, Jackpot& jackpot) {
 
 void BetStrip::MakeRulesPanel(Control& table) {
     Pic_chipinfo = MakePanel(client, table, "Pic_chipinfo");
+    Pic_chipinfo->MarkAsPanel();
     lb_chipinfo = MakeLabel(*Pic_chipinfo, "lb_chipinfo", COLOR_INACTIVE_BORDER, 13.5);
 }
 
@@ -121,7 +122,6 @@ void BetStrip::Img_yan_Click() {
     }
     lb_chipinfo->SetCaption(RulesText());
     panel.SetVisible(true);
-    panel.ZOrder(0);
 }
 
 void BetStrip::Pic_chipinfo_KeyDown(int16_t key) {

@@ -20,6 +20,7 @@ BuyPanel::~BuyPanel() = default;
 
 void BuyPanel::MakeControls(Control& table) {
     Pic_buy = MakePanel(client, table, "Pic_buy");
+    Pic_buy->MarkAsPanel();
     Control& buy = *Pic_buy;
     Img_buy_reduce_bt = MakeButton(buy, "Img_buy_reduce_bt");
     Txt_buy_num = MakeBox(buy, "Txt_buy_num", COLOR_WHITE, COLOR_BROWN, 12);

@@ -32,6 +32,7 @@ PrizeRanking::~PrizeRanking() = default;
 
 void PrizeRanking::MakeControls(Control& table) {
     Pic_prizesort = MakePanel(client, table, "Pic_prizesort");
+    Pic_prizesort->MarkAsPanel();
     bt_prizesort = MakeButton(table, "bt_prizesort");
     Image& button = *bt_prizesort;
     events.push_back(std::make_unique<MouseEvents>(button, nullptr, [this, &button] {
@@ -94,7 +95,6 @@ void PrizeRanking::bt_prizesort_Click() {
     g_prize_rank_refresh = 0;
     DrawPrizeRankList();
     panel.SetVisible(true);
-    panel.ZOrder(0);
 }
 
 void PrizeRanking::Pic_prizesort_KeyDown(int16_t key) {

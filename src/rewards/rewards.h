@@ -18,6 +18,7 @@
 #include <string>
 
 class Client;
+class Control;
 class FrameReader;
 
 class Rewards {
@@ -51,9 +52,11 @@ public:
     // no step of the sequence left to run and no ready frame to come.
     void EndRewardSequence();
 
-    // The first shown of the buy, chip-info and prize-list panels (Pic_buy,
-    // Pic_chipinfo, Pic_prizesort) is hidden; true when one was.
-    bool HideFirstShopPanel();
+    // Of the buy, chip-info and prize-list panels (Pic_buy, Pic_chipinfo,
+    // Pic_prizesort), the one shown in front of the others; null when none
+    // is shown. Esc hides it.
+    Control* FrontShopPanel();
+    void HideFrontShopPanel();
     // The chip-info and prize-list panels are hidden.
     void HideChipPanels();
     // No cigarette purchase under way. The bet panels are made and reset

@@ -70,6 +70,8 @@ void Table::CreateWindowDesign() {
     img_vipshow = made.Take<Image>("img_vipshow");
     img_buyvip = made.Take<Image>("img_buyvip");
     img_vipclose = made.Take<Image>("img_vipclose");
+    // The membership panel stays over the tiles laid while it is open.
+    for (Image* vip : {img_vipshow.get(), img_buyvip.get(), img_vipclose.get()}) vip->MarkAsPanel();
     made.TakeArray(Nid, "Nid");
     made.TakeArray(Cash, "Cash");
     made.TakeArray(Level, "Level");

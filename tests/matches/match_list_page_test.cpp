@@ -270,6 +270,41 @@ TEST_F(MatchListPage, ResultCardLines) {
     EXPECT_EQ(m().book.SlotRow(0), 0);
 }
 
+// The card hides the rows it lies over: its picture is opaque to the
+// corners, and no line of the two rows after its own shows, through it or
+// half out below it; the rows above and beyond it keep their lines.
+TEST_F(MatchListPage, ResultCardHidesTheRowsUnderIt) {
+    for (int card = 0; card < 3; ++card) {
+        SCOPED_TRACE(card);
+        m().initMatchData();
+        AddType(3, "日赛");
+        for (int k = 0; k < LIST_ROWS; ++k)
+            AddMatch(3, k == card ? "" : std::to_string(20 + k) + ":00:00", [&](MatchRecord& run) {
+                run.LeftTime = 600;
+                if (k != card) return;
+                run.CLastFlg = -1;
+                run.LStratTime = run.EndStratTime = "19:00:00";
+            });
+        MatchFeatures p = LayOut();
+        int16_t page = 1;
+        ASSERT_TRUE(m().listPanel.InitCurMatchShow(page));
+        ASSERT_TRUE(p.list.LMatchShow->Visible());
+        EXPECT_EQ(p.list.LMatchShow->Top(), p.list.ImgMatch[card]->Top());
+        for (int k = 0; k < LIST_ROWS; ++k) {
+            if (k == card) continue;
+            const bool under = k > card && k <= card + 2;
+            for (const auto* line : {&p.list.LblMathName, &p.list.LblMathStart, &p.list.LblMathLeft, &p.list.LblMathNum})
+                EXPECT_EQ((*line)[k]->Visible(), !under) << (*line)[k]->Name();
+        }
+    }
+    const QImage art = m().listPanel.LMatchShow->PictureImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(art.size(), QSize(324, 166));
+    int see_through = 0;
+    for (int y = 0; y < art.height(); ++y)
+        for (int x = 0; x < art.width(); ++x) see_through += qAlpha(art.pixel(x, y)) < 255;
+    EXPECT_EQ(see_through, 0);
+}
+
 // A champion notice for another run than the one that ended last: the
 // player did not take part in it.
 TEST_F(MatchListPage, ResultCardOfAnotherRun) {

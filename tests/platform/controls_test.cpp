@@ -284,6 +284,37 @@ TEST_F(ControlsTest, WindowedControlsStayAboveGraphicalOnes) {
     EXPECT_TRUE(stays_over_row(*std::make_unique<TextBox>(pic.Widget(), "Text")));
 }
 
+// Panels stand in the order they were shown, the last in front; shown
+// again while shown one stays where it is. An image made a panel stays over
+// the tiles raised after it.
+TEST_F(ControlsTest, APanelComesInFrontWhenShown) {
+    form.Show();
+    PictureBox list(pic.Widget(), "Pic_matchDetail"), buy(pic.Widget(), "Pic_buy");
+    Image member(pic.Widget(), "img_vipshow");
+    for (Control* panel : {static_cast<Control*>(&list), static_cast<Control*>(&buy), static_cast<Control*>(&member)}) {
+        panel->Move(100, 100, 120, 80);
+        panel->MarkAsPanel();
+        panel->SetVisible(false);
+    }
+    EXPECT_EQ(FrontmostShown({&list, &buy}), nullptr);
+    buy.SetVisible(true);
+    list.SetVisible(true);
+    EXPECT_EQ(Hit(pic, buy), list.Widget());
+    EXPECT_EQ(FrontmostShown({&buy, nullptr, &list}), &list);
+    buy.SetVisible(false);
+    buy.SetVisible(true);
+    list.SetVisible(true);
+    EXPECT_EQ(Hit(pic, buy), buy.Widget());
+    EXPECT_EQ(FrontmostShown({&buy, &list}), &buy);
+
+    member.SetVisible(true);
+    Image tile(pic.Widget(), "MJ_Image(3)");
+    tile.Move(110, 110, 100, 60);
+    tile.ZOrder(0);
+    EXPECT_EQ(Hit(pic, tile), member.Widget());
+    EXPECT_EQ(member.StackingLayer(), Layer::Windowed);
+}
+
 TEST_F(ControlsTest, ListBoxKeepsBytesAndScrollsToTopIndex) {
     ListBox list(pic.Widget(), "Sysmsg");
     list.Move(0, 0, 200, 60);

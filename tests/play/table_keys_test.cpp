@@ -2,6 +2,7 @@
 // the boss key in its three variants, Esc, the Alt-then-C chord and a key
 // typed on the table.
 #include "connected_client.h"
+#include "control_input.h"
 
 #include "media/vos_set_form.h"
 
@@ -83,6 +84,39 @@ TEST_F(TableKeys, EscTogglesTheExitPrompt) {
     EXPECT_FALSE(ExitShown());
     TypeOnTable(Qt::Key_Escape);
     EXPECT_TRUE(ExitShown());
+}
+
+// One Esc closes one thing: the panel in front, which is the one opened
+// last, then the next; the exit prompt only once none is left open.
+TEST_F(TableKeys, EscClosesThePanelInFrontAndNothingElse) {
+    Matches& m = client.matches;
+    m.list_fetch.PrepareForList();
+    m.buttons.ShowMatchButtons();
+    Rewards& r = client.rewards;
+    struct Panel {
+        const char* name;
+        std::function<void()> open;
+        const Control& panel;
+    };
+    const Panel list{"list", [&] { Press(*m.buttons.ImgShowMatch, {3, 3}); }, *m.listPanel.Pic_matchDetail};
+    const Panel buy{"buy", [&] { r.buyPanel.ShowBuyPanel(); }, *r.buyPanel.Pic_buy};
+    const Panel rules{"rules", [&] { Click(*r.betStrip.Img_yan); }, *r.betStrip.Pic_chipinfo};
+    const Panel prizes{"prizes", [&] { Click(*r.prizeRanking.bt_prizesort); }, *r.prizeRanking.Pic_prizesort};
+    const std::vector<std::vector<const Panel*>> orders = {
+        {&list}, {&list, &buy, &rules}, {&buy, &list}, {&prizes, &rules, &list, &buy}};
+    for (const auto& order : orders) {
+        for (const Panel* each : order) each->open();
+        for (size_t open = order.size(); open > 0; --open) {
+            SCOPED_TRACE(order.front()->name + std::string(", closing ") + order[open - 1]->name);
+            ASSERT_TRUE(order[open - 1]->panel.Visible());
+            TypeOnTable(Qt::Key_Escape);
+            for (size_t k = 0; k < order.size(); ++k) EXPECT_EQ(order[k]->panel.Visible(), k + 1 < open);
+            EXPECT_FALSE(ExitShown());
+        }
+        TypeOnTable(Qt::Key_Escape);
+        EXPECT_TRUE(ExitShown());
+        TypeOnTable(Qt::Key_Escape);
+    }
 }
 
 TEST_F(TableKeys, AltThenCOpensTheChatHistory) {

@@ -151,14 +151,17 @@ TEST_F(BetPanels, EscHidesTheOpenPanel) {
     EXPECT_FALSE(strip().Pic_chipinfo->Visible());
 }
 
-TEST_F(BetPanels, TableEscapeClosesTheShopPanelsOneAtATime) {
-    rewards().buyPanel.ShowBuyPanel();
+// Esc at the table hides the shop's panel in front, the one shown last; the
+// table's clicks hide the chip-info and prize-list panels together.
+TEST_F(BetPanels, TableEscapeClosesTheShopPanelInFront) {
     strip().Pic_chipinfo->SetVisible(true);
-    EXPECT_TRUE(rewards().HideFirstShopPanel());
+    rewards().buyPanel.ShowBuyPanel();
+    EXPECT_EQ(rewards().FrontShopPanel(), buy().Pic_buy.get());
+    rewards().HideFrontShopPanel();
     EXPECT_FALSE(buy().Pic_buy->Visible());
     EXPECT_TRUE(strip().Pic_chipinfo->Visible());
-    EXPECT_TRUE(rewards().HideFirstShopPanel());
-    EXPECT_FALSE(rewards().HideFirstShopPanel());
+    rewards().HideFrontShopPanel();
+    EXPECT_EQ(rewards().FrontShopPanel(), nullptr);
     rewards().prizeRanking.Pic_prizesort->SetVisible(true);
     strip().Pic_chipinfo->SetVisible(true);
     rewards().buyPanel.ShowBuyPanel();
@@ -166,6 +169,36 @@ TEST_F(BetPanels, TableEscapeClosesTheShopPanelsOneAtATime) {
     EXPECT_FALSE(rewards().prizeRanking.Pic_prizesort->Visible());
     EXPECT_FALSE(strip().Pic_chipinfo->Visible());
     EXPECT_TRUE(buy().Pic_buy->Visible());
+}
+
+// A panel opened over the open match list stands in front of it and takes
+// the player's click: the buy panel by 买 and by a bet that reaches the
+// cigarettes owned, the rules panel by the pointer over the jackpot figure.
+TEST_F(BetPanels, APanelOpenedOverTheMatchListTakesTheClick) {
+    SetCigarettePrice(200);
+    Own(0);
+    Matches& m = client().matches;
+    m.list_fetch.PrepareForList();
+    m.buttons.ShowMatchButtons();
+    struct Case {
+        const char* opener;
+        std::function<void()> open;
+        const Control& target;
+    };
+    const Case cases[] = {
+        {"买", [&] { Click(*strip().Img_buy_bt); }, *buy().Img_buy_buy_bt},
+        {"the bet box", [&] { Click(*strip().Img_add_bt); }, *buy().Img_buy_buy_bt},
+        {"the jackpot figure", [&] { Move(*strip().jc_num, {2, 2}); }, *strip().lb_chipinfo},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.opener);
+        Press(*m.buttons.ImgShowMatch, {3, 3});
+        ASSERT_TRUE(m.listPanel.Pic_matchDetail->Visible());
+        c.open();
+        EXPECT_TRUE(Uncovered(c.target));
+        for (PictureBox* panel : {buy().Pic_buy.get(), strip().Pic_chipinfo.get()}) panel->SetVisible(false);
+        m.HideDetailPanels();
+    }
 }
 
 }  // namespace

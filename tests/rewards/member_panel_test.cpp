@@ -108,6 +108,21 @@ TEST_F(MemberPanel, ABadgeOfAMemberOpensThePanelWithItsLevel) {
     EXPECT_FALSE(table().img_vipshow->Visible() || table().img_buyvip->Visible() || table().img_vipclose->Visible());
 }
 
+// Open, the panel stays over the table: a tile laid onto it afterwards, and
+// brought to the front as a discard is, lies under its buttons.
+TEST_F(MemberPanel, StaysOverTheTilesLaidWhileItIsOpen) {
+    Level(0, 2);
+    Click(*table().img_vip[0]);
+    ASSERT_TRUE(PanelShown());
+    for (Image* button : {table().img_buyvip.get(), table().img_vipclose.get()}) {
+        Image& tile = table().TileImage(40);
+        tile.Move(button->Left() - 5, button->Top() - 5, button->Width() + 10, button->Height() + 10);
+        tile.SetVisible(true);
+        tile.ZOrder(0);
+        EXPECT_TRUE(Uncovered(*button)) << button->Name();
+    }
+}
+
 TEST_F(MemberPanel, BothBuyButtonsOpenTheSameSignedLinkOfTheOwnAccount) {
     SetSite("https://shop.example.org/");
     client().table.custom[0].name = "alice ";

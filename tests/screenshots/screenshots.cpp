@@ -18,6 +18,7 @@
 #include "match_button.h"
 #include "match_list.h"
 #include "mid_hand.h"
+#include "panels_in_front.h"
 #include "prize_shots.h"
 #include "props_bag.h"
 #include "settlement_board.h"
@@ -184,6 +185,8 @@ int main(int argc, char** argv) {
                     VideoTableShot(folder + "/video_table.png", SeatFourPlayers) &&
                     TreasureBoxesShot(folder + "/treasure_boxes.png", Save) &&
                     MembershipPanelShot(folder + "/membership_panel.png", Save) &&
-                    PrizeCatalogueShot(folder + "/prize_catalogue.png", Save) && MatchButtonShots(folder);
+                    PrizeCatalogueShot(folder + "/prize_catalogue.png", Save) && MatchButtonShots(folder) &&
+                    ResultCardShot(folder + "/result_card.png", Save) &&
+                    BuyOverMatchListShot(folder + "/buy_over_match_list.png", Save);
     return ok ? 0 : 1;
 }

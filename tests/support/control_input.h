@@ -38,3 +38,12 @@ inline void Type(Control& control, Qt::Key key) {
     QTest::keyClick(control.Widget(), key);
     QCoreApplication::processEvents();
 }
+
+// A click at the middle of `control` reaches it (or a control lying on it):
+// nothing else stands in front of it there.
+inline bool Uncovered(const Control& control) {
+    QWidget* widget = control.Widget();
+    QWidget* window = widget->window();
+    QWidget* hit = window->childAt(widget->mapTo(window, widget->rect().center()));
+    return hit == widget || widget->isAncestorOf(hit);
+}

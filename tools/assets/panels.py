@@ -121,6 +121,15 @@ def form_background(w, h, title=None, base=WOOD, inner=(30, 22, 14)):
     return panel(w, h, title, base=base, inner=inner)
 
 
+def result_card():
+    """The 324 x 166 result card of a finished run, laid over the match list's
+    rows: opaque to its corners, which take the list panel's inner colour, so
+    that no row under it reads through."""
+    inner = (30, 22, 14)
+    card = form_background(324, 166, None, base=(110, 70, 30), inner=inner)
+    return Image.alpha_composite(Image.new("RGBA", card.size, inner + (255,)), card)
+
+
 def ranking_panel():
     """The ranking panel with the captions of the player's own figures, which
     the panel's labels fill in at x 486."""
