@@ -222,8 +222,9 @@ TEST_F(PictureButtonTest, CaptionInAnAreaKeepsInsideIt) {
         const QRect rim = area.adjusted(-1, -1, 1, 1);
         for (int y = 0; y < drawn.height(); ++y)
             for (int x = 0; x < drawn.width(); ++x)
-                if (!rim.contains(x, y))
+                if (!rim.contains(x, y)) {
                     ASSERT_EQ(drawn.pixel(x, y), bare.pixel(x, y)) << caption << " at " << x << "," << y;
+                }
     }
 }
 
