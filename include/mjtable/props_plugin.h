@@ -19,7 +19,8 @@
  *     empty text. A text handed to the client longer than
  *     MJTABLE_PROPS_TEXT_MAX bytes, with a negative length, or with a NULL
  *     pointer and a length above 0 is refused.
- *   - Pictures are the bytes of an encoded image file (PNG, BMP, GIF, JPEG).
+ *   - Pictures are the bytes of an encoded image file (PNG, BMP, GIF, JPEG),
+ *     drawn stretched to the size given with them.
  *   - Everything the client hands in is valid only during the call; copy what
  *     must be kept.
  *   - Everything the plug-in hands out (texts, pictures, arrays) must stay

@@ -4,6 +4,7 @@
 #include "platform/mouse_events.h"
 #include "platform/process.h"
 #include "props/plugin_values.h"
+#include "table/placement.h"
 
 #include <algorithm>
 
@@ -107,12 +108,14 @@ bool Props::ReadBoxes() {
     return true;
 }
 
+// Each added box is a copy of element 0, which stretches its picture to the
+// box's size and has the box's mouse pointer.
 void Props::LoadBoxImages() {
     auto& images = client.table.ImgProp;
     QWidget* surface = images[0]->Widget()->parentWidget();
     while (static_cast<int>(images.size()) < BOX_IMAGES) {
         auto image = std::make_unique<Image>(surface, ArrayName("ImgProp", static_cast<int>(images.size())));
-        image->SetVisible(false);
+        CopyElement(*image, *images[0]);
         image->SetEnabled(false);
         images.push_back(std::move(image));
     }
