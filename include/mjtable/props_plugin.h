@@ -13,7 +13,8 @@
  *     a time. A member never blocks for long; the game waits while it runs.
  *   - Members must not throw. A C++ exception that leaves a member is caught
  *     by the client, logged with the member's name, and the plug-in is shut
- *     down for the rest of the table; a crash inside a member ends the
+ *     down for the rest of the table (for the rest of the process when it
+ *     leaves Initdll or GetBaoInfo); a crash inside a member ends the
  *     client.
  *   - Texts are GBK bytes with a length, not terminated; a length of 0 is the
  *     empty text. A text handed to the client longer than

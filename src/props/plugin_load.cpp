@@ -7,6 +7,7 @@
 #include "table/placement.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -47,13 +48,14 @@ bool Props::InitPropPlugin() {
         Prop_GameDllState = PROP_STATE_OFF;
         return false;
     }
-    // Off while the plug-in initialises: a plug-in that fails inside stays off.
+    // Off while the plug-in initialises: one that throws inside ends the load
+    // and stays off.
     Prop_GameDllState = PROP_STATE_OFF;
     loading_ = true;
     const bool ready = CallInitdll();
-    const bool taken = ready && ReadBoxes();
-    loading_ = false;
-    if (!ready && !off_for_table_) {
+    const bool taken = ready && loading_ && ReadBoxes();
+    if (!std::exchange(loading_, false)) return false;
+    if (!ready) {
         g_prop_buffer_on = false;
         Prop_GameDllState = PROP_STATE_NONE;
         Prop_GameDll = nullptr;
@@ -89,7 +91,7 @@ bool Props::CallInitdll() {
 bool Props::ReadBoxes() {
     mjtable_props_boxes out{};
     const bool on = Call("GetBaoInfo", 0, [&](const mjtable_props_api& api) { return api.GetBaoInfo(&out); }) != 0;
-    if (off_for_table_) return false;
+    if (!loading_) return false;
     if (!FitsInt16(out.box_timer[0]) || !FitsInt16(out.box_timer[1]) || !PictureFits(out.box_picture) ||
         !PictureFits(out.prize_picture)) {
         Reject("GetBaoInfo");
