@@ -2,6 +2,7 @@
 #include "app/client.h"
 #include "platform/clock.h"
 #include "platform/mouse_events.h"
+#include "platform/native_window.h"
 #include "platform/process.h"
 #include "props/plugin_values.h"
 #include "table/placement.h"
@@ -80,8 +81,12 @@ bool Props::CreatePlugin() {
 bool Props::CallInitdll() {
     const Connection& connection = client.connection;
     const std::string kind = "DLL", name = "newvrp";
+    // The table surface's own window: the places the plug-in is given and
+    // gives are the surface's, so its windows stand where the client's own
+    // controls do, whatever frame the table window has around the surface.
+    const uint64_t surface = NativeWindow(client.mainForm.Pic1);
     const mjtable_props_init init{PluginText(connection.g_launch_user), PluginText(connection.g_launch_key),
-                                  PluginText(kind), static_cast<uint64_t>(client.mainForm.Widget()->winId()),
+                                  PluginText(kind), surface,
                                   PluginText(name), client.session.g_scale_y == 1.0f ? 1 : 2,
                                   connection.g_launch_field15};
     return Call("Initdll", 0, [&](const mjtable_props_api& api) { return api.Initdll(&init); }) != 0;
