@@ -13,13 +13,15 @@
  *     a time. A member never blocks for long; the game waits while it runs.
  *   - Members must not throw. A C++ exception that leaves a member is caught
  *     by the client, logged with the member's name, and the plug-in is shut
- *     down for the rest of the table; a crash inside a member ends the
+ *     down for the rest of the table (for the rest of the process when it
+ *     leaves Initdll or GetBaoInfo); a crash inside a member ends the
  *     client.
  *   - Texts are GBK bytes with a length, not terminated; a length of 0 is the
  *     empty text. A text handed to the client longer than
  *     MJTABLE_PROPS_TEXT_MAX bytes, with a negative length, or with a NULL
  *     pointer and a length above 0 is refused.
- *   - Pictures are the bytes of an encoded image file (PNG, BMP, GIF, JPEG).
+ *   - Pictures are the bytes of an encoded image file (PNG, BMP, GIF, JPEG),
+ *     drawn stretched to the size given with them.
  *   - Everything the client hands in is valid only during the call; copy what
  *     must be kept.
  *   - Everything the plug-in hands out (texts, pictures, arrays) must stay
@@ -29,15 +31,16 @@
  *   - Numbers the client keeps in 16 bits (counts, answers, box timer values)
  *     must lie in -32768..32767; the client ignores an answer beyond that
  *     (and logs it).
- *   - Positions and sizes are table-window pixels: x right, y down from the
- *     top-left corner of the table window's inside; on the reduced table
- *     (screen class 2) every place is 0.78125 of its full-size value.
+ *   - Positions and sizes are pixels of the table surface, the window
+ *     Initdll gets: x right, y down from its top-left corner; on the reduced
+ *     table (screen class 2) every place is 0.78125 of its full-size value.
  *   - The players' pictures are the plug-in's: while it is loaded the client
  *     hides the seat picture of every player it hands to SetUserinfo, and
  *     shows them again once the plug-in is shut down.
  *
  * See README.md beside this header for building a plug-in, the version
- * rule, where the seat pictures stand, the treasure boxes and the key codes.
+ * rule, where the seat pictures stand, drawing on the table with X11, the
+ * pictures, the treasure boxes and the key codes.
  */
 #ifndef MJTABLE_PROPS_PLUGIN_H
 #define MJTABLE_PROPS_PLUGIN_H
@@ -78,15 +81,16 @@ typedef struct mjtable_props_init {
     mjtable_props_text user;     /* the login name (command-line field 1) */
     mjtable_props_text key;      /* the login key (command-line field 2) */
     mjtable_props_text kind;     /* always "DLL" */
-    uint64_t window;             /* the table window's X11 window id: draw the seat pictures in child
-                                    windows of it */
+    uint64_t window;             /* the X11 window id of the table surface, where the client draws the
+                                    table: draw the seat pictures in child windows of it, of its depth
+                                    and visual */
     mjtable_props_text name;     /* always "newvrp" */
     int32_t screen_class;        /* 1 the full-size table, 2 the reduced one */
     int32_t launch_parameter;    /* command-line field 15 */
 } mjtable_props_init;
 
-/* GetBaoInfo's outputs, in table-window pixels. The client zeroes the
- * structure before the call. */
+/* GetBaoInfo's outputs, in pixels of the table surface. The client zeroes
+ * the structure before the call. */
 typedef struct mjtable_props_boxes {
     int32_t box_pos[MJTABLE_PROPS_BOXES][2];               /* left, top; boxes 5k..5k+4 are group k */
     int32_t box_centre[2];                                 /* x, y where an opened box is centred */
@@ -176,7 +180,9 @@ typedef struct mjtable_props_api {
     int32_t (*Initdll)(const mjtable_props_init *init);
     /* Fills the box layout; true: treasure boxes are on. */
     int32_t (*GetBaoInfo)(mjtable_props_boxes *boxes);
-    /* The number of messages waiting (16 bits; more counts as 32767). */
+    /* The number of messages waiting (16 bits; more counts as 32767). The
+     * one member called regularly (every 50 ms, but for the client's waits):
+     * the place to read the plug-in's own X events. */
     int32_t (*CheckSendBuff)(void);
     /* Fills the next waiting message. */
     void (*GetSendBuff)(mjtable_props_message *message);
@@ -194,15 +200,18 @@ typedef struct mjtable_props_api {
      * to 46, commands the client does not handle, and chat frames (command
      * 19) whose bytes 236-239 hold 272 or 260 big-endian. */
     void (*Rec_MSG)(const uint8_t *frame, int32_t length);
-    /* A player of the table; false shuts the plug-in down for good. */
+    /* A player of the table; it comes again for a position already drawn and
+     * replaces it. False shuts the plug-in down for good. */
     int32_t (*SetUserinfo)(const mjtable_props_user *user);
     /* The player at a position (1..3) left. The answer is not used. */
     int32_t (*ClearUser)(int32_t position);
     /* A change of sound, seat or link, see MJTABLE_PROPS_STATE_*; position
      * counts for the seat kind only. */
     void (*rec_state)(int32_t kind, int32_t flag, int32_t position);
-    /* Set the seats up again from the named file ("newvrp.xml") after a
-     * player left. The answer is not used. */
+    /* After the first departure of a hand: positions 1..3 are the client's
+     * again until SetUserinfo names them. The argument is Initdll's name with
+     * ".xml" ("newvrp.xml"); the client has no such file. The answer is not
+     * used. */
     int32_t (*Ainit)(mjtable_props_text file);
     /* A key F1..F6 (codes 112..117, Windows virtual-key codes as every key
      * code here) pressed on the table or in the chat box. */
@@ -210,7 +219,8 @@ typedef struct mjtable_props_api {
     /* MJTABLE_PROPS_BANK_COVERED: Esc, or a settings, score, records or exit
      * window opened. */
     void (*setbankstate)(int32_t state);
-    /* The table window was restored. */
+    /* The table window came back from being minimised; child windows of the
+     * surface come back with it. */
     void (*FixBuffPos)(void);
     /* Show the plug-in's video at a position (shown 1) or stop (0); the third
      * argument is 0. True: its video shows. */

@@ -2,10 +2,13 @@
 #include "app/client.h"
 #include "platform/clock.h"
 #include "platform/mouse_events.h"
+#include "platform/native_window.h"
 #include "platform/process.h"
 #include "props/plugin_values.h"
+#include "table/placement.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -46,13 +49,14 @@ bool Props::InitPropPlugin() {
         Prop_GameDllState = PROP_STATE_OFF;
         return false;
     }
-    // Off while the plug-in initialises: a plug-in that fails inside stays off.
+    // Off while the plug-in initialises: one that throws inside ends the load
+    // and stays off.
     Prop_GameDllState = PROP_STATE_OFF;
     loading_ = true;
     const bool ready = CallInitdll();
-    const bool taken = ready && ReadBoxes();
-    loading_ = false;
-    if (!ready && !off_for_table_) {
+    const bool taken = ready && loading_ && ReadBoxes();
+    if (!std::exchange(loading_, false)) return false;
+    if (!ready) {
         g_prop_buffer_on = false;
         Prop_GameDllState = PROP_STATE_NONE;
         Prop_GameDll = nullptr;
@@ -77,8 +81,12 @@ bool Props::CreatePlugin() {
 bool Props::CallInitdll() {
     const Connection& connection = client.connection;
     const std::string kind = "DLL", name = "newvrp";
+    // The table surface's own window: the places the plug-in is given and
+    // gives are the surface's, so its windows stand where the client's own
+    // controls do, whatever frame the table window has around the surface.
+    const uint64_t surface = NativeWindow(client.mainForm.Pic1);
     const mjtable_props_init init{PluginText(connection.g_launch_user), PluginText(connection.g_launch_key),
-                                  PluginText(kind), static_cast<uint64_t>(client.mainForm.Widget()->winId()),
+                                  PluginText(kind), surface,
                                   PluginText(name), client.session.g_scale_y == 1.0f ? 1 : 2,
                                   connection.g_launch_field15};
     return Call("Initdll", 0, [&](const mjtable_props_api& api) { return api.Initdll(&init); }) != 0;
@@ -88,7 +96,7 @@ bool Props::CallInitdll() {
 bool Props::ReadBoxes() {
     mjtable_props_boxes out{};
     const bool on = Call("GetBaoInfo", 0, [&](const mjtable_props_api& api) { return api.GetBaoInfo(&out); }) != 0;
-    if (off_for_table_) return false;
+    if (!loading_) return false;
     if (!FitsInt16(out.box_timer[0]) || !FitsInt16(out.box_timer[1]) || !PictureFits(out.box_picture) ||
         !PictureFits(out.prize_picture)) {
         Reject("GetBaoInfo");
@@ -107,12 +115,14 @@ bool Props::ReadBoxes() {
     return true;
 }
 
+// Each added box is a copy of element 0, which stretches its picture to the
+// box's size and has the box's mouse pointer.
 void Props::LoadBoxImages() {
     auto& images = client.table.ImgProp;
     QWidget* surface = images[0]->Widget()->parentWidget();
     while (static_cast<int>(images.size()) < BOX_IMAGES) {
         auto image = std::make_unique<Image>(surface, ArrayName("ImgProp", static_cast<int>(images.size())));
-        image->SetVisible(false);
+        CopyElement(*image, *images[0]);
         image->SetEnabled(false);
         images.push_back(std::move(image));
     }

@@ -5,6 +5,7 @@
 #include "props/plugin_values.h"
 
 #include <exception>
+#include <utility>
 
 int32_t Props::Call(const char* member, int32_t fallback, const PluginCall& call) {
     if (!Loaded() && !loading_) return fallback;
@@ -30,10 +31,12 @@ void Props::Tell(const char* member, const std::function<void(const mjtable_prop
     });
 }
 
-// The table plays on without the plug-in; the next table may load it again.
+// The table plays on without the plug-in; the next table may load it again,
+// unless it threw while it initialised: then it is never called again, as one
+// that cannot be loaded, and is never initialised twice without InitExit.
 void Props::PluginThrew(const char* member, const std::string& what) {
     Reject(std::string(member) + " threw" + (what.empty() ? "" : ": " + what));
-    TurnOff(true);
+    TurnOff(!std::exchange(loading_, false));
 }
 
 void Props::rec_state(mjtable_props_state_kind kind, bool flag, int16_t pos) {

@@ -57,7 +57,8 @@ public:
 
     // The plug-in's members. None reaches a plug-in that is not loaded (after
     // InitExit nothing is called until Initdll again), and an exception out of
-    // one switches the plug-in off for the rest of the table.
+    // one switches the plug-in off for the rest of the table (for good out of
+    // Initdll or GetBaoInfo).
     // Kind 1 sound, 2 seat (pos a screen position), 3 link.
     void rec_state(mjtable_props_state_kind kind, bool flag, int16_t pos = 0);
     // Shows the plug-in's own video at a position, or stops it; true when
@@ -295,9 +296,11 @@ private:
 
     PluginHost host;
     const mjtable_props_api* Prop_GameDll = nullptr;
-    // Initdll and GetBaoInfo run while the state is still off.
+    // Initdll and GetBaoInfo run while the state is still off; an exception
+    // out of either ends the load.
     bool loading_ = false;
-    // Switched off by an exception: off until the return to idle.
+    // Switched off by an exception after the load: off until the return to
+    // idle.
     bool off_for_table_ = false;
     // The hand's board has not been shown since its result was handed over.
     bool board_due_ = false;

@@ -206,6 +206,10 @@ void Props::MoveBao(int16_t box, bool opening, int16_t target) {
     const double left = centre[0] - size[0] / 2.0, top = centre[1] - size[1] / 2.0;
     image->Move(left, top, size[0], size[1]);
     image->SetPicture(-1, boxes.g_prize_picture);
+    // The box went disabled as it opened, and a disabled image is drawn grey:
+    // the prize is shown in its own colours. A click on it does nothing, as
+    // the pick is over.
+    image->SetEnabled(true);
     image->SetVisible(true);
     SlideImage(left, top, boxes.g_prize_target[target][0], boxes.g_prize_target[target][1], box);
 }

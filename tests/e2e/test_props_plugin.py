@@ -19,7 +19,7 @@ from fake_hall import GAME_CONNECTED, POSTED
 from game_server import HandScript, LoginReply, build_frame
 from hand_scripts import HandPlan, hand_script, next_hand_opening, props_allowed, seating, settlement
 from hand_table import ECHO, MARKER, HandTestCase
-from harness import hall_line
+from harness import find_control, hall_line, poll
 from window_manager import WindowManagerCase
 
 PLUGIN_ENV = "MJPROPS_PLUGIN"
@@ -204,13 +204,36 @@ class TreasureBoxTest(PluginTestCase):
 # The client's seat pictures on the full-size table by screen position: left,
 # top, width, height.
 SEAT_PICTURES = [[10, 668, 85, 90], [7, 15, 70, 62], [350, 15, 70, 62], [693, 15, 70, 62]]
+# The plain colour the scripted plug-in draws a picture in when it has none
+# for the avatar.
+PORTRAIT = (90, 110, 140)
 # The table window's title: the program's name.
 TITLE = "mjtable"
+# How far around a seat the screen is searched for the plug-in's picture.
+MARGIN = 30
+
+
+def painted(screen, colour, left, top, width, height):
+    """The box around the pixels of a colour in a part of the screen, as
+    (left, top, width, height, pixels found); None without any."""
+    left, top = max(left, 0), max(top, 0)
+    found = [(x, y) for y in range(top, min(top + height, screen.height))
+             for x in range(left, min(left + width, screen.width)) if screen.pixel(x, y) == colour]
+    if not found:
+        return None
+    xs, ys = [x for x, _ in found], [y for _, y in found]
+    return min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1, len(found)
 
 
 class SeatPictureTest(WindowManagerCase, PluginTestCase):
-    def test_the_plugin_draws_the_seat_pictures_the_client_hides_and_takes_their_clicks(self):
-        display = self.start_display()
+    """Under a window manager the plug-in draws the seat pictures the client
+    hides, exactly where the client's own stand: on a screen larger than the
+    table, where the table window frames the table, at both table sizes."""
+
+    def seat_table(self, width, height):
+        """The four players seated on a screen of that size: the display, the
+        table window and the client's controls."""
+        display = self.start_display(width, height)
         self.use_script({"portraits": {"places": SEAT_PICTURES}})
         plan = HandPlan()
         self.start_server(LoginReply(echo=ECHO))
@@ -220,20 +243,58 @@ class SeatPictureTest(WindowManagerCase, PluginTestCase):
         self.wait(lambda: self.hall.first(POSTED, GAME_CONNECTED), 30, "the hall to hear 771 (logged in)")
         self.script = HandScript(self.server, props_allowed(seating(plan, ECHO)), turn_timeout=5)
         dump = self.state_after()
+        window = self.wait(lambda: display.window_named(self.client.pid, TITLE), 10, "the table window")
+        return display, window, dump
+
+    def assert_pictures_on_the_seats(self, display, window, dump, screen_class):
+        self.assertEqual(self.calls("Initdll")[0][5], screen_class)
+        seats = [self.control(dump, "Tou(%d)" % position) for position in range(4)]
         drawn = {int(call[0]): [int(n) for n in call[1:]] for call in self.calls("portrait")}
-        self.assertEqual(drawn, dict(enumerate(SEAT_PICTURES)), self.calls())
-        for position in range(4):
-            self.assertFalse(self.control(dump, "Tou(%d)" % position)["visible"])
+        self.assertEqual(drawn, {p: [seat[k] for k in "xywh"] for p, seat in enumerate(seats)}, self.calls())
+        left, top, _, _ = display.frame(window)
+        for position, seat in enumerate(seats):
+            self.assertFalse(seat["visible"])
+            # The whole seat and nothing around it, once the server has drawn it.
+            x, y, w, h = left + seat["wx"], top + seat["wy"], seat["w"], seat["h"]
+            around = (x - MARGIN, y - MARGIN, w + 2 * MARGIN, h + 2 * MARGIN)
+            expected = (x, y, w, h, w * h)
+            poll(lambda: painted(display.screen(), PORTRAIT, *around) == expected, 10)
+            self.assertEqual(painted(display.screen(), PORTRAIT, *around), expected, "position %d" % position)
+
+    def card_shown(self):
+        card = find_control(self.client.inspect(), "Information", "Information")
+        return bool(card and card["visible"])
+
+    def test_on_a_larger_screen_the_pictures_cover_the_seats_and_act_as_theirs(self):
+        display, window, dump = self.seat_table(1280, 1024)
+        self.assert_pictures_on_the_seats(display, window, dump, "1")
 
         # A click on the plug-in's picture of position 1 names that player in
         # the chat box, as a click on the client's own picture does.
-        window = self.wait(lambda: display.window_named(self.client.pid, TITLE), 10, "the table window")
-        left, top, width, height = SEAT_PICTURES[1]
-        display.click(window, left + width // 2, top + height // 2)
+        seat = self.control(dump, "Tou(1)")
+        display.click(window, seat["wx"] + seat["w"] // 2, seat["wy"] + seat["h"] // 2)
         name = self.control(dump, "Nid(1)")["text"].split("] ")[-1]
         self.wait(lambda: self.control(self.client.inspect(), "Chat")["text"] == "你对%s说: " % name, 10,
                   "the chat box to name %s: %s" % (name, self.calls("GetSendBuff")))
+
+        # The pointer on the picture of position 2 opens the player's card; it
+        # stays while the pointer moves on the picture and closes as it moves
+        # on over the bare table.
+        seat = self.control(dump, "Tou(2)")
+        display.point(window, seat["wx"] + 10, seat["wy"] + 10)
+        self.wait(self.card_shown, 10, "the card")
+        ticks = len(self.calls("CheckSendBuff"))
+        display.point(window, seat["wx"] + 30, seat["wy"] + 30)
+        self.wait(lambda: len(self.calls("CheckSendBuff")) > ticks + 5, 10, "the main tick")
+        self.assertTrue(self.card_shown(), "closed by a move on the picture")
+        table = self.control(dump, "Pic1")
+        display.point(window, table["wx"] + 300, table["wy"] + 450)
+        self.wait(lambda: not self.card_shown(), 10, "the card to close")
         self.assertEqual(self.unknown_lines(), [], self.state())
+
+    def test_on_a_low_screen_the_reduced_table_has_the_pictures_on_its_seats(self):
+        display, window, dump = self.seat_table(1280, 720)
+        self.assert_pictures_on_the_seats(display, window, dump, "2")
 
 
 if __name__ == "__main__":

@@ -1,20 +1,46 @@
 """A real X server with a window manager, for the end-to-end tests that see
-what a player sees: whether the table window is shown or iconic, and a click
-of the pointer at a control's place, driven from outside the client."""
+what a player sees: whether the table window is shown or iconic, the
+screen's pixels, and the pointer at a control's place, driven from outside
+the client."""
 import os
+import re
 import shutil
+import struct
 import subprocess
+import tempfile
 import time
 
 from harness import poll
 
-TOOLS = ("Xvfb", "openbox", "xprop", "xdotool")
+TOOLS = ("Xvfb", "openbox", "xprop", "xdotool", "xwininfo")
+
+
+class Screen:
+    """The screen's pixels as Xvfb keeps them in its file: an XWD header, the
+    colour map, then the rows."""
+
+    def __init__(self, data):
+        fields = struct.unpack(">25I", data[:100])
+        header_size, self.width, self.height = fields[0], fields[4], fields[5]
+        self._little = fields[7] == 0
+        self._bytes, self._stride = fields[11] // 8, fields[12]
+        self._masks = fields[14:17]
+        self._start = header_size + 12 * fields[19]
+        self._data = data
+
+    def pixel(self, x, y):
+        """(red, green, blue) at (x, y)."""
+        at = self._start + y * self._stride + x * self._bytes
+        value = int.from_bytes(self._data[at:at + self._bytes], "little" if self._little else "big")
+        return tuple((value & mask) >> ((mask & -mask).bit_length() - 1) for mask in self._masks)
 
 
 class Display:
-    """Xvfb at 1024 x 768 with openbox on it; `env` starts a client there."""
+    """Xvfb, 1024 x 768 unless told, with openbox on it; `env` starts a client
+    there."""
 
-    def __init__(self):
+    def __init__(self, width=1024, height=768):
+        self.size = (width, height)
         # Now and then the manager ends at once, with status 1 and not a word,
         # while displays of other tests open and close beside this one: the
         # display is then made again, instead of waiting for a manager that
@@ -32,8 +58,10 @@ class Display:
 
     def _start(self):
         read_end, write_end = os.pipe()
+        self.pixels = tempfile.mkdtemp(prefix="mjxvfb-")
         self.server = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % self.size, "-fbdir", self.pixels,
+             "-nolisten", "tcp"],
             pass_fds=(write_end,), stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as pipe:
@@ -55,6 +83,12 @@ class Display:
         for process in (self.manager, self.server):
             process.terminate()
             process.wait()
+        shutil.rmtree(self.pixels, ignore_errors=True)
+
+    def screen(self):
+        """The screen as it is now."""
+        with open(os.path.join(self.pixels, "Xvfb_screen0"), "rb") as f:
+            return Screen(f.read())
 
     def windows(self, pid):
         """The top-level windows of a process that the manager handles."""
@@ -76,9 +110,20 @@ class Display:
                 return line.split(":", 1)[1].strip()
         return None
 
+    def frame(self, window):
+        """The window's client area on the screen: left, top, width, height."""
+        info = self._run("xwininfo", "-id", window)
+        fields = ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
+        return tuple(int(re.search(r"%s:\s+(-?\d+)" % field, info).group(1)) for field in fields)
+
+    def point(self, window, x, y):
+        """The pointer to (x, y) of the window's client area, or of the screen
+        when window is None."""
+        self._run("xdotool", "mousemove", *(("--window", window) if window else ()), str(x), str(y))
+
     def click(self, window, x, y):
         """A left click at (x, y) of the window's client area."""
-        self._run("xdotool", "mousemove", "--window", window, str(x), str(y))
+        self.point(window, x, y)
         time.sleep(0.2)
         self._run("xdotool", "click", "1")
 
@@ -98,10 +143,10 @@ class WindowManagerCase:
     """Mixin for a ClientTestCase: `start_display` gives a display under a
     window manager, or skips the test when the tools are missing."""
 
-    def start_display(self):
+    def start_display(self, width=1024, height=768):
         missing = [tool for tool in TOOLS if not shutil.which(tool)]
         if missing:
             self.skipTest("missing: %s" % ", ".join(missing))
-        display = Display()
+        display = Display(width, height)
         self.addCleanup(display.stop)
         return display

@@ -84,12 +84,15 @@ QRect Portraits::Show(int position, const std::string& avatar) {
     xcb_create_gc(connection_, gc, pixmap, 0, nullptr);
     xcb_put_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, w, h, 0, 0, 0, depth_,
                   static_cast<uint32_t>(pixels.size()), pixels.data());
-    const uint32_t values[] = {pixmap, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_ENTER_WINDOW};
+    // The pointer's moves over the picture stop at it: passed on to the table
+    // they would close the card a hover opened.
+    const uint32_t values[] = {pixmap, XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_ENTER_WINDOW,
+                               XCB_EVENT_MASK_POINTER_MOTION};
     const bool made = Done(connection_, xcb_create_window_checked(
                                             connection_, XCB_COPY_FROM_PARENT, shown, table_,
                                             static_cast<int16_t>(place.x()), static_cast<int16_t>(place.y()), w, h, 0,
                                             XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
-                                            XCB_CW_BACK_PIXMAP | XCB_CW_EVENT_MASK, values));
+                                            XCB_CW_BACK_PIXMAP | XCB_CW_EVENT_MASK | XCB_CW_DONT_PROPAGATE, values));
     xcb_free_gc(connection_, gc);
     xcb_free_pixmap(connection_, pixmap);
     if (!made || !Done(connection_, xcb_map_window_checked(connection_, shown))) return {};

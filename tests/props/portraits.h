@@ -3,7 +3,8 @@
 // own: on X11, a child window of the table window per player, whose
 // background is the player's picture, so the X server repaints it without the
 // plug-in. A click on a picture and the pointer entering it become the
-// plug-in's seat messages, as the client's own picture would have acted.
+// plug-in's seat messages, as the client's own picture would have acted; the
+// pointer's moves over it do not reach the table.
 #include <QJsonObject>
 #include <QRect>
 

@@ -238,17 +238,20 @@ TEST(Props, AfterInitExitNothingReachesThePluginAndTheSeatPicturesComeBack) {
 }
 
 // An exception out of a member stops at the client's boundary: it is logged
-// with the member's name, the plug-in is shut down for the rest of the table
-// (a hand's result it held goes to the board) and the next table loads it
-// again.
-TEST(Props, AMemberThatThrowsIsSwitchedOffForTheRestOfTheTable) {
+// with the member's name and the plug-in is switched off. Thrown once it is
+// loaded, it is shut down for the rest of the table (a hand's result it held
+// goes to the board) and the next table loads it again; thrown while it
+// initialises, it stays off for the process, never initialised again without
+// InitExit between.
+TEST(Props, AMemberThatThrowsIsSwitchedOff) {
     struct Case {
         const char* member;
-        bool initialised;  // InitExit is due
+        bool loaded;  // InitExit is due, and the next table loads it again
         std::function<void(PluginTable&)> trigger;
     };
     const Case cases[] = {
         {"Initdll", false, [](PluginTable&) {}},
+        {"GetBaoInfo", false, [](PluginTable&) {}},
         {"CheckSendBuff", true, [](PluginTable& t) { Tick(t.s.c); }},
         {"SetKeyDown", true, [](PluginTable& t) { t.s.t.client->play.Pic1_KeyDown(KEY_F1, 0); }},
         {"GetScoreInfo", true,
@@ -265,13 +268,17 @@ TEST(Props, AMemberThatThrowsIsSwitchedOffForTheRestOfTheTable) {
         row.trigger(t);
         EXPECT_EQ(t.Unknown(), (Calls{{"plugin", std::string(row.member) + " threw: scripted failure"}}));
         EXPECT_EQ(t.props.Prop_GameDllState, PROP_STATE_OFF);
-        EXPECT_EQ(t.Of("InitExit"), row.initialised ? Calls{{"0"}} : Calls{});
+        EXPECT_EQ(t.Of("InitExit"), row.loaded ? Calls{{"0"}} : Calls{});
         t.Arrive();
         Tick(t.s.c, 5);
         EXPECT_EQ(t.Of("Initdll").size(), 1u) << "off for the rest of the table";
         t.NextTable();
         t.Arrive();
-        EXPECT_EQ(t.Of("Initdll").size(), 2u) << "the next table loads it again";
+        EXPECT_EQ(t.Of("Initdll").size(), row.loaded ? 2u : 1u);
+        if (!row.loaded) {
+            EXPECT_EQ(t.props.Prop_GameDllState, PROP_STATE_OFF) << "off for the process";
+            EXPECT_EQ(t.Of("InitExit"), Calls{});
+        }
     }
 }
 

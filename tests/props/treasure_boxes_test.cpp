@@ -13,11 +13,12 @@
 
 namespace {
 
-// The plug-in's box and prize pictures, written once.
+// The plug-in's box and prize pictures, written once, each smaller than the
+// size it is shown in.
 std::string PictureFolder() {
     static QTemporaryDir folder;
     static const bool written = [] {
-        QImage box(40, 30, QImage::Format_RGB32), prize(20, 20, QImage::Format_RGB32);
+        QImage box(32, 32, QImage::Format_RGB32), prize(20, 20, QImage::Format_RGB32);
         box.fill(Qt::darkYellow);
         prize.fill(Qt::yellow);
         return box.save(folder.filePath("box.png")) && prize.save(folder.filePath("prize.png"));
@@ -26,15 +27,15 @@ std::string PictureFolder() {
     return folder.path().toStdString();
 }
 
-// Box k stands at (100 + 60 k, 300); the prize of position p flies to
-// (10 p, 500).
+// Box k stands at (100 + 60 k, 300), 40 x 30; the prize, 30 x 24, of
+// position p flies to (10 p, 500).
 std::string Script(const std::string& scores, const std::string& timer, const std::string& folder) {
     std::string pos;
     for (int k = 0; k < 15; ++k) pos += (k ? ", [" : "[") + std::to_string(100 + 60 * k) + ", 300]";
     return R"({"GetBaoInfo": true, "boxes": {"box_pos": [)" + pos +
            R"(], "box_centre": [400, 200], "prize_target": [[0, 500], [10, 500], [20, 500], [30, 500]],
               "box_label_pos": [400, 100], "box_timer": )" + timer +
-           R"(, "box_size": [40, 30], "prize_size": [20, 20], "box_picture": ")" + folder +
+           R"(, "box_size": [40, 30], "prize_size": [30, 24], "box_picture": ")" + folder +
            R"(/box.png", "prize_picture": ")" + folder + R"(/prize.png"},
               "scores": )" + scores + "}";
 }
@@ -70,6 +71,11 @@ struct BoxTable : PluginTable {
         while (props.TimerProp.Enabled() && events < 1000) props.TimerProp.Fire(), ++events;
         return events;
     }
+    // The colour in the middle of an image as the table shows it.
+    QColor Drawn(int k) {
+        const QImage drawn = Box(k).Widget()->grab().toImage();
+        return drawn.pixelColor(drawn.width() / 2, drawn.height() / 2);
+    }
     size_t BoardsShown() {
         const Calls told = Of("InitShowNext");
         return std::count(told.begin(), told.end(), std::vector<std::string>{"0"});
@@ -88,8 +94,9 @@ TEST(TreasureBoxes, TheLocalPlayerHasFiveSecondsThenARandomBoxOpensAndThePrizeFl
     EXPECT_EQ(t.Shown(), (std::vector<int>{0, 1, 2, 3, 4}));
     for (int k = 0; k < 5; ++k) {
         EXPECT_TRUE(t.Box(k).Enabled());
-        EXPECT_EQ(t.Box(k).Left(), 100 + 60 * k);
-        EXPECT_EQ(t.Box(k).PictureImage().size(), QSize(40, 30));
+        EXPECT_EQ((std::array<double, 4>{t.Box(k).Left(), t.Box(k).Top(), t.Box(k).Width(), t.Box(k).Height()}),
+                  (std::array<double, 4>{100.0 + 60 * k, 300, 40, 30}))
+            << "the box picture stretched to the box";
     }
     EXPECT_EQ(t.Caption(), "请选择一个宝箱打开\r\n5");
     EXPECT_EQ(t.s.table.LbProp->ForeColor(), 0x0000FFu);
@@ -115,7 +122,9 @@ TEST(TreasureBoxes, TheLocalPlayerHasFiveSecondsThenARandomBoxOpensAndThePrizeFl
     EXPECT_EQ(t.Of("ShowGif"), (Calls{{"1", "1"}, {"1", "0"}}));
     EXPECT_EQ(t.Shown(), std::vector<int>{2}) << "the prize picture";
     EXPECT_EQ((std::array<double, 4>{t.Box(2).Left(), t.Box(2).Top(), t.Box(2).Width(), t.Box(2).Height()}),
-              (std::array<double, 4>{0, 500, 20, 20}));
+              (std::array<double, 4>{0, 500, 30, 24}))
+        << "the prize picture stretched to its size";
+    EXPECT_EQ(t.Drawn(2).name(), QColor(Qt::yellow).name()) << "the prize in its own colours";
     EXPECT_EQ(t.BoardsShown(), 1u);
     EXPECT_EQ(t.props.g_prop_show_end, 2);
     EXPECT_FALSE(t.s.table.LbProp->Visible());
