@@ -1,14 +1,18 @@
 """The scripted server and the stand-in hall themselves: a fault here would
 make every end-to-end result meaningless."""
 import os
+import shutil
+import signal
 import socket
 import stat
 import struct
 import tempfile
+import threading
 import time
 import unittest
 
 from fake_hall import FakeHall
+import window_manager
 from game_server import FRAME_SIZE, GameServer, LoginReply, build_frame
 
 
@@ -62,3 +66,19 @@ class FakeHallTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class DisplayTest(unittest.TestCase):
+    def test_a_manager_that_stays_on_sigterm_is_killed_in_bounded_time(self):
+        missing = [tool for tool in window_manager.TOOLS if not shutil.which(tool)]
+        if missing:
+            self.skipTest("missing: %s" % ", ".join(missing))
+        display = window_manager.Display()
+        # A stopped process keeps SIGTERM pending and does not leave.
+        os.kill(display.manager.pid, signal.SIGSTOP)
+        stopping = threading.Thread(target=display.stop, daemon=True)
+        stopping.start()
+        stopping.join(window_manager.STOP_WAIT + 10)
+        self.assertFalse(stopping.is_alive(), "stop() still waits for the manager")
+        self.assertEqual(display.manager.returncode, -signal.SIGKILL)
+        self.assertIsNotNone(display.server.returncode)

@@ -13,6 +13,8 @@ import time
 from harness import poll
 
 TOOLS = ("Xvfb", "openbox", "xprop", "xdotool", "xwininfo")
+# Seconds a process of the display is given to leave on SIGTERM.
+STOP_WAIT = 5
 
 
 class Screen:
@@ -80,9 +82,15 @@ class Display:
         return subprocess.run(args, env=self._env(), capture_output=True, text=True).stdout
 
     def stop(self):
+        # A manager that does not leave on SIGTERM is killed: a display left
+        # running would hold the test until its time runs out.
         for process in (self.manager, self.server):
             process.terminate()
-            process.wait()
+            try:
+                process.wait(STOP_WAIT)
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
         shutil.rmtree(self.pixels, ignore_errors=True)
 
     def screen(self):
