@@ -6,19 +6,21 @@ what passes between them.
     python3 tests/e2e/demo.py build/app/mjtable [--key KEY] [--pace S] [--turn-timeout S] [--hands N]
     python3 tests/e2e/demo.py build/app/mjtable --watch [--pace S]
 
-Once the client is logged in the server seats three scripted players beside
-it, restores its window with the next-hand notice, starts the hand, deals,
-and plays the turns to the last discard: the other seats pung and kong, and
-the local player is offered a chow (with two choices) and a kong. At each
-of the local player's prompts the demo says what can be done; the server
-waits for the client's discard, claim or pass up to the turn timeout, then
-plays on for the player (a pass, or the drawn tile). The table plays
---hands hands (five by default): each but the last is won by the next
-seat, the jade reward and the lottery prize play before the board, the
-start countdown runs (or the start button cuts it short), and on the
-client's ready frame the next hand is dealt; the last ends drawn. Runs
-until the client leaves the table (退出, then 确定) or ends, which the demo
-says in one line before it ends, or until Ctrl-C.
+The client starts minimised. Once it is logged in three scripted players
+come to its table, and as the third arrives the client brings its window
+up; the server seats the four, sends the next-hand notice, starts the hand,
+deals, and plays the turns to the last discard: the other seats pung and
+kong, and the local player is offered a chow (with two choices) and a kong.
+At each of the local player's prompts the demo says what can be done;
+the server waits for the client's discard, claim or pass up to the turn
+timeout, then plays on for the player (a pass, or the drawn tile). The
+table plays --hands hands (five by default): each but the last is won by
+the next seat, the jade reward and the lottery prize play while the start
+countdown runs, and on the client's ready frame the next hand is dealt:
+when the countdown runs out, or after the prize and the board that the
+player's 继续 shows at once; the last ends drawn. Runs until the client
+leaves the table (退出, then 确定) or ends, which the demo says in one line
+before it ends, or until Ctrl-C.
 
 On a display the client shows its message boxes; offscreen (DISPLAY unset)
 it runs with its event log on, which logs each box and answers its
@@ -361,7 +363,8 @@ def tile_name(code):
 def what_you_can_do(step, timeout):
     """The player's choices at a prompt, in plain words."""
     if isinstance(step, AwaitReady):
-        return ("HAND OVER: the next hand starts when the countdown runs out, or press start (开始) now. "
+        return ("HAND OVER: press continue (继续) to see the prize and the board and start the next hand, "
+                "or it starts when the countdown runs out. "
                 "The server waits up to %.0f s." % step.timeout)
     if isinstance(step, LocalClaim):
         offered = [text for action, text in CLAIM_BUTTONS if step.actions & action]
