@@ -32,9 +32,11 @@ in its plugin/ folder, and the table lets it run: the plug-in loads on the
 first player record, draws the players' pictures (the client leaves them
 to the plug-in), hears each hand, gives the local player a treasure box at
 each hand's end (five boxes to pick from within five seconds, then the
-prize count and the board) and is shut down when the client leaves.
-Its calls are printed as they come. The build's own program folder
-stays without a plug-in.
+prize count and the board) and is shut down when the client leaves. On a
+screen narrower than 1024 or lower than 768 pixels (and offscreen) the
+boxes stand on the reduced table the client draws there. Its calls are
+printed as they come. The build's own program folder stays without a
+plug-in.
 
 Once logged in, the server also names the match list in command 80: a list
 of three match types that the demo serves from 127.0.0.1. The client
@@ -58,7 +60,9 @@ Then a player leaves the table: the client says that the watch is over
 """
 import argparse
 import json
+import math
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -245,7 +249,9 @@ class MatchListServer:
 # prize for the local player at each hand's end (its line on the board adds
 # the 100 coins; the prize picture flies beside the player's name, clear of
 # the tiles), and the players' pictures, which the client leaves to the
-# plug-in, at the client's own places.
+# plug-in, at the client's own places. Places are the full table's pixels:
+# box_places scales the boxes' to the table the client draws, and the
+# plug-in scales the pictures' itself by the screen class it is given.
 DEMO_PROPS = {
     "GetBaoInfo": True,
     "boxes": {
@@ -257,6 +263,43 @@ DEMO_PROPS = {
                "texts": [["道具奖励", "", "", ""], ["宝箱|100金币", "", "", ""]]},
     "portraits": {"places": [[10, 668, 85, 90], [7, 15, 70, 62], [350, 15, 70, 62], [693, 15, 70, 62]]},
 }
+# On a screen narrower or lower than the full table the client draws the
+# reduced table, every place of which is the full table's times 800 / 1024.
+FULL_TABLE = (1024, 768)
+REDUCED_TABLE = 800 / 1024
+# Qt's offscreen platform has a screen of its own, of this size.
+OFFSCREEN_SCREEN = (800, 600)
+BOX_PLACES = ("box_pos", "box_centre", "prize_target", "box_label_pos", "box_size", "prize_size")
+
+
+def screen_size(env):
+    """The size of the screen the client finds in `env`, as (width,
+    height): Qt's offscreen screen, or the X display's; None when the
+    display cannot be read."""
+    if env.get("QT_QPA_PLATFORM") == "offscreen":
+        return OFFSCREEN_SCREEN
+    try:
+        info = subprocess.run(["xdpyinfo"], env=dict(os.environ, DISPLAY=env.get("DISPLAY", "")),
+                              capture_output=True, text=True).stdout
+    except OSError:
+        return None
+    found = re.search(r"dimensions:\s+(\d+)x(\d+) pixels", info)
+    return (int(found.group(1)), int(found.group(2))) if found else None
+
+
+def box_places(boxes, screen):
+    """The boxes' answers with their places in pixels of the table the client
+    draws on `screen` (the full table's places are scaled and rounded as the
+    client scales its own controls); the pictures and the timer stay."""
+    if screen[0] >= FULL_TABLE[0] and screen[1] >= FULL_TABLE[1]:
+        return dict(boxes)
+
+    def scaled(value):
+        return [scaled(v) for v in value] if isinstance(value, list) else math.floor(value * REDUCED_TABLE + 0.5)
+
+    return {name: scaled(value) if name in BOX_PLACES else value for name, value in boxes.items()}
+
+
 PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pictures")
 
 
@@ -330,6 +373,11 @@ def props_program_folder(client, scratch, env):
     pictures = {"box_picture": (chest, 64, 56), "prize_picture": (coin, 40, 40)}
     props = json.loads(json.dumps(DEMO_PROPS))
     props["portraits"]["pictures"] = avatar_pictures()
+    screen = screen_size(env)
+    if screen is None:
+        say("the screen's size is unknown: the treasure boxes stand at the full table's places")
+    else:
+        props["boxes"] = box_places(props["boxes"], screen)
     for name, (colour, width, height) in pictures.items():
         props["boxes"][name] = os.path.join(scratch, name + ".png")
         write_png(props["boxes"][name], width, height, colour)
