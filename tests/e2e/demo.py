@@ -6,19 +6,21 @@ what passes between them.
     python3 tests/e2e/demo.py build/app/mjtable [--key KEY] [--pace S] [--turn-timeout S] [--hands N]
     python3 tests/e2e/demo.py build/app/mjtable --watch [--pace S]
 
-Once the client is logged in the server seats three scripted players beside
-it, restores its window with the next-hand notice, starts the hand, deals,
-and plays the turns to the last discard: the other seats pung and kong, and
-the local player is offered a chow (with two choices) and a kong. At each
-of the local player's prompts the demo says what can be done; the server
-waits for the client's discard, claim or pass up to the turn timeout, then
-plays on for the player (a pass, or the drawn tile). The table plays
---hands hands (five by default): each but the last is won by the next
-seat, the jade reward and the lottery prize play before the board, the
-start countdown runs (or the start button cuts it short), and on the
-client's ready frame the next hand is dealt; the last ends drawn. Runs
-until the client leaves the table (退出, then 确定) or ends, which the demo
-says in one line before it ends, or until Ctrl-C.
+The client starts minimised. Once it is logged in three scripted players
+come to its table, and as the third arrives the client brings its window
+up; the server seats the four, sends the next-hand notice, starts the hand,
+deals, and plays the turns to the last discard: the other seats pung and
+kong, and the local player is offered a chow (with two choices) and a kong.
+At each of the local player's prompts the demo says what can be done;
+the server waits for the client's discard, claim or pass up to the turn
+timeout, then plays on for the player (a pass, or the drawn tile). The
+table plays --hands hands (five by default): each but the last is won by
+the next seat, the jade reward and the lottery prize play while the start
+countdown runs, and on the client's ready frame the next hand is dealt:
+when the countdown runs out, or after the prize and the board that the
+player's 继续 shows at once; the last ends drawn. Runs until the client
+leaves the table (退出, then 确定) or ends, which the demo says in one line
+before it ends, or until Ctrl-C.
 
 On a display the client shows its message boxes; offscreen (DISPLAY unset)
 it runs with its event log on, which logs each box and answers its
@@ -30,9 +32,11 @@ in its plugin/ folder, and the table lets it run: the plug-in loads on the
 first player record, draws the players' pictures (the client leaves them
 to the plug-in), hears each hand, gives the local player a treasure box at
 each hand's end (five boxes to pick from within five seconds, then the
-prize count and the board) and is shut down when the client leaves.
-Its calls are printed as they come. The build's own program folder
-stays without a plug-in.
+prize count and the board) and is shut down when the client leaves. On a
+screen narrower than 1024 or lower than 768 pixels (and offscreen) the
+boxes stand on the reduced table the client draws there. Its calls are
+printed as they come. The build's own program folder stays without a
+plug-in.
 
 Once logged in, the server also names the match list in command 80: a list
 of three match types that the demo serves from 127.0.0.1. The client
@@ -56,7 +60,9 @@ Then a player leaves the table: the client says that the watch is over
 """
 import argparse
 import json
+import math
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -243,7 +249,9 @@ class MatchListServer:
 # prize for the local player at each hand's end (its line on the board adds
 # the 100 coins; the prize picture flies beside the player's name, clear of
 # the tiles), and the players' pictures, which the client leaves to the
-# plug-in, at the client's own places.
+# plug-in, at the client's own places. Places are the full table's pixels:
+# box_places scales the boxes' to the table the client draws, and the
+# plug-in scales the pictures' itself by the screen class it is given.
 DEMO_PROPS = {
     "GetBaoInfo": True,
     "boxes": {
@@ -255,6 +263,43 @@ DEMO_PROPS = {
                "texts": [["道具奖励", "", "", ""], ["宝箱|100金币", "", "", ""]]},
     "portraits": {"places": [[10, 668, 85, 90], [7, 15, 70, 62], [350, 15, 70, 62], [693, 15, 70, 62]]},
 }
+# On a screen narrower or lower than the full table the client draws the
+# reduced table, every place of which is the full table's times 800 / 1024.
+FULL_TABLE = (1024, 768)
+REDUCED_TABLE = 800 / 1024
+# Qt's offscreen platform has a screen of its own, of this size.
+OFFSCREEN_SCREEN = (800, 600)
+BOX_PLACES = ("box_pos", "box_centre", "prize_target", "box_label_pos", "box_size", "prize_size")
+
+
+def screen_size(env):
+    """The size of the screen the client finds in `env`, as (width,
+    height): Qt's offscreen screen, or the X display's; None when the
+    display cannot be read."""
+    if env.get("QT_QPA_PLATFORM") == "offscreen":
+        return OFFSCREEN_SCREEN
+    try:
+        info = subprocess.run(["xdpyinfo"], env=dict(os.environ, DISPLAY=env.get("DISPLAY", "")),
+                              capture_output=True, text=True).stdout
+    except OSError:
+        return None
+    found = re.search(r"dimensions:\s+(\d+)x(\d+) pixels", info)
+    return (int(found.group(1)), int(found.group(2))) if found else None
+
+
+def box_places(boxes, screen):
+    """The boxes' answers with their places in pixels of the table the client
+    draws on `screen` (the full table's places are scaled and rounded as the
+    client scales its own controls); the pictures and the timer stay."""
+    if screen[0] >= FULL_TABLE[0] and screen[1] >= FULL_TABLE[1]:
+        return dict(boxes)
+
+    def scaled(value):
+        return [scaled(v) for v in value] if isinstance(value, list) else math.floor(value * REDUCED_TABLE + 0.5)
+
+    return {name: scaled(value) if name in BOX_PLACES else value for name, value in boxes.items()}
+
+
 PICTURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "pictures")
 
 
@@ -328,6 +373,11 @@ def props_program_folder(client, scratch, env):
     pictures = {"box_picture": (chest, 64, 56), "prize_picture": (coin, 40, 40)}
     props = json.loads(json.dumps(DEMO_PROPS))
     props["portraits"]["pictures"] = avatar_pictures()
+    screen = screen_size(env)
+    if screen is None:
+        say("the screen's size is unknown: the treasure boxes stand at the full table's places")
+    else:
+        props["boxes"] = box_places(props["boxes"], screen)
     for name, (colour, width, height) in pictures.items():
         props["boxes"][name] = os.path.join(scratch, name + ".png")
         write_png(props["boxes"][name], width, height, colour)
@@ -361,7 +411,8 @@ def tile_name(code):
 def what_you_can_do(step, timeout):
     """The player's choices at a prompt, in plain words."""
     if isinstance(step, AwaitReady):
-        return ("HAND OVER: the next hand starts when the countdown runs out, or press start (开始) now. "
+        return ("HAND OVER: press continue (继续) to see the prize and the board and start the next hand, "
+                "or it starts when the countdown runs out. "
                 "The server waits up to %.0f s." % step.timeout)
     if isinstance(step, LocalClaim):
         offered = [text for action, text in CLAIM_BUTTONS if step.actions & action]

@@ -6,12 +6,14 @@ offscreen the demo prints them from the event log."""
 import json
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
 import threading
 import unittest
 
+from demo import DEMO_PROPS, box_places, screen_size
 from harness import ClientTestCase, find_control, poll
 from window_manager import WindowManagerCase
 
@@ -157,6 +159,39 @@ class DemoOnDisplayTest(WindowManagerCase, DemoTestCase):
         self.assertIsNone(self.demo.ended(1), "the box waits for the player")
         self.display.press(box, "Return")
         self.assert_ends_saying(r"the client ended with status 0: the demo ends$")
+
+
+class BoxPlacesTest(WindowManagerCase, unittest.TestCase):
+    """The demo's treasure boxes stand on the table the client draws: the
+    full table on a screen of at least 1024 x 768, else the reduced one,
+    whose places are the full table's times 800 / 1024, rounded."""
+
+    # The reduced table's places of some of the demo's boxes; a half pixel
+    # (312.5) goes up, as the client rounds its own.
+    REDUCED = {"box_pos": {0: [252, 258], 1: [314, 258], 5: [252, 313]}, "box_centre": [400, 234],
+               "prize_target": [[100, 552], [703, 234], [383, 70], [70, 234]], "box_label_pos": [400, 195],
+               "box_size": [50, 44], "prize_size": [31, 31]}
+
+    def test_the_places_follow_the_screen_and_the_timer_stays(self):
+        boxes = DEMO_PROPS["boxes"]
+        for screen in ((1024, 768), (1280, 1024)):
+            with self.subTest(screen=screen):
+                self.assertEqual(box_places(boxes, screen), boxes)
+        for screen in ((1280, 720), (1000, 800), (800, 600)):
+            with self.subTest(screen=screen):
+                placed = box_places(boxes, screen)
+                for name, places in self.REDUCED.items():
+                    if name == "box_pos":
+                        self.assertEqual({k: placed[name][k] for k in places}, places)
+                    else:
+                        self.assertEqual(placed[name], places, name)
+                self.assertEqual(placed["box_timer"], boxes["box_timer"])
+
+    def test_the_screen_is_read_from_the_display(self):
+        if not shutil.which("xdpyinfo"):
+            self.skipTest("missing: xdpyinfo")
+        display = self.start_display(1280, 720)
+        self.assertEqual(screen_size(display.env), (1280, 720))
 
 
 if __name__ == "__main__":

@@ -36,7 +36,8 @@ class MatchDemoTest(WindowManagerCase, ClientTestCase):
         self.wait(lambda: self.server.frames_with(18), 30, "the login")
         self.matches = ScriptedMatches(self.server, self.plan.names[self.plan.local], start_in=START_IN,
                                        length=LENGTH, report_every=2, log=lambda line: None)
-        # The table seated and brought up by the next-hand notice.
+        # The table seated (its window comes up as the third player arrives)
+        # and the next-hand notice.
         for frame in h.seating(self.plan, ECHO) + [
                 layouts.next_hand(layouts.seat_bit(self.plan.dealer), self.plan.user_id, ECHO)]:
             self.server.send(frame)

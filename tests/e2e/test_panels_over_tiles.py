@@ -34,8 +34,8 @@ def covers(control, point):
 
 class PanelsOverTilesTest(WindowManagerCase, HandTestCase):
     def table_window(self, display):
-        """The client's one window the manager shows: the table, restored by
-        the next-hand notice."""
+        """The client's one window the manager shows: the table, restored as
+        the third player arrives."""
         def shown():
             normal = [w for w in display.windows(self.client.pid) if display.state(w) == "Normal"]
             return normal[0] if len(normal) == 1 else None
