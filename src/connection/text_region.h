@@ -13,22 +13,14 @@
 
 constexpr int TEXT_REGION_END = 256;
 
-inline bool EndsInLoneLeadByte(const std::string& text) {
-    size_t last = 0;
-    for (size_t at = 0; at < text.size(); at += gbk::CharBytes(text, at)) last = at;
-    return !text.empty() && last == text.size() - 1 && gbk::IsLeadByte(text[last]);
-}
-
 inline std::string MatchText(const FrameReader& frame, int from, int end = TEXT_REGION_END) {
     std::string text = frame.Text(from, end);
     if (from + static_cast<int>(text.size()) < end) return text;
     const uint8_t next = frame.Byte(end);
-    if (EndsInLoneLeadByte(text) && next != 0) text += static_cast<char>(next);
+    if (gbk::EndsInLoneLeadByte(text) && next != 0) text += static_cast<char>(next);
     return text;
 }
 
 inline std::string MatchField(const FrameReader& frame, int from, int end) {
-    std::string text = frame.Text(from, end);
-    if (EndsInLoneLeadByte(text)) text.pop_back();
-    return text;
+    return std::string(gbk::WithoutLoneLeadByte(frame.Text(from, end)));
 }

@@ -6,6 +6,7 @@
 #include "connection/channel_commands.h"
 #include "connection/match_numbers.h"
 #include "connection/text_region.h"
+#include "platform/gbk.h"
 #include "platform/runtime_error.h"
 
 #include <string>
@@ -38,10 +39,12 @@ void Matches::ReceiveRankingPage(const FrameReader& frame) {
     // Checked before the ranking is resized, so a bad count leaves it whole.
     if (count > MAX_RANK_ENTRIES) throw RuntimeError("match frame: ranking entries past the frame");
     book.SizeRanking(i, static_cast<size_t>(first + count));
-    const std::string& own_nick = client.dispatch.Detail[0].username;
+    // A nickname cut inside a character loses that lead byte in the ranking,
+    // and so in the player's own record it is compared with.
+    const std::string_view own_nick = gbk::WithoutLoneLeadByte(client.dispatch.Detail[0].username);
     for (int k = 0; k < count; ++k) {
         const int at = RANK_ENTRIES_AT + RANK_ENTRY_BYTES * k;
-        const RankEntry entry{MatchText(frame, at, at + RANK_NICK_BYTES), MatchLong(frame, at + RANK_NICK_BYTES)};
+        const RankEntry entry{MatchField(frame, at, at + RANK_NICK_BYTES), MatchLong(frame, at + RANK_NICK_BYTES)};
         book.SetRankEntry(i, static_cast<size_t>(first + k), entry);
         if (entry.Nick != own_nick) continue;
         if (first + k > INT16_MAX) throw RuntimeError("match frame: own place past 32767");

@@ -92,6 +92,16 @@ std::string FromQString(const QString& text) {
 
 size_t CharBytes(std::string_view bytes, size_t at) { return IsLeadByte(bytes[at]) && at + 1 < bytes.size() ? 2 : 1; }
 
+bool EndsInLoneLeadByte(std::string_view bytes) {
+    size_t last = 0;
+    for (size_t at = 0; at < bytes.size(); at += CharBytes(bytes, at)) last = at;
+    return !bytes.empty() && last == bytes.size() - 1 && IsLeadByte(bytes[last]);
+}
+
+std::string_view WithoutLoneLeadByte(std::string_view bytes) {
+    return EndsInLoneLeadByte(bytes) ? bytes.substr(0, bytes.size() - 1) : bytes;
+}
+
 std::string Left(std::string_view bytes, int count) {
     size_t end = 0;
     for (int n = 0; n < count && end < bytes.size(); ++n) end += CharBytes(bytes, end);

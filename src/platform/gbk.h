@@ -18,6 +18,12 @@ constexpr bool IsLeadByte(char byte) {
 }
 // Bytes of the character at `at`: 2 for a lead byte with a byte after it, else 1.
 size_t CharBytes(std::string_view bytes, size_t at);
+// A text cut inside its last character: its last byte is a lead byte with
+// no second byte after it. Such a byte would pair with whatever is joined
+// after the text.
+bool EndsInLoneLeadByte(std::string_view bytes);
+// The text without a lone lead byte at its end.
+std::string_view WithoutLoneLeadByte(std::string_view bytes);
 // Bytes of the first `count` characters.
 std::string Left(std::string_view bytes, int count);
 // Number of characters.

@@ -165,26 +165,20 @@ std::optional<std::string> ReadAll(const std::string& path) {
 
 bool HasLineBreakOrNul(std::string_view text) { return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos; }
 
-// A lone lead byte at a name's end pairs with the ']' or '=' written after it,
-// so the reader would never find that name again.
-bool EndsInLoneLeadByte(std::string_view name) {
-    size_t i = 0;
-    while (i + 1 < name.size()) i += gbk::IsLeadByte(name[i]) ? 2 : 1;
-    return i + 1 == name.size() && gbk::IsLeadByte(name[i]);
-}
-
 // Names that would change the file's structure, or could not be read back,
 // are refused: a section name ending its header early, a key holding '=' or
-// read back as a section header or a comment.
+// read back as a section header or a comment. A lone lead byte at a name's
+// end pairs with the ']' or '=' written after it, so the reader would never
+// find that name again.
 bool SectionAllowed(std::string_view section) {
     return !HasLineBreakOrNul(section) && FindChar(section, ']') == std::string_view::npos &&
-           !EndsInLoneLeadByte(Trim(section));
+           !gbk::EndsInLoneLeadByte(Trim(section));
 }
 
 bool KeyAllowed(std::string_view key) {
     const std::string_view name = Trim(key);
     return !HasLineBreakOrNul(key) && key.find('=') == std::string_view::npos &&
-           (name.empty() || (name.front() != '[' && name.front() != ';')) && !EndsInLoneLeadByte(name);
+           (name.empty() || (name.front() != '[' && name.front() != ';')) && !gbk::EndsInLoneLeadByte(name);
 }
 
 std::string OneLine(std::string value) {

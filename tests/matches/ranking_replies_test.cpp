@@ -147,14 +147,33 @@ TEST_F(RankingReplies, PagesOfNoKnownRunAreDropped) {
     EXPECT_EQ(m.book.RankedMatchId(), 7);
 }
 
-// A nickname filling its region takes its last character's second byte from
-// the points' first byte.
-TEST_F(RankingReplies, NicknameEndingInALeadByteBorrowsTheNextByte) {
-    MatchFrame frame = RankingPage(1, {{std::string(31, 'a'), 0x1A1}});
-    frame.U8(59, 0xB0);
-    Receive(frame);
-    EXPECT_EQ(Match().SortList[1].Nick, std::string(31, 'a') + "\xB0\xA1");
-    EXPECT_EQ(Match().SortList[1].Points, 0x1A1);
+// A nickname cut inside its last character ends before that lead byte: the
+// points' first byte is no part of it, and a player whose own nickname is cut
+// so still finds their place.
+TEST_F(RankingReplies, NicknameCutInACharacterKeepsToItsOwnBytes) {
+    const std::string a31(31, 'a');
+    const struct {
+        const char* seam;
+        std::string own;    // GBK
+        std::string sent;   // the 32 bytes' text
+        std::string shown;
+        int16_t own_place;
+    } cases[] = {
+        {"another player's, cut", "other", a31 + "\xB0", a31, 0},
+        {"the player's own, cut", a31 + "\xB0", a31 + "\xB0", a31, 1},
+        {"a whole character at the end", std::string(30, 'a') + "\xB0\xA1", std::string(30, 'a') + "\xB0\xA1",
+         std::string(30, 'a') + "\xB0\xA1", 1},
+    };
+    for (const auto& c : cases) {
+        t.client->dispatch.Detail[0].username = c.own;
+        EditRun(m.book, 1, [](MatchRecord& r) { r.match_sort = 0; });
+        MatchFrame frame = RankingPage(1, {{"", 0x1A1}});
+        for (size_t k = 0; k < c.sent.size(); ++k) frame.U8(28 + int(k), uint8_t(c.sent[k]));
+        Receive(frame);
+        EXPECT_EQ(Match().SortList[1].Nick, c.shown) << c.seam;
+        EXPECT_EQ(Match().SortList[1].Points, 0x1A1) << c.seam;
+        EXPECT_EQ(Match().match_sort, c.own_place) << c.seam;
+    }
 }
 
 // Past the frame's limits the decoder stops with a run-time error: a count

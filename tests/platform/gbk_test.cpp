@@ -52,6 +52,30 @@ TEST(Gbk, LeftAndLengthCountTwoByteCharactersOnce) {
     }
 }
 
+// A text cut inside its last character, whatever the bytes before: the
+// second byte of a character may itself lie in the lead bytes' range.
+TEST(Gbk, LoneLeadByteAtTheEnd) {
+    const struct {
+        std::string bytes;
+        std::string without;
+    } cases[] = {
+        {"", ""},
+        {"a", "a"},
+        {"\xB0", ""},
+        {"a\xB0", "a"},
+        {"\xB0\xA1", "\xB0\xA1"},
+        {"\xB0\xB0", "\xB0\xB0"},
+        {"\xB0\xB0\xB0", "\xB0\xB0"},
+        {"\xB0\xA1\xB0", "\xB0\xA1"},
+        {"a\x80", "a\x80"},
+        {"a\xFF", "a\xFF"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(gbk::EndsInLoneLeadByte(c.bytes), c.without != c.bytes) << gbk::ToUtf8(c.bytes);
+        EXPECT_EQ(gbk::WithoutLoneLeadByte(c.bytes), c.without) << gbk::ToUtf8(c.bytes);
+    }
+}
+
 // Only occurrences that begin on a character count, and only one-byte
 // letters fold: "\xB0\x41" is one character whose second byte reads 'A'.
 TEST(Gbk, ReplaceWorksCharacterByCharacter) {
