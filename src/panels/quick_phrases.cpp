@@ -138,17 +138,18 @@ void WordButtons::imgword2_Click() {
 void WordButtons::imgword2_MouseMove() { HoverPicture(*client.table.imgword2, WORD_BUTTON_HOVER); }
 
 // The phrase goes out without the gate or the filter; the line, the bubble
-// and the voice come when the server relays it.
+// and the voice come when the server relays it. With no row chosen, or an
+// empty phrase, nothing goes out: the table would see a line saying nothing.
 void WordButtons::List_DblClick(int16_t list) {
     QuickPhraseForm& phrases = QuickPhrases();
     const ListBox& rows = phrases.PhraseList(list);
-    if (client.connection.g_table_active == 0 || rows.ListCount() == 0) return;
+    const int row = rows.ListIndex();
+    if (client.connection.g_table_active == 0 || row < 0 || rows.List(row).empty()) return;
     ChatPanel& sender = client.panels.chat;
     TextBox* box = sender.Chat.get();
     MsgInfo chat = sender.ChatFrame(list);
-    const int row = rows.ListIndex();
     chat.Value[3] = static_cast<int16_t>(row + 1);
-    const std::string phrase = row >= 0 ? rows.List(row) : std::string();
+    const std::string phrase = rows.List(row);
     const bool to_partner = box && sender.InPrivate(box->Text());
     std::string line = sender.SpokenLine(chat, phrase, to_partner);
     if (box) box->SetText("");

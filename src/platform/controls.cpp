@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QScrollBar>
@@ -427,12 +428,18 @@ namespace {
 // list has handled them, so that the handler sees the new selection.
 class ListMouse : public QObject {
 public:
-    ListMouse(QListWidget* list, ListBox& box) : QObject(list), box_(box) { list->viewport()->installEventFilter(this); }
+    ListMouse(QListWidget* list, ListBox& box) : QObject(list), list_(list), box_(box) {
+        list->viewport()->installEventFilter(this);
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonPress) Queue(&ListBox::MouseDown);
-        if (event->type() == QEvent::MouseButtonDblClick) Queue(&ListBox::DblClick);
-        return QObject::eventFilter(watched, event);
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick)
+            return QObject::eventFilter(watched, event);
+        Queue(type == QEvent::MouseButtonPress ? &ListBox::MouseDown : &ListBox::DblClick);
+        // A press below the rows leaves the chosen row chosen: the list keeps
+        // its index, where the view would clear its selection.
+        return !list_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     }
 
 private:
@@ -448,6 +455,7 @@ private:
             Qt::QueuedConnection);
     }
 
+    QListWidget* list_;
     ListBox& box_;
 };
 

@@ -196,7 +196,7 @@ struct PhraseSending : ::testing::Test {
 
     void SetUp() override {
         WriteIni(s.t.Path("chat.ini"), {"[Phrase1]", "num=4", "1=一", "2=二", "3=三", "4=四号", "[Phrase2]",
-                                        "num=2", "1=甲", "2=乙"});
+                                        "num=4", "1=甲", "2=乙", "3=丙"});
         ASSERT_TRUE(s.LogIn());
         client.table.custom[0].seat = 2;
         client.table.custom[0].name = "alice01";
@@ -255,12 +255,26 @@ TEST_F(PhraseSending, NothingGoesOutFromAnEmptyListOrAnInactiveTable) {
     panels.words.QuickPhrases().List1->Clear();
     DoubleClick(1, 0);
     EXPECT_TRUE(Queued().empty());
-    // No row selected: number 0 and an empty phrase.
+    // No row selected, or a row without its phrase: a line saying nothing.
     DoubleClick(2, -1);
+    DoubleClick(2, 3);
+    EXPECT_TRUE(Queued().empty());
+}
+
+// Three phrases leave room below the rows: a double click there sends the row
+// chosen before, and nothing when none was chosen.
+TEST_F(PhraseSending, ADoubleClickBelowTheRowsSendsTheChosenRow) {
+    Click(*client.table.imgword2);
+    ListBox& rows = *panels.words.QuickPhrases().List2;
+    DoubleClickList(rows, BelowTheRows(rows));
+    EXPECT_TRUE(Queued().empty());
+    EXPECT_TRUE(panels.words.QuickPhrases().Visible());
+    QTest::mouseClick(ListViewport(rows), Qt::LeftButton, {}, RowCentre(rows, 2));
+    DoubleClickList(rows, BelowTheRows(rows));
     const std::vector<Frame> sent = Queued();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0][15], 0);
-    EXPECT_EQ(Text(sent[0], 16, 200), "alice说道: ");
+    EXPECT_EQ(sent[0][15], 3);
+    EXPECT_EQ(Text(sent[0], 16, 200), "alice说道: 丙");
 }
 
 }  // namespace

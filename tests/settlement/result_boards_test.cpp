@@ -1,6 +1,7 @@
 // The result windows: their design, the rows kept in step across Hero's
 // lists, the double click that opens a hand's board, dragging, closing and
 // the return to idle.
+#include "control_input.h"
 #include "settlement_table.h"
 
 #include "platform/colors.h"
@@ -26,11 +27,6 @@ protected:
             settlement().ShowDrawHandResult();
         }
         score().Hide();
-    }
-    static QWidget* Viewport(ListBox& list) { return static_cast<QListWidget*>(list.Widget())->viewport(); }
-    static QPoint RowCentre(ListBox& list, int row) {
-        auto* widget = static_cast<QListWidget*>(list.Widget());
-        return widget->visualItemRect(widget->item(row)).center();
     }
     static void Mouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons held) {
         QMouseEvent event(type, at, widget->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
@@ -74,13 +70,25 @@ TEST_F(ResultBoards, DoubleClickOnAGradeRowOpensThatHand) {
     Hands(6);
     hero().Show();
     ListBox& grade = *hero().Grade[2];
-    // A double click: the first press and release, then the second press.
-    QTest::mouseClick(Viewport(grade), Qt::LeftButton, {}, RowCentre(grade, 4));
-    QTest::mouseDClick(Viewport(grade), Qt::LeftButton, {}, RowCentre(grade, 4));
-    QCoreApplication::processEvents();
+    DoubleClickList(grade, RowCentre(grade, 4));
     EXPECT_EQ(hero().Num->ListIndex(), 4);
     EXPECT_TRUE(score().Visible());
     EXPECT_EQ(Lines(*score().State[0]).at(2), "hand5");
+}
+
+// A press below the rows leaves the chosen row chosen: a double click there
+// opens the chosen hand, in each kind of list.
+TEST_F(ResultBoards, DoubleClickBelowTheRowsOpensTheChosenHand) {
+    Hands(2);
+    hero().Show();
+    for (ListBox* list : {hero().Grade[2].get(), hero().Num.get()}) {
+        settlement().HideScore();
+        QTest::mouseClick(ListViewport(*list), Qt::LeftButton, {}, RowCentre(*list, 0));
+        DoubleClickList(*list, BelowTheRows(*list));
+        EXPECT_EQ(list->ListIndex(), 0) << list->Name();
+        EXPECT_TRUE(score().Visible()) << list->Name();
+        EXPECT_EQ(Lines(*score().State[0]).at(2), "hand1") << list->Name();
+    }
 }
 
 // A double click below the rows, with none selected, leaves the board on
@@ -92,10 +100,8 @@ TEST_F(ResultBoards, DoubleClickWithoutARowShowsTheBoardAsItIs) {
     QApplication::setActiveWindow(hero().Widget());
     hero().Num->Widget()->setFocus(Qt::ActiveWindowFocusReason);
     for (ListBox* list : {hero().Grade[2].get(), hero().Num.get()}) {
-        const QPoint below(RowCentre(*list, 1).x(), Viewport(*list)->height() - 4);
-        ASSERT_GT(below.y(), RowCentre(*list, 1).y() + 20) << list->Name();
-        QTest::mouseDClick(Viewport(*list), Qt::LeftButton, {}, below);
-        QCoreApplication::processEvents();
+        ASSERT_GT(BelowTheRows(*list).y(), RowCentre(*list, 1).y() + 20) << list->Name();
+        DoubleClickList(*list, BelowTheRows(*list));
         EXPECT_EQ(list->ListIndex(), -1) << list->Name();
         EXPECT_TRUE(score().Visible());
         EXPECT_EQ(Lines(*score().State[0]).at(2), "hand2") << list->Name();

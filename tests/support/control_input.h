@@ -4,6 +4,7 @@
 #include "platform/controls.h"
 
 #include <QCoreApplication>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPointF>
 #include <QTest>
@@ -31,6 +32,22 @@ inline void Release(Control& control, QPointF at, Qt::MouseButton button = Qt::L
 // The pointer moves to `at` with `held` down (none: it passes over).
 inline void Move(Control& control, QPointF at, Qt::MouseButtons held = Qt::NoButton) {
     SendMouse(control, QEvent::MouseMove, Qt::NoButton, held, at);
+}
+
+// A list's rows lie in its viewport, which takes the mouse.
+inline QWidget* ListViewport(ListBox& list) { return static_cast<QListWidget*>(list.Widget())->viewport(); }
+inline QPoint RowCentre(ListBox& list, int row) {
+    auto* widget = static_cast<QListWidget*>(list.Widget());
+    return widget->visualItemRect(widget->item(row)).center();
+}
+// A point of the list below its last row.
+inline QPoint BelowTheRows(ListBox& list) { return {RowCentre(list, 0).x(), ListViewport(list)->height() - 4}; }
+// A double click at `at` of the list: the first press and release, then the
+// second press.
+inline void DoubleClickList(ListBox& list, QPoint at) {
+    QTest::mouseClick(ListViewport(list), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(ListViewport(list), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
 }
 
 // A key typed while the control has the focus.
