@@ -7,6 +7,7 @@
 #include "platform/runtime_error.h"
 #include "platform/window_owner.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QLineEdit>
@@ -241,6 +242,16 @@ void Control::SetMousePointer(int pointer) {
 
 void Control::Refresh() {
     if (widget_) widget_->repaint();
+}
+
+// A control shown marks its area through a posted event, and the window paints
+// the areas marked when it takes its update request: both are delivered here,
+// where the loop would deliver them later. No other posted event runs.
+void Control::PaintChanges() {
+    if (!widget_) return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
+    QEvent request(QEvent::UpdateRequest);
+    QCoreApplication::sendEvent(widget_->window(), &request);
 }
 
 // ---------------------------------------------------------------- PictureBox

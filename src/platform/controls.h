@@ -83,6 +83,10 @@ public:
     // Paints the control and what lies on it now, before a blocking wait keeps
     // the event loop from doing it.
     void Refresh();
+    // Paints now what changed in the control's window since its last paint,
+    // and nothing else: where a few controls changed, far cheaper than
+    // repainting a whole surface.
+    void PaintChanges();
     // Free text a handler keeps with the control, as a form's Tag.
     std::string Tag;
 

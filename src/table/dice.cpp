@@ -22,9 +22,9 @@ void OneForZero(int16_t& die) {
 uint32_t TimerSeed(Clock& clock) { return static_cast<uint32_t>(clock.TickCount()); }
 
 // A blocking wait holds the window thread: the player sees the table as it
-// was last painted, so what it shows now is painted first.
+// was last painted, so what changed since is painted first.
 void SleepShowingTable(Client& client, double seconds) {
-    client.mainForm.Pic1.Refresh();
+    client.mainForm.Pic1.PaintChanges();
     client.platform.clock.SleepSeconds(seconds);
 }
 

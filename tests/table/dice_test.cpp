@@ -3,8 +3,10 @@
 
 #include "fake_hall.h"
 
+#include <QPaintEvent>
 #include <QTest>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -34,6 +36,18 @@ bool ShowTable(TableClient& tc) {
     QCoreApplication::processEvents();
     return true;
 }
+
+// The areas of the table surface painted, one paint at a time.
+struct SurfacePaints : QObject {
+    SurfacePaints(Control& surface, std::function<void(const QRegion&)> onPaint) : onPaint(std::move(onPaint)) {
+        surface.Widget()->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) onPaint(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+    std::function<void(const QRegion&)> onPaint;
+};
 
 // What the two dice show at each blocking wait of a roll.
 struct DiceView {
@@ -124,6 +138,31 @@ TEST(Dice, EachBlockingWaitShowsThePaintedDice) {
     std::array<int16_t, 4> values = {6, 1, 3, 4};
     t.RollDice(values);
     EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
+}
+
+// Between the rolls only the dice change: a wait paints their place on the
+// table and nothing more.
+TEST(Dice, AWaitBetweenTheRollsPaintsOnlyTheDice) {
+    FakeHall hall;
+    TableClient tc;
+    ASSERT_TRUE(ShowTable(tc));
+    Table& t = tc.table();
+    std::array<int16_t, 4> values = {2, 5, 2, 5};
+    Roll(tc, values);
+    QCoreApplication::processEvents();
+    PictureBox& surface = tc.client().mainForm.Pic1;
+    QRegion painted;
+    std::vector<QRegion> seen;
+    SurfacePaints paints(surface, [&](const QRegion& area) { painted += area; });
+    tc.clock.onSleep = [&] { seen.push_back(std::exchange(painted, QRegion())); };
+    t.RollDice(values);
+    QRegion dice;
+    for (auto& die : t.Sai_Image) dice += QRect(die->Widget()->mapTo(surface.Widget(), QPoint()), die->Widget()->size());
+    ASSERT_EQ(seen.size(), 3u);
+    for (size_t wait = 0; wait < seen.size(); ++wait) {
+        EXPECT_FALSE(seen[wait].isEmpty()) << wait;
+        EXPECT_TRUE((seen[wait] - dice).isEmpty()) << wait << ": " << (seen[wait] - dice).boundingRect().width();
+    }
 }
 
 TEST(Dice, DiceStandAtTheirPlacesAtTheirPicturesSize) {
