@@ -51,7 +51,8 @@ bool FocusHome::Settle(QWidget& window) {
     return true;
 }
 
-// The window's remembered focus is given back after the activation.
+// The toolkit gives an activated window back the focus it remembers, after
+// this: set to the home now, the home is what it gives back.
 bool FocusHome::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
         Settle(*static_cast<QWidget*>(watched));
