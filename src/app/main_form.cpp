@@ -9,4 +9,7 @@ MainForm::MainForm()
     Move(0, 0, 1024, 768);
     Pic1.Move(0, 0, 1024, 768);
     Pic2.SetVisible(false);
+    // Keys reach the table's handlers without a click on it first, and again
+    // after a panel that held them closes.
+    SetFocusHome(Pic1);
 }

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include "platform/event_guard.h"
+#include "platform/focus_home.h"
 #include "platform/fonts.h"
 #include "platform/gbk.h"
 #include "platform/painted_surface.h"
@@ -151,6 +152,7 @@ bool Control::Visible() const { return widget_ && !widget_->isHidden(); }
 void Control::SetVisible(bool on) {
     if (!widget_) return;
     const bool shown_now = on && widget_->isHidden();
+    if (!on) FocusHome::BeforeHiding(*widget_);
     widget_->setVisible(on);
     if (shown_now && panel_) ZOrder(0);
 }
@@ -761,10 +763,15 @@ void Form::SetShowInTaskbar(bool on) {
     Widget()->setWindowFlags((flags & ~Qt::WindowType_Mask) | (own_button ? Qt::Window : Qt::Tool));
 }
 
+// A window with a focus home hands the focus on as its activation does.
 void Form::SetFocus() {
     if (!Widget()) return;
     Widget()->activateWindow();
-    Widget()->setFocus();
+    if (!FocusHome::Settle(*Widget())) Widget()->setFocus();
+}
+
+void Form::SetFocusHome(Control& home) {
+    if (Widget() && home.Widget()) FocusHome::Set(*Widget(), *home.Widget());
 }
 
 void Form::CentreOver(const Form& other) {

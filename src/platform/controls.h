@@ -276,6 +276,10 @@ public:
     void SetShowInTaskbar(bool on);
     // The window becomes the active one and takes the keyboard focus.
     void SetFocus();
+    // The control of this window that takes the keyboard focus back when the
+    // control holding it hides, and when the window is shown or activated
+    // with no text box holding it (platform/focus_home.h).
+    void SetFocusHome(Control& home);
     // The window's key handler sees the keys of its controls first.
     bool KeyPreview = false;
 

@@ -3,6 +3,7 @@
 #include "platform/event_guard.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 #include <QWidget>
 
 int16_t KeyCodeOf(const QKeyEvent& key) {
@@ -46,8 +47,12 @@ bool KeyEvents::eventFilter(QObject* watched, QEvent* event) {
     const Qt::KeyboardModifiers keys = key.modifiers();
     const auto shift = int16_t((keys & Qt::ShiftModifier ? 1 : 0) | (keys & Qt::ControlModifier ? 2 : 0) |
                                (keys & Qt::AltModifier ? 4 : 0));
+    const QPointer<QWidget> window = widget->window();
     if (down_) Guarded(down_, KeyCodeOf(key), shift);
     const QString text = key.text();
     if (press_ && !text.isEmpty() && text.at(0).unicode() < 0x8000) Guarded(press_, int16_t(text.at(0).unicode()));
-    return false;
+    // A handler that moved the focus (closing the panel that held it, or
+    // going to the chat line) ends the key here: passed up, it would reach
+    // the container that holds the focus now as if typed there.
+    return !window || window->focusWidget() != focus;
 }

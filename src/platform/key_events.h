@@ -4,7 +4,8 @@
 // and the shift keys (1 shift, 2 ctrl, 4 alt); then, for a key that types a
 // character, KeyPress with its code. A control sees only the keys typed while
 // it has the window's focus (the window itself when no control has it), not
-// those a control lying on it passed up.
+// those a control lying on it passed up; a key whose handler moved the focus
+// goes no further.
 #include "platform/controls.h"
 
 #include <QObject>

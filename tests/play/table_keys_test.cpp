@@ -35,6 +35,28 @@ struct TableKeys : ::testing::Test {
     }
     bool ExitShown() { return c.frmExit && c.frmExit->Visible(); }
     size_t HallMinimised() { return s.t.Logged("hall-sys").size(); }
+    // A key typed where the window's focus is, as a player types it.
+    void TypeAtTheFocus(Qt::Key key) {
+        QWidget* focus = client.mainForm.Widget()->focusWidget();
+        QTest::keyClick(focus ? focus : client.mainForm.Widget(), key);
+    }
+
+    // The panels Esc closes, and how each is opened.
+    struct Panel {
+        const char* name;
+        std::function<void()> open;
+        Control& panel;
+    };
+    std::vector<Panel> Panels() {
+        Matches& m = client.matches;
+        m.list_fetch.PrepareForList();
+        m.buttons.ShowMatchButtons();
+        Rewards& r = client.rewards;
+        return {{"list", [&m] { Press(*m.buttons.ImgShowMatch, {3, 3}); }, *m.listPanel.Pic_matchDetail},
+                {"buy", [&r] { r.buyPanel.ShowBuyPanel(); }, *r.buyPanel.Pic_buy},
+                {"rules", [&r] { Click(*r.betStrip.Img_yan); }, *r.betStrip.Pic_chipinfo},
+                {"prizes", [&r] { Click(*r.prizeRanking.bt_prizesort); }, *r.prizeRanking.Pic_prizesort}};
+    }
 };
 
 TEST_F(TableKeys, BossKeyByWhereItIsPressed) {
@@ -89,19 +111,8 @@ TEST_F(TableKeys, EscTogglesTheExitPrompt) {
 // One Esc closes one thing: the panel in front, which is the one opened
 // last, then the next; the exit prompt only once none is left open.
 TEST_F(TableKeys, EscClosesThePanelInFrontAndNothingElse) {
-    Matches& m = client.matches;
-    m.list_fetch.PrepareForList();
-    m.buttons.ShowMatchButtons();
-    Rewards& r = client.rewards;
-    struct Panel {
-        const char* name;
-        std::function<void()> open;
-        const Control& panel;
-    };
-    const Panel list{"list", [&] { Press(*m.buttons.ImgShowMatch, {3, 3}); }, *m.listPanel.Pic_matchDetail};
-    const Panel buy{"buy", [&] { r.buyPanel.ShowBuyPanel(); }, *r.buyPanel.Pic_buy};
-    const Panel rules{"rules", [&] { Click(*r.betStrip.Img_yan); }, *r.betStrip.Pic_chipinfo};
-    const Panel prizes{"prizes", [&] { Click(*r.prizeRanking.bt_prizesort); }, *r.prizeRanking.Pic_prizesort};
+    const std::vector<Panel> panels = Panels();
+    const Panel &list = panels[0], &buy = panels[1], &rules = panels[2], &prizes = panels[3];
     const std::vector<std::vector<const Panel*>> orders = {
         {&list}, {&list, &buy, &rules}, {&buy, &list}, {&prizes, &rules, &list, &buy}};
     for (const auto& order : orders) {
@@ -116,6 +127,23 @@ TEST_F(TableKeys, EscClosesThePanelInFrontAndNothingElse) {
         TypeOnTable(Qt::Key_Escape);
         EXPECT_TRUE(ExitShown());
         TypeOnTable(Qt::Key_Escape);
+    }
+}
+
+// A click inside a panel gives it the focus: its Esc closes it alone, and
+// the next Esc, typed where the focus went, reaches the table.
+TEST_F(TableKeys, EscAfterAClickInsideAPanelClosesItThenReachesTheTable) {
+    for (const Panel& each : Panels()) {
+        SCOPED_TRACE(each.name);
+        each.open();
+        Click(each.panel);
+        ASSERT_EQ(client.mainForm.Widget()->focusWidget(), each.panel.Widget());
+        TypeAtTheFocus(Qt::Key_Escape);
+        EXPECT_FALSE(each.panel.Visible());
+        EXPECT_FALSE(ExitShown());
+        TypeAtTheFocus(Qt::Key_Escape);
+        EXPECT_TRUE(ExitShown());
+        TypeAtTheFocus(Qt::Key_Escape);
     }
 }
 

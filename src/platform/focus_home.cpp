@@ -1,0 +1,60 @@
+#include "platform/focus_home.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QWidget>
+
+namespace {
+
+// Found by its name: the class has no meta-object of its own to be told
+// apart from the window's other children by type.
+constexpr char kName[] = "mjFocusHome";
+
+}  // namespace
+
+FocusHome::FocusHome(QWidget& window) : QObject(&window) {
+    setObjectName(kName);
+    window.installEventFilter(this);
+}
+
+FocusHome* FocusHome::Of(const QWidget& window) {
+    return dynamic_cast<FocusHome*>(window.findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+}
+
+void FocusHome::Set(QWidget& window, QWidget& home) {
+    FocusHome* keeper = Of(window);
+    if (!keeper) keeper = new FocusHome(window);
+    keeper->home_ = &home;
+}
+
+// Moved before the hiding, so that no control in the Tab order takes the
+// focus on the way and raises its focus handlers.
+void FocusHome::BeforeHiding(QWidget& hiding) {
+    QWidget* window = hiding.window();
+    FocusHome* keeper = window == &hiding ? nullptr : Of(*window);
+    QWidget* focus = window->focusWidget();
+    if (!keeper || !keeper->home_ || !focus || (focus != &hiding && !hiding.isAncestorOf(focus))) return;
+    if (keeper->home_ == &hiding || hiding.isAncestorOf(keeper->home_)) return;
+    keeper->Return();
+}
+
+void FocusHome::Return() {
+    if (home_ && home_->isVisible() && home_->isEnabled()) home_->setFocus(Qt::OtherFocusReason);
+}
+
+// A text box the player was typing in keeps the focus; anything else, the
+// window itself included, yields it to the home.
+bool FocusHome::Settle(QWidget& window) {
+    FocusHome* keeper = Of(window);
+    if (!keeper) return false;
+    if (!qobject_cast<QLineEdit*>(window.focusWidget())) keeper->Return();
+    return true;
+}
+
+// The toolkit gives an activated window back the focus it remembers, after
+// this: set to the home now, the home is what it gives back.
+bool FocusHome::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate)
+        Settle(*static_cast<QWidget*>(watched));
+    return false;
+}
