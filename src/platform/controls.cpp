@@ -263,8 +263,10 @@ PictureBox::PictureBox(QWidget* parent, std::string name) : Control(new PaintedS
 }
 
 void PictureBox::Paint(QPainter& painter) {
+    if (!Widget()) return;
+    if (back_color_) painter.fillRect(Widget()->rect(), BgrColor(*back_color_));
     const QImage& image = PictureImage();
-    if (image.isNull() || !Widget()) return;
+    if (image.isNull()) return;
     if (stretch_)
         painter.drawImage(Widget()->rect(), image);
     else
@@ -273,6 +275,11 @@ void PictureBox::Paint(QPainter& painter) {
 
 void PictureBox::SetStretch(bool on) {
     stretch_ = on;
+    if (Widget()) Widget()->update();
+}
+
+void PictureBox::SetBackColor(uint32_t bgr) {
+    back_color_ = bgr;
     if (Widget()) Widget()->update();
 }
 

@@ -123,6 +123,10 @@ class PictureBox : public Control {
 public:
     PictureBox(QWidget* parent, std::string name);
     void SetStretch(bool on);
+    // Once given a background colour (&H00BBGGRR) the box paints its whole
+    // area, so that nothing behind it shows where its picture ends; without
+    // one, what lies behind shows there.
+    void SetBackColor(uint32_t bgr);
     // For a panel that may stay hidden: its picture is decoded when first
     // drawn, so one never shown holds none.
     using Control::SetDuePicture;
@@ -130,6 +134,7 @@ public:
 private:
     void Paint(QPainter& painter);
     bool stretch_ = false;
+    std::optional<uint32_t> back_color_;
 };
 
 // A picture; without Stretch it takes the size of each picture loaded into it.

@@ -1,10 +1,14 @@
 """What the end-to-end hand tests share: the table's numbers as the game's
-rules state them, and a test case that plays a hand script against the
-real client and reads its controls between the steps."""
+rules state them, a test case that plays a hand script against the real
+client and reads its controls between the steps, and one that plays it on a
+real X screen of a chosen size."""
 from game_server import HandScript, LoginReply, build_frame
 from harness import ClientTestCase, find_control
+from window_manager import WindowManagerCase
 
 ECHO = (0x5A, 0xA5)
+# The table window's title: the program's name.
+TITLE = "mjtable"
 # A command the client has no branch for: it writes its one "unknown" line,
 # so once that line is in the log every frame sent before it was handled.
 MARKER = 255
@@ -90,3 +94,18 @@ class HandTestCase(ClientTestCase):
     def unknown_lines(self):
         """The client's "unknown" lines other than the markers'."""
         return [line for line in self.client.log_events("unknown") if line != ["command", str(MARKER)]]
+
+
+class ScreenTableCase(WindowManagerCase, HandTestCase):
+    """A hand table on a real X screen of a chosen size."""
+
+    def table_on_screen(self, width, height, plan, steps, **line):
+        """The client logged in as the plan's local player on a screen of that
+        size and the steps played: the display, the table window and the
+        client's controls."""
+        display = self.start_display(width, height)
+        self.start_logged_in(LoginReply(echo=ECHO), env=display.env, user=plan.names[plan.local], **line)
+        self.script = HandScript(self.server, steps, turn_timeout=5)
+        dump = self.state_after()
+        window = self.wait(lambda: display.window_named(self.client.pid, TITLE), 10, "the table window")
+        return display, window, dump

@@ -15,12 +15,10 @@ from unittest import mock
 from fake_hall import GAME_IDLE, HALL_FORCE_LEAVE
 from frame_layouts import (CMD_CONTINUE, CMD_PLAYER_INFO, CMD_SCORE_DETAIL, CMD_SETTLE, OWN_RECORD, PlayerRecord,
                            chat, hand_end_question, is_ready, player_info, seat_bit)
-from fake_hall import GAME_CONNECTED, POSTED
 from game_server import HandScript, LoginReply, build_frame
 from hand_scripts import HandPlan, hand_script, next_hand_opening, props_allowed, seating, settlement
-from hand_table import ECHO, MARKER, HandTestCase
-from harness import find_control, hall_line, poll
-from window_manager import WindowManagerCase
+from hand_table import ECHO, MARKER, HandTestCase, ScreenTableCase
+from harness import find_control, poll
 
 PLUGIN_ENV = "MJPROPS_PLUGIN"
 CMD_PROP_USE = 45
@@ -207,8 +205,6 @@ SEAT_PICTURES = [[10, 668, 85, 90], [7, 15, 70, 62], [350, 15, 70, 62], [693, 15
 # The plain colour the scripted plug-in draws a picture in when it has none
 # for the avatar.
 PORTRAIT = (90, 110, 140)
-# The table window's title: the program's name.
-TITLE = "mjtable"
 # How far around a seat the screen is searched for the plug-in's picture.
 MARGIN = 30
 
@@ -225,7 +221,7 @@ def painted(screen, colour, left, top, width, height):
     return min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1, len(found)
 
 
-class SeatPictureTest(WindowManagerCase, PluginTestCase):
+class SeatPictureTest(ScreenTableCase, PluginTestCase):
     """Under a window manager the plug-in draws the seat pictures the client
     hides, exactly where the client's own stand: on a screen larger than the
     table, where the table window frames the table, at both table sizes."""
@@ -233,18 +229,9 @@ class SeatPictureTest(WindowManagerCase, PluginTestCase):
     def seat_table(self, width, height):
         """The four players seated on a screen of that size: the display, the
         table window and the client's controls."""
-        display = self.start_display(width, height)
         self.use_script({"portraits": {"places": SEAT_PICTURES}})
         plan = HandPlan()
-        self.start_server(LoginReply(echo=ECHO))
-        self.start_hall()
-        self.start_client([hall_line(port=self.server.port, user=plan.names[plan.local], prop_param=FIELD15)],
-                          env=display.env)
-        self.wait(lambda: self.hall.first(POSTED, GAME_CONNECTED), 30, "the hall to hear 771 (logged in)")
-        self.script = HandScript(self.server, props_allowed(seating(plan, ECHO)), turn_timeout=5)
-        dump = self.state_after()
-        window = self.wait(lambda: display.window_named(self.client.pid, TITLE), 10, "the table window")
-        return display, window, dump
+        return self.table_on_screen(width, height, plan, props_allowed(seating(plan, ECHO)), prop_param=FIELD15)
 
     def assert_pictures_on_the_seats(self, display, window, dump, screen_class):
         self.assertEqual(self.calls("Initdll")[0][5], screen_class)

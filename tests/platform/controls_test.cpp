@@ -178,6 +178,22 @@ TEST_F(ControlsTest, PictureBoxDrawsItsPictureStretchedWhenAsked) {
     EXPECT_EQ(pic.Widget()->grab().toImage().pixelColor(200, 200), QColor(Qt::red));
 }
 
+// Beyond its picture a box shows what lies behind it until it has a
+// background colour; then it paints its whole area.
+TEST_F(ControlsTest, PictureBoxWithABackColorPaintsItsWholeArea) {
+    pic.SetPicture(7, Filled(2, 2, Qt::green));
+    pic.SetStretch(true);
+    PictureBox box(pic.Widget(), "Box");
+    box.Move(0, 0, 10, 10);
+    box.SetPicture(8, Filled(2, 2, Qt::red));
+    const auto at = [this](int x, int y) { return pic.Widget()->grab().toImage().pixelColor(x, y); };
+    EXPECT_EQ(at(5, 5), QColor(Qt::green));
+    box.SetBackColor(0xFF0000);
+    EXPECT_EQ(at(5, 5), QColor(Qt::blue));
+    EXPECT_EQ(at(1, 1), QColor(Qt::red));
+    EXPECT_EQ(at(12, 12), QColor(Qt::green));
+}
+
 // A panel's due picture is decoded once, at its first drawing or when asked
 // for; hidden it holds none, and a picture set first takes its place.
 TEST_F(ControlsTest, PictureBoxDecodesItsDuePictureWhenFirstDrawn) {
