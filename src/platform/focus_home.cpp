@@ -28,13 +28,14 @@ void FocusHome::Set(QWidget& window, QWidget& home) {
 }
 
 // Moved before the hiding, so that no control in the Tab order takes the
-// focus on the way and raises its focus handlers.
+// focus on the way and raises its focus handlers. The home is looked up only
+// for a control that holds the focus: controls hide many times a hand.
 void FocusHome::BeforeHiding(QWidget& hiding) {
     QWidget* window = hiding.window();
-    FocusHome* keeper = window == &hiding ? nullptr : Of(*window);
     QWidget* focus = window->focusWidget();
-    if (!keeper || !keeper->home_ || !focus || (focus != &hiding && !hiding.isAncestorOf(focus))) return;
-    if (keeper->home_ == &hiding || hiding.isAncestorOf(keeper->home_)) return;
+    if (window == &hiding || !focus || (focus != &hiding && !hiding.isAncestorOf(focus))) return;
+    FocusHome* keeper = Of(*window);
+    if (!keeper || !keeper->home_ || keeper->home_ == &hiding || hiding.isAncestorOf(keeper->home_)) return;
     keeper->Return();
 }
 
