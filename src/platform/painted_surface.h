@@ -36,4 +36,8 @@ protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // The surface shows no sign of the keyboard focus: taking or losing it
+    // repaints nothing, where a widget repaints its whole area.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 };
