@@ -264,13 +264,14 @@ PictureBox::PictureBox(QWidget* parent, std::string name) : Control(new PaintedS
 
 void PictureBox::Paint(QPainter& painter) {
     if (!Widget()) return;
-    if (back_color_) painter.fillRect(Widget()->rect(), BgrColor(*back_color_));
     const QImage& image = PictureImage();
-    if (image.isNull()) return;
-    if (stretch_)
-        painter.drawImage(Widget()->rect(), image);
-    else
-        painter.drawImage(0, 0, image);
+    const QRect area = image.isNull() ? QRect() : stretch_ ? Widget()->rect() : QRect(QPoint(0, 0), image.size());
+    // Under an opaque picture the background would be painted over at once.
+    if (back_color_) {
+        const QRegion bare = QRegion(Widget()->rect()) - (image.hasAlphaChannel() ? QRegion() : QRegion(area));
+        for (const QRect& part : bare) painter.fillRect(part, BgrColor(*back_color_));
+    }
+    if (!image.isNull()) painter.drawImage(area, image);
 }
 
 void PictureBox::SetStretch(bool on) {

@@ -192,6 +192,16 @@ TEST_F(ControlsTest, PictureBoxWithABackColorPaintsItsWholeArea) {
     EXPECT_EQ(at(5, 5), QColor(Qt::blue));
     EXPECT_EQ(at(1, 1), QColor(Qt::red));
     EXPECT_EQ(at(12, 12), QColor(Qt::green));
+    // The colour shows through the picture's transparent pixels, and beside
+    // an opaque picture.
+    QImage holed = Filled(2, 2, Qt::red);
+    holed.setPixelColor(0, 0, Qt::transparent);
+    box.SetPicture(9, holed);
+    EXPECT_EQ(at(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(at(1, 1), QColor(Qt::red));
+    box.SetPicture(10, Filled(2, 2, Qt::red).convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(at(0, 0), QColor(Qt::red));
+    EXPECT_EQ(at(5, 5), QColor(Qt::blue));
 }
 
 // A panel's due picture is decoded once, at its first drawing or when asked
