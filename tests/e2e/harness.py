@@ -200,6 +200,11 @@ def find_control(controls, window, name):
     return next((c for c in controls if c.get("window") == window and c.get("name") == name), None)
 
 
+def centre(control):
+    """The middle of a control, in pixels of its window."""
+    return control["wx"] + control["w"] // 2, control["wy"] + control["h"] // 2
+
+
 class ClientTestCase(unittest.TestCase):
     """A test with a private program folder; start_* helpers add the server,
     the hall and the client, each stopped at the end of the test."""

@@ -5,6 +5,7 @@ panels opened by their buttons."""
 from frame_layouts import CMD_WILD_TILE, match_list_location, match_registrations, match_schedule
 from hand_scripts import HandPlan, hand_script, settlement
 from hand_table import ECHO, HandTestCase
+from harness import centre
 from match_list_file import match_list, md5_text
 from page_server import PageServer
 from window_manager import WindowManagerCase
@@ -14,11 +15,6 @@ LIST = match_list()
 LIST_PATH = "/lists/m2.xml"
 # Runs of the list's first two match types, at 10:00 and 11:00.
 SCHEDULE = [(101, 36000, 1800, 0), (102, 39600, 3600, 2)]
-
-
-def centre(control):
-    """The middle of a control, in pixels of its window."""
-    return control["wx"] + control["w"] // 2, control["wy"] + control["h"] // 2
 
 
 def covers(control, point):

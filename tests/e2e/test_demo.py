@@ -14,18 +14,13 @@ import threading
 import unittest
 
 from demo import DEMO_PROPS, box_places, screen_size
-from harness import ClientTestCase, find_control, poll
+from hand_table import TITLE
+from harness import ClientTestCase, centre, find_control, poll
 from window_manager import WindowManagerCase
 
 DEMO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "demo.py")
-TITLE = "mjtable"
 WATCH_OVER = "有用户退出，旁观结束！"
 LEFT = "the client left the table and went back to the hall: the demo ends"
-
-
-def centre(control):
-    """The middle of a control in its window."""
-    return control["wx"] + control["w"] // 2, control["wy"] + control["h"] // 2
 
 
 class Demo:

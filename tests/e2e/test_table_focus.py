@@ -5,7 +5,8 @@ closes) and a letter typed then moves to the chat line, which takes the
 letters after it. A table just shown takes its keys without a click."""
 import unittest
 
-from table_panels import TablePanelsCase, centre
+from harness import centre
+from table_panels import TablePanelsCase
 
 # The buttons that open the panels, and the panel each opens.
 OPENS = {"Img_buy_bt": "Pic_buy", "ImgShowMatch": "Pic_matchDetail", "Img_yan": "Pic_chipinfo",

@@ -8,7 +8,7 @@ import unittest
 
 from hand_scripts import HandPlan, hand_script
 from hand_table import ECHO, ScreenTableCase
-from harness import find_control, poll
+from harness import centre, find_control, poll
 
 # The surface's background colour as the screen shows it: the button-face grey.
 SURFACE_BACK = (212, 208, 200)
@@ -35,10 +35,6 @@ def bare_part(dump):
         if control["window"] == "MainForm" and control["visible"] and control["name"] not in NOT_ON_THE_SURFACE:
             bare -= pixels(control)
     return bare
-
-
-def centre(control):
-    return control["wx"] + control["w"] // 2, control["wy"] + control["h"] // 2
 
 
 class SurfaceOnALowWideScreenTest(ScreenTableCase):

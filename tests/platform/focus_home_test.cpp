@@ -19,7 +19,8 @@ struct FocusHomeTest : ::testing::Test {
         panel.Move(10, 10, 200, 100);
         list.Move(220, 10, 100, 100);
         line.Move(220, 120, 100, 20);
-        for (Control* control : std::initializer_list<Control*>{&surface, &panel, &button}) control->Widget()->setFocusPolicy(Qt::ClickFocus);
+        for (Control* control : std::initializer_list<Control*>{&surface, &panel, &button})
+            control->Widget()->setFocusPolicy(Qt::ClickFocus);
         form.SetFocusHome(surface);
         form.Show();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form.Widget()));

@@ -157,7 +157,8 @@ TEST(Dice, AWaitBetweenTheRollsPaintsOnlyTheDice) {
     tc.clock.onSleep = [&] { seen.push_back(std::exchange(painted, QRegion())); };
     t.RollDice(values);
     QRegion dice;
-    for (auto& die : t.Sai_Image) dice += QRect(die->Widget()->mapTo(surface.Widget(), QPoint()), die->Widget()->size());
+    for (auto& die : t.Sai_Image)
+        dice += QRect(die->Widget()->mapTo(surface.Widget(), QPoint()), die->Widget()->size());
     ASSERT_EQ(seen.size(), 3u);
     for (size_t wait = 0; wait < seen.size(); ++wait) {
         EXPECT_FALSE(seen[wait].isEmpty()) << wait;
