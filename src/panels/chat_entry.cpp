@@ -166,16 +166,11 @@ void ChatPanel::TimerChat_Timer() {
     g_chat_allowed = -1;
 }
 
-// The table window's key handler sees the box's keys first while it previews them.
 void ChatPanel::WireChatLine() {
     Chat->Change = [this] { Chat_Change(); };
     Chat->GotFocus = [this] { g_prop_menu_flag = -1; };
     Chat->LostFocus = [this] { g_prop_menu_flag = 0; };
     chat_keys_ = std::make_unique<KeyEvents>(
-        *Chat,
-        [this](int16_t key, int16_t shift) {
-            if (client.mainForm.KeyPreview) client.play.MainForm_KeyDown(key, shift);
-            Chat_KeyDown(key, shift);
-        },
+        *Chat, [this](int16_t key, int16_t shift) { Chat_KeyDown(key, shift); },
         [this](int16_t key_ascii) { Chat_KeyPress(key_ascii); });
 }

@@ -285,7 +285,8 @@ public:
     // control holding it hides, and when the window is shown or activated
     // with no text box holding it (platform/focus_home.h).
     void SetFocusHome(Control& home);
-    // The window's key handler sees the keys of its controls first.
+    // The window's key handler sees the keys of all its controls first
+    // (platform/key_events.h).
     bool KeyPreview = false;
 
 private:

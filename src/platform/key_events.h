@@ -5,7 +5,8 @@
 // character, KeyPress with its code. A control sees only the keys typed while
 // it has the window's focus (the window itself when no control has it), not
 // those a control lying on it passed up; a key whose handler moved the focus
-// goes no further.
+// goes no further. A window with key preview on sees every key of its
+// controls first (KeyPreviewEvents below).
 #include "platform/controls.h"
 
 #include <QObject>
@@ -29,4 +30,17 @@ public:
 private:
     KeyDownHandler down_;
     KeyPressHandler press_;
+};
+
+// The window's own key-down handler while `Form::KeyPreview` is on: it sees
+// each key typed in the window, whichever control of it has the focus, once
+// and before that control's handlers. With key preview off it sees nothing.
+class KeyPreviewEvents : public QObject {
+public:
+    KeyPreviewEvents(Form& window, KeyDownHandler down);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Form& window_;
+    KeyDownHandler down_;
 };

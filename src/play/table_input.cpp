@@ -25,19 +25,6 @@ std::unique_ptr<QObject> TableMouse(Client& client) {
     return mouse;
 }
 
-// A control's keys, after the window's own handler while key preview is on.
-template <class Handler>
-std::unique_ptr<QObject> PreviewedKeys(Client& client, Control& control, Handler handler,
-                                       KeyPressHandler press = nullptr, bool focus_on_click = false) {
-    return std::make_unique<KeyEvents>(
-        control,
-        [&client, handler](int16_t key, int16_t shift) {
-            if (client.mainForm.KeyPreview) client.play.MainForm_KeyDown(key, shift);
-            handler(key, shift);
-        },
-        std::move(press), focus_on_click);
-}
-
 }  // namespace
 
 TableInput::TableInput(Client& client) {
@@ -60,20 +47,18 @@ TableInput::TableInput(Client& client) {
         watchers_.push_back(std::make_unique<MouseEvents>(*table.Tou[i], nullptr,
                                                           [&client, i] { client.panels.chat.Tou_Click(int16_t(i)); }));
     watchers_.push_back(TableMouse(client));
-    watchers_.push_back(PreviewedKeys(
-        client, client.mainForm.Pic1, [&play](int16_t key, int16_t shift) { play.Pic1_KeyDown(key, shift); },
+    watchers_.push_back(std::make_unique<KeyEvents>(
+        client.mainForm.Pic1, [&play](int16_t key, int16_t shift) { play.Pic1_KeyDown(key, shift); },
         [&play](int16_t ascii) { play.Pic1_KeyPress(ascii); }, true));
     for (auto& list : table.Sysmsg) {
         watchers_.push_back(
-            PreviewedKeys(client, *list, [&play](int16_t key, int16_t shift) { play.Sysmsg_KeyDown(key, shift); }));
+            std::make_unique<KeyEvents>(*list, [&play](int16_t key, int16_t shift) { play.Sysmsg_KeyDown(key, shift); }));
         list->MouseDown = [&client] { client.panels.chat.ToggleChatHistory(); };
     }
     watchers_.push_back(std::make_unique<MouseEvents>(*table.Lbchat, nullptr,
                                                       [&client] { client.panels.chat.ToggleChatHistoryFromLabel(); }));
-    // Keys with no control focused reach the window alone.
-    watchers_.push_back(std::make_unique<KeyEvents>(client.mainForm, [&client](int16_t key, int16_t shift) {
-        if (client.mainForm.KeyPreview) client.play.MainForm_KeyDown(key, shift);
-    }));
+    watchers_.push_back(std::make_unique<KeyPreviewEvents>(
+        client.mainForm, [&play](int16_t key, int16_t shift) { play.MainForm_KeyDown(key, shift); }));
 }
 
 TableInput::~TableInput() = default;

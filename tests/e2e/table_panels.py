@@ -46,15 +46,18 @@ class TablePanelsCase(WindowManagerCase, HandTestCase):
         self.state_after(self.step_of(CMD_WILD_TILE))
         return self.table_window(display)
 
-    def deal_with_match_list(self, display):
-        """The hand dealt once the match list was named and fetched, its
-        schedule and registrations sent; the table window, the match button
-        shown on it."""
+    def match_list_steps(self):
+        """The match list named, served and fetched (it prices the cigarette
+        the buy panel sells), its schedule and registrations sent."""
         pages = PageServer({LIST_PATH: LIST}).start()
         self.addCleanup(pages.stop)
-        window = self.deal(display, [match_list_location(md5_text(LIST), pages.url(LIST_PATH.encode()), side=NORTH,
-                                                         echo=ECHO),
-                                     match_schedule(SCHEDULE, echo=ECHO), match_registrations([], echo=ECHO)])
+        return [match_list_location(md5_text(LIST), pages.url(LIST_PATH.encode()), side=NORTH, echo=ECHO),
+                match_schedule(SCHEDULE, echo=ECHO), match_registrations([], echo=ECHO)]
+
+    def deal_with_match_list(self, display):
+        """The hand dealt after the match list's steps; the table window, the
+        match button shown on it."""
+        window = self.deal(display, self.match_list_steps())
         self.wait(lambda: self.shown("ImgShowMatch"), 20, "the match button")
         return window
 

@@ -4,7 +4,8 @@ and is shut down on leaving; a table that forbids props after the load shuts
 it down first; the plug-in's queued frame reaches the server; a box for the
 local player comes before the hand's board; under a window manager the
 plug-in draws the seat pictures the client hides, and a click on one acts as
-a click on the client's own."""
+a click on the client's own; F1 pressed in any text box of the table reaches
+the plug-in and minimises the table."""
 import json
 import os
 import shutil
@@ -19,6 +20,7 @@ from game_server import HandScript, LoginReply, build_frame
 from hand_scripts import HandPlan, hand_script, next_hand_opening, props_allowed, seating, settlement
 from hand_table import ECHO, MARKER, HandTestCase, ScreenTableCase
 from harness import find_control, poll
+from table_panels import TablePanelsCase
 
 PLUGIN_ENV = "MJPROPS_PLUGIN"
 CMD_PROP_USE = 45
@@ -282,6 +284,41 @@ class SeatPictureTest(ScreenTableCase, PluginTestCase):
     def test_on_a_low_screen_the_reduced_table_has_the_pictures_on_its_seats(self):
         display, window, dump = self.seat_table(1280, 720)
         self.assert_pictures_on_the_seats(display, window, dump, "2")
+
+
+class PluginKeysTest(TablePanelsCase, PluginTestCase):
+    """The plug-in switches the table window's key preview on: F1 pressed for
+    real with the caret in the bet box or in the buy panel's count box goes
+    to the plug-in and minimises the table, as from the table surface."""
+
+    def test_f1_in_a_text_box_reaches_the_plugin_and_minimises_the_table(self):
+        display = self.start_display()
+        plan = HandPlan()
+        self.start_logged_in(LoginReply(echo=ECHO), env=display.env, user=plan.names[plan.local],
+                             prop_param=FIELD15)
+        steps = self.match_list_steps() + props_allowed(seating(plan, ECHO))
+        self.script = HandScript(self.server, steps, turn_timeout=5)
+        self.state_after()
+        window = self.table_window(display)
+        self.wait(lambda: self.calls("GetBaoInfo"), 10, "the plug-in loaded")
+        for box, opened_by in (("Txt_chip", None), ("Txt_buy_num", "Img_buy_bt")):
+            with self.subTest(box):
+                display.activate(window)
+                self.wait(lambda: display.state(window) == "Normal", 10, "the table restored")
+                if opened_by:
+                    self.click(display, window, opened_by)
+                    self.wait(lambda: self.shown("Pic_buy"), 10, "the buy panel")
+                self.click(display, window, box)
+                told = len(self.calls("SetKeyDown"))
+                display.press(window, "F1")
+                self.wait(lambda: display.state(window) == "Iconic", 10, "the table minimised")
+                self.wait(lambda: self.calls("SetKeyDown")[told:], 10, "the plug-in told")
+                self.assertEqual(self.calls("SetKeyDown")[told:], [["112"]])
+                # A window restored the moment it went down can be taken by
+                # the toolkit as never having gone: the client takes in the
+                # minimising first, as it has by the time a player restores it.
+                self.state_after()
+        self.assertEqual(self.unknown_lines(), [], self.state())
 
 
 if __name__ == "__main__":
