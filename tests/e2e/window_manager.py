@@ -141,9 +141,13 @@ class Display:
         time.sleep(0.2)
         self._run("xdotool", "click", "1")
 
+    def activate(self, window):
+        """The window brought to the front, restored when iconic."""
+        self._run("xdotool", "windowactivate", "--sync", window)
+
     def press(self, window, key):
         """A key pressed in the window, brought to the front first."""
-        self._run("xdotool", "windowactivate", "--sync", window)
+        self.activate(window)
         self._run("xdotool", "key", key)
 
 
