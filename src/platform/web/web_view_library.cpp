@@ -36,9 +36,10 @@ void PrepareEngine() {
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
 }
 
-// A page's script dialogs would stop the whole table while its turn runs
-// out: they are answered here and show nothing. An alert is dropped, a
-// question is declined and a prompt is cancelled.
+// A page's script dialogs and its file choice would stop the whole table
+// while its turn runs out: they are answered here and show nothing. An alert
+// is dropped, a question is declined and a prompt is cancelled; a file field
+// gets no file, as the client gives a page none of the player's files.
 class QuietPage : public QWebEnginePage {
 public:
     using QWebEnginePage::QWebEnginePage;
@@ -47,6 +48,7 @@ protected:
     void javaScriptAlert(const QUrl&, const QString&) override {}
     bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
     bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
+    QStringList chooseFiles(FileSelectionMode, const QStringList&, const QStringList&) override { return {}; }
 };
 
 class EngineView : public WebView {
