@@ -1,7 +1,6 @@
 #include "platform/focus_home.h"
 
 #include <QEvent>
-#include <QLineEdit>
 #include <QWidget>
 
 namespace {
@@ -43,12 +42,18 @@ void FocusHome::Return() {
     if (home_ && home_->isVisible() && home_->isEnabled()) home_->setFocus(Qt::OtherFocusReason);
 }
 
-// A text box the player was typing in keeps the focus; anything else, the
-// window itself included, yields it to the home.
+// A control the player was typing in keeps the focus: a text box, or a web
+// page whose focused element is a text field. Such a control is told by the
+// input-method attribute, which the toolkit sets on its editable text
+// controls and the browser engine on its view while a text field holds the
+// page's focus, and still does when the window is activated again; a list,
+// the surface, a page clicked outside its fields and the window itself have
+// it off and yield the focus to the home.
 bool FocusHome::Settle(QWidget& window) {
     FocusHome* keeper = Of(window);
     if (!keeper) return false;
-    if (!qobject_cast<QLineEdit*>(window.focusWidget())) keeper->Return();
+    const QWidget* focus = window.focusWidget();
+    if (!focus || !focus->testAttribute(Qt::WA_InputMethodEnabled)) keeper->Return();
     return true;
 }
 

@@ -4,7 +4,8 @@
 // window's handlers: when the control that holds it hides, or a container
 // holding it does (left alone, the focus would pass to the next control in
 // the Tab order, or to none), and when the window is shown or activated with
-// no text box holding it.
+// no control that takes typed text holding it (a text box, a web page's text
+// field).
 #include <QObject>
 #include <QPointer>
 
@@ -17,8 +18,8 @@ public:
     // Before `hiding` hides: the focus it holds, itself or on a control lying
     // on it, goes home.
     static void BeforeHiding(QWidget& hiding);
-    // The window's focus goes home unless a text box holds it; false for a
-    // window without a home.
+    // The window's focus goes home unless a control that takes typed text
+    // holds it; false for a window without a home.
     static bool Settle(QWidget& window);
 
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,9 +12,11 @@ import time
 
 from harness import poll
 
-TOOLS = ("Xvfb", "openbox", "xprop", "xdotool", "xwininfo")
+TOOLS = ("Xvfb", "openbox", "xprop", "xdotool", "xwininfo", "xmessage")
 # Seconds a process of the display is given to leave on SIGTERM.
 STOP_WAIT = 5
+# The title of the other program's window (`Display.other_window`).
+OTHER_TITLE = "mjother"
 
 
 class Screen:
@@ -43,6 +45,8 @@ class Display:
 
     def __init__(self, width=1024, height=768):
         self.size = (width, height)
+        # Programs started on the display, stopped with it.
+        self._programs = []
         # Now and then the manager ends at once, with status 1 and not a word,
         # while displays of other tests open and close beside this one: the
         # display is then made again, instead of waiting for a manager that
@@ -84,7 +88,7 @@ class Display:
     def stop(self):
         # A manager that does not leave on SIGTERM is killed: a display left
         # running would hold the test until its time runs out.
-        for process in (self.manager, self.server):
+        for process in self._programs + [self.manager, self.server]:
             process.terminate()
             try:
                 process.wait(STOP_WAIT)
@@ -100,9 +104,11 @@ class Display:
 
     def windows(self, pid):
         """The top-level windows of a process that the manager handles."""
-        found = self._run("xdotool", "search", "--pid", str(pid)).split()
-        return [w for w in found if "WM_STATE" in self._run("xprop", "-id", w, "WM_STATE")
-                and "window state" in self._run("xprop", "-id", w, "WM_STATE")]
+        return self._handled(self._run("xdotool", "search", "--pid", str(pid)).split())
+
+    def _handled(self, found):
+        """The windows of those found that the manager handles."""
+        return [w for w in found if "window state" in self._run("xprop", "-id", w, "WM_STATE")]
 
     def window_named(self, pid, title):
         """The window of the process whose title is `title`, or None."""
@@ -142,14 +148,23 @@ class Display:
         self._run("xdotool", "click", "1")
 
     def activate(self, window):
-        """The window brought to the front, restored if it was minimised, as
-        the manager does when the player picks it."""
+        """The window brought to the front and given the keyboard, restored
+        if it was minimised, as the manager does when the player picks it."""
         self._run("xdotool", "windowactivate", "--sync", window)
 
     def press(self, window, key):
         """A key pressed in the window, brought to the front first."""
         self.activate(window)
         self._run("xdotool", "key", key)
+
+    def other_window(self):
+        """A small window of another program, to take the activation away
+        from the client's windows, or None if it did not show. Found by its
+        title: the program does not name its process on its window."""
+        self._programs.append(subprocess.Popen(["xmessage", "-title", OTHER_TITLE, "other"], env=self._env(),
+                                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        found = lambda: self._handled(self._run("xdotool", "search", "--name", "^%s$" % OTHER_TITLE).split())
+        return (poll(found, 10) or [None])[0]
 
 
 class WindowManagerCase:

@@ -1,6 +1,6 @@
 // The table window's focus home: the control that takes the keyboard focus
 // back when the control holding it hides, and when the window is shown or
-// activated, unless a text box holds it then.
+// activated, unless a control that takes typed text holds it then.
 #include "platform/controls.h"
 
 #include <QApplication>
@@ -11,7 +11,8 @@ namespace {
 
 // A shown window whose surface is its focus home, a panel on the surface
 // with a control on it, and the controls the toolkit would pass the focus
-// to in the Tab order: a list box and a text box.
+// to in the Tab order: a list box, a text box, and a control in place of a
+// web page's view.
 struct FocusHomeTest : ::testing::Test {
     FocusHomeTest() {
         form.Move(0, 0, 400, 300);
@@ -19,7 +20,8 @@ struct FocusHomeTest : ::testing::Test {
         panel.Move(10, 10, 200, 100);
         list.Move(220, 10, 100, 100);
         line.Move(220, 120, 100, 20);
-        for (Control* control : std::initializer_list<Control*>{&surface, &panel, &button})
+        page.Move(220, 150, 100, 100);
+        for (Control* control : std::initializer_list<Control*>{&surface, &panel, &button, &page})
             control->Widget()->setFocusPolicy(Qt::ClickFocus);
         form.SetFocusHome(surface);
         form.Show();
@@ -33,6 +35,7 @@ struct FocusHomeTest : ::testing::Test {
     Image button{panel.Widget(), "Img_button"};
     ListBox list{surface.Widget(), "Sysmsg"};
     TextBox line{surface.Widget(), "Chat"};
+    PictureBox page{surface.Widget(), "WebBrowser1"};
 };
 
 TEST_F(FocusHomeTest, AShownWindowGivesItsHomeTheFocus) {
@@ -63,18 +66,35 @@ TEST_F(FocusHomeTest, APanelHidingWithTheFocusGivesItHome) {
     }
 }
 
-// The window deactivated and activated again: only a text box keeps the focus.
-TEST_F(FocusHomeTest, AnActivatedWindowGivesItsHomeTheFocusUnlessATextBoxHoldsIt) {
+// The window deactivated and activated again: only a control that takes
+// typed text keeps the focus. A web page's view takes it while a text field
+// of the page holds the page's focus, when the browser engine switches the
+// view's input method on.
+TEST_F(FocusHomeTest, AnActivatedWindowGivesItsHomeTheFocusUnlessAControlTakingTextHoldsIt) {
+    struct Case {
+        const char* what;
+        Control& focused;
+        bool page_field;
+        Control& keeps;
+    };
+    const Case cases[] = {
+        {"a list", list, false, surface},
+        {"a panel", panel, false, surface},
+        {"a text box", line, false, line},
+        {"a page outside its fields", page, false, surface},
+        {"a page's text field", page, true, page},
+    };
     QWidget other;
-    for (Control* focused : std::initializer_list<Control*>{&list, &panel, &line}) {
-        SCOPED_TRACE(focused->Name());
-        focused->Widget()->setFocus();
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        page.Widget()->setAttribute(Qt::WA_InputMethodEnabled, row.page_field);
+        row.focused.Widget()->setFocus();
         other.show();
         other.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
         form.SetFocus();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.Widget()));
-        EXPECT_EQ(QApplication::focusWidget(), focused == &line ? line.Widget() : surface.Widget());
+        EXPECT_EQ(QApplication::focusWidget(), row.keeps.Widget());
         other.hide();
     }
 }

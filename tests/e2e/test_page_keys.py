@@ -1,0 +1,82 @@
+"""A web page inside the table window and the keyboard, under a window
+manager with real keys: a text field of the page the player typed in keeps
+the keys when the table window is activated again after another program's
+window; a click elsewhere on the page leaves the table's keys to the table,
+whose first letter moves to the chat line."""
+import time
+import unittest
+
+from game_server import HandScript, LoginReply
+from hand_scripts import HandPlan, seating
+from hand_table import ECHO, TITLE, HandTestCase
+from page_server import PageServer
+from window_manager import WindowManagerCase
+
+# A text field along the page's top that reports its value on each input by
+# asking for a picture; below it lies the page's bare body.
+FIELD_HEIGHT = 30
+PAGE = (b"<html><body style='margin:0'><input style='position:fixed; left:0; top:0; width:100%%; height:%dpx'"
+        b" oninput=\"new Image().src = '/typed?' + this.value\"></body></html>" % FIELD_HEIGHT)
+
+# Seconds the table window is left: the toolkit takes a window that loses the
+# keyboard and gets it back within a tenth of a second as a window never
+# deactivated.
+AWAY = 1
+
+
+class PageKeysTest(WindowManagerCase, HandTestCase):
+    def seated_table_with_page(self, display):
+        """The four players seated, the standing web panel showing the page:
+        the table window and the panel."""
+        self.pages = PageServer({"/field.html": PAGE}).start()
+        self.addCleanup(self.pages.stop)
+        plan = HandPlan()
+        self.start_logged_in(LoginReply(echo=ECHO, ad=self.pages.url(b"/field.html")), env=display.env,
+                             user=plan.names[plan.local])
+        self.script = HandScript(self.server, seating(plan, ECHO), turn_timeout=5)
+        self.state_after()
+        window = self.wait(lambda: display.window_named(self.client.pid, TITLE), 10, "the table window")
+        self.wait(lambda: self.control(self.client.inspect(), "WebBrowser1")["visible"], 30, "the page")
+        return window, self.control(self.client.inspect(), "WebBrowser1")
+
+    def chat_text(self):
+        return self.control(self.client.inspect(), "Chat")["text"]
+
+    def type(self, display, window, keys):
+        for key in keys:
+            display.press(window, key)
+
+    def away_and_back(self, display, window, other):
+        """The other program's window activated, then the table window."""
+        display.activate(other)
+        time.sleep(AWAY)
+        display.activate(window)
+
+    def click_page(self, display, window, panel, y):
+        """A click across the middle of the page, y pixels below its top."""
+        display.click(window, panel["wx"] + panel["w"] // 2, panel["wy"] + y)
+
+    def test_only_a_text_field_of_the_page_keeps_the_keys_when_the_table_is_activated_again(self):
+        display = self.start_display()
+        window, panel = self.seated_table_with_page(display)
+        other = display.other_window()
+        self.assertIsNotNone(other, "another program's window")
+        # Clicked outside the field: the table takes its keys back, its first
+        # letter moving to the chat line.
+        self.click_page(display, window, panel, panel["h"] - 6)
+        chat = self.chat_text()
+        self.away_and_back(display, window, other)
+        self.type(display, window, "qw")
+        self.wait(lambda: self.chat_text() == chat + "w", 10, "the letter after the first in the chat line")
+        # Typed in the field: the field keeps the keys.
+        self.click_page(display, window, panel, FIELD_HEIGHT // 2)
+        self.type(display, window, "hi")
+        self.wait(lambda: "/typed?hi" in self.pages.requested, 10, "the page to read hi")
+        self.away_and_back(display, window, other)
+        self.type(display, window, "yo")
+        self.wait(lambda: "/typed?hiyo" in self.pages.requested, 10, "the page to read hiyo: %s" % self.pages.requested)
+        self.assertEqual(self.chat_text(), chat + "w")
+
+
+if __name__ == "__main__":
+    unittest.main()
