@@ -9,6 +9,16 @@ namespace {
 // apart from the window's other children by type.
 constexpr char kName[] = "mjFocusHome";
 
+// A text box, or a web page's view while a text field of the page holds its
+// focus: the toolkit sets the input-method attribute on its editable text
+// controls, and the browser engine on its view while a text field is
+// focused (it still does as the window is activated again). A password
+// field of either has its input method off, but asks for its text hidden.
+bool TakesTypedText(const QWidget& control) {
+    return control.testAttribute(Qt::WA_InputMethodEnabled) ||
+           (control.inputMethodQuery(Qt::ImHints).toInt() & Qt::ImhHiddenText);
+}
+
 }  // namespace
 
 FocusHome::FocusHome(QWidget& window) : QObject(&window) {
@@ -42,18 +52,14 @@ void FocusHome::Return() {
     if (home_ && home_->isVisible() && home_->isEnabled()) home_->setFocus(Qt::OtherFocusReason);
 }
 
-// A control the player was typing in keeps the focus: a text box, or a web
-// page whose focused element is a text field. Such a control is told by the
-// input-method attribute, which the toolkit sets on its editable text
-// controls and the browser engine on its view while a text field holds the
-// page's focus, and still does when the window is activated again; a list,
-// the surface, a page clicked outside its fields and the window itself have
-// it off and yield the focus to the home.
+// A control the player was typing in keeps the focus; a list, the surface,
+// a page clicked outside its fields and the window itself yield it to the
+// home.
 bool FocusHome::Settle(QWidget& window) {
     FocusHome* keeper = Of(window);
     if (!keeper) return false;
     const QWidget* focus = window.focusWidget();
-    if (!focus || !focus->testAttribute(Qt::WA_InputMethodEnabled)) keeper->Return();
+    if (!focus || !TakesTypedText(*focus)) keeper->Return();
     return true;
 }
 

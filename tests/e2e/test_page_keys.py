@@ -1,8 +1,8 @@
 """A web page inside the table window and the keyboard, under a window
-manager with real keys: a text field of the page the player typed in keeps
-the keys when the table window is activated again after another program's
-window; a click elsewhere on the page leaves the table's keys to the table,
-whose first letter moves to the chat line."""
+manager with real keys: a text or password field of the page the player
+typed in keeps the keys when the table window is activated again after
+another program's window; a click elsewhere on the page leaves the table's
+keys to the table, whose first letter moves to the chat line."""
 import time
 import unittest
 
@@ -12,11 +12,14 @@ from hand_table import ECHO, TITLE, HandTestCase
 from page_server import PageServer
 from window_manager import WindowManagerCase
 
-# A text field along the page's top that reports its value on each input by
-# asking for a picture; below it lies the page's bare body.
+# A text field along the page's top and a password field under it, each
+# reporting its value on each input by asking for a picture; below them lies
+# the page's bare body.
 FIELD_HEIGHT = 30
-PAGE = (b"<html><body style='margin:0'><input style='position:fixed; left:0; top:0; width:100%%; height:%dpx'"
-        b" oninput=\"new Image().src = '/typed?' + this.value\"></body></html>" % FIELD_HEIGHT)
+FIELD = (b"<input type=%s style='position:fixed; left:0; top:%dpx; width:100%%; height:%dpx'"
+         b" oninput=\"new Image().src = '/%s?' + this.value\">")
+PAGE = (b"<html><body style='margin:0'>" + FIELD % (b"text", 0, FIELD_HEIGHT, b"typed")
+        + FIELD % (b"password", FIELD_HEIGHT, FIELD_HEIGHT, b"hidden") + b"</body></html>")
 
 # Seconds the table window is left: the toolkit takes a window that loses the
 # keyboard and gets it back within a tenth of a second as a window never
@@ -56,7 +59,7 @@ class PageKeysTest(WindowManagerCase, HandTestCase):
         """A click across the middle of the page, y pixels below its top."""
         display.click(window, panel["wx"] + panel["w"] // 2, panel["wy"] + y)
 
-    def test_only_a_text_field_of_the_page_keeps_the_keys_when_the_table_is_activated_again(self):
+    def test_only_a_field_of_the_page_keeps_the_keys_when_the_table_is_activated_again(self):
         display = self.start_display()
         window, panel = self.seated_table_with_page(display)
         other = display.other_window()
@@ -68,15 +71,17 @@ class PageKeysTest(WindowManagerCase, HandTestCase):
         self.away_and_back(display, window, other)
         self.type(display, window, "qw")
         self.wait(lambda: self.chat_text() == chat + "w", 10, "the letter after the first in the chat line")
-        # Typed in the field: the field keeps the keys.
-        self.click_page(display, window, panel, FIELD_HEIGHT // 2)
-        self.type(display, window, "hi")
-        self.wait(lambda: "/typed?hi" in self.pages.requested, 10, "the page to read hi")
-        self.away_and_back(display, window, other)
-        self.type(display, window, "yo")
-        self.wait(lambda: "/typed?hiyo" in self.pages.requested, 10, "the page to read hiyo: %s" % self.pages.requested)
-        self.assertEqual(self.chat_text(), chat + "w")
-
+        # Typed in a field: the field keeps the keys.
+        for field, top in (("typed", 0), ("hidden", FIELD_HEIGHT)):
+            with self.subTest(field):
+                self.click_page(display, window, panel, top + FIELD_HEIGHT // 2)
+                self.type(display, window, "hi")
+                self.wait(lambda: "/%s?hi" % field in self.pages.requested, 10, "the page to read hi")
+                self.away_and_back(display, window, other)
+                self.type(display, window, "yo")
+                self.wait(lambda: "/%s?hiyo" % field in self.pages.requested, 10,
+                          "the page to read hiyo: %s" % self.pages.requested)
+                self.assertEqual(self.chat_text(), chat + "w")
 
 if __name__ == "__main__":
     unittest.main()

@@ -68,26 +68,29 @@ TEST_F(FocusHomeTest, APanelHidingWithTheFocusGivesItHome) {
 
 // The window deactivated and activated again: only a control that takes
 // typed text keeps the focus. A web page's view takes it while a text field
-// of the page holds the page's focus, when the browser engine switches the
-// view's input method on.
+// of the page holds the page's focus: the browser engine switches the view's
+// input method on, or for a password field asks for hidden text.
 TEST_F(FocusHomeTest, AnActivatedWindowGivesItsHomeTheFocusUnlessAControlTakingTextHoldsIt) {
     struct Case {
         const char* what;
         Control& focused;
-        bool page_field;
+        bool page_input_method;
+        Qt::InputMethodHints page_hints;
         Control& keeps;
     };
     const Case cases[] = {
-        {"a list", list, false, surface},
-        {"a panel", panel, false, surface},
-        {"a text box", line, false, line},
-        {"a page outside its fields", page, false, surface},
-        {"a page's text field", page, true, page},
+        {"a list", list, false, Qt::ImhNone, surface},
+        {"a panel", panel, false, Qt::ImhNone, surface},
+        {"a text box", line, false, Qt::ImhNone, line},
+        {"a page outside its fields", page, false, Qt::ImhNoEditMenu, surface},
+        {"a page's text field", page, true, Qt::ImhNone, page},
+        {"a page's password field", page, false, Qt::ImhHiddenText | Qt::ImhSensitiveData, page},
     };
     QWidget other;
     for (const Case& row : cases) {
         SCOPED_TRACE(row.what);
-        page.Widget()->setAttribute(Qt::WA_InputMethodEnabled, row.page_field);
+        page.Widget()->setAttribute(Qt::WA_InputMethodEnabled, row.page_input_method);
+        page.Widget()->setInputMethodHints(row.page_hints);
         row.focused.Widget()->setFocus();
         other.show();
         other.activateWindow();
