@@ -51,8 +51,8 @@ TableInput::TableInput(Client& client) {
         client.mainForm.Pic1, [&play](int16_t key, int16_t shift) { play.Pic1_KeyDown(key, shift); },
         [&play](int16_t ascii) { play.Pic1_KeyPress(ascii); }, true));
     for (auto& list : table.Sysmsg) {
-        watchers_.push_back(
-            std::make_unique<KeyEvents>(*list, [&play](int16_t key, int16_t shift) { play.Sysmsg_KeyDown(key, shift); }));
+        watchers_.push_back(std::make_unique<KeyEvents>(
+            *list, [&play](int16_t key, int16_t shift) { play.Sysmsg_KeyDown(key, shift); }));
         list->MouseDown = [&client] { client.panels.chat.ToggleChatHistory(); };
     }
     watchers_.push_back(std::make_unique<MouseEvents>(*table.Lbchat, nullptr,
