@@ -99,12 +99,12 @@ class HandTestCase(ClientTestCase):
 class ScreenTableCase(WindowManagerCase, HandTestCase):
     """A hand table on a real X screen of a chosen size."""
 
-    def table_on_screen(self, width, height, plan, steps, **line):
+    def table_on_screen(self, width, height, plan, steps, reply=None, **line):
         """The client logged in as the plan's local player on a screen of that
-        size and the steps played: the display, the table window and the
-        client's controls."""
+        size (the login answered with `reply`) and the steps played: the
+        display, the table window and the client's controls."""
         display = self.start_display(width, height)
-        self.start_logged_in(LoginReply(echo=ECHO), env=display.env, user=plan.names[plan.local], **line)
+        self.start_logged_in(reply or LoginReply(echo=ECHO), env=display.env, user=plan.names[plan.local], **line)
         self.script = HandScript(self.server, steps, turn_timeout=5)
         dump = self.state_after()
         window = self.wait(lambda: display.window_named(self.client.pid, TITLE), 10, "the table window")

@@ -10,7 +10,7 @@ import unittest
 
 from fake_hall import GAME_CONNECTED, POSTED
 from game_server import LoginReply
-from harness import ClientTestCase, find_control, hall_line
+from harness import ClientTestCase, centre, find_control, hall_line
 from window_manager import WindowManagerCase
 
 KEY = "K3y-0123456789"
@@ -60,7 +60,7 @@ class ExchangeWindowTest(WindowManagerCase, ClientTestCase):
     def click_control(self, name):
         control = find_control(self.controls, "MainForm", name)
         self.assertIsNotNone(control, name)
-        self.click(self.table, control["wx"] + control["w"] // 2, control["wy"] + control["h"] // 2)
+        self.click(self.table, *centre(control))
 
     def start_table(self, env=None):
         """A logged-in client whose table window the player restored."""
@@ -71,7 +71,7 @@ class ExchangeWindowTest(WindowManagerCase, ClientTestCase):
         self.start_client([hall_line(port=self.server.port, key=KEY)], env=dict(self.display.env, **(env or {})))
         self.wait(lambda: self.hall.first(POSTED, GAME_CONNECTED), 30, "the hall to hear 771 (logged in)")
         minimised = self.wait(lambda: self.window_sized(TABLE_SIZE, "Iconic"), 20, "the table window")
-        self.run_x("xdotool", "windowactivate", str(minimised))
+        self.display.activate(str(minimised))
         self.table = self.wait(lambda: self.window_sized(TABLE_SIZE), 10, "the table window restored")
         self.controls = self.client.inspect()
 
@@ -105,7 +105,7 @@ class ExchangeWindowTest(WindowManagerCase, ClientTestCase):
         self.click_control("ImgJadeExch")
         exchange = self.wait(lambda: self.window_sized(EXCHANGE_SIZE), 10, "the exchange window")
         button = find_control(self.client.inspect(), "exchangeFrm", "img_buyvip")
-        self.click(exchange, button["wx"] + button["w"] // 2, button["wy"] + button["h"] // 2)
+        self.click(exchange, *centre(button))
         opened = self.wait(lambda: self.client.log_events("open"), 10, "the open line")
         self.assertEqual(len(opened), 1)
         link, why = opened[0]

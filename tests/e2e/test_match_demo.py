@@ -9,7 +9,7 @@ import unittest
 import frame_layouts as layouts
 import hand_scripts as h
 from game_server import LoginReply
-from harness import ClientTestCase, find_control, hall_line
+from harness import ClientTestCase, centre, find_control, hall_line
 from match_list_file import match_list, md5_text
 from page_server import PageServer
 from scripted_matches import POINTS, QUICK, RIVALS, ScriptedMatches
@@ -58,7 +58,7 @@ class MatchDemoTest(WindowManagerCase, ClientTestCase):
     def click(self, name):
         c = self.control(name)
         self.assertTrue(c["visible"], name)
-        self.display.click(self.window, c["wx"] + c["w"] // 2, c["wy"] + c["h"] // 2)
+        self.display.click(self.window, *centre(c))
 
     def history(self):
         return [line.strip() for line in find_control(self.client.inspect(), "Talk", "Text1")["text"].split("\n")]

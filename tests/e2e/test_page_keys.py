@@ -6,11 +6,10 @@ keys to the table, whose first letter moves to the chat line."""
 import time
 import unittest
 
-from game_server import HandScript, LoginReply
+from game_server import LoginReply
 from hand_scripts import HandPlan, seating
-from hand_table import ECHO, TITLE, HandTestCase
+from hand_table import ECHO, ScreenTableCase
 from page_server import PageServer
-from window_manager import WindowManagerCase
 
 # A text field along the page's top and a password field under it, each
 # reporting its value on each input by asking for a picture; below them lies
@@ -27,20 +26,17 @@ PAGE = (b"<html><body style='margin:0'>" + FIELD % (b"text", 0, FIELD_HEIGHT, b"
 AWAY = 1
 
 
-class PageKeysTest(WindowManagerCase, HandTestCase):
-    def seated_table_with_page(self, display):
+class PageKeysTest(ScreenTableCase):
+    def seated_table_with_page(self):
         """The four players seated, the standing web panel showing the page:
-        the table window and the panel."""
+        the display, the table window and the panel."""
         self.pages = PageServer({"/field.html": PAGE}).start()
         self.addCleanup(self.pages.stop)
         plan = HandPlan()
-        self.start_logged_in(LoginReply(echo=ECHO, ad=self.pages.url(b"/field.html")), env=display.env,
-                             user=plan.names[plan.local])
-        self.script = HandScript(self.server, seating(plan, ECHO), turn_timeout=5)
-        self.state_after()
-        window = self.wait(lambda: display.window_named(self.client.pid, TITLE), 10, "the table window")
+        display, window, _ = self.table_on_screen(1024, 768, plan, seating(plan, ECHO),
+                                                  reply=LoginReply(echo=ECHO, ad=self.pages.url(b"/field.html")))
         self.wait(lambda: self.control(self.client.inspect(), "WebBrowser1")["visible"], 30, "the page")
-        return window, self.control(self.client.inspect(), "WebBrowser1")
+        return display, window, self.control(self.client.inspect(), "WebBrowser1")
 
     def chat_text(self):
         return self.control(self.client.inspect(), "Chat")["text"]
@@ -60,8 +56,7 @@ class PageKeysTest(WindowManagerCase, HandTestCase):
         display.click(window, panel["wx"] + panel["w"] // 2, panel["wy"] + y)
 
     def test_only_a_field_of_the_page_keeps_the_keys_when_the_table_is_activated_again(self):
-        display = self.start_display()
-        window, panel = self.seated_table_with_page(display)
+        display, window, panel = self.seated_table_with_page()
         other = display.other_window()
         self.assertIsNotNone(other, "another program's window")
         # Clicked outside the field: the table takes its keys back, its first

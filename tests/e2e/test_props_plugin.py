@@ -19,7 +19,7 @@ from frame_layouts import (CMD_CONTINUE, CMD_PLAYER_INFO, CMD_SCORE_DETAIL, CMD_
 from game_server import HandScript, LoginReply, build_frame
 from hand_scripts import HandPlan, hand_script, next_hand_opening, props_allowed, seating, settlement
 from hand_table import ECHO, MARKER, HandTestCase, ScreenTableCase
-from harness import find_control, poll
+from harness import centre, find_control, poll
 from table_panels import TablePanelsCase
 
 PLUGIN_ENV = "MJPROPS_PLUGIN"
@@ -261,7 +261,7 @@ class SeatPictureTest(ScreenTableCase, PluginTestCase):
         # A click on the plug-in's picture of position 1 names that player in
         # the chat box, as a click on the client's own picture does.
         seat = self.control(dump, "Tou(1)")
-        display.click(window, seat["wx"] + seat["w"] // 2, seat["wy"] + seat["h"] // 2)
+        display.click(window, *centre(seat))
         name = self.control(dump, "Nid(1)")["text"].split("] ")[-1]
         self.wait(lambda: self.control(self.client.inspect(), "Chat")["text"] == "你对%s说: " % name, 10,
                   "the chat box to name %s: %s" % (name, self.calls("GetSendBuff")))
@@ -286,20 +286,15 @@ class SeatPictureTest(ScreenTableCase, PluginTestCase):
         self.assert_pictures_on_the_seats(display, window, dump, "2")
 
 
-class PluginKeysTest(TablePanelsCase, PluginTestCase):
+class PluginKeysTest(ScreenTableCase, TablePanelsCase, PluginTestCase):
     """The plug-in switches the table window's key preview on: F1 pressed for
     real with the caret in the bet box or in the buy panel's count box goes
     to the plug-in and minimises the table, as from the table surface."""
 
     def test_f1_in_a_text_box_reaches_the_plugin_and_minimises_the_table(self):
-        display = self.start_display()
         plan = HandPlan()
-        self.start_logged_in(LoginReply(echo=ECHO), env=display.env, user=plan.names[plan.local],
-                             prop_param=FIELD15)
         steps = self.match_list_steps() + props_allowed(seating(plan, ECHO))
-        self.script = HandScript(self.server, steps, turn_timeout=5)
-        self.state_after()
-        window = self.table_window(display)
+        display, window, _ = self.table_on_screen(1024, 768, plan, steps, prop_param=FIELD15)
         self.wait(lambda: self.calls("GetBaoInfo"), 10, "the plug-in loaded")
         for box, opened_by in (("Txt_chip", None), ("Txt_buy_num", "Img_buy_bt")):
             with self.subTest(box):
